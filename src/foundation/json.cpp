@@ -1,0 +1,211 @@
+#include "foundation/json.h"
+
+#include <cmath>
+
+namespace orvo {
+
+namespace {
+
+const Json* find(const Json& j, const char* key) {
+    if (!j.is_object())
+        return nullptr;
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null())
+        return nullptr;
+    return &*it;
+}
+
+const Json& required(const Json& j, const char* key) {
+    if (!j.is_object())
+        throw JsonError(key, "the value holding it is not an object");
+    const Json* v = find(j, key);
+    if (!v)
+        throw JsonError(key, "is missing");
+    return *v;
+}
+
+[[noreturn]] void wrongKind(const char* key, const char* expected, const Json& v) {
+    throw JsonError(key, std::string("should be ") + expected + " but is " + v.type_name());
+}
+
+bool isIntegral(const Json& v) {
+    if (v.is_number_integer())
+        return true;
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        return std::isfinite(d) && std::floor(d) == d && std::abs(d) < 9.2e18;
+    }
+    return false;
+}
+
+qint64 asInt(const char* key, const Json& v) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+            throw JsonError(key, "is out of range");
+        return static_cast<qint64>(u);
+    }
+    if (v.is_number_integer())
+        return v.get<qint64>();
+    if (isIntegral(v))
+        return static_cast<qint64>(v.get<double>());
+    wrongKind(key, "an integer", v);
+}
+
+} // namespace
+
+JsonError::JsonError(const std::string& key, const std::string& problem)
+    : std::runtime_error(key.empty() ? problem : "\"" + key + "\" " + problem), m_key(key) {}
+
+QString toQString(const Json& j) {
+    if (!j.is_string())
+        throw JsonError("", std::string("expected a text but got ") + j.type_name());
+    return QString::fromStdString(j.get_ref<const std::string&>());
+}
+
+Json parseJson(const QByteArray& bytes) {
+    try {
+        return Json::parse(bytes.constBegin(), bytes.constEnd());
+    } catch (const Json::parse_error& e) {
+        throw JsonError("", e.what());
+    }
+}
+
+Json parseJson(const QString& text) { return parseJson(text.toUtf8()); }
+
+QByteArray dumpJson(const Json& j) {
+    return QByteArray::fromStdString(j.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+QString dumpJsonText(const Json& j) { return QString::fromUtf8(dumpJson(j)); }
+
+QString requireString(const Json& j, const char* key) {
+    const Json& v = required(j, key);
+    if (!v.is_string())
+        wrongKind(key, "a text", v);
+    return QString::fromStdString(v.get_ref<const std::string&>());
+}
+
+qint64 requireInt(const Json& j, const char* key) { return asInt(key, required(j, key)); }
+
+bool requireBool(const Json& j, const char* key) {
+    const Json& v = required(j, key);
+    if (!v.is_boolean())
+        wrongKind(key, "a truth value", v);
+    return v.get<bool>();
+}
+
+double requireDouble(const Json& j, const char* key) {
+    const Json& v = required(j, key);
+    if (!v.is_number())
+        wrongKind(key, "a number", v);
+    return v.get<double>();
+}
+
+const Json& requireObject(const Json& j, const char* key) {
+    const Json& v = required(j, key);
+    if (!v.is_object())
+        wrongKind(key, "an object", v);
+    return v;
+}
+
+const Json& requireArray(const Json& j, const char* key) {
+    const Json& v = required(j, key);
+    if (!v.is_array())
+        wrongKind(key, "a list", v);
+    return v;
+}
+
+QString readString(const Json& j, const char* key, const QString& def) {
+    return readOptString(j, key).value_or(def);
+}
+
+std::optional<QString> readOptString(const Json& j, const char* key) {
+    const Json* v = find(j, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_string())
+        wrongKind(key, "a text", *v);
+    return QString::fromStdString(v->get_ref<const std::string&>());
+}
+
+qint64 readInt(const Json& j, const char* key, qint64 def) { return readOptInt(j, key).value_or(def); }
+
+std::optional<qint64> readOptInt(const Json& j, const char* key) {
+    const Json* v = find(j, key);
+    if (!v)
+        return std::nullopt;
+    return asInt(key, *v);
+}
+
+bool readBool(const Json& j, const char* key, bool def) { return readOptBool(j, key).value_or(def); }
+
+std::optional<bool> readOptBool(const Json& j, const char* key) {
+    const Json* v = find(j, key);
+    if (!v)
+        return std::nullopt;
+    if (!v->is_boolean())
+        wrongKind(key, "a truth value", *v);
+    return v->get<bool>();
+}
+
+double readDouble(const Json& j, const char* key, double def) {
+    const Json* v = find(j, key);
+    if (!v)
+        return def;
+    if (!v->is_number())
+        wrongKind(key, "a number", *v);
+    return v->get<double>();
+}
+
+qint64 lenientInt(const Json& j, const char* key, qint64 def) {
+    const Json* v = find(j, key);
+    if (!v)
+        return def;
+    if (v->is_string()) {
+        bool ok = false;
+        qint64 n = QString::fromStdString(v->get<std::string>()).trimmed().toLongLong(&ok);
+        return ok ? n : def;
+    }
+    if (v->is_number_integer() || isIntegral(*v)) {
+        try {
+            return asInt(key, *v);
+        } catch (const JsonError&) {
+            return def;
+        }
+    }
+    return def;
+}
+
+QString lenientString(const Json& j, const char* key, const QString& def) {
+    const Json* v = find(j, key);
+    if (!v)
+        return def;
+    if (v->is_string())
+        return QString::fromStdString(v->get_ref<const std::string&>());
+    if (v->is_number())
+        return QString::fromStdString(v->dump());
+    return def;
+}
+
+bool lenientBool(const Json& j, const char* key, bool def) {
+    const Json* v = find(j, key);
+    if (!v)
+        return def;
+    if (v->is_boolean())
+        return v->get<bool>();
+    if (v->is_number())
+        return v->get<double>() != 0;
+    if (v->is_string()) {
+        auto s = v->get<std::string>();
+        if (s == "true" || s == "1")
+            return true;
+        if (s == "false" || s == "0")
+            return false;
+    }
+    return def;
+}
+
+bool hasValue(const Json& j, const char* key) { return find(j, key) != nullptr; }
+
+} // namespace orvo

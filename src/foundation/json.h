@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+namespace orvo {
+
+// Ordered so that key order survives a round trip, and 1 stays distinct from 1.0.
+using Json = nlohmann::ordered_json;
+
+// A required key that is missing or of the wrong kind; the message names the key.
+class JsonError : public std::runtime_error {
+public:
+    JsonError(const std::string& key, const std::string& problem);
+    const std::string& key() const { return m_key; }
+
+private:
+    std::string m_key;
+};
+
+QString toQString(const Json& j);     // the text of a string value; throws for other kinds
+Json parseJson(const QByteArray& bytes); // throws JsonError("", …) with the parser's message
+Json parseJson(const QString& text);
+QByteArray dumpJson(const Json& j);   // compact UTF-8
+QString dumpJsonText(const Json& j);
+
+// Readers. "require*" throw JsonError when the key is missing, null or of the wrong kind.
+// "read*" give the default when the key is missing or null, and throw when it is of the wrong kind.
+// "lenient*" never throw: wrong kinds give the default too.
+QString requireString(const Json& j, const char* key);
+qint64 requireInt(const Json& j, const char* key);
+bool requireBool(const Json& j, const char* key);
+double requireDouble(const Json& j, const char* key);
+const Json& requireObject(const Json& j, const char* key);
+const Json& requireArray(const Json& j, const char* key);
+
+QString readString(const Json& j, const char* key, const QString& def = {});
+std::optional<QString> readOptString(const Json& j, const char* key);
+qint64 readInt(const Json& j, const char* key, qint64 def = 0);
+std::optional<qint64> readOptInt(const Json& j, const char* key);
+bool readBool(const Json& j, const char* key, bool def = false);
+std::optional<bool> readOptBool(const Json& j, const char* key);
+double readDouble(const Json& j, const char* key, double def = 0.0);
+
+// Integers that may arrive as JSON numbers or as decimal text ("12").
+qint64 lenientInt(const Json& j, const char* key, qint64 def = 0);
+// Text from a string, or the decimal form of a number; other kinds give the default.
+QString lenientString(const Json& j, const char* key, const QString& def = {});
+bool lenientBool(const Json& j, const char* key, bool def = false);
+
+bool hasValue(const Json& j, const char* key); // present and not null
+
+} // namespace orvo
+
+// QString <-> Json, so `j["k"] = text` and `j.get<QString>()` work.
+namespace nlohmann {
+template <> struct adl_serializer<QString> {
+    static void to_json(ordered_json& j, const QString& s) { j = s.toStdString(); }
+    static void to_json(json& j, const QString& s) { j = s.toStdString(); }
+    template <typename BasicJson> static void from_json(const BasicJson& j, QString& s) {
+        s = QString::fromStdString(j.template get<std::string>());
+    }
+};
+} // namespace nlohmann

@@ -1,0 +1,240 @@
+#include "dev_backend.h"
+
+#include "foundation/diag.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace orvo::dev {
+
+namespace {
+
+QStringList split(const QString& path) { return path.split(QLatin1Char('/'), Qt::SkipEmptyParts); }
+
+bool match(const QStringList& pattern, const QStringList& segments, QHash<QString, QString>& params) {
+    if (pattern.size() != segments.size())
+        return false;
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (pattern[i].startsWith(QLatin1Char(':')))
+            params.insert(pattern[i].mid(1), QUrl::fromPercentEncoding(segments[i].toUtf8()));
+        else if (pattern[i] != segments[i])
+            return false;
+    }
+    return true;
+}
+
+QByteArray methodName(QHttpServerRequest::Method m) {
+    switch (m) {
+    case QHttpServerRequest::Method::Get: return "GET";
+    case QHttpServerRequest::Method::Post: return "POST";
+    case QHttpServerRequest::Method::Put: return "PUT";
+    case QHttpServerRequest::Method::Delete: return "DELETE";
+    case QHttpServerRequest::Method::Options: return "OPTIONS";
+    case QHttpServerRequest::Method::Head: return "HEAD";
+    default: return "OTHER";
+    }
+}
+
+} // namespace
+
+Json DevRequest::json() const {
+    if (body.trimmed().isEmpty())
+        return Json::object();
+    return parseJson(body);
+}
+
+QString DevRequest::queryValue(const QString& key) const {
+    return query.queryItemValue(key, QUrl::FullyDecoded);
+}
+
+DevReply ok(const Json& body) {
+    Json e = {{"status", 200}, {"message", "ok"}};
+    if (!body.is_null())
+        e["body"] = body;
+    return DevReply{200, "application/json", dumpJson(e), {}};
+}
+
+DevReply fail(int status, const QString& message) {
+    Json e = {{"status", status}, {"message", message}};
+    return DevReply{200, "application/json", dumpJson(e), {}};
+}
+
+DevReply raw(int httpStatus, const QByteArray& contentType, const QByteArray& body) {
+    return DevReply{httpStatus, contentType, body, {}};
+}
+
+DevBackend::DevBackend(QObject* parent)
+    : QObject(parent), m_ws(std::make_unique<QWebSocketServer>(QStringLiteral("orvo-dev-push"),
+                                                              QWebSocketServer::NonSecureMode)) {
+    m_http.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        dispatch(request, std::move(responder));
+    });
+    connect(m_ws.get(), &QWebSocketServer::newConnection, this, &DevBackend::onWsConnection);
+
+    control("POST", "/dev/fail-next", [this](const DevRequest& r) {
+        const Json j = r.json();
+        m_failNext.insert(readString(j, "path"), static_cast<int>(readInt(j, "n", 1)));
+        return ok();
+    });
+    control("POST", "/dev/slow", [this](const DevRequest& r) {
+        const Json j = r.json();
+        const qint64 rate = readInt(j, "bytesPerSecond", 0);
+        if (rate <= 0)
+            m_slow.remove(readString(j, "path"));
+        else
+            m_slow.insert(readString(j, "path"), rate);
+        return ok();
+    });
+    control("POST", "/dev/push", [this](const DevRequest& r) {
+        const Json j = r.json();
+        const Json body = j.contains("body") ? j["body"] : Json::object();
+        push(readString(j, "userId"), readString(j, "type"), body);
+        return ok(Json{{"connections", pushConnections()}});
+    });
+}
+
+DevBackend::~DevBackend() = default;
+
+void DevBackend::api(const QByteArray& method, const QString& pattern, DevHandler handler) {
+    m_apiRoutes.push_back(Route{method, split(pattern), std::move(handler)});
+}
+
+void DevBackend::control(const QByteArray& method, const QString& pattern, DevHandler handler) {
+    m_controlRoutes.push_back(Route{method, split(pattern), std::move(handler)});
+}
+
+quint16 DevBackend::listen(quint16 httpPort, quint16 wsPort) {
+    m_httpPort = m_http.listen(QHostAddress::LocalHost, httpPort);
+    if (m_httpPort == 0)
+        return 0;
+    if (!m_ws->listen(QHostAddress::LocalHost, wsPort))
+        return 0;
+    m_wsPort = m_ws->serverPort();
+    return m_httpPort;
+}
+
+QString DevBackend::userForToken(const QString& token) const { return m_tokens.value(token); }
+
+QString DevBackend::issueToken(const QString& userId) {
+    const QString token = QStringLiteral("dev-%1-%2")
+                              .arg(userId)
+                              .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    m_tokens.insert(token, userId);
+    return token;
+}
+
+void DevBackend::revokeToken(const QString& token) { m_tokens.remove(token); }
+
+std::optional<DevReply> DevBackend::injectedFailure(const QString& path) {
+    auto it = m_failNext.find(path);
+    if (it == m_failNext.end() || it.value() <= 0)
+        return std::nullopt;
+    if (--it.value() == 0)
+        m_failNext.erase(it);
+    return fail(500, QStringLiteral("开发后端注入的失败"));
+}
+
+void DevBackend::dispatch(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    DevRequest r;
+    r.method = methodName(request.method());
+    r.query = request.query();
+    r.body = request.body();
+    for (const auto& h : request.headers())
+        r.headers.insert(h.first.toLower(), h.second);
+    const QByteArray auth = r.headers.value("authorization");
+    if (auth.startsWith("Bearer "))
+        r.token = QString::fromUtf8(auth.mid(7));
+
+    QString path = request.url().path();
+    const bool isApi = path.startsWith(QLatin1String("/api/"));
+    const std::vector<Route>& routes = isApi ? m_apiRoutes : m_controlRoutes;
+    if (isApi)
+        path = path.mid(4);
+    r.path = path;
+    const QStringList segments = split(path);
+
+    for (const Route& route : routes) {
+        QHash<QString, QString> params;
+        if (route.method != r.method || !match(route.segments, segments, params))
+            continue;
+        r.params = std::move(params);
+        DevReply reply;
+        if (auto injected = isApi ? injectedFailure(path) : std::nullopt) {
+            reply = *injected;
+        } else {
+            try {
+                reply = route.handler(r);
+            } catch (const std::exception& e) {
+                reply = fail(500, QString::fromUtf8(e.what()));
+            }
+        }
+        const qint64 rate = m_slow.value(path, 0);
+        if (rate > 0) {
+            // The whole answer arrives after the time it would take at that rate.
+            auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+            const qint64 ms = qMax<qint64>(1, reply.body.size() * 1000 / rate);
+            QTimer::singleShot(ms, this, [held, reply] { send(*held, reply); });
+        } else {
+            send(responder, reply);
+        }
+        return;
+    }
+    diag(QStringLiteral("dev-backend: no route for %1 %2")
+             .arg(QString::fromLatin1(r.method), request.url().path()));
+    send(responder, raw(404, "application/json", dumpJson(Json{{"status", 404}, {"message", "no such endpoint"}})));
+}
+
+void DevBackend::send(QHttpServerResponder& responder, const DevReply& reply) {
+    std::vector<std::pair<QByteArray, QByteArray>> headers = reply.headers;
+    headers.emplace_back("Content-Type", reply.contentType);
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.httpStatus));
+    for (const auto& h : headers)
+        responder.writeHeader(h.first, h.second);
+    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    responder.writeHeader("Connection", "close");
+    responder.writeBody(reply.body);
+}
+
+void DevBackend::onWsConnection() {
+    while (QWebSocket* socket = m_ws->nextPendingConnection()) {
+        // The token travels as the only sub-protocol.
+        const QString token = socket->request().rawHeader("Sec-WebSocket-Protocol").trimmed();
+        const QString userId = userForToken(token);
+        if (userId.isEmpty()) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("unknown token"));
+            socket->deleteLater();
+            continue;
+        }
+        m_sockets.insert(socket, userId);
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            m_sockets.remove(socket);
+            socket->deleteLater();
+        });
+        connect(socket, &QWebSocket::textMessageReceived, this, [socket](const QString& text) {
+            if (text == QLatin1String("pong"))
+                return;
+            diag(QStringLiteral("dev-backend: push message from client: %1").arg(text.left(200)));
+        });
+        auto* ping = new QTimer(socket);
+        ping->setInterval(30000);
+        connect(ping, &QTimer::timeout, socket, [socket] {
+            socket->sendTextMessage(QString::fromUtf8(dumpJson(Json{{"type", "ping"}, {"body", Json::object()}})));
+        });
+        ping->start();
+    }
+}
+
+void DevBackend::push(const QString& userId, const QString& type, const Json& body) {
+    const QString frame = QString::fromUtf8(dumpJson(Json{{"type", type}, {"body", body}}));
+    for (auto it = m_sockets.cbegin(); it != m_sockets.cend(); ++it)
+        if (userId.isEmpty() || it.value() == userId)
+            it.key()->sendTextMessage(frame);
+}
+
+int DevBackend::pushConnections() const { return m_sockets.size(); }
+
+} // namespace orvo::dev

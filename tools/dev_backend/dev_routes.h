@@ -1,0 +1,12 @@
+#pragma once
+
+namespace orvo::dev {
+
+class DevBackend;
+
+// One function per area; each keeps its own in-memory state alive in its handlers.
+void registerUserRoutes(DevBackend& backend);
+void registerFileRoutes(DevBackend& backend);
+void registerSysRoutes(DevBackend& backend);
+
+} // namespace orvo::dev
