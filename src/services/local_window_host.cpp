@@ -17,9 +17,13 @@ LocalWindowHost::LocalWindowHost(Options options, QObject* parent) : QObject(par
 
 LocalWindowHost::~LocalWindowHost() = default;
 
-void LocalWindowHost::setMainWindow(QWidget* window) { m_window = window; }
+void LocalWindowHost::setMainWindow(QWidget* window) {
+    m_window = window;
+}
 
-void LocalWindowHost::setForegroundHandler(std::function<void()> handler) { m_foreground = std::move(handler); }
+void LocalWindowHost::setForegroundHandler(std::function<void()> handler) {
+    m_foreground = std::move(handler);
+}
 
 QCoro::Task<> LocalWindowHost::invokeMethod(QString method, QVariantMap arguments) {
     if (method == QLatin1String(kSetWindowToForeground)) {
@@ -45,7 +49,9 @@ QCoro::Task<> LocalWindowHost::invokeMethod(QString method, QVariantMap argument
     co_return;
 }
 
-bool LocalWindowHost::isPreviewVisible() const { return m_preview && m_preview->isVisible(); }
+bool LocalWindowHost::isPreviewVisible() const {
+    return m_preview && m_preview->isVisible();
+}
 
 TrayPreviewPopup* LocalWindowHost::preview() {
     if (!m_preview) {
@@ -115,8 +121,8 @@ void LocalWindowHost::hidePreview() {
 }
 
 void LocalWindowHost::onPreviewClicked(const QString& id) {
-    const auto it =
-        std::find_if(m_messages.begin(), m_messages.end(), [&](const TrayMessageData& m) { return m.id == id; });
+    const auto it = std::find_if(m_messages.begin(), m_messages.end(),
+                                 [&](const TrayMessageData& m) { return m.id == id; });
     if (it == m_messages.end())
         return;
     const QVariantMap arguments{{QStringLiteral("id"), it->id},

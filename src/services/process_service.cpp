@@ -23,8 +23,9 @@ QString cutTitle(QString title) {
 
 // Input-method helper windows and system windows say nothing about what the user runs.
 bool isTellingTitle(const QString& title) {
-    return !title.isEmpty() && title != QLatin1String("Default IME") && title != QLatin1String("MSCTFIME UI") &&
-           !title.startsWith(QLatin1String("IME")) && !title.startsWith(QLatin1String("Microsoft"));
+    return !title.isEmpty() && title != QLatin1String("Default IME") &&
+           title != QLatin1String("MSCTFIME UI") && !title.startsWith(QLatin1String("IME")) &&
+           !title.startsWith(QLatin1String("Microsoft"));
 }
 
 } // namespace
@@ -35,7 +36,9 @@ ProcessService::ProcessService(AppContext& context, std::unique_ptr<os::ProcessE
 
 ProcessService::~ProcessService() = default;
 
-ProcessService& ProcessService::instance() { return AppContext::current().get<ProcessService>(); }
+ProcessService& ProcessService::instance() {
+    return AppContext::current().get<ProcessService>();
+}
 
 std::vector<ProcessInfo> ProcessService::getProcessList() {
     std::vector<os::RawProcess> raw;
@@ -64,7 +67,9 @@ std::vector<ProcessInfo> ProcessService::getProcessList() {
     return out;
 }
 
-QStringList ProcessService::getWindowTitles(qint64 pid) { return titlesByPid().value(pid); }
+QStringList ProcessService::getWindowTitles(qint64 pid) {
+    return titlesByPid().value(pid);
+}
 
 QHash<qint64, QStringList> ProcessService::titlesByPid() {
     QHash<qint64, QStringList> out;

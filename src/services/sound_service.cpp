@@ -8,7 +8,9 @@
 #include <QSoundEffect>
 
 // Resources of a static library are registered by hand; outside any namespace, as Qt requires.
-static void registerSoundResources() { Q_INIT_RESOURCE(sounds); }
+static void registerSoundResources() {
+    Q_INIT_RESOURCE(sounds);
+}
 
 namespace orvo {
 
@@ -51,7 +53,8 @@ private:
 
 } // namespace
 
-SoundService::SoundService(PlayerFactory factory, QObject* parent) : QObject(parent), m_factory(std::move(factory)) {
+SoundService::SoundService(PlayerFactory factory, QObject* parent)
+    : QObject(parent), m_factory(std::move(factory)) {
     registerSoundResources();
     if (!m_factory)
         m_factory = [] { return std::make_unique<SoundEffectPlayer>(); };
@@ -59,9 +62,13 @@ SoundService::SoundService(PlayerFactory factory, QObject* parent) : QObject(par
 
 SoundService::~SoundService() = default;
 
-SoundService& SoundService::instance() { return AppContext::current().get<SoundService>(); }
+SoundService& SoundService::instance() {
+    return AppContext::current().get<SoundService>();
+}
 
-QUrl SoundService::newMessageSound() { return QUrl(QStringLiteral("qrc:/sounds/new_message.wav")); }
+QUrl SoundService::newMessageSound() {
+    return QUrl(QStringLiteral("qrc:/sounds/new_message.wav"));
+}
 
 void SoundService::initialize() {
     try {

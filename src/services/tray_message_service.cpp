@@ -13,7 +13,9 @@ namespace orvo {
 namespace {
 
 // Ids come from the backend; in a location each is one path segment.
-QString segment(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+QString segment(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
 
 } // namespace
 
@@ -26,7 +28,9 @@ TrayMessageService::~TrayMessageService() {
         m_host.setMethodCallHandler(nullptr);
 }
 
-TrayMessageService& TrayMessageService::instance() { return AppContext::current().get<TrayMessageService>(); }
+TrayMessageService& TrayMessageService::instance() {
+    return AppContext::current().get<TrayMessageService>();
+}
 
 void TrayMessageService::setSessionUnreadClearer(std::function<void(const QString&)> clearer) {
     m_clearUnread = std::move(clearer);
@@ -114,7 +118,8 @@ QCoro::Task<> TrayMessageService::onFriendMessage(QString avatarUrl, QString con
 }
 
 QCoro::Task<> TrayMessageService::onChannelMessage(QString avatarUrl, QString channelId, QString content,
-                                                   QString subChannelId, QString channelName, int unreadCount) {
+                                                   QString subChannelId, QString channelName,
+                                                   int unreadCount) {
     if (isShowing(channelLocation(channelId, subChannelId)))
         co_return;
     TrayMessageData m;
@@ -129,7 +134,9 @@ QCoro::Task<> TrayMessageService::onChannelMessage(QString avatarUrl, QString ch
     co_await addOrUpdateTrayMessage(std::move(m));
 }
 
-QCoro::Task<> TrayMessageService::onSessionRead(QString id) { co_await removeTrayMessage(std::move(id)); }
+QCoro::Task<> TrayMessageService::onSessionRead(QString id) {
+    co_await removeTrayMessage(std::move(id));
+}
 
 QCoro::Task<> TrayMessageService::addOrUpdateTrayMessage(TrayMessageData message) {
     QPointer<TrayMessageService> self(this);

@@ -21,7 +21,8 @@ class WindowHostChannel;
 class TrayMessageService : public QObject {
     Q_OBJECT
 public:
-    TrayMessageService(AppContext& context, WindowHostChannel& host, TrayService& tray, QObject* parent = nullptr);
+    TrayMessageService(AppContext& context, WindowHostChannel& host, TrayService& tray,
+                       QObject* parent = nullptr);
     ~TrayMessageService() override;
     static TrayMessageService& instance();
 
@@ -34,8 +35,8 @@ public:
 
     QCoro::Task<> onFriendMessage(QString avatarUrl, QString content, QString name, QString conversationId,
                                   int unreadCount);
-    QCoro::Task<> onChannelMessage(QString avatarUrl, QString channelId, QString content, QString subChannelId,
-                                   QString channelName, int unreadCount);
+    QCoro::Task<> onChannelMessage(QString avatarUrl, QString channelId, QString content,
+                                   QString subChannelId, QString channelName, int unreadCount);
     // A conversation or sub-channel was read: its tray message goes.
     QCoro::Task<> onSessionRead(QString id);
 

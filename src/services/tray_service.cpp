@@ -22,7 +22,9 @@
 #include <cmath>
 
 // Resources of a static library are registered by hand; outside any namespace, as Qt requires.
-static void registerTrayResources() { Q_INIT_RESOURCE(tray); }
+static void registerTrayResources() {
+    Q_INIT_RESOURCE(tray);
+}
 
 namespace orvo {
 
@@ -76,7 +78,8 @@ os::ScreenRect toDevicePixels(const QRect& logical) {
     const QScreen* screen = QGuiApplication::screenAt(logical.center());
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
     return os::ScreenRect{int(std::lround(logical.x() * ratio)), int(std::lround(logical.y() * ratio)),
-                          int(std::lround(logical.width() * ratio)), int(std::lround(logical.height() * ratio))};
+                          int(std::lround(logical.width() * ratio)),
+                          int(std::lround(logical.height() * ratio))};
 }
 
 } // namespace
@@ -108,7 +111,8 @@ TrayService::WindowHooks TrayService::WindowHooks::forWidget(QWidget* window) {
     return hooks;
 }
 
-TrayService::TrayService(AppContext& context, WindowHostChannel& host) : TrayService(context, host, Options()) {}
+TrayService::TrayService(AppContext& context, WindowHostChannel& host)
+    : TrayService(context, host, Options()) {}
 
 TrayService::TrayService(AppContext& context, WindowHostChannel& host, Options options)
     : m_context(context), m_host(host), m_options(std::move(options)) {
@@ -128,7 +132,9 @@ TrayService::TrayService(AppContext& context, WindowHostChannel& host, Options o
 
 TrayService::~TrayService() = default;
 
-TrayService& TrayService::instance() { return AppContext::current().get<TrayService>(); }
+TrayService& TrayService::instance() {
+    return AppContext::current().get<TrayService>();
+}
 
 QStringList TrayService::defaultIconFiles() {
     const QString dir = QCoreApplication::applicationDirPath();
@@ -136,11 +142,17 @@ QStringList TrayService::defaultIconFiles() {
             QStringLiteral(":/tray/app_icon.svg")};
 }
 
-void TrayService::setWindowHooks(WindowHooks hooks) { m_window = std::move(hooks); }
+void TrayService::setWindowHooks(WindowHooks hooks) {
+    m_window = std::move(hooks);
+}
 
-void TrayService::setExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
+void TrayService::setExitHandler(std::function<void()> handler) {
+    m_exitHandler = std::move(handler);
+}
 
-QString TrayService::title() const { return tray_texts::kTitle; }
+QString TrayService::title() const {
+    return tray_texts::kTitle;
+}
 
 bool TrayService::initSystemTray() {
     if (m_initialized)
@@ -196,12 +208,13 @@ void TrayService::createMenu() {
 void TrayService::registerTrayEvents() {
     try {
         // The context menu pops up by itself on a right click: the facility owns that gesture.
-        connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger)
-                handleTrayEvent(kClick);
-            else if (reason == QSystemTrayIcon::DoubleClick)
-                handleTrayEvent(kDoubleClick);
-        });
+        connect(m_icon.get(), &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    if (reason == QSystemTrayIcon::Trigger)
+                        handleTrayEvent(kClick);
+                    else if (reason == QSystemTrayIcon::DoubleClick)
+                        handleTrayEvent(kDoubleClick);
+                });
         if (m_options.hover->supported())
             m_hoverTimer.start();
         diag(tray_texts::kTrayEventsRegistered);
@@ -316,7 +329,9 @@ void TrayService::stopBlinking() {
     m_iconShown = true;
 }
 
-bool TrayService::isBlinking() const { return m_blinkTimer.isActive(); }
+bool TrayService::isBlinking() const {
+    return m_blinkTimer.isActive();
+}
 
 void TrayService::toggleBlink() {
     if (!m_icon)

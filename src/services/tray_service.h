@@ -1,5 +1,7 @@
 #pragma once
 
+#include "os/tray_hover.h"
+
 #include <QCoro/QCoroTask>
 #include <QIcon>
 #include <QObject>
@@ -19,9 +21,6 @@ namespace orvo {
 
 class AppContext;
 class WindowHostChannel;
-namespace os {
-class TrayHoverProbe;
-}
 
 // The client's icon in the notification area: title, tooltip, the two-entry menu, clicks and
 // hovering, blinking while tray messages wait; and the window operations of a client that lives
@@ -32,7 +31,7 @@ class TrayService : public QObject {
 public:
     // How the service reaches the main window; `forWidget` fills all of them for a QWidget.
     struct WindowHooks {
-        std::function<void()> show;      // show it, also out of the minimised state
+        std::function<void()> show; // show it, also out of the minimised state
         std::function<void()> hide;
         std::function<void()> minimize;  // the fallback of hiding when there is no tray icon
         std::function<bool()> isVisible; // a minimised window counts as visible
@@ -41,8 +40,8 @@ public:
     };
 
     struct Options {
-        std::function<bool()> trayAvailable; // default: QSystemTrayIcon::isSystemTrayAvailable
-        QStringList iconFiles;               // default: defaultIconFiles()
+        std::function<bool()> trayAvailable;       // default: QSystemTrayIcon::isSystemTrayAvailable
+        QStringList iconFiles;                     // default: defaultIconFiles()
         std::unique_ptr<os::TrayHoverProbe> hover; // default: the platform's probe
         std::chrono::milliseconds hoverPollInterval{150};
         std::chrono::milliseconds blinkInterval{500};

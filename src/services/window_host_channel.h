@@ -27,13 +27,14 @@ public:
 
     // Client → host.
     static constexpr const char* kSetWindowToForeground = "setWindowToForeground";
-    static constexpr const char* kShowTrayPreview = "showTrayPreview";   // {"x","y","width","height"} or none
+    static constexpr const char* kShowTrayPreview = "showTrayPreview"; // {"x","y","width","height"} or none
     static constexpr const char* kOnTrayMouseLeave = "onTrayMouseLeave";
     static constexpr const char* kAddOrUpdateTrayMessage = "addOrUpdateTrayMessage"; // a tray-message map
     static constexpr const char* kRemoveTrayMessage = "removeTrayMessage";           // {"id"}
     static constexpr const char* kClearAllTrayMessages = "clearAllTrayMessages";
     // Host → client.
-    static constexpr const char* kOnTrayMessageClick = "onTrayMessageClick"; // {"id","type","channelId","subChannelId"}
+    static constexpr const char* kOnTrayMessageClick =
+        "onTrayMessageClick"; // {"id","type","channelId","subChannelId"}
     static constexpr const char* kOnTrayIgnoreAll = "onTrayIgnoreAll";
 
     using MethodCallHandler = std::function<void(const QString& method, const QVariantMap& arguments)>;

@@ -138,7 +138,8 @@ private:
 } // namespace
 
 TrayPreviewPopup::TrayPreviewPopup(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("trayPreviewPopup"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedWidth(kWidth);
@@ -200,7 +201,8 @@ void TrayPreviewPopup::setMessages(const std::vector<TrayMessageData>& messages)
     }
     int index = 0;
     for (const TrayMessageData& m : messages) {
-        auto* row = new MessageRow(m, [this](const QString& id) { emit messageClicked(id); }, m_rowsHost);
+        auto* row = new MessageRow(
+            m, [this](const QString& id) { emit messageClicked(id); }, m_rowsHost);
         m_rows->insertWidget(index++, row);
     }
     const int count = static_cast<int>(messages.size());
@@ -211,7 +213,9 @@ void TrayPreviewPopup::setMessages(const std::vector<TrayMessageData>& messages)
     setFixedHeight(kHeaderHeight + visibleRows * kRowHeight + kFooterHeight + 2);
 }
 
-int TrayPreviewPopup::rowCount() const { return m_rows->count() - 1; }
+int TrayPreviewPopup::rowCount() const {
+    return m_rows->count() - 1;
+}
 
 void TrayPreviewPopup::showNear(std::optional<QRect> icon) {
     if (icon && icon->isEmpty())

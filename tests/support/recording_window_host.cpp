@@ -22,6 +22,8 @@ QStringList RecordingWindowHost::methods() const {
     return out;
 }
 
-int RecordingWindowHost::count(const QString& method) const { return int(methods().count(method)); }
+int RecordingWindowHost::count(const QString& method) const {
+    return int(methods().count(method));
+}
 
 } // namespace orvo::test

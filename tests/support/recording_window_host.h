@@ -35,7 +35,9 @@ public:
     void releaseAll() { emit released(); }
     int pending() const { return m_pending; }
 
-    void callFromHost(const QString& method, const QVariantMap& arguments = {}) { callClient(method, arguments); }
+    void callFromHost(const QString& method, const QVariantMap& arguments = {}) {
+        callClient(method, arguments);
+    }
 
 signals:
     void released();

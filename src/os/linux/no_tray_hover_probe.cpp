@@ -4,7 +4,9 @@
 
 namespace orvo::os {
 
-std::unique_ptr<TrayHoverProbe> createTrayHoverProbe() { return std::make_unique<NoTrayHoverProbe>(); }
+std::unique_ptr<TrayHoverProbe> createTrayHoverProbe() {
+    return std::make_unique<NoTrayHoverProbe>();
+}
 
 } // namespace orvo::os
 

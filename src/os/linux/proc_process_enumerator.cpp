@@ -91,7 +91,8 @@ StatFields parseStat(const std::string& stat) {
 std::string executablePath(const std::string& folder) {
     std::string path = readLink(folder + "/exe");
     static const std::string deleted = " (deleted)";
-    if (path.size() > deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
+    if (path.size() > deleted.size() &&
+        path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0)
         path.resize(path.size() - deleted.size());
     return path;
 }
@@ -129,7 +130,8 @@ std::vector<RawProcess> ProcProcessEnumerator::snapshot() {
         if (p.name.empty())
             p.name = fields.comm;
         if (boot && fields.startTicks && ticksPerSecond > 0)
-            p.startTimeMsUtc = *boot * 1000 + static_cast<std::int64_t>(*fields.startTicks * 1000 / ticksPerSecond);
+            p.startTimeMsUtc =
+                *boot * 1000 + static_cast<std::int64_t>(*fields.startTicks * 1000 / ticksPerSecond);
         out.push_back(std::move(p));
     }
     ::closedir(dir);
@@ -137,7 +139,9 @@ std::vector<RawProcess> ProcProcessEnumerator::snapshot() {
     return out;
 }
 
-std::unique_ptr<ProcessEnumerator> createProcessEnumerator() { return std::make_unique<ProcProcessEnumerator>(); }
+std::unique_ptr<ProcessEnumerator> createProcessEnumerator() {
+    return std::make_unique<ProcProcessEnumerator>();
+}
 
 } // namespace orvo::os
 

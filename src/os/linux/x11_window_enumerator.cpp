@@ -129,9 +129,10 @@ std::vector<TopLevelWindow> X11WindowEnumerator::topLevelWindows() {
     std::vector<Pending> pending;
     pending.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-        pending.push_back({xcb_get_property(c, 0, windows[i], atoms.wmPid, XCB_ATOM_CARDINAL, 0, 1),
-                           xcb_get_property(c, 0, windows[i], atoms.wmName, atoms.utf8, 0, kTitleLongs),
-                           xcb_get_property(c, 0, windows[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, kTitleLongs)});
+        pending.push_back(
+            {xcb_get_property(c, 0, windows[i], atoms.wmPid, XCB_ATOM_CARDINAL, 0, 1),
+             xcb_get_property(c, 0, windows[i], atoms.wmName, atoms.utf8, 0, kTitleLongs),
+             xcb_get_property(c, 0, windows[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, kTitleLongs)});
     }
     for (const Pending& p : pending) {
         const Property pid = fetch(c, p.pid);
@@ -149,7 +150,9 @@ std::vector<TopLevelWindow> X11WindowEnumerator::topLevelWindows() {
     return out;
 }
 
-std::unique_ptr<WindowEnumerator> createWindowEnumerator() { return std::make_unique<X11WindowEnumerator>(); }
+std::unique_ptr<WindowEnumerator> createWindowEnumerator() {
+    return std::make_unique<X11WindowEnumerator>();
+}
 
 } // namespace orvo::os
 
