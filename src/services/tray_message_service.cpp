@@ -107,13 +107,13 @@ QCoro::Task<> TrayMessageService::onFriendMessage(QString avatarUrl, QString con
                                                   QString conversationId, int unreadCount) {
     if (isShowing(friendLocation(conversationId)))
         co_return;
-    TrayMessageData m;
-    m.id = conversationId;
-    m.type = TrayMessageData::kFriend;
-    m.name = name;
-    m.content = content;
-    m.avatarUrl = avatarUrl;
-    m.unreadCount = unreadCount;
+    // Named first: g++ 12 mishandles a braced temporary inside a co_await expression.
+    TrayMessageData m{.id = conversationId,
+                      .type = TrayMessageData::kFriend,
+                      .name = name,
+                      .content = content,
+                      .avatarUrl = avatarUrl,
+                      .unreadCount = unreadCount};
     co_await addOrUpdateTrayMessage(std::move(m));
 }
 
@@ -122,15 +122,15 @@ QCoro::Task<> TrayMessageService::onChannelMessage(QString avatarUrl, QString ch
                                                    int unreadCount) {
     if (isShowing(channelLocation(channelId, subChannelId)))
         co_return;
-    TrayMessageData m;
-    m.id = subChannelId;
-    m.type = TrayMessageData::kChannel;
-    m.name = channelName;
-    m.content = content;
-    m.avatarUrl = avatarUrl;
-    m.unreadCount = unreadCount;
-    m.channelId = channelId;
-    m.subChannelId = subChannelId;
+    // Named first: g++ 12 mishandles a braced temporary inside a co_await expression.
+    TrayMessageData m{.id = subChannelId,
+                      .type = TrayMessageData::kChannel,
+                      .name = channelName,
+                      .content = content,
+                      .avatarUrl = avatarUrl,
+                      .unreadCount = unreadCount,
+                      .channelId = channelId,
+                      .subChannelId = subChannelId};
     co_await addOrUpdateTrayMessage(std::move(m));
 }
 
