@@ -204,7 +204,8 @@ RouteMatch resolveLocation(const std::vector<Route>& routes, const Redirect& gua
         m.redirects = visited;
         return m;
     };
-    // Takes one redirect; gives the reason when it must end on the error screen instead.
+    // Takes one redirect; gives the reason when it must end on the error screen instead, which
+    // then names the location asked for.
     auto follow = [&](const QString& next) -> const char* {
         if (visited.contains(next))
             return router_texts::kRedirectLoop;
@@ -221,7 +222,7 @@ RouteMatch resolveLocation(const std::vector<Route>& routes, const Redirect& gua
                 const std::optional<QString> target = guard(bareMatch(current, extra).locationState());
                 if (target && *target != current) {
                     if (const char* reason = follow(*target))
-                        return fail(bareMatch(current, extra), reason);
+                        return fail(bareMatch(location, extra), reason);
                     continue;
                 }
             }
@@ -234,7 +235,7 @@ RouteMatch resolveLocation(const std::vector<Route>& routes, const Redirect& gua
                     target = r(match->stateAt(i));
             if (target && *target != current) {
                 if (const char* reason = follow(*target))
-                    return fail(bareMatch(current, extra), reason);
+                    return fail(bareMatch(location, extra), reason);
                 continue;
             }
             // A redirect-only route that points at itself has nothing to show.

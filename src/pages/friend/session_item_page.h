@@ -10,7 +10,8 @@ namespace orvo {
 class SessionItemPage : public PlaceholderPage {
     Q_OBJECT
 public:
-    SessionItemPage(const QString& sessionId, const QVariant& session = {}, QWidget* parent = nullptr);
+    explicit SessionItemPage(const QString& sessionId, const QVariant& session = {},
+                             QWidget* parent = nullptr);
     const QVariant& session() const { return m_session; }
 
 private:
