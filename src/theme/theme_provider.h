@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/notifier.h"
+#include "theme/system_color_scheme.h"
 #include "theme/theme_data.h"
 #include "theme/theme_type.h"
 
@@ -9,7 +10,6 @@
 namespace orvo {
 
 class Preferences;
-class SystemColorScheme;
 
 struct ThemeProviderOptions {
     // Install the palette, the base font and the Fusion style (which honours palettes on every

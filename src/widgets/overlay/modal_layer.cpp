@@ -188,7 +188,13 @@ void ModalLayer::snapshotCard() {
     m_card->ensurePolished();
     if (QLayout* layout = m_card->layout())
         layout->activate();
-    m_snapshot = m_card->grab();
+    // Without the window background: a card with rounded corners keeps them transparent.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap snapshot(m_card->size() * ratio);
+    snapshot.setDevicePixelRatio(ratio);
+    snapshot.fill(Qt::transparent);
+    m_card->render(&snapshot, QPoint(), QRegion(), QWidget::DrawChildren);
+    m_snapshot = snapshot;
     m_card->hide();
 }
 
