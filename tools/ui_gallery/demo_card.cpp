@@ -1,5 +1,6 @@
 #include "demo_card.h"
 
+#include "heading.h"
 #include "theme/theme_helper.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
@@ -17,11 +18,7 @@ DemoCard::DemoCard(const QString& title, const QString& text, QWidget* parent) :
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(14);
-    auto* heading = new QLabel(title, this);
-    QFont f = heading->font();
-    f.setPixelSize(18);
-    f.setWeight(QFont::DemiBold);
-    heading->setFont(f);
+    QLabel* heading = makeHeading(title, 18, this);
     auto* body = new QLabel(text, this);
     body->setWordWrap(true);
     body->setFixedWidth(400);

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "demo_card.h"
 #include "foundation/async.h"
+#include "heading.h"
 #include "swatch_grid.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
@@ -27,12 +28,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(20, 16, 20, 20);
         layout->setSpacing(12);
-        auto* heading = new QLabel(title, this);
-        QFont f = heading->font();
-        f.setPixelSize(16);
-        f.setWeight(QFont::DemiBold);
-        heading->setFont(f);
-        layout->addWidget(heading);
+        layout->addWidget(makeHeading(title, 16, this));
         m_row = new QHBoxLayout;
         m_row->setSpacing(10);
         layout->addLayout(m_row);

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "theme/theme_provider.h"
+#include "widgets/overlay/live_pointers.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_access.h"
 #include "widgets/overlay/theme_fade.h"
@@ -113,11 +114,7 @@ bool OverlayHost::closeEnclosingModal(QWidget* inside, const QVariant& result) {
 }
 
 QList<ModalLayer*> OverlayHost::modalLayers() const {
-    QList<ModalLayer*> out;
-    for (const auto& layer : m_layers)
-        if (layer)
-            out << layer.data();
-    return out;
+    return livePointers(m_layers);
 }
 
 ModalLayer* OverlayHost::topModal() const {
@@ -160,11 +157,7 @@ void OverlayHost::removePopup(QWidget* popup) {
 }
 
 QList<QWidget*> OverlayHost::popups() const {
-    QList<QWidget*> out;
-    for (const auto& popup : m_popups)
-        if (popup)
-            out << popup.data();
-    return out;
+    return livePointers(m_popups);
 }
 
 bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
@@ -196,9 +189,8 @@ bool OverlayHost::eventFilter(QObject* watched, QEvent* event) {
 void OverlayHost::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_toastLayer->setGeometry(rect());
-    for (const auto& layer : m_layers)
-        if (layer)
-            layer->setGeometry(rect());
+    for (ModalLayer* layer : modalLayers())
+        layer->setGeometry(rect());
     updateInputRegion();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "foundation/diag.h"
+#include "widgets/overlay/live_pointers.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast/texts.h"
 #include "widgets/toast/toast_widget.h"
@@ -16,9 +17,8 @@ OverlayToastPresenter::OverlayToastPresenter(OverlayHost& host, ToastTimings tim
 }
 
 OverlayToastPresenter::~OverlayToastPresenter() {
-    for (const auto& toast : m_toasts)
-        if (toast)
-            toast->deleteLater();
+    for (ToastWidget* toast : toasts())
+        toast->deleteLater();
 }
 
 OverlayToastPresenter& OverlayToastPresenter::installIn(AppContext& context, OverlayHost& host,
@@ -40,11 +40,7 @@ void OverlayToastPresenter::show(ToastKind kind, const QString& text) {
 }
 
 QList<ToastWidget*> OverlayToastPresenter::toasts() const {
-    QList<ToastWidget*> out;
-    for (const auto& toast : m_toasts)
-        if (toast)
-            out << toast.data();
-    return out;
+    return livePointers(m_toasts);
 }
 
 void OverlayToastPresenter::updatePositions() {
