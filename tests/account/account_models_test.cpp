@@ -20,7 +20,9 @@ using namespace orvo;
 
 namespace {
 
-Json parse(const char* text) { return parseJson(QByteArray(text)); }
+Json parse(const char* text) {
+    return parseJson(QByteArray(text));
+}
 
 const char* kBadge = R"({"id":"ub1","badgeId":"b1","isEquip":1,"createTime":"2024-03-05T10:00:00",
     "title":"先锋玩家","link":"https://img/b1.png","introduction":"首批用户"})";
@@ -31,35 +33,47 @@ struct RequiredCase {
     const char* record;
     std::function<void(const Json&)> read;
     const char* valid;
-    std::vector<const char*> textKeys;           // required texts
+    std::vector<const char*> textKeys;                   // required texts
     std::vector<std::pair<const char*, Json>> otherKeys; // required keys of another kind, with a wrong value
 };
 
 std::vector<RequiredCase> requiredCases() {
     return {
-        {"UserBadge", [](const Json& j) { UserBadge::fromJson(j); }, kBadge,
+        {"UserBadge",
+         [](const Json& j) { UserBadge::fromJson(j); },
+         kBadge,
          {"id", "badgeId", "title", "link"},
          {{"isEquip", "1"}, {"createTime", "not a date"}}},
-        {"UserSonUser", [](const Json& j) { UserSonUser::fromJson(j); },
+        {"UserSonUser",
+         [](const Json& j) { UserSonUser::fromJson(j); },
          R"({"id":"2","nickname":"小明","nicknameCode":"小明#1234","headPortrait":"","createTime":"2024-01-01 10:00:00","totalRebate":"3.5"})",
          {"id", "nickname", "nicknameCode", "headPortrait", "createTime"},
          {}},
-        {"UserRebateRecord", [](const Json& j) { UserRebateRecord::fromJson(j); },
+        {"UserRebateRecord",
+         [](const Json& j) { UserRebateRecord::fromJson(j); },
          R"({"userId":"2","nickname":"小明","headPortrait":"","nicknameCode":"小明#1234","inviteRatio":0.05,
              "rebateAmount":3,"useType":"balance","createTime":"2024-01-01 10:00:00"})",
          {"userId", "nickname", "headPortrait", "nicknameCode", "useType", "createTime"},
          {}},
-        {"VersionRecord", [](const Json& j) { VersionRecord::fromJson(j); },
+        {"VersionRecord",
+         [](const Json& j) { VersionRecord::fromJson(j); },
          R"({"id":"v1","appVersion":"1.2.0","content":"<p>修复</p>","createTime":"2024-03-05T10:00:00"})",
          {"id", "appVersion", "content"},
          {{"createTime", "2024-13-45"}}},
-        {"UserSearchResult", [](const Json& j) { UserSearchResult::fromJson(j); },
-         R"({"id":"2","nickname":"小明"})", {"id", "nickname"}, {}},
-        {"Process", [](const Json& j) { Process::fromJson(j); }, kProcess,
+        {"UserSearchResult",
+         [](const Json& j) { UserSearchResult::fromJson(j); },
+         R"({"id":"2","nickname":"小明"})",
+         {"id", "nickname"},
+         {}},
+        {"Process",
+         [](const Json& j) { Process::fromJson(j); },
+         kProcess,
          {"processIcon", "processDesc", "processType"},
          {{"startTime", "yesterday"}, {"timeLeft", "90"}}},
-        {"UserInfoResponse", [](const Json& j) { UserInfoResponse::fromJson(j); },
-         R"({"userInfo":{"id":"2"},"badgeList":[],"channelRoles":[]})", {},
+        {"UserInfoResponse",
+         [](const Json& j) { UserInfoResponse::fromJson(j); },
+         R"({"userInfo":{"id":"2"},"badgeList":[],"channelRoles":[]})",
+         {},
          {{"userInfo", Json::array()}, {"badgeList", Json::object()}, {"channelRoles", "admin"}}},
     };
 }
@@ -124,8 +138,10 @@ TEST(AccountModels, UserPropertyDerivedValues) {
     struct Case {
         const char* phone;
         const char* masked;
-    } phones[] = {
-        {"13812345678", "138****5678"}, {"1381234567", "1381234567"}, {"138123456789", "138123456789"}, {"", ""}};
+    } phones[] = {{"13812345678", "138****5678"},
+                  {"1381234567", "1381234567"},
+                  {"138123456789", "138123456789"},
+                  {"", ""}};
     for (const auto& c : phones) {
         UserProperty p;
         p.phone = c.phone;
@@ -146,12 +162,13 @@ TEST(AccountModels, SharedAmountReader) {
     struct Case {
         Json value;
         double expected;
-    } cases[] = {{"3.5", 3.5}, {3, 3.0}, {2.25, 2.25}, {true, 0}, {nullptr, 0}, {"abc", 0}, {Json::array(), 0}};
+    } cases[] = {{"3.5", 3.5}, {3, 3.0},   {2.25, 2.25},      {true, 0},
+                 {nullptr, 0}, {"abc", 0}, {Json::array(), 0}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(UserSonUser::toDouble(c.value), c.expected) << c.value.dump();
 
-    const UserRebateRecord absent = UserRebateRecord::fromJson(
-        parse(R"({"userId":"2","nickname":"a","headPortrait":"","nicknameCode":"a#1","useType":"server","createTime":"t"})"));
+    const UserRebateRecord absent = UserRebateRecord::fromJson(parse(
+        R"({"userId":"2","nickname":"a","headPortrait":"","nicknameCode":"a#1","useType":"server","createTime":"t"})"));
     EXPECT_EQ(absent.inviteRatio, 0.0);
     EXPECT_EQ(absent.rebateAmount, 0.0);
 }
@@ -173,7 +190,8 @@ TEST(AccountModels, UserBadgeReadsAndWritesInOrder) {
 }
 
 TEST(AccountModels, UserInfoResponseProcessIsOptionalRolesAreNot) {
-    Json j = parse(R"({"userInfo":{"id":"2","nickname":"小明"},"badgeList":[],"channelRoles":[{"roleName":"管理员"}]})");
+    Json j = parse(
+        R"({"userInfo":{"id":"2","nickname":"小明"},"badgeList":[],"channelRoles":[{"roleName":"管理员"}]})");
     j["badgeList"].push_back(parse(kBadge));
     UserInfoResponse r = UserInfoResponse::fromJson(j);
     EXPECT_EQ(r.userInfo.nickname, "小明");
@@ -215,7 +233,8 @@ TEST(AccountModels, OptionalFieldsAndDefaults) {
     EXPECT_EQ(FriendSession::fromJson(parse(R"({})")).id, "");
     EXPECT_EQ(FriendSession::fromJson(parse(R"({"id":"s9"})")).id, "s9");
 
-    const UserSearchResult found = UserSearchResult::fromJson(parse(R"({"id":"2","nickname":"小明","online":null})"));
+    const UserSearchResult found =
+        UserSearchResult::fromJson(parse(R"({"id":"2","nickname":"小明","online":null})"));
     EXPECT_FALSE(found.online);
     EXPECT_FALSE(found.nicknameCode.has_value());
     EXPECT_EQ(dumpJson(found.toJson()), QByteArray(R"({"id":"2","nickname":"小明","online":false})"));
@@ -228,7 +247,8 @@ TEST(AccountModels, PaginationResultReading) {
     EXPECT_FALSE(empty.isNested);
     EXPECT_EQ(empty.totalPages, 0);
 
-    const Json page = parse(R"({"list":[{"id":"1","nickname":"a","nicknameCode":"a#1","headPortrait":"","createTime":"t"},
+    const Json page =
+        parse(R"({"list":[{"id":"1","nickname":"a","nicknameCode":"a#1","headPortrait":"","createTime":"t"},
         {"id":"2","nickname":"b","nicknameCode":"b#2","headPortrait":"","createTime":"t","totalRebate":1.5}],
         "isNested":true,"totalPages":3,"totalCount":12})");
     auto full = PaginationResult<UserSonUser>::fromJson(page, readSon);
@@ -237,7 +257,8 @@ TEST(AccountModels, PaginationResultReading) {
     EXPECT_TRUE(full.isNested);
     EXPECT_EQ(full.totalPages, 3);
 
-    for (const char* bad : {R"({"isNested":"yes"})", R"({"totalPages":"3"})", R"({"totalCount":true})", R"({"list":[1]})"}) {
+    for (const char* bad :
+         {R"({"isNested":"yes"})", R"({"totalPages":"3"})", R"({"totalCount":true})", R"({"list":[1]})"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(PaginationResult<UserSonUser>::fromJson(parse(bad), readSon), JsonError);
     }

@@ -18,7 +18,7 @@ TEST(Captcha, PointJsonKeepsTheFractionOfX) {
         {340.0, R"({"x":340.0,"y":5})"},
         {123.456, R"({"x":123.456,"y":5})"},
         {0.1 + 0.2, R"({"x":0.30000000000000004,"y":5})"}, // shortest text that reads back the same
-        {1e-7, R"({"x":0.0000001,"y":5})"},                 // never in exponent form
+        {1e-7, R"({"x":0.0000001,"y":5})"},                // never in exponent form
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -63,9 +63,15 @@ TEST(Captcha, OnlyTheBackendsTrueCountsAsSolved) {
         const char* body;
         bool accepted;
     } cases[] = {
-        {R"({"result":true})", true},      {R"({"result":false})", false}, {R"({"result":"true"})", false},
-        {R"({"result":1})", false},        {R"({})", false},               {R"({"result":null})", false},
-        {"true", false}, /* no body */     {"[]", false},                  {R"("ok")", false},
+        {R"({"result":true})", true},
+        {R"({"result":false})", false},
+        {R"({"result":"true"})", false},
+        {R"({"result":1})", false},
+        {R"({})", false},
+        {R"({"result":null})", false},
+        {"true", false},
+        /* no body */ {"[]", false},
+        {R"("ok")", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CaptchaCheckResult::accepted(parseJson(QByteArray(c.body))), c.accepted) << c.body;

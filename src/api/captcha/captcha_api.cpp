@@ -23,8 +23,9 @@ QCoro::Task<BlockPuzzleCaptchaData> CaptchaApi::getBlockPuzzleCaptcha() {
 }
 
 QCoro::Task<Json> CaptchaApi::checkBlockPuzzleCaptcha(CaptchaPoint point, QString token) {
-    return m_api.post(QStringLiteral("/captcha/check"),
-                      Json{{"token", token}, {"pointJson", point.pointJson()}, {"captchaType", kCaptchaType}});
+    return m_api.post(
+        QStringLiteral("/captcha/check"),
+        Json{{"token", token}, {"pointJson", point.pointJson()}, {"captchaType", kCaptchaType}});
 }
 
 } // namespace orvo

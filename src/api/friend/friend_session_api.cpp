@@ -9,12 +9,13 @@ QCoro::Task<std::optional<FriendSession>> FriendSessionApi::createGroupSession(Q
     Json ids = Json::array();
     for (const QString& id : userIds)
         ids.push_back(id);
-    return readBody(m_api.post(QStringLiteral("/friendSession/createGroup"), Json{{"userIds", std::move(ids)}}),
-                    [](const Json& body) -> std::optional<FriendSession> {
-                        if (!body.is_object())
-                            return std::nullopt;
-                        return FriendSession::fromJson(body);
-                    });
+    return readBody(
+        m_api.post(QStringLiteral("/friendSession/createGroup"), Json{{"userIds", std::move(ids)}}),
+        [](const Json& body) -> std::optional<FriendSession> {
+            if (!body.is_object())
+                return std::nullopt;
+            return FriendSession::fromJson(body);
+        });
 }
 
 } // namespace orvo

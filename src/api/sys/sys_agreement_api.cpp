@@ -7,7 +7,9 @@
 namespace orvo {
 
 namespace { // TEMP until the API client lands
-QString apiPathSegment(const QString& v) { return QString::fromUtf8(QUrl::toPercentEncoding(v)); }
+QString apiPathSegment(const QString& v) {
+    return QString::fromUtf8(QUrl::toPercentEncoding(v));
+}
 } // namespace
 
 SysAgreementApi& SysAgreementApi::instance() {
@@ -18,11 +20,11 @@ SysAgreementApi& SysAgreementApi::instance() {
 }
 
 QCoro::Task<Agreement> SysAgreementApi::getAgreement(QString key) {
-    return readBody(m_api.get(QStringLiteral("/sysAgreement/getAgreement/") + apiPathSegment(key)),
-                    [](const Json& body) {
-                        return carriesNoData(body) ? Agreement{}
-                                                   : Agreement::fromJson(requireBodyObject(body, "the agreement"));
-                    });
+    return readBody(
+        m_api.get(QStringLiteral("/sysAgreement/getAgreement/") + apiPathSegment(key)), [](const Json& body) {
+            return carriesNoData(body) ? Agreement{}
+                                       : Agreement::fromJson(requireBodyObject(body, "the agreement"));
+        });
 }
 
 } // namespace orvo

@@ -14,7 +14,8 @@ SmsApi& SmsApi::instance() {
 }
 
 QCoro::Task<> SmsApi::sendLoginSms(QString phone, QString token) {
-    return discardBody(m_api.post(QStringLiteral("/sms/sendLoginSms"), Json{{"phone", phone}, {"token", token}}));
+    return discardBody(
+        m_api.post(QStringLiteral("/sms/sendLoginSms"), Json{{"phone", phone}, {"token", token}}));
 }
 
 QCoro::Task<> SmsApi::sendPasswordSms(QString token) {

@@ -33,7 +33,9 @@ QCoro::Task<Json> UserApi::smsLogin(QString phone, QString code, std::optional<Q
     return m_api.post(QStringLiteral("/user/smsLogin"), std::move(body));
 }
 
-QCoro::Task<> UserApi::logout() { return discardBody(m_api.post(QStringLiteral("/user/logout"))); }
+QCoro::Task<> UserApi::logout() {
+    return discardBody(m_api.post(QStringLiteral("/user/logout")));
+}
 
 QCoro::Task<> UserApi::logOff(QString password) {
     return discardBody(m_api.post(QStringLiteral("/user/logOff"), Json{{"password", password}}));
@@ -57,8 +59,8 @@ QCoro::Task<Json> UserApi::getInfoBySetting() {
     });
 }
 
-QCoro::Task<Json> UserApi::saveInfo(QString background, QString headPortrait, QString introduction, QString nickname,
-                                    QStringList userBadgeIds) {
+QCoro::Task<Json> UserApi::saveInfo(QString background, QString headPortrait, QString introduction,
+                                    QString nickname, QStringList userBadgeIds) {
     Json body{{"nickname", nickname}, {"headPortrait", headPortrait}, {"background", background}};
     if (!introduction.isEmpty())
         body["introduction"] = introduction;
@@ -95,9 +97,9 @@ QCoro::Task<UserInfoResponse> UserApi::getUserInfo(std::optional<QString> channe
     Json query{{"userId", userId}};
     if (channelId && !channelId->isEmpty())
         query["channelId"] = *channelId;
-    return readBody(m_api.get(QStringLiteral("/user/getInfoByUserId"), std::move(query)), [](const Json& body) {
-        return UserInfoResponse::fromJson(requireBodyObject(body, "the profile"));
-    });
+    return readBody(
+        m_api.get(QStringLiteral("/user/getInfoByUserId"), std::move(query)),
+        [](const Json& body) { return UserInfoResponse::fromJson(requireBodyObject(body, "the profile")); });
 }
 
 } // namespace orvo

@@ -36,8 +36,8 @@ public:
     // {"userInfo", "badgeList"}; {"userInfo": {}, "badgeList": []} when the answer has no data.
     QCoro::Task<Json> getInfoBySetting();
     // "introduction" only when not empty, "userBadgeIds" only when the list is not empty.
-    QCoro::Task<Json> saveInfo(QString background, QString headPortrait, QString introduction, QString nickname,
-                               QStringList userBadgeIds);
+    QCoro::Task<Json> saveInfo(QString background, QString headPortrait, QString introduction,
+                               QString nickname, QStringList userBadgeIds);
     // An empty list for any body that is not a list.
     QCoro::Task<std::vector<UserSearchResult>> searchUser(QString searchText);
     // {"inviteCode", "rebate"}; {"inviteCode": "", "rebate": "0.00"} when the answer has no data.

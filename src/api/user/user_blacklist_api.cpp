@@ -6,7 +6,9 @@
 namespace orvo {
 
 namespace { // TEMP until the API client lands
-QString apiPathSegment(const QString& v) { return QString::fromUtf8(QUrl::toPercentEncoding(v)); }
+QString apiPathSegment(const QString& v) {
+    return QString::fromUtf8(QUrl::toPercentEncoding(v));
+}
 } // namespace
 
 QCoro::Task<> UserBlacklistApi::addToBlacklist(QString userId) {

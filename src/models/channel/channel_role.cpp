@@ -4,7 +4,9 @@ namespace orvo {
 
 namespace {
 
-Json optionalText(const std::optional<QString>& v) { return v ? Json(*v) : Json(nullptr); }
+Json optionalText(const std::optional<QString>& v) {
+    return v ? Json(*v) : Json(nullptr);
+}
 
 } // namespace
 

@@ -8,6 +8,8 @@ Agreement Agreement::fromJson(const Json& j) {
     return Agreement{readString(j, "title"), readString(j, "content")};
 }
 
-Json Agreement::toJson() const { return Json{{"title", title}, {"content", content}}; }
+Json Agreement::toJson() const {
+    return Json{{"title", title}, {"content", content}};
+}
 
 } // namespace orvo

@@ -25,10 +25,12 @@ Json Process::toJson() const {
 }
 
 QString Process::toString() const {
-    return QStringLiteral("Process{startTime: %1, remark: %2, processIcon: %3, processDesc: %4, processType: %5, "
-                          "timeLeft: %6}")
-        .arg(startTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")), remark.value_or(QStringLiteral("null")),
-             processIcon, processDesc, processType, QString::number(timeLeft));
+    return QStringLiteral(
+               "Process{startTime: %1, remark: %2, processIcon: %3, processDesc: %4, processType: %5, "
+               "timeLeft: %6}")
+        .arg(startTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")),
+             remark.value_or(QStringLiteral("null")), processIcon, processDesc, processType,
+             QString::number(timeLeft));
 }
 
 } // namespace orvo

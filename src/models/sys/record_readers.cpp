@@ -18,7 +18,9 @@ QDateTime requireDateTime(const Json& j, const char* key) {
     throw JsonError(key, "is not an ISO-8601 date and time");
 }
 
-QString isoDateTimeText(const QDateTime& t) { return t.toString(Qt::ISODateWithMs); }
+QString isoDateTimeText(const QDateTime& t) {
+    return t.toString(Qt::ISODateWithMs);
+}
 
 qint64 requireTruncatedInt(const Json& j, const char* key) {
     if (!j.is_object())

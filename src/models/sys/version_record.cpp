@@ -14,7 +14,10 @@ VersionRecord VersionRecord::fromJson(const Json& j) {
 }
 
 Json VersionRecord::toJson() const {
-    return Json{{"id", id}, {"appVersion", appVersion}, {"content", content}, {"createTime", isoDateTimeText(createTime)}};
+    return Json{{"id", id},
+                {"appVersion", appVersion},
+                {"content", content},
+                {"createTime", isoDateTimeText(createTime)}};
 }
 
 } // namespace orvo

@@ -38,7 +38,8 @@ QStringList BadgeSelection::applyAction(const QStringList& worn, const QStringLi
     return allTickedWorn(ticked, worn) ? unequip(worn, ticked) : equip(worn, ticked);
 }
 
-std::vector<UserBadge> BadgeSelection::wornInOwnedOrder(const std::vector<UserBadge>& owned, const QStringList& worn) {
+std::vector<UserBadge> BadgeSelection::wornInOwnedOrder(const std::vector<UserBadge>& owned,
+                                                        const QStringList& worn) {
     std::vector<UserBadge> out;
     for (const UserBadge& b : owned)
         if (worn.contains(b.id))
@@ -46,7 +47,8 @@ std::vector<UserBadge> BadgeSelection::wornInOwnedOrder(const std::vector<UserBa
     return out;
 }
 
-std::vector<UserBadge> BadgeSelection::withEquipMarks(const std::vector<UserBadge>& owned, const QStringList& worn) {
+std::vector<UserBadge> BadgeSelection::withEquipMarks(const std::vector<UserBadge>& owned,
+                                                      const QStringList& worn) {
     std::vector<UserBadge> out = owned;
     for (UserBadge& b : out)
         b.isEquip = worn.contains(b.id) ? 1 : 0;

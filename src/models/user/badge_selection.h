@@ -22,9 +22,11 @@ public:
     // What the action button does: take off when every ticked id is worn, else put on.
     static QStringList applyAction(const QStringList& worn, const QStringList& ticked);
     // The owned badges that are worn, in the order of the owned list.
-    static std::vector<UserBadge> wornInOwnedOrder(const std::vector<UserBadge>& owned, const QStringList& worn);
+    static std::vector<UserBadge> wornInOwnedOrder(const std::vector<UserBadge>& owned,
+                                                   const QStringList& worn);
     // Copies of `owned` with `isEquip` 1 exactly for the worn ids.
-    static std::vector<UserBadge> withEquipMarks(const std::vector<UserBadge>& owned, const QStringList& worn);
+    static std::vector<UserBadge> withEquipMarks(const std::vector<UserBadge>& owned,
+                                                 const QStringList& worn);
     // Same ids, whatever their order (a different count also differs).
     static bool sameWornSet(const QStringList& a, const QStringList& b);
 };

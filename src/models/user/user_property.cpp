@@ -41,6 +41,8 @@ UserProperty UserProperty::fromJson(const Json& j) {
     return p;
 }
 
-Json UserProperty::toJson() const { return Json{{"balance", balance}, {"rebate", rebate}, {"phone", phone}}; }
+Json UserProperty::toJson() const {
+    return Json{{"balance", balance}, {"rebate", rebate}, {"phone", phone}};
+}
 
 } // namespace orvo

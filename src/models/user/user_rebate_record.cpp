@@ -18,9 +18,14 @@ UserRebateRecord UserRebateRecord::fromJson(const Json& j) {
 }
 
 Json UserRebateRecord::toJson() const {
-    return Json{{"userId", userId},           {"nickname", nickname},         {"headPortrait", headPortrait},
-                {"nicknameCode", nicknameCode}, {"inviteRatio", inviteRatio}, {"rebateAmount", rebateAmount},
-                {"useType", useType},         {"createTime", createTime}};
+    return Json{{"userId", userId},
+                {"nickname", nickname},
+                {"headPortrait", headPortrait},
+                {"nicknameCode", nicknameCode},
+                {"inviteRatio", inviteRatio},
+                {"rebateAmount", rebateAmount},
+                {"useType", useType},
+                {"createTime", createTime}};
 }
 
 } // namespace orvo

@@ -14,7 +14,8 @@ PaymentQRCode PaymentQRCode::fromJson(const Json& j) {
 }
 
 Json PaymentQRCode::toJson() const {
-    return Json{{"logoSrc", logoSrc}, {"qrCode", qrCode}, {"refreshSecond", refreshSecond}, {"orderNo", orderNo}};
+    return Json{
+        {"logoSrc", logoSrc}, {"qrCode", qrCode}, {"refreshSecond", refreshSecond}, {"orderNo", orderNo}};
 }
 
 } // namespace orvo
