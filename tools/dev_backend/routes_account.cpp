@@ -491,6 +491,9 @@ void registerSignIn(DevBackend& b, const std::shared_ptr<AccountState>& s) {
     b.api("GET", "/captcha/get", [s](const DevRequest& r) {
         if (r.queryValue("captchaType") != QLatin1String("blockPuzzle"))
             return fail(500, QStringLiteral("不支持的验证码类型"));
+        // Puzzles nobody checked expire.
+        for (auto it = s->puzzles.begin(); it != s->puzzles.end();)
+            it = nowMs() - it->second > kCaptchaValidMs ? s->puzzles.erase(it) : std::next(it);
         const Puzzle puzzle = makePuzzle();
         const QString token =
             QStringLiteral("cap-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
