@@ -4,18 +4,11 @@
 
 namespace orvo {
 
-std::optional<QDateTime> parseIsoDateTime(const QString& text) {
-    const QDateTime t = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-    if (!t.isValid())
-        return std::nullopt;
-    return t;
-}
-
 QDateTime requireDateTime(const Json& j, const char* key) {
-    const QString text = requireString(j, key);
-    if (auto t = parseIsoDateTime(text))
-        return *t;
-    throw JsonError(key, "is not an ISO-8601 date and time");
+    const QDateTime t = QDateTime::fromString(requireString(j, key).trimmed(), Qt::ISODateWithMs);
+    if (!t.isValid())
+        throw JsonError(key, "is not an ISO-8601 date and time");
+    return t;
 }
 
 QString isoDateTimeText(const QDateTime& t) {
