@@ -54,6 +54,7 @@ TEST_F(NetworkProfileCleanerTest, RemovesTheVirtualLanProfilesAndKeepsTheNamesTo
         {L"{A0000000-0000-0000-0000-000000000007}", L"网络", nullptr, true},
         {L"{A0000000-0000-0000-0000-000000000008}", nullptr, L"办公室 Wi-Fi", false},
         {L"{A0000000-0000-0000-0000-000000000009}", L"网络", L"网络1", true},
+        {L"{A0000000-0000-0000-0000-000000000010}", L"网络", L"", true},
     };
     for (const auto& profile : profiles) {
         seed(profile);
@@ -64,6 +65,7 @@ TEST_F(NetworkProfileCleanerTest, RemovesTheVirtualLanProfilesAndKeepsTheNamesTo
     const auto listed = cleaner().profiles();
     ASSERT_EQ(listed.size(), std::size(profiles));
     EXPECT_EQ(listed[6].name, listed[6].guid) << "a profile without a name is listed under its GUID";
+    EXPECT_EQ(listed[9].name, listed[9].guid) << "so is one with an empty name";
 
     lines.clear();
     EXPECT_TRUE(cleaner().clean());
@@ -74,15 +76,15 @@ TEST_F(NetworkProfileCleanerTest, RemovesTheVirtualLanProfilesAndKeepsTheNamesTo
     }
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), texts::kProfileCleanStart);
-    EXPECT_TRUE(logged("\n根据规则筛选出 4 个配置文件需要清理"));
+    EXPECT_TRUE(logged("\n根据规则筛选出 5 个配置文件需要清理"));
     EXPECT_TRUE(logged("\n=== 不会被清理的网络配置 (5 个) ==="));
     EXPECT_TRUE(logged("✓ ProfileName: 网络 3"));
     EXPECT_TRUE(logged("  GUID: {A0000000-0000-0000-0000-000000000002}"));
     EXPECT_TRUE(logged("正在删除: 网络 6 ({A0000000-0000-0000-0000-000000000004})"));
     EXPECT_TRUE(
         logged("正在删除: {A0000000-0000-0000-0000-000000000007} ({A0000000-0000-0000-0000-000000000007})"));
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(texts::kProfileDeleted)), 4);
-    EXPECT_EQ(lines.back(), "\n清理完成: 成功删除 4/4 个配置文件");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(texts::kProfileDeleted)), 5);
+    EXPECT_EQ(lines.back(), "\n清理完成: 成功删除 5/5 个配置文件");
 }
 
 TEST_F(NetworkProfileCleanerTest, ReportsWhetherAnythingWasThereAndWhetherItWasCleaned) {

@@ -22,6 +22,7 @@ TEST(ForegroundForcer, BringsAWindowOfTheTestToTheFrontFromBehindMinimisedOrHidd
 
     EXPECT_TRUE(forcer.bringToFront(first.id()));
     EXPECT_EQ(GetForegroundWindow(), first.hwnd());
+    EXPECT_EQ(GetWindowLongW(first.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "raised, not left topmost";
 
     second.show(SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(second.hwnd()));
@@ -32,7 +33,6 @@ TEST(ForegroundForcer, BringsAWindowOfTheTestToTheFrontFromBehindMinimisedOrHidd
     EXPECT_TRUE(forcer.bringToFront(hidden.id()));
     EXPECT_TRUE(IsWindowVisible(hidden.hwnd()));
     EXPECT_EQ(GetForegroundWindow(), hidden.hwnd());
-    EXPECT_EQ(GetWindowLongW(hidden.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "not left topmost";
 }
 
 TEST(ForegroundForcer, RefusesAHandleThatIsNoWindow) {
