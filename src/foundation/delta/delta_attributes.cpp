@@ -80,7 +80,9 @@ DeltaInlineFormat DeltaInlineFormat::fromJson(const Json& attributes) {
         const std::string& key = it.key();
         const Json& v = it.value();
         if (!isInlineKey(key)) {
-            if (!v.is_null())
+            // A line attribute on the text of its line ({"insert":"quote\n","attributes":{"blockquote":true}})
+            // belongs to the line break alone.
+            if (!v.is_null() && key != "blockquote")
                 others[key] = v;
             continue;
         }
