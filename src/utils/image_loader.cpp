@@ -233,22 +233,21 @@ QCoro::Task<QByteArray> ImageLoader::encodedBytes(QString source) {
         [](ImageLoader* self, QString source, std::shared_ptr<QPromise<QByteArray>> promise,
            std::shared_ptr<bool> alive) -> QCoro::Task<> {
             try {
+                // Arguments are made before each co_await: g++ 12 destroys temporaries of a
+                // conditional expression inside a co_await twice.
                 QByteArray bytes;
-                switch (sourceKind(source)) {
-                case SourceKind::Network:
+                const SourceKind kind = sourceKind(source);
+                if (kind == SourceKind::Network) {
                     bytes = co_await self->fetchNetwork(source);
-                    break;
-                case SourceKind::Asset:
-                    bytes = co_await self->readFile(QDir(self->m_assetRoot).filePath(source), source);
-                    break;
-                case SourceKind::LocalFile:
-                    bytes = co_await self->readFile(
-                        source.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive) ? QUrl(source).toLocalFile()
-                                                                                          : source,
-                        source);
-                    break;
-                case SourceKind::Unsupported:
-                    fail(source, QString::fromLatin1("unsupported address"));
+                } else {
+                    QString path;
+                    if (kind == SourceKind::Asset)
+                        path = QDir(self->m_assetRoot).filePath(source);
+                    else if (source.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive))
+                        path = QUrl(source).toLocalFile();
+                    else
+                        path = source;
+                    bytes = co_await self->readFile(path, source);
                 }
                 if (!*alive)
                     fail(source, QString::fromLatin1("the loader was closed"));
