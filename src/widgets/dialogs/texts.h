@@ -33,7 +33,6 @@ inline const QString kDownloadCancelled = QStringLiteral("下载已取消");
 inline const QString kDownloadFailed = QStringLiteral("下载失败: ");
 inline const QString kConfirmCancelTitle = QStringLiteral("确认取消");
 inline const QString kConfirmCancelMessage = QStringLiteral("当前有下载任务，确认取消下载？");
-inline const QString kCancelReason = QStringLiteral("用户取消下载");
 
 // Diagnostics.
 inline const QString kNoOverlay = QStringLiteral("没有可用的对话框层: ");
