@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "demo_card.h"
+#include "dialog_demos.h"
 #include "foundation/async.h"
 #include "heading.h"
 #include "swatch_grid.h"
@@ -88,6 +89,7 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     buildThemeSection();
     buildToastSection();
     buildModalSection();
+    addDialogDemos(*this);
     buildSwatches();
     m_sections->addStretch();
 
@@ -158,7 +160,9 @@ void GalleryWindow::buildModalSection() {
 
 void GalleryWindow::buildSwatches() {
     QBoxLayout* row = addSection(QStringLiteral("ThemeHelper 颜色"));
-    row->addWidget(new SwatchGrid);
+    auto* grid = new SwatchGrid;
+    grid->setMinimumSize(grid->sizeHint()); // the page scrolls rather than squeezing the chips
+    row->addWidget(grid);
     row->addStretch();
 }
 
