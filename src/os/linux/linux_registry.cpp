@@ -148,8 +148,10 @@ std::optional<QStringList> splitRunCommand(const QString& command) {
     QString program;
     QString rest;
     if (command.startsWith(QLatin1Char('"'))) {
-        const qsizetype close = command.indexOf(QLatin1Char('"'), 1);
-        if (close < 0)
+        // The program ends at the last quote: the switches after it carry none, and a Linux
+        // path may itself hold a quote.
+        const qsizetype close = command.lastIndexOf(QLatin1Char('"'));
+        if (close <= 0)
             return std::nullopt;
         program = command.mid(1, close - 1);
         rest = command.mid(close + 1);
