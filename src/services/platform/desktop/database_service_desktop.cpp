@@ -356,25 +356,26 @@ qint64 DatabaseServiceDesktop::insertNow(const QString& table, const QVariantMap
 
 void DatabaseServiceDesktop::batchInsertNow(const QString& table, const QList<QVariantMap>& rows) {
     checkTable(table);
-    for (const QVariantMap& row : rows)
-        for (auto it = row.cbegin(); it != row.cend(); ++it)
-            quotedColumn(it.key());
     QSqlDatabase db = database();
     if (!db.transaction())
         fail(db.lastError().text());
     try {
-        // One prepared statement per column set; a list of like rows prepares once.
+        // One prepared statement per column set: a list of like rows is checked and prepared
+        // once, and each row only binds its values.
         QSqlQuery q(db);
         QStringList prepared;
         bool hasPrepared = false;
         for (const QVariantMap& row : rows) {
-            const QStringList columns = row.keys();
-            if (!hasPrepared || columns != prepared) {
-                prepare(q, insertStatement(table, columns));
-                prepared = columns;
+            const bool same = hasPrepared && row.size() == prepared.size() &&
+                              std::equal(row.keyBegin(), row.keyEnd(), prepared.cbegin());
+            if (!same) {
+                prepared = row.keys();
+                prepare(q, insertStatement(table, prepared));
                 hasPrepared = true;
             }
-            bindAll(q, row.values());
+            int i = 0;
+            for (auto it = row.cbegin(); it != row.cend(); ++it)
+                q.bindValue(i++, it.value());
             run(q);
         }
         q.finish();
