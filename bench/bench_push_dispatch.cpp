@@ -19,8 +19,9 @@ QString typicalFrame() {
         {"sessionId", "1839470000000000001"},
         {"userId", "10002"},
         {"type", "text"},
-        {"content", R"([{"insert":"今晚开黑吗？我在房间里等你，"},{"insert":"新版本","attributes":{"bold":true}},)"
-                    R"({"insert":"更新了快来试试\n"}])"},
+        {"content",
+         R"([{"insert":"今晚开黑吗？我在房间里等你，"},{"insert":"新版本","attributes":{"bold":true}},)"
+         R"({"insert":"更新了快来试试\n"}])"},
         {"contentParse", "今晚开黑吗？我在房间里等你，新版本更新了快来试试"},
         {"createTime", "2026-01-15T20:31:07"},
         {"user",
@@ -52,7 +53,8 @@ void BM_PushParseAndDispatch(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(seen);
     state.counters["frame_bytes"] = static_cast<double>(frame.toUtf8().size());
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 } // namespace

@@ -33,8 +33,12 @@ QList<QVariantMap> conversationRows() {
     return rows;
 }
 
-template <typename T> T await(QCoro::Task<T> task) { return QCoro::waitFor(std::move(task)); }
-void await(QCoro::Task<> task) { QCoro::waitFor(std::move(task)); }
+template <typename T> T await(QCoro::Task<T> task) {
+    return QCoro::waitFor(std::move(task));
+}
+void await(QCoro::Task<> task) {
+    QCoro::waitFor(std::move(task));
+}
 
 struct Fixture {
     // Beside the build, on the same kind of disk as a user's temporary folder.

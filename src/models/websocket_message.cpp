@@ -2,7 +2,9 @@
 
 namespace orvo {
 
-WebSocketMessage WebSocketMessage::fromJson(const Json& j) { return fromJson(Json(j)); }
+WebSocketMessage WebSocketMessage::fromJson(const Json& j) {
+    return fromJson(Json(j));
+}
 
 WebSocketMessage WebSocketMessage::fromJson(Json&& j) {
     if (!j.is_object())
@@ -18,9 +20,13 @@ WebSocketMessage WebSocketMessage::fromJson(Json&& j) {
     return m;
 }
 
-WebSocketMessage WebSocketMessage::parse(const QString& text) { return fromJson(parseJson(text)); }
+WebSocketMessage WebSocketMessage::parse(const QString& text) {
+    return fromJson(parseJson(text));
+}
 
-Json WebSocketMessage::toJson() const { return Json{{"type", type}, {"body", body}}; }
+Json WebSocketMessage::toJson() const {
+    return Json{{"type", type}, {"body", body}};
+}
 
 QString WebSocketMessage::toString() const {
     return QStringLiteral("{type: ") + type + QStringLiteral(", body: ") + dumpJsonText(body) +

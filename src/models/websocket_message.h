@@ -8,8 +8,8 @@ namespace orvo {
 
 // One frame of the push connection: {"type", "body"}.
 struct WebSocketMessage {
-    QString type;                 // absent or null reads as ""
-    Json body = Json::object();   // absent or null reads as {}
+    QString type;               // absent or null reads as ""
+    Json body = Json::object(); // absent or null reads as {}
 
     // Throws JsonError for a value that is not an object, a "type" that is not text or a "body"
     // that is not an object.

@@ -76,7 +76,9 @@ DownloadRequest requestFor(const QUrl& url, Outcome& out, std::shared_ptr<Downlo
 
 class DownloadTest : public ::testing::Test {
 protected:
-    QString target(const QString& name = QStringLiteral("saved.bin")) const { return QDir(ctx.dataDir()).filePath(name); }
+    QString target(const QString& name = QStringLiteral("saved.bin")) const {
+        return QDir(ctx.dataDir()).filePath(name);
+    }
     bool wait(const Outcome& out) {
         return test::waitUntil([&] { return out.finished(); });
     }
@@ -98,7 +100,8 @@ TEST_F(DownloadTest, DownloadsToThePathWithProgress) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), files.content);
     ASSERT_FALSE(out.progress.empty());
-    EXPECT_EQ(out.progress.back(), std::make_pair(qint64(files.content.size()), qint64(files.content.size())));
+    EXPECT_EQ(out.progress.back(),
+              std::make_pair(qint64(files.content.size()), qint64(files.content.size())));
 
     Outcome unknown;
     platform.downloadTo(requestFor(files.url("/nolength"), unknown), target("b.txt"));
@@ -172,13 +175,14 @@ TEST(DownloadNames, SuggestedNamesBecomePlainFileNames) {
         const char* out;
     };
     for (const Case& c : std::initializer_list<Case>{{"report.pdf", "report.pdf"},
-                                                      {"..\\..\\Windows\\win.ini", "win.ini"},
-                                                      {"/etc/passwd", "passwd"},
-                                                      {"..", "download"},
-                                                      {"", "download"},
-                                                      {"a<b>:c?.txt", "abc.txt"},
-                                                      {"CON.txt", "_CON.txt"},
-                                                      {"存档 1.zip", "存档 1.zip"}}) {
-        EXPECT_EQ(DesktopPlatformService::safeFileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+                                                     {"..\\..\\Windows\\win.ini", "win.ini"},
+                                                     {"/etc/passwd", "passwd"},
+                                                     {"..", "download"},
+                                                     {"", "download"},
+                                                     {"a<b>:c?.txt", "abc.txt"},
+                                                     {"CON.txt", "_CON.txt"},
+                                                     {"存档 1.zip", "存档 1.zip"}}) {
+        EXPECT_EQ(DesktopPlatformService::safeFileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out))
+            << c.in;
     }
 }

@@ -69,7 +69,8 @@ TEST_F(AutostartTest, WritesTheQuotedExecutableWithMinAndDeletesIt) {
 }
 
 TEST_F(AutostartTest, AnyReadableValueCountsAndFailuresAreSilent) {
-    registry->setValue(RegistryHive::CurrentUser, registryRunKey, autostartName, L"\"C:\\Other\\orvo.exe\" -min");
+    registry->setValue(RegistryHive::CurrentUser, registryRunKey, autostartName,
+                       L"\"C:\\Other\\orvo.exe\" -min");
     EXPECT_TRUE(platform.isAutoLaunchEnabled());
     // Data beyond the 1024-byte read buffer does not count.
     registry->setValue(RegistryHive::CurrentUser, registryRunKey, autostartName, std::wstring(600, L'x'));
@@ -115,8 +116,8 @@ TEST(LinuxRegistry, RunValueBecomesAnXdgAutostartEntry) {
 TEST(LinuxRegistry, ExecLinesSurviveAwkwardPaths) {
     QTemporaryDir config;
     LinuxRegistry reg(config.path());
-    for (const std::wstring& path : {std::wstring(L"/tmp/a \"b\" $c\\d%e`f"), std::wstring(L"/home/玩家/欧沃/orvo"),
-                                     std::wstring(L" /lead/space")}) {
+    for (const std::wstring& path : {std::wstring(L"/tmp/a \"b\" $c\\d%e`f"),
+                                     std::wstring(L"/home/玩家/欧沃/orvo"), std::wstring(L" /lead/space")}) {
         const std::wstring command = L"\"" + path + L"\" -min";
         SCOPED_TRACE(QString::fromStdWString(path).toStdString());
         ASSERT_TRUE(reg.writeString(RegistryHive::CurrentUser, registryRunKey, L"x", command).ok());

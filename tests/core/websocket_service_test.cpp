@@ -25,7 +25,9 @@ void spin(std::chrono::milliseconds ms) {
     loop.exec();
 }
 
-QString frame(const Json& j) { return dumpJsonText(j); }
+QString frame(const Json& j) {
+    return dumpJsonText(j);
+}
 
 class WebSocketTest : public ::testing::Test {
 protected:
@@ -57,7 +59,8 @@ TEST(WebSocketMessage, ReadsTypeAndBodyWithDefaults) {
     EXPECT_EQ(m.type, "pay_notice");
     EXPECT_TRUE(m.body.is_object() && m.body.empty());
     EXPECT_EQ(WebSocketMessage::parse(R"({"type":null,"body":null})").type, "");
-    EXPECT_EQ(WebSocketMessage::parse(R"({"type":"a","body":{"x":1}})").toString(), "{type: a, body: {\"x\":1}}");
+    EXPECT_EQ(WebSocketMessage::parse(R"({"type":"a","body":{"x":1}})").toString(),
+              "{type: a, body: {\"x\":1}}");
     for (const char* bad : {"not json", "[1,2]", R"({"type":3})", R"({"type":"a","body":[1]})"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(WebSocketMessage::parse(QString::fromUtf8(bad)), JsonError);
@@ -209,5 +212,6 @@ TEST_F(WebSocketTest, SendsLatencyReportsOnlyWhileConnected) {
     connectAndWait();
     ws->sendMessage(Json{{"latency", 12}});
     ASSERT_TRUE(test::waitUntil([&] { return server.received().size() == 1; }));
-    EXPECT_EQ(parseJson(server.received().front()), (Json{{"type", "upload_latency"}, {"body", {{"latency", 12}}}}));
+    EXPECT_EQ(parseJson(server.received().front()),
+              (Json{{"type", "upload_latency"}, {"body", {{"latency", 12}}}}));
 }

@@ -16,7 +16,8 @@ struct PushDemoState {
 };
 
 const QStringList demoLines = {QStringLiteral("今晚开黑吗？"), QStringLiteral("我在房间里等你"),
-                               QStringLiteral("新版本更新了，快来试试"), QStringLiteral("刚才那把打得不错！")};
+                               QStringLiteral("新版本更新了，快来试试"),
+                               QStringLiteral("刚才那把打得不错！")};
 
 Json demoFriend() {
     return Json{{"id", "10002"},

@@ -189,8 +189,8 @@ QString LinuxRegistry::autostartFolder() const {
 
 QString LinuxRegistry::autostartFile(const std::wstring& valueName) const {
     const QByteArray hex = QString::fromStdWString(valueName).toUtf8().toHex();
-    return QDir(autostartFolder()).filePath(QStringLiteral("orvo-") + QString::fromLatin1(hex) +
-                                            QStringLiteral(".desktop"));
+    return QDir(autostartFolder())
+        .filePath(QStringLiteral("orvo-") + QString::fromLatin1(hex) + QStringLiteral(".desktop"));
 }
 
 std::optional<std::wstring> LinuxRegistry::readString(RegistryHive hive, const std::wstring& key,
@@ -216,8 +216,8 @@ std::optional<std::wstring> LinuxRegistry::readString(RegistryHive hive, const s
     return std::nullopt;
 }
 
-RegistryStatus LinuxRegistry::writeString(RegistryHive hive, const std::wstring& key, const std::wstring& value,
-                                          const std::wstring& data) {
+RegistryStatus LinuxRegistry::writeString(RegistryHive hive, const std::wstring& key,
+                                          const std::wstring& value, const std::wstring& data) {
     if (!isRunKey(hive, key))
         return {errorNotSupported};
     const std::optional<QStringList> args = splitRunCommand(QString::fromStdWString(data));
@@ -243,7 +243,8 @@ RegistryStatus LinuxRegistry::writeString(RegistryHive hive, const std::wstring&
     return {};
 }
 
-RegistryStatus LinuxRegistry::deleteValue(RegistryHive hive, const std::wstring& key, const std::wstring& value) {
+RegistryStatus LinuxRegistry::deleteValue(RegistryHive hive, const std::wstring& key,
+                                          const std::wstring& value) {
     if (!isRunKey(hive, key))
         return {errorFileNotFound};
     QFile file(autostartFile(value));

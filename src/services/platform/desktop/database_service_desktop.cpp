@@ -66,7 +66,9 @@ const char* const tableDefinitions[] = {
     ))",
 };
 
-[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
 
 const char* const knownTables[] = {"friend_session", "channel", "channel_group", "channel_son"};
 
@@ -133,7 +135,9 @@ bool tokenize(const QString& where, QStringList& tokens) {
     return true;
 }
 
-bool isKeyword(const QString& token, const char* word) { return token.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+bool isKeyword(const QString& token, const char* word) {
+    return token.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
 
 bool isComparison(const QString& t) {
     return t == QLatin1String("=") || t == QLatin1String("==") || t == QLatin1String("!=") ||
@@ -193,7 +197,9 @@ void checkCondition(const QString& where, const QVariantList& args) {
         fail(QStringLiteral("查询参数数量不匹配"));
 }
 
-[[noreturn]] void failQuery(const QSqlQuery& q) { fail(q.lastError().text()); }
+[[noreturn]] void failQuery(const QSqlQuery& q) {
+    fail(q.lastError().text());
+}
 
 void run(QSqlQuery& q) {
     if (!q.exec())
@@ -227,7 +233,9 @@ DatabaseServiceDesktop::DatabaseServiceDesktop(AppContext& context)
     : m_context(context), m_session(SessionSource::fromUserService(context)),
       m_connectionName(QStringLiteral("orvo_local_db_%1").arg(reinterpret_cast<quintptr>(this), 0, 16)) {}
 
-DatabaseServiceDesktop::~DatabaseServiceDesktop() { closeNow(); }
+DatabaseServiceDesktop::~DatabaseServiceDesktop() {
+    closeNow();
+}
 
 QString DatabaseServiceDesktop::databaseFolder() const {
     const QString base = m_context.config().dataDir.isEmpty() ? QDir::tempPath() : m_context.config().dataDir;
@@ -276,7 +284,8 @@ void DatabaseServiceDesktop::openFor(const QString& userId) {
                                 run(create);
                             }
                             QSqlQuery setVersion(db);
-                            prepare(setVersion, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+                            prepare(setVersion,
+                                    QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
                             run(setVersion);
                         } catch (...) {
                             db.rollback();
@@ -435,7 +444,8 @@ int DatabaseServiceDesktop::updateNow(const QString& table, const QVariantMap& v
     return q.numRowsAffected();
 }
 
-int DatabaseServiceDesktop::deleteNow(const QString& table, const QString& where, const QVariantList& whereArgs) {
+int DatabaseServiceDesktop::deleteNow(const QString& table, const QString& where,
+                                      const QVariantList& whereArgs) {
     checkTable(table);
     checkCondition(where, whereArgs);
     QString sql = QStringLiteral("DELETE FROM ") + table;
@@ -463,7 +473,8 @@ QCoro::Task<> DatabaseServiceDesktop::batchInsert(QString table, QList<QVariantM
     co_return;
 }
 
-QCoro::Task<QList<QVariantMap>> DatabaseServiceDesktop::query(QString table, QString where, QVariantList whereArgs,
+QCoro::Task<QList<QVariantMap>> DatabaseServiceDesktop::query(QString table, QString where,
+                                                              QVariantList whereArgs,
                                                               std::optional<int> limit) {
     co_return queryNow(table, where, whereArgs, limit);
 }
