@@ -1,9 +1,5 @@
 #include "models/websocket_message.h"
-#include "services/websocket_service.h"
-#include "support/diag_capture.h"
-#include "support/fake_push_server.h"
-#include "support/run_task.h"
-#include "support/test_context.h"
+#include "websocket_test_fixture.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -14,9 +10,6 @@ using namespace orvo;
 using namespace std::chrono_literals;
 
 namespace {
-
-constexpr auto shortInterval = 40ms;
-const QString token = QStringLiteral("tok-7f3a9c");
 
 // Lets the event loop run for a moment (a few reconnect intervals, never seconds).
 void spin(std::chrono::milliseconds ms) {
@@ -29,27 +22,12 @@ QString frame(const Json& j) {
     return dumpJsonText(j);
 }
 
-class WebSocketTest : public ::testing::Test {
+class WebSocketTest : public test::PushConnectionTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.listen());
-        AppConfig config = AppConfig::defaults();
-        config.wsUrl = server.url();
-        ctx = std::make_unique<test::TestContext>(config);
-        ws = &ctx->context().provide<WebSocketService>(std::make_unique<WebSocketService>(ctx->context()));
-        ws->setSessionSource(SessionSource::fixed(token, QStringLiteral("10001")));
-        ws->setReconnectInterval(shortInterval);
-    }
-
     void connectAndWait() {
         ws->connect();
         ASSERT_TRUE(test::waitUntil([&] { return server.openConnections() == 1 && ws->isConnected(); }));
     }
-
-    test::DiagCapture diag;
-    test::FakePushServer server;
-    std::unique_ptr<test::TestContext> ctx;
-    WebSocketService* ws = nullptr;
 };
 
 } // namespace
