@@ -43,7 +43,8 @@ public:
     // Sets a string value; the data is stored as UTF-16 with its terminating zero.
     virtual RegistryStatus writeString(RegistryHive hive, const std::wstring& key, const std::wstring& value,
                                        const std::wstring& data) = 0;
-    virtual RegistryStatus deleteValue(RegistryHive hive, const std::wstring& key, const std::wstring& value) = 0;
+    virtual RegistryStatus deleteValue(RegistryHive hive, const std::wstring& key,
+                                       const std::wstring& value) = 0;
     // Subkey names (each read into a buffer of 256 characters), at most `maxCount`.
     virtual RegistrySubkeys listSubkeys(RegistryHive hive, const std::wstring& key, std::size_t maxCount) = 0;
     // Whether the key opens with read access.

@@ -26,7 +26,9 @@ void UnreadProvider::clearSessionUnread(const QString& sessionId) {
     notifyChanged();
 }
 
-int UnreadProvider::getSessionUnread(const QString& sessionId) const { return m_sessions.value(sessionId, 0); }
+int UnreadProvider::getSessionUnread(const QString& sessionId) const {
+    return m_sessions.value(sessionId, 0);
+}
 
 void UnreadProvider::setCurrentSession(const std::optional<QString>& sessionId) {
     m_currentSession = sessionId;

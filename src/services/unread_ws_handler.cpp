@@ -21,7 +21,8 @@ std::optional<int> readCount(const Json& body, const char* key) {
     const std::optional<qint64> v = readOptInt(body, key);
     if (!v)
         return std::nullopt;
-    return static_cast<int>(qBound(qint64(std::numeric_limits<int>::min()), *v, qint64(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        qBound(qint64(std::numeric_limits<int>::min()), *v, qint64(std::numeric_limits<int>::max())));
 }
 
 Json userObject(const Json& body) {

@@ -15,7 +15,9 @@ namespace {
 // A push body is a few kilobytes; a larger message is a broken or hostile server.
 constexpr quint64 maxIncomingMessageBytes = 16 * 1024 * 1024;
 
-QString text(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString text(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
 } // namespace
 
@@ -24,7 +26,9 @@ QString text(const std::exception& e) { return QString::fromUtf8(e.what()); }
 WebSocketService::ListenerHandle::ListenerHandle(WebSocketService* service, QString type, ListenerId id)
     : m_service(service), m_type(std::move(type)), m_id(id) {}
 
-WebSocketService::ListenerHandle::~ListenerHandle() { reset(); }
+WebSocketService::ListenerHandle::~ListenerHandle() {
+    reset();
+}
 
 WebSocketService::ListenerHandle::ListenerHandle(ListenerHandle&& other) noexcept
     : m_service(std::move(other.m_service)), m_type(std::move(other.m_type)), m_id(other.m_id) {
@@ -32,7 +36,8 @@ WebSocketService::ListenerHandle::ListenerHandle(ListenerHandle&& other) noexcep
     other.m_id = 0;
 }
 
-WebSocketService::ListenerHandle& WebSocketService::ListenerHandle::operator=(ListenerHandle&& other) noexcept {
+WebSocketService::ListenerHandle&
+WebSocketService::ListenerHandle::operator=(ListenerHandle&& other) noexcept {
     if (this != &other) {
         reset();
         m_service = std::move(other.m_service);
@@ -68,7 +73,9 @@ WebSocketService::~WebSocketService() {
     }
 }
 
-WebSocketService& WebSocketService::instance() { return AppContext::current().get<WebSocketService>(); }
+WebSocketService& WebSocketService::instance() {
+    return AppContext::current().get<WebSocketService>();
+}
 
 void WebSocketService::setReconnectInterval(std::chrono::milliseconds interval) {
     m_reconnectTimer.setInterval(interval);
@@ -115,7 +122,8 @@ void WebSocketService::connect() {
     // Every slot checks that the signal comes from the current socket: a socket that was
     // replaced may still report its close or error late, and must not touch the new one.
     QObject::connect(socket, &QWebSocket::connected, this, [this, socket] { onConnected(socket); });
-    QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, socket] { onError(socket); });
+    QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [this, socket] { onError(socket); });
     QObject::connect(socket, &QWebSocket::disconnected, this, [this, socket] { onClosed(socket); });
     QObject::connect(socket, &QWebSocket::textMessageReceived, this,
                      [this, socket](const QString& frame) { onTextFrame(socket, frame); });

@@ -15,7 +15,8 @@ using test::runTask;
 
 namespace {
 
-QVariantMap session(const QString& id, const QString& title = QStringLiteral("小队"), QVariant type = "friend") {
+QVariantMap session(const QString& id, const QString& title = QStringLiteral("小队"),
+                    QVariant type = "friend") {
     return {{"id", id}, {"type", type}, {"title", title}, {"online", 1}, {"lastMessage", "gg"}};
 }
 
@@ -84,7 +85,8 @@ TEST_F(DatabaseTest, FirstStartCreatesOwnerOnlyFoldersAndTheSchema) {
 TEST_F(DatabaseTest, TableOperations) {
     runTask(api().insert("friend_session", session("s1")));
     // Replacing by primary key drops the columns that were not given.
-    runTask(api().insert("friend_session", QVariantMap{{"id", "s1"}, {"type", "group"}, {"title", "新"}, {"online", 0}}));
+    runTask(api().insert("friend_session",
+                         QVariantMap{{"id", "s1"}, {"type", "group"}, {"title", "新"}, {"online", 0}}));
     auto rows = runTask(api().query("friend_session", "id = ?", {"s1"}, 1));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0]["title"].toString(), "新");
@@ -101,8 +103,9 @@ TEST_F(DatabaseTest, TableOperations) {
 
     runTask(api().insert("channel", {{"id", "c1"}, {"name", "开黑频道"}, {"isMuted", 0}}));
     runTask(api().insert("channel_group", {{"id", "g1"}, {"channelId", "c1"}, {"name", "语音"}}));
-    runTask(api().insert("channel_son", {{"id", "x1"}, {"groupId", "g1"}, {"name", "1号房"}, {"type", "voice"},
-                                         {"rtcUsers", "u1,u2"}}));
+    runTask(api().insert(
+        "channel_son",
+        {{"id", "x1"}, {"groupId", "g1"}, {"name", "1号房"}, {"type", "voice"}, {"rtcUsers", "u1,u2"}}));
     EXPECT_EQ(runTask(api().query("channel_son", "groupId = ?", {"g1"}))[0]["rtcUsers"].toString(), "u1,u2");
 }
 
@@ -164,13 +167,19 @@ TEST_F(DatabaseTest, RefusesUnknownTablesOddColumnsAndConditionsThatAreNotBound)
         {"sqlite table", [&] { runTask(api().query("sqlite_master")); }},
         {"table with statement", [&] { runTask(api().deleteRows("friend_session; DROP TABLE channel")); }},
         {"column with statement",
-         [&] { runTask(api().insert("friend_session", {{"id\") VALUES (1); --", "x"}})); }},
-        {"column in update", [&] { runTask(api().update("friend_session", {{"title = 'x', id", "y"}}, "id = ?", {"s1"})); }},
+         [&] {
+             runTask(api().insert("friend_session", {{"id\") VALUES (1); --", "x"}}));
+         }},
+        {"column in update",
+         [&] {
+             runTask(api().update("friend_session", {{"title = 'x', id", "y"}}, "id = ?", {"s1"}));
+         }},
         {"literal in condition", [&] { runTask(api().deleteRows("friend_session", "id = 's1'")); }},
         {"tautology", [&] { runTask(api().deleteRows("friend_session", "id = ? OR 1 = 1", {"x"})); }},
         {"comment", [&] { runTask(api().query("friend_session", "id = ? --", {"x"})); }},
         {"sub-query", [&] { runTask(api().query("friend_session", "id IN (SELECT id FROM channel)")); }},
-        {"placeholder count", [&] { runTask(api().query("friend_session", "id = ? AND title = ?", {"s1"})); }},
+        {"placeholder count",
+         [&] { runTask(api().query("friend_session", "id = ? AND title = ?", {"s1"})); }},
         {"arguments without condition", [&] { runTask(api().deleteRows("friend_session", {}, {"s1"})); }},
         {"negative limit", [&] { runTask(api().query("friend_session", {}, {}, -1)); }},
     };
@@ -179,7 +188,8 @@ TEST_F(DatabaseTest, RefusesUnknownTablesOddColumnsAndConditionsThatAreNotBound)
         EXPECT_THROW(c.call(), std::runtime_error);
     }
     EXPECT_EQ(runTask(api().query("friend_session")).size(), 1);
-    EXPECT_EQ(runTask(api().query("friend_session", "lastMessage IS NOT NULL or title LIKE ?", {"%"})).size(), 1);
+    EXPECT_EQ(runTask(api().query("friend_session", "lastMessage IS NOT NULL or title LIKE ?", {"%"})).size(),
+              1);
 }
 
 TEST_F(DatabaseTest, AUserIdThatIsNotLettersAndDigitsNeverBuildsAPath) {

@@ -80,10 +80,11 @@ TEST_F(ExchangeTest, BodyAcrossChunksReachesTheHandler) {
                             R"("nickname":"n","headPortrait":"","channelName":"频道","channelIcon":"",)"
                             R"("channelOnlineNum":1,"channelNum":2})";
     HttpServiceExchange exchange(router);
-    EXPECT_FALSE(exchange.feed("POST /showChannelInvite HTTP/1.1\r\nHost: 127.0.0.1:17715\r\n"
-                               "Origin: https://www.orvo.gg\r\nContent-Type: application/json; charset=utf-8\r\n"
-                               "Content-Length: " +
-                               QByteArray::number(body.size()) + "\r\n\r\n" + body.left(10)));
+    EXPECT_FALSE(
+        exchange.feed("POST /showChannelInvite HTTP/1.1\r\nHost: 127.0.0.1:17715\r\n"
+                      "Origin: https://www.orvo.gg\r\nContent-Type: application/json; charset=utf-8\r\n"
+                      "Content-Length: " +
+                      QByteArray::number(body.size()) + "\r\n\r\n" + body.left(10)));
     const auto answer = exchange.feed(body.mid(10));
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 500); // no screen to show it on
@@ -92,7 +93,11 @@ TEST_F(ExchangeTest, BodyAcrossChunksReachesTheHandler) {
 
 TEST_F(ExchangeTest, ArbitraryBytesAlwaysGetAWellFormedRefusal) {
     const std::vector<QByteArray> inputs = {
-        "", "\r\n\r\n", "GET\r\n\r\n", "GET / HTTP/2\r\n\r\n", "GET /windowToTop HTTP/1.1\r\nHost\r\n\r\n",
+        "",
+        "\r\n\r\n",
+        "GET\r\n\r\n",
+        "GET / HTTP/2\r\n\r\n",
+        "GET /windowToTop HTTP/1.1\r\nHost\r\n\r\n",
         "GET /windowToTop HTTP/1.1\r\nHost: 127.0.0.1:17715\r\nContent-Length: -1\r\n\r\n",
         "GET /windowToTop HTTP/1.1\r\nHost: 127.0.0.1:17715\r\nContent-Length: 99999999999999999999\r\n\r\n",
         "GET /window\x01ToTop HTTP/1.1\r\nHost: 127.0.0.1:17715\r\n\r\n",

@@ -102,7 +102,8 @@ protected:
             if (end < 0)
                 return false;
             const qsizetype at = in.toLower().indexOf("content-length: ");
-            const qsizetype length = at < 0 ? 0 : in.mid(at + 16, in.indexOf('\r', at) - at - 16).toLongLong();
+            const qsizetype length =
+                at < 0 ? 0 : in.mid(at + 16, in.indexOf('\r', at) - at - 16).toLongLong();
             return in.size() >= end + 4 + length;
         });
         Reply r;
@@ -177,8 +178,9 @@ TEST_F(LoopbackTest, AFailedRaiseIsAnsweredAsAFailure) {
 }
 
 TEST_F(LoopbackTest, PreflightFromTheWebHostOnly) {
-    const Reply r = send("OPTIONS /showChannelInvite HTTP/1.1\r\nHost: " + host + "\r\nOrigin: " + webOrigin +
-                         "\r\nAccess-Control-Request-Method: POST\r\nAccess-Control-Request-Private-Network: true\r\n\r\n");
+    const Reply r = send(
+        "OPTIONS /showChannelInvite HTTP/1.1\r\nHost: " + host + "\r\nOrigin: " + webOrigin +
+        "\r\nAccess-Control-Request-Method: POST\r\nAccess-Control-Request-Private-Network: true\r\n\r\n");
     EXPECT_EQ(r.status, 200);
     EXPECT_TRUE(r.body.isEmpty());
     EXPECT_EQ(r.headers.value("access-control-allow-origin"), webOrigin);
@@ -201,7 +203,7 @@ TEST_F(LoopbackTest, InvitationIsShownAsSanitisedPlainData) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].code, "AbC_12-x");
     EXPECT_EQ(shown[0].nickname, "<b>阿狸</b>"); // shown as text, never as markup
-    EXPECT_EQ(shown[0].headPortrait, "");      // only http/https pictures
+    EXPECT_EQ(shown[0].headPortrait, "");        // only http/https pictures
     EXPECT_EQ(shown[0].channelIcon, "https://cdn.example.com/c.png");
     EXPECT_EQ(shown[0].channelNum, 12);
     EXPECT_TRUE(window.isVisible());
@@ -268,9 +270,9 @@ TEST_F(LoopbackTest, BadInvitationBodies) {
 }
 
 TEST_F(LoopbackTest, UnknownRoutesAndMethods) {
-    for (const QByteArray& raw : {get("/showChannelInvite"), post("/windowToTop", "{}"),
-                                  QByteArray("get /windowToTop HTTP/1.1\r\nHost: " + host + "\r\n\r\n"),
-                                  get("/WindowToTop")}) {
+    for (const QByteArray& raw :
+         {get("/showChannelInvite"), post("/windowToTop", "{}"),
+          QByteArray("get /windowToTop HTTP/1.1\r\nHost: " + host + "\r\n\r\n"), get("/WindowToTop")}) {
         SCOPED_TRACE(raw.left(40).toStdString());
         const Reply r = send(raw);
         EXPECT_EQ(r.status, 404);
@@ -290,28 +292,32 @@ TEST_F(LoopbackTest, HostileRequestsAreRefusedAndTheServerKeepsServing) {
         std::chrono::milliseconds drip = 0ms;
     };
     const std::vector<Case> cases = {
-        {"rebound host name", "GET /windowToTop HTTP/1.1\r\nHost: evil.example:" + QByteArray::number(http->port()) +
-                                  "\r\n\r\n", 403},
+        {"rebound host name",
+         "GET /windowToTop HTTP/1.1\r\nHost: evil.example:" + QByteArray::number(http->port()) + "\r\n\r\n",
+         403},
         {"other port in Host", "GET /windowToTop HTTP/1.1\r\nHost: 127.0.0.1:1\r\n\r\n", 403},
         {"no Host", "GET /windowToTop HTTP/1.1\r\n\r\n", 403},
-        {"two Host headers", get("/windowToTop", "Host: 127.0.0.1:" + QByteArray::number(http->port()) + "\r\n"),
-         403},
+        {"two Host headers",
+         get("/windowToTop", "Host: 127.0.0.1:" + QByteArray::number(http->port()) + "\r\n"), 403},
         {"foreign origin POST", post("/showChannelInvite", body, {}, "https://evil.example"), 403},
         {"look-alike origin", post("/showChannelInvite", body, {}, "https://www.orvo.gg.evil.example"), 403},
         {"null origin", post("/showChannelInvite", body, {}, "null"), 403},
         {"POST without origin", post("/showChannelInvite", body, {}, {}), 403},
         {"foreign origin GET", get("/windowToTop", "Origin: https://evil.example\r\n"), 403},
         {"text/plain POST", post("/showChannelInvite", body, {}, webOrigin, "text/plain"), 415},
-        {"form POST", post("/showChannelInvite", body, {}, webOrigin, "application/x-www-form-urlencoded"), 415},
+        {"form POST", post("/showChannelInvite", body, {}, webOrigin, "application/x-www-form-urlencoded"),
+         415},
         {"oversized header", get("/windowToTop", "X-Pad: " + QByteArray(9000, 'a') + "\r\n"), 431},
         {"too many headers", get("/windowToTop", QByteArray("X-A: 1\r\n").repeated(70)), 431},
         {"oversized body announced",
          "POST /showChannelInvite HTTP/1.1\r\nHost: " + host + "\r\nOrigin: " + webOrigin +
-             "\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n", 413},
+             "\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n",
+         413},
         {"oversized body sent", post("/showChannelInvite", QByteArray(70000, ' ')), 413},
         {"chunked body",
          "POST /showChannelInvite HTTP/1.1\r\nHost: " + host + "\r\nOrigin: " + webOrigin +
-             "\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n{}\r\n0\r\n\r\n", 501},
+             "\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n{}\r\n0\r\n\r\n",
+         501},
         {"two lengths", post("/showChannelInvite", body, "Content-Length: 3\r\n"), 400},
         {"folded header", get("/windowToTop", "X-A: 1\r\n continued\r\n"), 400},
         {"bare LF", QByteArray("GET /windowToTop HTTP/1.1\nHost: " + host + "\n\n"), 408},

@@ -24,8 +24,8 @@ public:
     int sounds = 0;
     std::vector<TrayCall> tray;
     void playNewMessageSound() override { ++sounds; }
-    void onFriendMessage(const QString& avatar, const QString& text, const QString& name, const QString& sessionId,
-                         int unreadCount) override {
+    void onFriendMessage(const QString& avatar, const QString& text, const QString& name,
+                         const QString& sessionId, int unreadCount) override {
         tray.push_back({avatar, text, name, sessionId, unreadCount});
     }
 };
@@ -119,7 +119,8 @@ TEST_F(UnreadHandlerTest, FriendRequestsPlayTheSoundOnlyWhenTheyGrow) {
 
 TEST_F(UnreadHandlerTest, NewChatMessageRaisesSoundTrayAndCount) {
     const Json user = {{"nickname", "小鹿"}, {"headPortrait", "https://cdn.example.com/a.png"}};
-    push("chat_new_msg", {{"sessionId", "s1"}, {"user", user}, {"contentParse", "今晚开黑吗"}, {"unreadCount", 3}});
+    push("chat_new_msg",
+         {{"sessionId", "s1"}, {"user", user}, {"contentParse", "今晚开黑吗"}, {"unreadCount", 3}});
     EXPECT_EQ(alerts->sounds, 1);
     ASSERT_EQ(alerts->tray.size(), 1u);
     EXPECT_EQ(alerts->tray[0].name, "小鹿");
@@ -143,7 +144,8 @@ TEST_F(UnreadHandlerTest, NewChatMessageRaisesSoundTrayAndCount) {
 
 TEST_F(UnreadHandlerTest, HandlersStaySilentWithoutAlertServices) {
     ctx.context().provide<NewMessageAlerts>(std::make_unique<SilentMessageAlerts>());
-    push("chat_new_msg", {{"sessionId", "s1"}, {"user", {{"nickname", "n"}}}, {"contentParse", "c"}, {"unreadCount", 1}});
+    push("chat_new_msg",
+         {{"sessionId", "s1"}, {"user", {{"nickname", "n"}}}, {"contentParse", "c"}, {"unreadCount", 1}});
     EXPECT_EQ(unread.getSessionUnread("s1"), 1);
 }
 

@@ -1,10 +1,4 @@
-#include "services/websocket_service.h"
-#include "support/diag_capture.h"
-#include "support/fake_push_server.h"
-#include "support/run_task.h"
-#include "support/test_context.h"
-
-#include <gtest/gtest.h>
+#include "websocket_test_fixture.h"
 
 using namespace orvo;
 using namespace std::chrono_literals;
@@ -13,31 +7,17 @@ namespace {
 
 // A connection that keeps failing in one way: the client must come back on its interval and
 // hand every message to its listener exactly once.
-class WebSocketFaultTest : public ::testing::Test {
+class WebSocketFaultTest : public test::PushConnectionTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.listen());
-        AppConfig config = AppConfig::defaults();
-        config.wsUrl = server.url();
-        ctx = std::make_unique<test::TestContext>(config);
-        ws = &ctx->context().provide<WebSocketService>(std::make_unique<WebSocketService>(ctx->context()));
-        ws->setSessionSource(SessionSource::fixed(QStringLiteral("tok"), QStringLiteral("10001")));
-        ws->setReconnectInterval(30ms);
+        PushConnectionTest::SetUp();
         ws->addListener("chat_new_msg", [this](const Json& b) { ids.push_back(b.value("id", -1)); });
-    }
-
-    bool connectedAgain(int accepted) {
-        return test::waitUntil([&] { return server.accepted() == accepted && ws->isConnected(); });
     }
 
     void send(int id) {
         server.sendText(dumpJsonText(Json{{"type", "chat_new_msg"}, {"body", {{"id", id}}}}));
     }
 
-    test::DiagCapture diag;
-    test::FakePushServer server;
-    std::unique_ptr<test::TestContext> ctx;
-    WebSocketService* ws = nullptr;
     std::vector<int> ids;
 };
 
@@ -45,12 +25,12 @@ protected:
 
 TEST_F(WebSocketFaultTest, AbruptDropsAreFollowedByReconnectsWithoutDuplicates) {
     ws->connect();
-    ASSERT_TRUE(connectedAgain(1));
+    ASSERT_TRUE(connectedAs(1));
     for (int round = 0; round < 3; ++round) {
         send(round * 10);
         ASSERT_TRUE(test::waitUntil([&] { return ids.size() == static_cast<size_t>(round + 1); }));
         server.abortNewest();
-        ASSERT_TRUE(connectedAgain(round + 2));
+        ASSERT_TRUE(connectedAs(round + 2));
     }
     send(99);
     ASSERT_TRUE(test::waitUntil([&] { return ids.size() == 4; }));
@@ -59,11 +39,11 @@ TEST_F(WebSocketFaultTest, AbruptDropsAreFollowedByReconnectsWithoutDuplicates) 
 
 TEST_F(WebSocketFaultTest, AFrameCutInTheMiddleIsNeverDispatched) {
     ws->connect();
-    ASSERT_TRUE(connectedAgain(1));
+    ASSERT_TRUE(connectedAs(1));
     send(1);
     ASSERT_TRUE(test::waitUntil([&] { return ids.size() == 1; }));
     server.dropMidFrame();
-    ASSERT_TRUE(connectedAgain(2));
+    ASSERT_TRUE(connectedAs(2));
     send(3);
     ASSERT_TRUE(test::waitUntil([&] { return ids.size() == 2; }));
     EXPECT_EQ(ids, (std::vector<int>{1, 3}));
@@ -75,7 +55,7 @@ TEST_F(WebSocketFaultTest, RefusedUpgradesAreRetriedUntilTheServerAccepts) {
     ASSERT_TRUE(test::waitUntil([&] { return server.attempts() >= 3; }));
     EXPECT_TRUE(diag.contains(QStringLiteral("WebSocket错误: ")));
     EXPECT_FALSE(ws->isConnected());
-    EXPECT_EQ(server.offeredProtocols().front(), "tok");
+    EXPECT_EQ(server.offeredProtocols().front(), token);
 
     server.setRefuseUpgrade(false);
     ASSERT_TRUE(test::waitUntil([&] { return server.accepted() == 1 && ws->isConnected(); }));
@@ -86,7 +66,7 @@ TEST_F(WebSocketFaultTest, RefusedUpgradesAreRetriedUntilTheServerAccepts) {
 
 TEST_F(WebSocketFaultTest, AFrameThatIsNoMessageIsReportedAndTheConnectionStays) {
     ws->connect();
-    ASSERT_TRUE(connectedAgain(1));
+    ASSERT_TRUE(connectedAs(1));
     // A JSON array is no message; the frame is dropped and the next one still arrives.
     server.sendText(QStringLiteral("[1,2,3]"));
     send(4);

@@ -1,9 +1,5 @@
 #include "models/websocket_message.h"
-#include "services/websocket_service.h"
-#include "support/diag_capture.h"
-#include "support/fake_push_server.h"
-#include "support/run_task.h"
-#include "support/test_context.h"
+#include "websocket_test_fixture.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -15,9 +11,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto shortInterval = 40ms;
-const QString token = QStringLiteral("tok-7f3a9c");
-
 // Lets the event loop run for a moment (a few reconnect intervals, never seconds).
 void spin(std::chrono::milliseconds ms) {
     QEventLoop loop;
@@ -25,29 +18,16 @@ void spin(std::chrono::milliseconds ms) {
     loop.exec();
 }
 
-QString frame(const Json& j) { return dumpJsonText(j); }
+QString frame(const Json& j) {
+    return dumpJsonText(j);
+}
 
-class WebSocketTest : public ::testing::Test {
+class WebSocketTest : public test::PushConnectionTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(server.listen());
-        AppConfig config = AppConfig::defaults();
-        config.wsUrl = server.url();
-        ctx = std::make_unique<test::TestContext>(config);
-        ws = &ctx->context().provide<WebSocketService>(std::make_unique<WebSocketService>(ctx->context()));
-        ws->setSessionSource(SessionSource::fixed(token, QStringLiteral("10001")));
-        ws->setReconnectInterval(shortInterval);
-    }
-
     void connectAndWait() {
         ws->connect();
         ASSERT_TRUE(test::waitUntil([&] { return server.openConnections() == 1 && ws->isConnected(); }));
     }
-
-    test::DiagCapture diag;
-    test::FakePushServer server;
-    std::unique_ptr<test::TestContext> ctx;
-    WebSocketService* ws = nullptr;
 };
 
 } // namespace
@@ -57,7 +37,8 @@ TEST(WebSocketMessage, ReadsTypeAndBodyWithDefaults) {
     EXPECT_EQ(m.type, "pay_notice");
     EXPECT_TRUE(m.body.is_object() && m.body.empty());
     EXPECT_EQ(WebSocketMessage::parse(R"({"type":null,"body":null})").type, "");
-    EXPECT_EQ(WebSocketMessage::parse(R"({"type":"a","body":{"x":1}})").toString(), "{type: a, body: {\"x\":1}}");
+    EXPECT_EQ(WebSocketMessage::parse(R"({"type":"a","body":{"x":1}})").toString(),
+              "{type: a, body: {\"x\":1}}");
     for (const char* bad : {"not json", "[1,2]", R"({"type":3})", R"({"type":"a","body":[1]})"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(WebSocketMessage::parse(QString::fromUtf8(bad)), JsonError);
@@ -209,5 +190,6 @@ TEST_F(WebSocketTest, SendsLatencyReportsOnlyWhileConnected) {
     connectAndWait();
     ws->sendMessage(Json{{"latency", 12}});
     ASSERT_TRUE(test::waitUntil([&] { return server.received().size() == 1; }));
-    EXPECT_EQ(parseJson(server.received().front()), (Json{{"type", "upload_latency"}, {"body", {{"latency", 12}}}}));
+    EXPECT_EQ(parseJson(server.received().front()),
+              (Json{{"type", "upload_latency"}, {"body", {{"latency", 12}}}}));
 }

@@ -9,7 +9,8 @@ namespace {
 
 std::wstring lowered(const std::wstring& s) {
     std::wstring out = s;
-    std::transform(out.begin(), out.end(), out.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
     return out;
 }
 
@@ -57,7 +58,9 @@ std::optional<std::wstring> FakeRegistry::value(RegistryHive hive, const std::ws
     return it->second;
 }
 
-bool FakeRegistry::hasKey(RegistryHive hive, const std::wstring& key) const { return find(hive, key) != nullptr; }
+bool FakeRegistry::hasKey(RegistryHive hive, const std::wstring& key) const {
+    return find(hive, key) != nullptr;
+}
 
 std::optional<std::wstring> FakeRegistry::readString(RegistryHive hive, const std::wstring& key,
                                                      const std::wstring& name, std::size_t maxBytes) {
@@ -77,7 +80,8 @@ RegistryStatus FakeRegistry::writeString(RegistryHive hive, const std::wstring& 
     return {};
 }
 
-RegistryStatus FakeRegistry::deleteValue(RegistryHive hive, const std::wstring& key, const std::wstring& name) {
+RegistryStatus FakeRegistry::deleteValue(RegistryHive hive, const std::wstring& key,
+                                         const std::wstring& name) {
     if (refuseWrites)
         return {errorAccessDenied};
     Key* k = find(hive, key);
@@ -110,7 +114,9 @@ RegistrySubkeys FakeRegistry::listSubkeys(RegistryHive hive, const std::wstring&
     return out;
 }
 
-bool FakeRegistry::canRead(RegistryHive hive, const std::wstring& key) { return opens(key) && find(hive, key); }
+bool FakeRegistry::canRead(RegistryHive hive, const std::wstring& key) {
+    return opens(key) && find(hive, key);
+}
 
 RegistryStatus FakeRegistry::deleteTree(RegistryHive hive, const std::wstring& key) {
     const std::wstring l = lowered(key);

@@ -15,20 +15,23 @@ namespace orvo::test {
 class FakeRegistry final : public Registry {
 public:
     void addKey(RegistryHive hive, const std::wstring& key);
-    void setValue(RegistryHive hive, const std::wstring& key, const std::wstring& name, const std::wstring& data);
-    std::optional<std::wstring> value(RegistryHive hive, const std::wstring& key, const std::wstring& name) const;
+    void setValue(RegistryHive hive, const std::wstring& key, const std::wstring& name,
+                  const std::wstring& data);
+    std::optional<std::wstring> value(RegistryHive hive, const std::wstring& key,
+                                      const std::wstring& name) const;
     bool hasKey(RegistryHive hive, const std::wstring& key) const;
 
     // Injected failures.
-    std::set<std::wstring> refuseDelete;  // keys whose deleteTree is refused (access denied)
-    std::set<std::wstring> refuseOpen;    // keys that cannot be opened for reading
+    std::set<std::wstring> refuseDelete; // keys whose deleteTree is refused (access denied)
+    std::set<std::wstring> refuseOpen;   // keys that cannot be opened for reading
     bool refuseWrites = false;
 
-    std::optional<std::wstring> readString(RegistryHive hive, const std::wstring& key, const std::wstring& value,
-                                           std::size_t maxBytes) override;
+    std::optional<std::wstring> readString(RegistryHive hive, const std::wstring& key,
+                                           const std::wstring& value, std::size_t maxBytes) override;
     RegistryStatus writeString(RegistryHive hive, const std::wstring& key, const std::wstring& value,
                                const std::wstring& data) override;
-    RegistryStatus deleteValue(RegistryHive hive, const std::wstring& key, const std::wstring& value) override;
+    RegistryStatus deleteValue(RegistryHive hive, const std::wstring& key,
+                               const std::wstring& value) override;
     RegistrySubkeys listSubkeys(RegistryHive hive, const std::wstring& key, std::size_t maxCount) override;
     bool canRead(RegistryHive hive, const std::wstring& key) override;
     RegistryStatus deleteTree(RegistryHive hive, const std::wstring& key) override;

@@ -17,9 +17,13 @@ FakePushServer::~FakePushServer() {
             c.socket->abort();
 }
 
-bool FakePushServer::listen() { return m_tcp.listen(QHostAddress::LocalHost, 0); }
+bool FakePushServer::listen() {
+    return m_tcp.listen(QHostAddress::LocalHost, 0);
+}
 
-QString FakePushServer::url() const { return QStringLiteral("ws://127.0.0.1:%1/ws").arg(m_tcp.serverPort()); }
+QString FakePushServer::url() const {
+    return QStringLiteral("ws://127.0.0.1:%1/ws").arg(m_tcp.serverPort());
+}
 
 int FakePushServer::openConnections() const {
     int n = 0;
@@ -63,7 +67,8 @@ void FakePushServer::onWebSocket() {
             if (tcp && tcp->peerPort() == socket->peerPort())
                 client.tcp = tcp;
         m_clients.push_back(client);
-        connect(socket, &QWebSocket::textMessageReceived, this, [this](const QString& text) { m_received << text; });
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this](const QString& text) { m_received << text; });
         connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
     }
 }

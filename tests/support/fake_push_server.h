@@ -28,17 +28,17 @@ public:
     // Answers the next upgrades with 403 instead of switching protocols.
     void setRefuseUpgrade(bool refuse) { m_refuse = refuse; }
 
-    int attempts() const { return m_attempts; }            // TCP connections seen
-    int accepted() const { return m_accepted; }            // WebSocket connections opened
+    int attempts() const { return m_attempts; } // TCP connections seen
+    int accepted() const { return m_accepted; } // WebSocket connections opened
     int openConnections() const;
     const QStringList& offeredProtocols() const { return m_protocols; } // one entry per attempt
     const QStringList& received() const { return m_received; }
 
     // To the newest open connection.
     void sendText(const QString& frame);
-    void closeNewest();    // a clean close (status 1000)
-    void abortNewest();    // the TCP connection is dropped without a close frame
-    void dropMidFrame();   // the first bytes of a frame, then the TCP connection is dropped
+    void closeNewest();  // a clean close (status 1000)
+    void abortNewest();  // the TCP connection is dropped without a close frame
+    void dropMidFrame(); // the first bytes of a frame, then the TCP connection is dropped
 
 private:
     struct Client {

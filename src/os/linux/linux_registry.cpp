@@ -148,8 +148,10 @@ std::optional<QStringList> splitRunCommand(const QString& command) {
     QString program;
     QString rest;
     if (command.startsWith(QLatin1Char('"'))) {
-        const qsizetype close = command.indexOf(QLatin1Char('"'), 1);
-        if (close < 0)
+        // The program ends at the last quote: the switches after it carry none, and a Linux
+        // path may itself hold a quote.
+        const qsizetype close = command.lastIndexOf(QLatin1Char('"'));
+        if (close <= 0)
             return std::nullopt;
         program = command.mid(1, close - 1);
         rest = command.mid(close + 1);
@@ -187,8 +189,8 @@ QString LinuxRegistry::autostartFolder() const {
 
 QString LinuxRegistry::autostartFile(const std::wstring& valueName) const {
     const QByteArray hex = QString::fromStdWString(valueName).toUtf8().toHex();
-    return QDir(autostartFolder()).filePath(QStringLiteral("orvo-") + QString::fromLatin1(hex) +
-                                            QStringLiteral(".desktop"));
+    return QDir(autostartFolder())
+        .filePath(QStringLiteral("orvo-") + QString::fromLatin1(hex) + QStringLiteral(".desktop"));
 }
 
 std::optional<std::wstring> LinuxRegistry::readString(RegistryHive hive, const std::wstring& key,
@@ -214,8 +216,8 @@ std::optional<std::wstring> LinuxRegistry::readString(RegistryHive hive, const s
     return std::nullopt;
 }
 
-RegistryStatus LinuxRegistry::writeString(RegistryHive hive, const std::wstring& key, const std::wstring& value,
-                                          const std::wstring& data) {
+RegistryStatus LinuxRegistry::writeString(RegistryHive hive, const std::wstring& key,
+                                          const std::wstring& value, const std::wstring& data) {
     if (!isRunKey(hive, key))
         return {errorNotSupported};
     const std::optional<QStringList> args = splitRunCommand(QString::fromStdWString(data));
@@ -241,7 +243,8 @@ RegistryStatus LinuxRegistry::writeString(RegistryHive hive, const std::wstring&
     return {};
 }
 
-RegistryStatus LinuxRegistry::deleteValue(RegistryHive hive, const std::wstring& key, const std::wstring& value) {
+RegistryStatus LinuxRegistry::deleteValue(RegistryHive hive, const std::wstring& key,
+                                          const std::wstring& value) {
     if (!isRunKey(hive, key))
         return {errorFileNotFound};
     QFile file(autostartFile(value));

@@ -20,11 +20,12 @@ public:
     // UTF-8 bytes), so any name maps to a safe, distinct file.
     QString autostartFile(const std::wstring& valueName) const;
 
-    std::optional<std::wstring> readString(RegistryHive hive, const std::wstring& key, const std::wstring& value,
-                                           std::size_t maxBytes) override;
+    std::optional<std::wstring> readString(RegistryHive hive, const std::wstring& key,
+                                           const std::wstring& value, std::size_t maxBytes) override;
     RegistryStatus writeString(RegistryHive hive, const std::wstring& key, const std::wstring& value,
                                const std::wstring& data) override;
-    RegistryStatus deleteValue(RegistryHive hive, const std::wstring& key, const std::wstring& value) override;
+    RegistryStatus deleteValue(RegistryHive hive, const std::wstring& key,
+                               const std::wstring& value) override;
     RegistrySubkeys listSubkeys(RegistryHive hive, const std::wstring& key, std::size_t maxCount) override;
     bool canRead(RegistryHive hive, const std::wstring& key) override;
     RegistryStatus deleteTree(RegistryHive hive, const std::wstring& key) override;

@@ -7,11 +7,14 @@ namespace orvo {
 
 DatabaseProvider::DatabaseProvider(AppContext& context) : m_context(&context) {}
 
-DatabaseProvider::DatabaseProvider(std::unique_ptr<DatabaseService> service) : m_service(std::move(service)) {}
+DatabaseProvider::DatabaseProvider(std::unique_ptr<DatabaseService> service)
+    : m_service(std::move(service)) {}
 
 DatabaseProvider::~DatabaseProvider() = default;
 
-DatabaseProvider& DatabaseProvider::instance() { return AppContext::current().get<DatabaseProvider>(); }
+DatabaseProvider& DatabaseProvider::instance() {
+    return AppContext::current().get<DatabaseProvider>();
+}
 
 DatabaseService& DatabaseProvider::service() {
     if (!m_service)

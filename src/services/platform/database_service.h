@@ -24,10 +24,12 @@ public:
     virtual QCoro::Task<qint64> insert(QString table, QVariantMap values) = 0;
     // Every row in list order, each replacing, all in one transaction: all rows or none.
     virtual QCoro::Task<> batchInsert(QString table, QList<QVariantMap> rows) = 0;
-    virtual QCoro::Task<QList<QVariantMap>> query(QString table, QString where = {}, QVariantList whereArgs = {},
+    virtual QCoro::Task<QList<QVariantMap>> query(QString table, QString where = {},
+                                                  QVariantList whereArgs = {},
                                                   std::optional<int> limit = std::nullopt) = 0;
     // Sets the given columns on the matching rows (conflicts abort). Result: rows changed.
-    virtual QCoro::Task<int> update(QString table, QVariantMap values, QString where, QVariantList whereArgs) = 0;
+    virtual QCoro::Task<int> update(QString table, QVariantMap values, QString where,
+                                    QVariantList whereArgs) = 0;
     // Without a condition, every row of the table. Result: rows deleted.
     virtual QCoro::Task<int> deleteRows(QString table, QString where = {}, QVariantList whereArgs = {}) = 0;
     // Closes the open database; a later operation opens it again while a user is signed in.

@@ -4,6 +4,8 @@
 
 namespace orvo {
 
-PlatformService& PlatformService::instance() { return AppContext::current().get<PlatformService>(); }
+PlatformService& PlatformService::instance() {
+    return AppContext::current().get<PlatformService>();
+}
 
 } // namespace orvo

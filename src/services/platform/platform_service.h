@@ -15,7 +15,7 @@ class DownloadCancelToken;
 struct DownloadRequest {
     QUrl url;
     QString suggestedName;
-    std::shared_ptr<DownloadCancelToken> cancel; // may be null
+    std::shared_ptr<DownloadCancelToken> cancel;                   // may be null
     std::function<void(qint64 received, qint64 total)> onProgress; // total -1 when unknown
     std::function<void()> onDone;
     std::function<void(const QString& error)> onError;

@@ -35,7 +35,8 @@ QWidget* ChannelInviteDialog::create(const ChannelInviteDialogArgs& args, QWidge
     layout->addWidget(plainLabel(t::invites.arg(args.nickname), dialog, "inviter"));
     layout->addWidget(plainLabel(args.channelName, dialog, "channelName"));
     layout->addWidget(plainLabel(t::code.arg(args.code), dialog, "code"));
-    layout->addWidget(plainLabel(t::counts.arg(args.channelNum).arg(args.channelOnlineNum), dialog, "counts"));
+    layout->addWidget(
+        plainLabel(t::counts.arg(args.channelNum).arg(args.channelOnlineNum), dialog, "counts"));
     auto* buttons = new QDialogButtonBox(dialog);
     buttons->addButton(t::close, QDialogButtonBox::RejectRole);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

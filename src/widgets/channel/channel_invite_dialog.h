@@ -7,7 +7,7 @@ class QWidget;
 namespace orvo {
 
 struct ChannelInviteDialogArgs {
-    QString channelIcon;  // http/https address or empty
+    QString channelIcon; // http/https address or empty
     QString channelName;
     QString code;
     QString headPortrait; // the inviter's picture: http/https address or empty

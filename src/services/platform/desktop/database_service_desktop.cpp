@@ -66,7 +66,9 @@ const char* const tableDefinitions[] = {
     ))",
 };
 
-[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
 
 const char* const knownTables[] = {"friend_session", "channel", "channel_group", "channel_son"};
 
@@ -133,7 +135,9 @@ bool tokenize(const QString& where, QStringList& tokens) {
     return true;
 }
 
-bool isKeyword(const QString& token, const char* word) { return token.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
+bool isKeyword(const QString& token, const char* word) {
+    return token.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
 
 bool isComparison(const QString& t) {
     return t == QLatin1String("=") || t == QLatin1String("==") || t == QLatin1String("!=") ||
@@ -193,7 +197,9 @@ void checkCondition(const QString& where, const QVariantList& args) {
         fail(QStringLiteral("查询参数数量不匹配"));
 }
 
-[[noreturn]] void failQuery(const QSqlQuery& q) { fail(q.lastError().text()); }
+[[noreturn]] void failQuery(const QSqlQuery& q) {
+    fail(q.lastError().text());
+}
 
 void run(QSqlQuery& q) {
     if (!q.exec())
@@ -227,7 +233,9 @@ DatabaseServiceDesktop::DatabaseServiceDesktop(AppContext& context)
     : m_context(context), m_session(SessionSource::fromUserService(context)),
       m_connectionName(QStringLiteral("orvo_local_db_%1").arg(reinterpret_cast<quintptr>(this), 0, 16)) {}
 
-DatabaseServiceDesktop::~DatabaseServiceDesktop() { closeNow(); }
+DatabaseServiceDesktop::~DatabaseServiceDesktop() {
+    closeNow();
+}
 
 QString DatabaseServiceDesktop::databaseFolder() const {
     const QString base = m_context.config().dataDir.isEmpty() ? QDir::tempPath() : m_context.config().dataDir;
@@ -276,7 +284,8 @@ void DatabaseServiceDesktop::openFor(const QString& userId) {
                                 run(create);
                             }
                             QSqlQuery setVersion(db);
-                            prepare(setVersion, QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
+                            prepare(setVersion,
+                                    QStringLiteral("PRAGMA user_version = %1").arg(schemaVersion));
                             run(setVersion);
                         } catch (...) {
                             db.rollback();
@@ -356,25 +365,26 @@ qint64 DatabaseServiceDesktop::insertNow(const QString& table, const QVariantMap
 
 void DatabaseServiceDesktop::batchInsertNow(const QString& table, const QList<QVariantMap>& rows) {
     checkTable(table);
-    for (const QVariantMap& row : rows)
-        for (auto it = row.cbegin(); it != row.cend(); ++it)
-            quotedColumn(it.key());
     QSqlDatabase db = database();
     if (!db.transaction())
         fail(db.lastError().text());
     try {
-        // One prepared statement per column set; a list of like rows prepares once.
+        // One prepared statement per column set: a list of like rows is checked and prepared
+        // once, and each row only binds its values.
         QSqlQuery q(db);
         QStringList prepared;
         bool hasPrepared = false;
         for (const QVariantMap& row : rows) {
-            const QStringList columns = row.keys();
-            if (!hasPrepared || columns != prepared) {
-                prepare(q, insertStatement(table, columns));
-                prepared = columns;
+            const bool same = hasPrepared && row.size() == prepared.size() &&
+                              std::equal(row.keyBegin(), row.keyEnd(), prepared.cbegin());
+            if (!same) {
+                prepared = row.keys();
+                prepare(q, insertStatement(table, prepared));
                 hasPrepared = true;
             }
-            bindAll(q, row.values());
+            int i = 0;
+            for (auto it = row.cbegin(); it != row.cend(); ++it)
+                q.bindValue(i++, it.value());
             run(q);
         }
         q.finish();
@@ -434,7 +444,8 @@ int DatabaseServiceDesktop::updateNow(const QString& table, const QVariantMap& v
     return q.numRowsAffected();
 }
 
-int DatabaseServiceDesktop::deleteNow(const QString& table, const QString& where, const QVariantList& whereArgs) {
+int DatabaseServiceDesktop::deleteNow(const QString& table, const QString& where,
+                                      const QVariantList& whereArgs) {
     checkTable(table);
     checkCondition(where, whereArgs);
     QString sql = QStringLiteral("DELETE FROM ") + table;
@@ -462,7 +473,8 @@ QCoro::Task<> DatabaseServiceDesktop::batchInsert(QString table, QList<QVariantM
     co_return;
 }
 
-QCoro::Task<QList<QVariantMap>> DatabaseServiceDesktop::query(QString table, QString where, QVariantList whereArgs,
+QCoro::Task<QList<QVariantMap>> DatabaseServiceDesktop::query(QString table, QString where,
+                                                              QVariantList whereArgs,
                                                               std::optional<int> limit) {
     co_return queryNow(table, where, whereArgs, limit);
 }

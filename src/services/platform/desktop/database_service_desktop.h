@@ -29,7 +29,8 @@ public:
     QCoro::Task<> batchInsert(QString table, QList<QVariantMap> rows) override;
     QCoro::Task<QList<QVariantMap>> query(QString table, QString where, QVariantList whereArgs,
                                           std::optional<int> limit) override;
-    QCoro::Task<int> update(QString table, QVariantMap values, QString where, QVariantList whereArgs) override;
+    QCoro::Task<int> update(QString table, QVariantMap values, QString where,
+                            QVariantList whereArgs) override;
     QCoro::Task<int> deleteRows(QString table, QString where, QVariantList whereArgs) override;
     QCoro::Task<> close() override;
     QCoro::Task<> dispose() override;

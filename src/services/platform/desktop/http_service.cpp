@@ -28,7 +28,9 @@ constexpr qint64 maxDrainBytes = 1024 * 1024;
 // Time for a written answer to leave before the connection is cut.
 constexpr std::chrono::milliseconds closeGrace{2000};
 
-[[noreturn]] void fail(const QString& message) { throw std::runtime_error(message.toStdString()); }
+[[noreturn]] void fail(const QString& message) {
+    throw std::runtime_error(message.toStdString());
+}
 
 } // namespace
 
@@ -140,7 +142,9 @@ HttpService::~HttpService() {
             delete child;
 }
 
-HttpService& HttpService::instance() { return AppContext::current().get<HttpService>(); }
+HttpService& HttpService::instance() {
+    return AppContext::current().get<HttpService>();
+}
 
 void HttpService::start() {
     if (m_server)
@@ -153,14 +157,18 @@ void HttpService::start() {
     }
     m_server = server;
     HttpServiceHost& host = *this;
-    m_router = std::make_unique<HttpServiceRouter>(HttpServicePolicy{server->serverPort(), m_context.config().webHost},
-                                                   host);
+    m_router = std::make_unique<HttpServiceRouter>(
+        HttpServicePolicy{server->serverPort(), m_context.config().webHost}, host);
     QObject::connect(server, &QTcpServer::newConnection, this, &HttpService::onNewConnection);
 }
 
-bool HttpService::isListening() const { return m_server && m_server->isListening(); }
+bool HttpService::isListening() const {
+    return m_server && m_server->isListening();
+}
 
-quint16 HttpService::port() const { return m_server ? m_server->serverPort() : m_port; }
+quint16 HttpService::port() const {
+    return m_server ? m_server->serverPort() : m_port;
+}
 
 void HttpService::onNewConnection() {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
@@ -192,9 +200,13 @@ void HttpService::bringMainWindowToFront() {
         fail(platform_texts::foregroundUnavailable);
 }
 
-bool HttpService::isLoggedIn() { return m_session.isLoggedIn && m_session.isLoggedIn(); }
+bool HttpService::isLoggedIn() {
+    return m_session.isLoggedIn && m_session.isLoggedIn();
+}
 
-Navigator* HttpService::navigator() { return m_context.find<Navigator>(); }
+Navigator* HttpService::navigator() {
+    return m_context.find<Navigator>();
+}
 
 QList<Channel> HttpService::joinedChannels() {
     auto* channels = m_context.find<ChannelProvider>();

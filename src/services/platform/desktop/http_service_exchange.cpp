@@ -35,7 +35,8 @@ std::optional<HttpServiceResponse> HttpServiceExchange::timedOut() {
     return answer(m_router.refuse(408, platform_texts::requestTimeout));
 }
 
-QByteArray HttpServiceExchange::respond(HttpServiceRouter& router, QByteArrayView bytes, HttpServiceLimits limits) {
+QByteArray HttpServiceExchange::respond(HttpServiceRouter& router, QByteArrayView bytes,
+                                        HttpServiceLimits limits) {
     HttpServiceExchange exchange(router, limits);
     if (auto response = exchange.feed(bytes))
         return response->serialize();

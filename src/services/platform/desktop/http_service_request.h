@@ -16,10 +16,10 @@ struct HttpServiceLimits {
 
 // One request as the loopback server parsed it.
 struct HttpServiceRequest {
-    QByteArray method;  // as sent (methods are case-sensitive)
-    QByteArray target;  // as sent
-    QByteArray path;    // the target without query and fragment
-    QByteArray version; // "HTTP/1.0" or "HTTP/1.1"
+    QByteArray method;                            // as sent (methods are case-sensitive)
+    QByteArray target;                            // as sent
+    QByteArray path;                              // the target without query and fragment
+    QByteArray version;                           // "HTTP/1.0" or "HTTP/1.1"
     QList<QPair<QByteArray, QByteArray>> headers; // names lower-cased, values trimmed, in order
     QByteArray body;
 

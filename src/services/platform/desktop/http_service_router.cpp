@@ -13,7 +13,9 @@ namespace {
 
 namespace t = platform_texts;
 
-QString what(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString what(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
 bool isHttpAddress(const QString& address) {
     const QUrl url(address, QUrl::StrictMode);
@@ -22,7 +24,9 @@ bool isHttpAddress(const QString& address) {
            !url.host().isEmpty();
 }
 
-QString segment(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+QString segment(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
 
 bool isJsonMediaType(const QByteArray& contentType) {
     const qsizetype semicolon = contentType.indexOf(';');

@@ -29,7 +29,9 @@ namespace {
 
 namespace t = platform_texts;
 
-QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString errorText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
 // Runs one start-up step; its failure is printed and start-up goes on.
 template <typename F> void guarded(const QString& prefix, F&& step) {
@@ -55,7 +57,9 @@ bool isStaleProfile(const std::wstring& description, const std::wstring& name) {
     return true;
 }
 
-QString q(const std::wstring& s) { return QString::fromStdWString(s); }
+QString q(const std::wstring& s) {
+    return QString::fromStdWString(s);
+}
 
 constexpr std::size_t anySize = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t maxProfiles = 1001;
@@ -68,7 +72,9 @@ DesktopPlatformService::DesktopPlatformService(AppContext& context, QObject* par
 
 DesktopPlatformService::~DesktopPlatformService() = default;
 
-Registry* DesktopPlatformService::registry() const { return m_context.find<Registry>(); }
+Registry* DesktopPlatformService::registry() const {
+    return m_context.find<Registry>();
+}
 
 QCoro::Task<> DesktopPlatformService::initialize() {
     guarded(QStringLiteral("HTTP客户端设置失败: "), [this] {
@@ -103,7 +109,8 @@ QCoro::Task<> DesktopPlatformService::initialize() {
 }
 
 QString DesktopPlatformService::autostartCommand() const {
-    const QString exe = m_executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : m_executablePath;
+    const QString exe =
+        m_executablePath.isEmpty() ? QCoreApplication::applicationFilePath() : m_executablePath;
     return QLatin1Char('"') + QDir::toNativeSeparators(exe) + QStringLiteral("\" -min");
 }
 
@@ -114,7 +121,8 @@ void DesktopPlatformService::setAutoLaunch(bool enable) {
     try {
         const std::wstring name = t::autostartName.toStdWString();
         if (enable)
-            reg->writeString(RegistryHive::CurrentUser, registryRunKey, name, autostartCommand().toStdWString());
+            reg->writeString(RegistryHive::CurrentUser, registryRunKey, name,
+                             autostartCommand().toStdWString());
         else
             reg->deleteValue(RegistryHive::CurrentUser, registryRunKey, name);
     } catch (...) {
@@ -217,7 +225,8 @@ bool DesktopPlatformService::cleanNetworkProfiles() {
             if (!selected[i])
                 continue;
             const Profile& p = profiles[i];
-            diag(QStringLiteral("正在删除: ") + q(p.name) + QStringLiteral(" (") + q(p.guid) + QLatin1Char(')'));
+            diag(QStringLiteral("正在删除: ") + q(p.name) + QStringLiteral(" (") + q(p.guid) +
+                 QLatin1Char(')'));
             try {
                 if (reg->deleteTree(RegistryHive::LocalMachine, subkey(p.guid)).ok()) {
                     diag(QStringLiteral("  ✓ 删除成功"));
@@ -226,7 +235,8 @@ bool DesktopPlatformService::cleanNetworkProfiles() {
                     diag(QStringLiteral("  ✗ 删除失败"));
                 }
             } catch (const std::exception& e) {
-                diag(QStringLiteral("删除网络配置文件 ") + q(p.guid) + QStringLiteral(" 失败: ") + errorText(e));
+                diag(QStringLiteral("删除网络配置文件 ") + q(p.guid) + QStringLiteral(" 失败: ") +
+                     errorText(e));
             }
         }
         diag(QStringLiteral("清理完成: 成功删除 %1/%2 个配置文件").arg(deleted).arg(selectedCount));
@@ -322,7 +332,8 @@ void DesktopPlatformService::downloadTo(DownloadRequest request, const QString& 
             state->onProgress(received, total < 0 ? -1 : total);
     });
     if (state->cancel)
-        QObject::connect(state->cancel.get(), &DownloadCancelToken::cancelRequested, reply, &QNetworkReply::abort);
+        QObject::connect(state->cancel.get(), &DownloadCancelToken::cancelRequested, reply,
+                         &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, state, writeError] {
         reply->deleteLater();
         auto error = [&state](const QString& text) {

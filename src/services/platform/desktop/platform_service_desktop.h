@@ -23,7 +23,9 @@ public:
     ~DesktopPlatformService() override;
 
     // Installs the process-wide HTTP client settings (first step of initialize).
-    void setHttpOverridesInstaller(std::function<void()> installer) { m_httpOverrides = std::move(installer); }
+    void setHttpOverridesInstaller(std::function<void()> installer) {
+        m_httpOverrides = std::move(installer);
+    }
     // The program the autostart entry starts; default: the running executable.
     void setExecutablePath(QString path) { m_executablePath = std::move(path); }
     // Asks where to save a download; an empty answer means the user cancelled. Default: the
