@@ -198,7 +198,8 @@ QCoro::Task<> Startup::run() {
         co_await qCoro(&window, &MainWindow::firstFrameShown);
     if (!self)
         co_return;
-    reportFirstFrame();
+    if (!hidden)
+        reportFirstFrame();
 
     // Everything below is not needed for the first frame.
     window.setContent(placeholderPage());
