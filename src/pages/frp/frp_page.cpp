@@ -1,0 +1,7 @@
+#include "pages/frp/frp_page.h"
+
+namespace orvo {
+
+FrpPage::FrpPage(QWidget* parent) : PlaceholderPage(QStringLiteral("FrpPage"), {}, nullptr, parent) {}
+
+} // namespace orvo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "os/process_enumerator.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace orvo::test {
+
+// A process snapshot that tests write by hand; it can also fail like a missing system binding.
+class FakeProcessEnumerator final : public os::ProcessEnumerator {
+public:
+    enum class Failure { None, Unavailable, Other };
+
+    std::vector<os::RawProcess> processes;
+    Failure failure = Failure::None;
+    int snapshots = 0;
+
+    std::vector<os::RawProcess> snapshot() override {
+        ++snapshots;
+        if (failure == Failure::Unavailable)
+            throw os::ProcessApiUnavailable("Failed to load psapi.dll: not found");
+        if (failure == Failure::Other)
+            throw std::runtime_error("Failed to lookup function Process32FirstW in kernel32.dll");
+        return processes;
+    }
+};
+
+} // namespace orvo::test
