@@ -2,6 +2,7 @@
 
 #include "api/file/file_api.h"
 #include "app/app_context.h"
+#include "app/app_services.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
@@ -116,6 +117,7 @@ void Startup::provideServices(AppContext& context) {
     context.provide<ApiService>(std::make_unique<ApiService>(context));
     context.provide<FileApi>(std::make_unique<FileApi>(context));
     context.provide<WindowService>(std::make_unique<WindowService>(context));
+    provideAppServices(context);
 }
 
 bool Startup::startHidden(const QStringList& arguments) {
@@ -206,7 +208,9 @@ QCoro::Task<> Startup::run() {
     co_await guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
     if (!self)
         co_return;
-    // Later steps (update gate, tray, platform services, notifiers, root screen) go here.
+    co_await startAppServices(m_context, window);
+    if (!self)
+        co_return;
     emit finished();
 }
 
