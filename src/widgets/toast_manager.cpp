@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "foundation/toast_presenter.h"
+#include "widgets/toast/overlay_toast_presenter.h"
 
 namespace orvo {
 
@@ -12,9 +13,21 @@ void present(ToastKind kind, const QString& text) {
 }
 } // namespace
 
-void ToastManager::showSuccess(const QString& text) { present(ToastKind::Success, text); }
-void ToastManager::showError(const QString& text) { present(ToastKind::Error, text); }
-void ToastManager::showWarning(const QString& text) { present(ToastKind::Warning, text); }
-void ToastManager::showInfo(const QString& text) { present(ToastKind::Info, text); }
+void ToastManager::init(OverlayHost& host, ToastTimings timings) {
+    OverlayToastPresenter::installIn(AppContext::current(), host, timings);
+}
+
+void ToastManager::showSuccess(const QString& text) {
+    present(ToastKind::Success, text);
+}
+void ToastManager::showError(const QString& text) {
+    present(ToastKind::Error, text);
+}
+void ToastManager::showWarning(const QString& text) {
+    present(ToastKind::Warning, text);
+}
+void ToastManager::showInfo(const QString& text) {
+    present(ToastKind::Info, text);
+}
 
 } // namespace orvo
