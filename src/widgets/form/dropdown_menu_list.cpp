@@ -32,7 +32,6 @@ DropdownMenuList::DropdownMenuList(DropdownOptions options, std::optional<QStrin
       m_fill(size_t(m_options.size()), 0.0) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_NoSystemBackground);
     m_regular = AppTheme::baseFont();
     m_regular.setPixelSize(kFontPixels);
     m_regular.setWeight(QFont::Normal);
