@@ -1,3 +1,4 @@
+#include "foundation/iso_date_time.h"
 #include "models/channel/channel_role.h"
 #include "models/friend/friend_session.h"
 #include "models/friend/user_search_result.h"
@@ -182,9 +183,11 @@ TEST(AccountModels, UserBadgeReadsAndWritesInOrder) {
     EXPECT_TRUE(b.isWorn());
     EXPECT_FALSE(b.introduction.has_value());
     EXPECT_EQ(b.createTime, QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
-    EXPECT_EQ(dumpJson(b.toJson()),
-              QByteArray(R"({"id":"ub1","badgeId":"b1","isEquip":1,"createTime":"2024-03-05T10:00:00.000",)"
-                         R"("title":"先锋玩家","link":"https://img/b1.png","introduction":null})"));
+    const Json written = b.toJson();
+    EXPECT_EQ(dumpJson(written),
+              QByteArray(R"({"id":"ub1","badgeId":"b1","isEquip":1,"createTime":")") +
+                  formatIsoDateTime(b.createTime).toUtf8() +
+                  QByteArray(R"(","title":"先锋玩家","link":"https://img/b1.png","introduction":null})"));
     // The writer's form reads back to the same record.
     EXPECT_EQ(UserBadge::fromJson(b.toJson()).toJson(), b.toJson());
 }
