@@ -97,7 +97,9 @@ ModalLayer::~ModalLayer() {
 
 QCoro::Task<QVariant> ModalLayer::result() {
     auto completion = m_completion; // the layer may be gone when the await resumes
-    co_return co_await detail::ModalAwaiter{completion};
+    // Named, not braced inside the co_await: g++ 12 destroys such a temporary too early.
+    detail::ModalAwaiter awaiter{completion};
+    co_return co_await awaiter;
 }
 
 void ModalLayer::open() {
