@@ -368,6 +368,25 @@ TEST(AccountApi, AnswersWithDataAreRead) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_TRUE(found[0].online);
 
+    h.answer(
+        "/user/getSonUsers",
+        envelope(parseJson(QByteArray(
+            R"({"list":[{"id":"7","nickname":"木木","nicknameCode":"木木#3","headPortrait":"",)"
+            R"("createTime":"2024-01-01 10:00:00","totalRebate":"12.5"}],"isNested":true,"totalPages":2})"))));
+    const auto sons = runTask(UserApi(h.api()).getSonUsers({1, 10}));
+    ASSERT_EQ(sons.list.size(), 1);
+    EXPECT_EQ(sons.list[0].totalRebate, 12.5);
+    EXPECT_TRUE(sons.isNested);
+
+    h.answer("/userRebate/rebatePage",
+             envelope(parseJson(QByteArray(
+                 R"({"list":[{"userId":"7","nickname":"木木","headPortrait":"","nicknameCode":"木木#3",)"
+                 R"("inviteRatio":0.05,"rebateAmount":3,"useType":"server","createTime":"t"}]})"))));
+    const auto rebates = runTask(UserRebateApi(h.api()).getRebatePage({1, 10}));
+    ASSERT_EQ(rebates.list.size(), 1);
+    EXPECT_EQ(rebates.list[0].rebateAmount, 3.0);
+    EXPECT_FALSE(rebates.isNested);
+
     h.answer("/sysRandomNickname/getRandomNickname", envelope("快乐的熊猫"));
     EXPECT_EQ(runTask(SysRandomNicknameApi(h.api()).getRandomNickname()), "快乐的熊猫");
 

@@ -8,7 +8,7 @@ namespace orvo {
 
 QDateTime requireDateTime(const Json& j, const char* key) {
     const QString text = requireString(j, key);
-    const auto t = parseIsoDateTime(text);
+    const std::optional<QDateTime> t = parseIsoDateTime(QStringView(text));
     if (!t)
         throw JsonError(key, "is not an ISO-8601 time: \"" + text.left(40).toStdString() + "\"");
     return *t;
