@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <stdexcept>
+
+namespace orvo::test {
+
+// Holds an asynchronous dialog action until the test releases it, with success or a failure.
+class DialogGate : public QObject {
+    Q_OBJECT
+public:
+    // Completes when released; throws `failure` when released with one.
+    QCoro::Task<> wait() {
+        ++m_waiting;
+        if (!m_released)
+            co_await qCoro(this, &DialogGate::released);
+        --m_waiting;
+        if (!m_failure.isEmpty())
+            throw std::runtime_error(m_failure.toStdString());
+    }
+    void release(const QString& failure = {}) {
+        m_failure = failure;
+        m_released = true;
+        emit released();
+    }
+    // Ready for another round.
+    void reset() {
+        m_released = false;
+        m_failure.clear();
+    }
+    int waiting() const { return m_waiting; }
+
+signals:
+    void released();
+
+private:
+    bool m_released = false;
+    int m_waiting = 0;
+    QString m_failure;
+};
+
+} // namespace orvo::test
