@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace orvo {
+
+// A date-time text that does not read as an ISO-8601 date-time; the message quotes the text.
+class IsoTimeError : public std::runtime_error {
+public:
+    explicit IsoTimeError(const QString& text);
+    const QString& text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// The one reader of the date-time texts the backend sends. Accepted forms:
+//   2024-03-05T14:07:09            local time (no zone)
+//   2024-03-05 14:07:09            a blank in place of "T" (either case of "T" too)
+//   2024-03-05T14:07               seconds left out
+//   2024-03-05T14:07:09.123456     a fraction of any length (kept to the millisecond)
+//   2024-03-05T14:07:09Z           UTC
+//   2024-03-05T14:07:09+08:00      an offset: +hh:mm, +hhmm or +hh
+//   2024-03-05                     a date alone: local midnight
+// The result is the same instant in local time. Anything else, including impossible dates such
+// as 2024-02-30 or 25:00, raises IsoTimeError: a text is never read as some other date.
+QDateTime parseIsoDateTime(const QString& text);
+
+// The same reader, giving nothing instead of raising.
+std::optional<QDateTime> tryParseIsoDateTime(const QString& text);
+
+} // namespace orvo

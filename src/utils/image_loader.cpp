@@ -1,0 +1,307 @@
+#include "utils/image_loader.h"
+
+#include "app/app_context.h"
+
+#include <QBuffer>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroNetworkReply>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace orvo {
+
+namespace {
+
+constexpr int kTransferTimeoutMs = 30'000;
+
+QString cacheKey(const QString& source, QSize size, Qt::AspectRatioMode mode) {
+    return source + u'\n' + QString::number(size.width()) + u'x' + QString::number(size.height()) + u'/' +
+           QString::number(int(mode));
+}
+
+int costOf(qint64 bytes) { return int(std::clamp<qint64>(bytes / 1024, 1, std::numeric_limits<int>::max())); }
+
+[[noreturn]] void fail(const QString& source, const QString& problem) {
+    throw ImageLoadError(QString::fromLatin1("image \"%1\": %2").arg(source.left(200), problem).toStdString());
+}
+
+bool looksLikeSvg(const QByteArray& bytes) {
+    const QByteArray head = bytes.left(1024).trimmed();
+    return head.startsWith("<svg") || (head.startsWith("<?xml") && head.contains("<svg")) ||
+           (head.startsWith("<!--") && head.contains("<svg"));
+}
+
+struct Decoded {
+    QImage image;
+    QString error;
+};
+
+// Runs on the thread pool: no members, only values.
+Decoded decode(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode) {
+    Decoded out;
+    if (looksLikeSvg(bytes)) {
+        QSvgRenderer renderer(bytes);
+        if (!renderer.isValid()) {
+            out.error = QString::fromLatin1("not a readable SVG");
+            return out;
+        }
+        QSize natural = renderer.defaultSize();
+        if (natural.isEmpty())
+            natural = QSize(64, 64);
+        const QSize target = size.isEmpty() ? natural : natural.scaled(size, mode);
+        QImage image(target.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
+        painter.end();
+        out.image = std::move(image);
+        return out;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        out.error = QString::fromLatin1("not a readable image (%1)").arg(reader.errorString());
+        return out;
+    }
+    if (!size.isEmpty() && image.size() != size)
+        image = image.scaled(size, mode, Qt::SmoothTransformation);
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    out.image = std::move(image);
+    return out;
+}
+
+struct FileBytes {
+    QByteArray bytes;
+    QString error;
+};
+
+FileBytes readWhole(const QString& path, qint64 limit) {
+    FileBytes out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.error = file.errorString();
+        return out;
+    }
+    if (file.size() > limit) {
+        out.error = QString::fromLatin1("larger than %1 bytes").arg(limit);
+        return out;
+    }
+    out.bytes = file.readAll();
+    return out;
+}
+
+// Starts `work` for a key unless it runs already; every caller gets the same future.
+template <class T, class Start>
+QFuture<T> joinOrStart(QHash<QString, QFuture<T>>& running, const QString& key, Start start) {
+    if (auto it = running.constFind(key); it != running.constEnd())
+        return *it;
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    QFuture<T> future = promise->future();
+    running.insert(key, future);
+    start(promise);
+    return future;
+}
+
+} // namespace
+
+ImageLoader::ImageLoader(QNetworkAccessManager* network, QObject* parent) : QObject(parent), m_network(network) {
+    setCacheLimits(96LL * 1024 * 1024, 32LL * 1024 * 1024);
+}
+
+ImageLoader::~ImageLoader() {
+    *m_alive = false;
+    const auto replies = m_replies;
+    for (const QPointer<QNetworkReply>& reply : replies)
+        if (reply)
+            reply->abort();
+}
+
+ImageLoader& ImageLoader::instance() {
+    AppContext& ctx = AppContext::current();
+    if (ImageLoader* loader = ctx.find<ImageLoader>())
+        return *loader;
+    return ctx.provide<ImageLoader>(std::make_unique<ImageLoader>());
+}
+
+QNetworkAccessManager& ImageLoader::network() {
+    if (m_network)
+        return *m_network;
+    AppContext& ctx = AppContext::current();
+    if (auto* nam = ctx.find<QNetworkAccessManager>())
+        return *nam;
+    return ctx.provide<QNetworkAccessManager>(std::make_unique<QNetworkAccessManager>());
+}
+
+ImageLoader::SourceKind ImageLoader::sourceKind(const QString& source) {
+    if (source.trimmed().isEmpty())
+        return SourceKind::Unsupported;
+    if (source.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+        source.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+        const QUrl url(source);
+        return url.isValid() && !url.host().isEmpty() ? SourceKind::Network : SourceKind::Unsupported;
+    }
+    if (source.startsWith(QLatin1String("assets/")))
+        return source.contains(QLatin1String("..")) || source.contains(u'\\') ? SourceKind::Unsupported
+                                                                               : SourceKind::Asset;
+    if (source.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive))
+        return QUrl(source).toLocalFile().isEmpty() ? SourceKind::Unsupported : SourceKind::LocalFile;
+    static const QRegularExpression scheme(QString::fromLatin1("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    static const QRegularExpression drive(QString::fromLatin1(R"(^[A-Za-z]:[\\/])"));
+    if (scheme.match(source).hasMatch() && !drive.match(source).hasMatch())
+        return SourceKind::Unsupported;
+    return SourceKind::LocalFile;
+}
+
+QImage ImageLoader::cached(const QString& source, QSize size, Qt::AspectRatioMode mode) const {
+    const QImage* image = m_images.object(cacheKey(source, size, mode));
+    return image ? *image : QImage();
+}
+
+bool ImageLoader::isLoading(const QString& source, QSize size, Qt::AspectRatioMode mode) const {
+    return m_loading.contains(cacheKey(source, size, mode));
+}
+
+void ImageLoader::setCacheLimits(qint64 imageBytes, qint64 encodedBytes) {
+    m_images.setMaxCost(costOf(imageBytes));
+    m_bytes.setMaxCost(costOf(encodedBytes));
+}
+
+void ImageLoader::clear() {
+    m_images.clear();
+    m_bytes.clear();
+}
+
+void ImageLoader::setAssetRoot(const QString& root) { m_assetRoot = root; }
+
+QCoro::Task<QImage> ImageLoader::load(QString source, QSize size, Qt::AspectRatioMode mode) {
+    if (sourceKind(source) == SourceKind::Unsupported)
+        fail(source, QString::fromLatin1("only http, https, assets/ and local files are loaded"));
+    if (size.isValid() && size.isEmpty())
+        size = QSize(); // a zero-sized box means the natural size
+    const QString key = cacheKey(source, size, mode);
+    if (const QImage* image = m_images.object(key))
+        co_return *image;
+    QFuture<QImage> future = joinOrStart(m_loading, key, [&](std::shared_ptr<QPromise<QImage>> promise) {
+        produce(key, source, size, mode, std::move(promise)); // runs on by itself; the future reports it
+    });
+    co_return co_await future;
+}
+
+QCoro::Task<> ImageLoader::produce(QString key, QString source, QSize size, Qt::AspectRatioMode mode,
+                                   std::shared_ptr<QPromise<QImage>> promise) {
+    const std::shared_ptr<bool> alive = m_alive;
+    try {
+        const QByteArray bytes = co_await encodedBytes(source);
+        if (!*alive)
+            fail(source, QString::fromLatin1("the loader was closed"));
+        const Decoded decoded = co_await QtConcurrent::run(decode, bytes, size, mode);
+        if (!*alive)
+            fail(source, QString::fromLatin1("the loader was closed"));
+        if (decoded.image.isNull())
+            fail(source, decoded.error);
+        m_images.insert(key, new QImage(decoded.image), costOf(decoded.image.sizeInBytes()));
+        m_loading.remove(key);
+        promise->addResult(decoded.image);
+        promise->finish();
+        emit loaded(source);
+    } catch (...) {
+        if (*alive)
+            m_loading.remove(key);
+        promise->setException(std::current_exception());
+        promise->finish();
+    }
+}
+
+QCoro::Task<QByteArray> ImageLoader::encodedBytes(QString source) {
+    if (const QByteArray* bytes = m_bytes.object(source))
+        co_return *bytes;
+    const std::shared_ptr<bool> alive = m_alive;
+    QFuture<QByteArray> future = joinOrStart(m_fetching, source, [&](std::shared_ptr<QPromise<QByteArray>> promise) {
+        [](ImageLoader* self, QString source, std::shared_ptr<QPromise<QByteArray>> promise,
+           std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            try {
+                // Arguments are made before each co_await: g++ 12 destroys temporaries of a
+                // conditional expression inside a co_await twice.
+                QByteArray bytes;
+                const SourceKind kind = sourceKind(source);
+                if (kind == SourceKind::Network) {
+                    bytes = co_await self->fetchNetwork(source);
+                } else {
+                    QString path;
+                    if (kind == SourceKind::Asset)
+                        path = QDir(self->m_assetRoot).filePath(source);
+                    else if (source.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive))
+                        path = QUrl(source).toLocalFile();
+                    else
+                        path = source;
+                    bytes = co_await self->readFile(path, source);
+                }
+                if (!*alive)
+                    fail(source, QString::fromLatin1("the loader was closed"));
+                self->m_bytes.insert(source, new QByteArray(bytes), costOf(bytes.size()));
+                self->m_fetching.remove(source);
+                promise->addResult(bytes);
+                promise->finish();
+            } catch (...) {
+                if (*alive)
+                    self->m_fetching.remove(source);
+                promise->setException(std::current_exception());
+                promise->finish();
+            }
+        }(this, source, std::move(promise), alive);
+    });
+    co_return co_await future;
+}
+
+QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
+    const std::shared_ptr<bool> alive = m_alive;
+    QNetworkRequest request{QUrl(source)};
+    request.setTransferTimeout(kTransferTimeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    QNetworkReply* reply = network().get(request);
+    m_replies.append(reply);
+    const qint64 limit = m_maxEncodedBytes;
+    auto tooLarge = std::make_shared<bool>(false);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit, tooLarge](qint64 received, qint64 total) {
+        if (received > limit || total > limit) {
+            *tooLarge = true;
+            reply->abort();
+        }
+    });
+    co_await reply;
+    reply->deleteLater();
+    if (!*alive)
+        fail(source, QString::fromLatin1("the loader was closed"));
+    m_replies.removeAll(QPointer<QNetworkReply>(reply));
+    if (*tooLarge)
+        fail(source, QString::fromLatin1("larger than %1 bytes").arg(limit));
+    if (reply->error() != QNetworkReply::NoError)
+        fail(source, reply->errorString());
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299)
+        fail(source, QString::fromLatin1("HTTP status %1").arg(status));
+    co_return reply->readAll();
+}
+
+QCoro::Task<QByteArray> ImageLoader::readFile(QString path, QString source) {
+    const FileBytes file = co_await QtConcurrent::run(readWhole, path, m_maxEncodedBytes);
+    if (!file.error.isEmpty())
+        fail(source, file.error);
+    co_return file.bytes;
+}
+
+} // namespace orvo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace orvo {
+
+// Checks of texts. A null QString counts as an absent text.
+class StringUtils {
+public:
+    // Absent, or nothing but white space.
+    static bool isEmpty(const QString& text);
+    // Not empty and parses as any JSON value.
+    static bool isJson(const QString& text);
+    // Not empty, JSON, and accepted by the delta document reader (DeltaDocument).
+    static bool isDocument(const QString& text);
+};
+
+} // namespace orvo
