@@ -9,14 +9,16 @@ namespace {
 
 const QRegularExpression& isoPattern() {
     // Built once per process; a regular expression is immutable and safe to share.
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2}))"                                     // date
-        R"((?:[Tt ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?)"       // time
-        R"(\s*(?:([Zz])|([+-])(\d{2})(?::?(\d{2}))?)?)?$)"));             // zone
+    static const QRegularExpression re(
+        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2}))"                               // date
+                       R"((?:[Tt ](\d{2}):(\d{2})(?::(\d{2})(?:[.,](\d{1,9}))?)?)" // time
+                       R"(\s*(?:([Zz])|([+-])(\d{2})(?::?(\d{2}))?)?)?$)"));       // zone
     return re;
 }
 
-int number(const QRegularExpressionMatch& m, int group) { return m.capturedView(group).toInt(); }
+int number(const QRegularExpressionMatch& m, int group) {
+    return m.capturedView(group).toInt();
+}
 
 } // namespace
 

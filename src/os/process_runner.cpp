@@ -17,8 +17,8 @@ ProcessError failure(const QString& program, const QString& problem) {
 } // namespace
 
 QString decodeProcessOutput(const QByteArray& bytes, const QByteArray& encoding) {
-    QStringDecoder decoder = encoding.isEmpty() ? QStringDecoder(QStringConverter::System)
-                                                : QStringDecoder(encoding.constData());
+    QStringDecoder decoder =
+        encoding.isEmpty() ? QStringDecoder(QStringConverter::System) : QStringDecoder(encoding.constData());
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringConverter::System);
     return decoder.decode(bytes);

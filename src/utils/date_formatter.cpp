@@ -38,7 +38,9 @@ QDateTime DateFormatter::now() {
     return QDateTime::currentDateTime();
 }
 
-QString DateFormatter::getTimelineDate(const QDateTime& time) { return getTimelineDate(time, now()); }
+QString DateFormatter::getTimelineDate(const QDateTime& time) {
+    return getTimelineDate(time, now());
+}
 
 QString DateFormatter::getTimelineDate(const QDateTime& time, const QDateTime& nowTime) {
     const QDateTime t = time.toLocalTime();
@@ -56,7 +58,9 @@ QString DateFormatter::getTimelineDate(const QDateTime& time, const QDateTime& n
     return t.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString DateFormatter::getMessageListTime(const QDateTime& time) { return getMessageListTime(time, now()); }
+QString DateFormatter::getMessageListTime(const QDateTime& time) {
+    return getMessageListTime(time, now());
+}
 
 QString DateFormatter::getMessageListTime(const QDateTime& time, const QDateTime& nowTime) {
     const QDateTime t = time.toLocalTime();

@@ -47,6 +47,8 @@ QString FileSizeFormatter::formatMB(qint64 megabytes) {
     return twoDecimals(double(megabytes) / 1024.0) + QStringLiteral(" GB");
 }
 
-QString FileSizeFormatter::formatNumber(double value) { return twoDecimals(value); }
+QString FileSizeFormatter::formatNumber(double value) {
+    return twoDecimals(value);
+}
 
 } // namespace orvo

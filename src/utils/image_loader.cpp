@@ -27,10 +27,13 @@ QString cacheKey(const QString& source, QSize size, Qt::AspectRatioMode mode) {
            QString::number(int(mode));
 }
 
-int costOf(qint64 bytes) { return int(std::clamp<qint64>(bytes / 1024, 1, std::numeric_limits<int>::max())); }
+int costOf(qint64 bytes) {
+    return int(std::clamp<qint64>(bytes / 1024, 1, std::numeric_limits<int>::max()));
+}
 
 [[noreturn]] void fail(const QString& source, const QString& problem) {
-    throw ImageLoadError(QString::fromLatin1("image \"%1\": %2").arg(source.left(200), problem).toStdString());
+    throw ImageLoadError(
+        QString::fromLatin1("image \"%1\": %2").arg(source.left(200), problem).toStdString());
 }
 
 bool looksLikeSvg(const QByteArray& bytes) {
@@ -117,7 +120,8 @@ QFuture<T> joinOrStart(QHash<QString, QFuture<T>>& running, const QString& key, 
 
 } // namespace
 
-ImageLoader::ImageLoader(QNetworkAccessManager* network, QObject* parent) : QObject(parent), m_network(network) {
+ImageLoader::ImageLoader(QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent), m_network(network) {
     setCacheLimits(96LL * 1024 * 1024, 32LL * 1024 * 1024);
 }
 
@@ -155,7 +159,7 @@ ImageLoader::SourceKind ImageLoader::sourceKind(const QString& source) {
     }
     if (source.startsWith(QLatin1String("assets/")))
         return source.contains(QLatin1String("..")) || source.contains(u'\\') ? SourceKind::Unsupported
-                                                                               : SourceKind::Asset;
+                                                                              : SourceKind::Asset;
     if (source.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive))
         return QUrl(source).toLocalFile().isEmpty() ? SourceKind::Unsupported : SourceKind::LocalFile;
     static const QRegularExpression scheme(QString::fromLatin1("^[A-Za-z][A-Za-z0-9+.-]*:"));
@@ -184,7 +188,9 @@ void ImageLoader::clear() {
     m_bytes.clear();
 }
 
-void ImageLoader::setAssetRoot(const QString& root) { m_assetRoot = root; }
+void ImageLoader::setAssetRoot(const QString& root) {
+    m_assetRoot = root;
+}
 
 QCoro::Task<QImage> ImageLoader::load(QString source, QSize size, Qt::AspectRatioMode mode) {
     if (sourceKind(source) == SourceKind::Unsupported)
@@ -229,40 +235,41 @@ QCoro::Task<QByteArray> ImageLoader::encodedBytes(QString source) {
     if (const QByteArray* bytes = m_bytes.object(source))
         co_return *bytes;
     const std::shared_ptr<bool> alive = m_alive;
-    QFuture<QByteArray> future = joinOrStart(m_fetching, source, [&](std::shared_ptr<QPromise<QByteArray>> promise) {
-        [](ImageLoader* self, QString source, std::shared_ptr<QPromise<QByteArray>> promise,
-           std::shared_ptr<bool> alive) -> QCoro::Task<> {
-            try {
-                // Arguments are made before each co_await: g++ 12 destroys temporaries of a
-                // conditional expression inside a co_await twice.
-                QByteArray bytes;
-                const SourceKind kind = sourceKind(source);
-                if (kind == SourceKind::Network) {
-                    bytes = co_await self->fetchNetwork(source);
-                } else {
-                    QString path;
-                    if (kind == SourceKind::Asset)
-                        path = QDir(self->m_assetRoot).filePath(source);
-                    else if (source.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive))
-                        path = QUrl(source).toLocalFile();
-                    else
-                        path = source;
-                    bytes = co_await self->readFile(path, source);
-                }
-                if (!*alive)
-                    fail(source, QString::fromLatin1("the loader was closed"));
-                self->m_bytes.insert(source, new QByteArray(bytes), costOf(bytes.size()));
-                self->m_fetching.remove(source);
-                promise->addResult(bytes);
-                promise->finish();
-            } catch (...) {
-                if (*alive)
+    QFuture<QByteArray> future =
+        joinOrStart(m_fetching, source, [&](std::shared_ptr<QPromise<QByteArray>> promise) {
+            [](ImageLoader* self, QString source, std::shared_ptr<QPromise<QByteArray>> promise,
+               std::shared_ptr<bool> alive) -> QCoro::Task<> {
+                try {
+                    // Arguments are made before each co_await: g++ 12 destroys temporaries of a
+                    // conditional expression inside a co_await twice.
+                    QByteArray bytes;
+                    const SourceKind kind = sourceKind(source);
+                    if (kind == SourceKind::Network) {
+                        bytes = co_await self->fetchNetwork(source);
+                    } else {
+                        QString path;
+                        if (kind == SourceKind::Asset)
+                            path = QDir(self->m_assetRoot).filePath(source);
+                        else if (source.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive))
+                            path = QUrl(source).toLocalFile();
+                        else
+                            path = source;
+                        bytes = co_await self->readFile(path, source);
+                    }
+                    if (!*alive)
+                        fail(source, QString::fromLatin1("the loader was closed"));
+                    self->m_bytes.insert(source, new QByteArray(bytes), costOf(bytes.size()));
                     self->m_fetching.remove(source);
-                promise->setException(std::current_exception());
-                promise->finish();
-            }
-        }(this, source, std::move(promise), alive);
-    });
+                    promise->addResult(bytes);
+                    promise->finish();
+                } catch (...) {
+                    if (*alive)
+                        self->m_fetching.remove(source);
+                    promise->setException(std::current_exception());
+                    promise->finish();
+                }
+            }(this, source, std::move(promise), alive);
+        });
     co_return co_await future;
 }
 
@@ -276,12 +283,13 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
     m_replies.append(reply);
     const qint64 limit = m_maxEncodedBytes;
     auto tooLarge = std::make_shared<bool>(false);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, limit, tooLarge](qint64 received, qint64 total) {
-        if (received > limit || total > limit) {
-            *tooLarge = true;
-            reply->abort();
-        }
-    });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [reply, limit, tooLarge](qint64 received, qint64 total) {
+                if (received > limit || total > limit) {
+                    *tooLarge = true;
+                    reply->abort();
+                }
+            });
     co_await reply;
     reply->deleteLater();
     if (!*alive)

@@ -53,8 +53,10 @@ public:
     // size. Raises ImageLoadError.
     QCoro::Task<QImage> load(QString source, QSize size = {}, Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
     // The cached image, or a null image when it is not (yet) cached. For paint code.
-    QImage cached(const QString& source, QSize size = {}, Qt::AspectRatioMode mode = Qt::KeepAspectRatio) const;
-    bool isLoading(const QString& source, QSize size = {}, Qt::AspectRatioMode mode = Qt::KeepAspectRatio) const;
+    QImage cached(const QString& source, QSize size = {},
+                  Qt::AspectRatioMode mode = Qt::KeepAspectRatio) const;
+    bool isLoading(const QString& source, QSize size = {},
+                   Qt::AspectRatioMode mode = Qt::KeepAspectRatio) const;
 
     // Memory for decoded images (default 96 MiB) and for encoded bytes (default 32 MiB).
     void setCacheLimits(qint64 imageBytes, qint64 encodedBytes);

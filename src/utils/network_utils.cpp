@@ -47,8 +47,8 @@ bool NetworkUtils::isPingableAddress(const QString& address) {
         return false;
     if (QHostAddress host; host.setAddress(address))
         return true;
-    static const QRegularExpression hostName(
-        QString::fromLatin1(R"(^[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\.?$)"));
+    static const QRegularExpression hostName(QString::fromLatin1(
+        R"(^[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\.?$)"));
     return hostName.match(address).hasMatch();
 }
 
@@ -76,11 +76,14 @@ bool NetworkUtils::isListening(const QString& netstatOutput, int port) {
     return false;
 }
 
-QCoro::Task<int> NetworkUtils::pingIp(QString address) { co_return co_await pingIp(runner(), address); }
+QCoro::Task<int> NetworkUtils::pingIp(QString address) {
+    co_return co_await pingIp(runner(), address);
+}
 
 QCoro::Task<int> NetworkUtils::pingIp(ProcessRunner& runner, QString address) {
     if (!isPingableAddress(address)) {
-        diag(QString::fromUtf8(utils_texts::kPingFailed) + QString::fromLatin1("not an address: ") + address.left(64));
+        diag(QString::fromUtf8(utils_texts::kPingFailed) + QString::fromLatin1("not an address: ") +
+             address.left(64));
         co_return -1;
     }
     try {
@@ -98,7 +101,9 @@ QCoro::Task<int> NetworkUtils::pingIp(ProcessRunner& runner, QString address) {
     }
 }
 
-QCoro::Task<bool> NetworkUtils::isPortOccupied(int port) { co_return co_await isPortOccupied(runner(), port); }
+QCoro::Task<bool> NetworkUtils::isPortOccupied(int port) {
+    co_return co_await isPortOccupied(runner(), port);
+}
 
 QCoro::Task<bool> NetworkUtils::isPortOccupied(ProcessRunner& runner, int port) {
     co_return isListening(co_await netstat(runner), port);

@@ -36,7 +36,7 @@ public:
     static QCoro::Task<std::optional<int>> findAvailablePort(ProcessRunner& runner, int start);
 
     // The readers of the commands' outputs.
-    static int readPingOutput(const QString& output);              // milliseconds or -1
+    static int readPingOutput(const QString& output);                // milliseconds or -1
     static bool isListening(const QString& netstatOutput, int port); // a LISTENING line for the port
     static bool isPingableAddress(const QString& address);
 

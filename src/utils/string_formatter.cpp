@@ -10,7 +10,9 @@ namespace {
 
 // Inserts "," after every digit that is followed by a multiple of three digits up to the end
 // of its run of digits.
-bool isAsciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool isAsciiDigit(QChar c) {
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
 
 QString groupDigits(const QString& piece) {
     QString out;

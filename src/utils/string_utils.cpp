@@ -5,7 +5,9 @@
 
 namespace orvo {
 
-bool StringUtils::isEmpty(const QString& text) { return text.trimmed().isEmpty(); }
+bool StringUtils::isEmpty(const QString& text) {
+    return text.trimmed().isEmpty();
+}
 
 bool StringUtils::isJson(const QString& text) {
     if (isEmpty(text))

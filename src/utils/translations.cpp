@@ -22,7 +22,9 @@ constexpr std::array<Entry, 5> kTable = {{
 
 } // namespace
 
-QString Translations::t(const QString& key) { return t(key, currentLanguage()); }
+QString Translations::t(const QString& key) {
+    return t(key, currentLanguage());
+}
 
 QString Translations::t(const QString& key, const QString& language) {
     const bool english = language == u"en";

@@ -12,7 +12,9 @@ using namespace orvo;
 
 namespace {
 
-DeltaDocument doc(const char* json) { return DeltaDocument::fromText(QString::fromUtf8(json)); }
+DeltaDocument doc(const char* json) {
+    return DeltaDocument::fromText(QString::fromUtf8(json));
+}
 
 // Through a QTextDocument and back.
 QString roundTrip(const DeltaDocument& d, const DeltaStyle& style = {}) {
@@ -83,7 +85,8 @@ TEST(DeltaDocument, WritesOtherSpellingsInItsOwnForm) {
         {R"([{"insert":"a\n","attributes":{"blockquote":false}}])", R"([{"insert":"a\n"}])"},
         {R"([{"insert":"quote\n","attributes":{"blockquote":true}}])",
          R"([{"insert":"quote"},{"insert":"\n","attributes":{"blockquote":true}}])"},
-        {R"([{"insert":"all bold\n","attributes":{"bold":true}}])", R"([{"insert":"all bold\n","attributes":{"bold":true}}])"},
+        {R"([{"insert":"all bold\n","attributes":{"bold":true}}])",
+         R"([{"insert":"all bold\n","attributes":{"bold":true}}])"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -92,7 +95,8 @@ TEST(DeltaDocument, WritesOtherSpellingsInItsOwnForm) {
 }
 
 TEST(DeltaDocument, OffsetsAreUtf16UnitsAndEmbedsCountOne) {
-    const DeltaDocument d = doc(R"([{"insert":"a😀"},{"insert":{"image":"x.png"}},{"insert":"中\nq"},{"insert":"\n","attributes":{"blockquote":true}}])");
+    const DeltaDocument d = doc(
+        R"([{"insert":"a😀"},{"insert":{"image":"x.png"}},{"insert":"中\nq"},{"insert":"\n","attributes":{"blockquote":true}}])");
     // a(1) 😀(2) image(1) 中(1) \n(1) q(1) \n(1)
     EXPECT_EQ(d.length(), 8);
     QTextDocument text;
@@ -147,7 +151,8 @@ TEST(DeltaDocument, RefusesWhatIsNotADocument) {
         EXPECT_EQ(DeltaDocument::fromTextOrEmpty(QString::fromUtf8(c.json)), DeltaDocument());
     }
     EXPECT_THROW(DeltaDocument::fromText("<p>hi</p>"), DeltaFormatError);
-    EXPECT_EQ(DeltaDocument::fromTextOrEmpty("<b>x</b>").toJsonText(), QStringLiteral(R"([{"insert":"\n"}])"));
+    EXPECT_EQ(DeltaDocument::fromTextOrEmpty("<b>x</b>").toJsonText(),
+              QStringLiteral(R"([{"insert":"\n"}])"));
 }
 
 TEST(DeltaDocument, PlainTextLengthAndBlankness) {

@@ -35,7 +35,8 @@ public:
         sized << embed.text();
         return {50, 30};
     }
-    void paint(QPainter& painter, const QRectF& rect, const DeltaEmbed&, QTextDocument&, int position) override {
+    void paint(QPainter& painter, const QRectF& rect, const DeltaEmbed&, QTextDocument&,
+               int position) override {
         painter.fillRect(rect, Qt::red);
         painted << position;
     }
@@ -50,21 +51,26 @@ TEST_F(DeltaEditingTest, InlineToggleOnPartOfARun) {
     QTextCursor c = select(6, 11);
     EXPECT_FALSE(DeltaEditing::hasInline(c, DeltaInlineKey::Bold));
     DeltaEditing::setInline(c, DeltaInlineKey::Bold, true, style);
-    EXPECT_EQ(json(), QStringLiteral(R"([{"insert":"hello "},{"insert":"world","attributes":{"bold":true}},{"insert":"\n"}])"));
+    EXPECT_EQ(json(),
+              QStringLiteral(
+                  R"([{"insert":"hello "},{"insert":"world","attributes":{"bold":true}},{"insert":"\n"}])"));
     EXPECT_TRUE(DeltaEditing::hasInline(c, DeltaInlineKey::Bold));
     EXPECT_FALSE(DeltaEditing::hasInline(select(4, 8), DeltaInlineKey::Bold)); // mixed selection
 
     QTextCursor all = select(0, 11);
     DeltaEditing::setInline(all, DeltaInlineKey::Italic, true, style);
     DeltaEditing::setInline(all, DeltaInlineKey::Bold, false, style);
-    EXPECT_EQ(json(), QStringLiteral(R"([{"insert":"hello world","attributes":{"italic":true}},{"insert":"\n"}])"));
+    EXPECT_EQ(json(),
+              QStringLiteral(R"([{"insert":"hello world","attributes":{"italic":true}},{"insert":"\n"}])"));
 
     DeltaEditing::setInline(all, DeltaInlineKey::Color, QStringLiteral("#ff112233"), style);
     EXPECT_EQ(DeltaEditing::inlineText(all, DeltaInlineKey::Color), QStringLiteral("#ff112233"));
     DeltaEditing::setInline(all, DeltaInlineKey::Color, QString(), style);
-    EXPECT_EQ(json(), QStringLiteral(R"([{"insert":"hello world","attributes":{"italic":true}},{"insert":"\n"}])"));
+    EXPECT_EQ(json(),
+              QStringLiteral(R"([{"insert":"hello world","attributes":{"italic":true}},{"insert":"\n"}])"));
     text.undo();
-    EXPECT_EQ(DeltaEditing::inlineText(all, DeltaInlineKey::Color), QStringLiteral("#ff112233")); // one undo step
+    EXPECT_EQ(DeltaEditing::inlineText(all, DeltaInlineKey::Color),
+              QStringLiteral("#ff112233")); // one undo step
 }
 
 TEST_F(DeltaEditingTest, CaretFormatAppliesToTheNextInput) {
@@ -74,7 +80,8 @@ TEST_F(DeltaEditingTest, CaretFormatAppliesToTheNextInput) {
     DeltaEditing::setInline(c, DeltaInlineKey::Code, true, style);
     EXPECT_TRUE(DeltaEditing::hasInline(c, DeltaInlineKey::Code));
     c.insertText(QStringLiteral("x"));
-    EXPECT_EQ(json(), QStringLiteral(R"([{"insert":"ab"},{"insert":"x","attributes":{"code":true}},{"insert":"\n"}])"));
+    EXPECT_EQ(json(), QStringLiteral(
+                          R"([{"insert":"ab"},{"insert":"x","attributes":{"code":true}},{"insert":"\n"}])"));
 }
 
 TEST_F(DeltaEditingTest, BlockquoteOnAndOff) {
@@ -82,13 +89,19 @@ TEST_F(DeltaEditingTest, BlockquoteOnAndOff) {
     QTextCursor c = select(1, 5); // touches lines one and two
     DeltaEditing::setBlockquote(c, true, style);
     EXPECT_TRUE(DeltaEditing::isBlockquote(c));
-    EXPECT_EQ(json(), QStringLiteral(R"([{"insert":"one"},{"insert":"\n","attributes":{"blockquote":true}},{"insert":"two"},{"insert":"\n","attributes":{"blockquote":true}},{"insert":"three\n"}])"));
+    EXPECT_EQ(
+        json(),
+        QStringLiteral(
+            R"([{"insert":"one"},{"insert":"\n","attributes":{"blockquote":true}},{"insert":"two"},{"insert":"\n","attributes":{"blockquote":true}},{"insert":"three\n"}])"));
     EXPECT_TRUE(text.findBlockByNumber(1).charFormat().fontItalic() ||
                 QTextCursor(text.findBlockByNumber(1)).charFormat().fontItalic());
 
     QTextCursor second(text.findBlockByNumber(1));
     DeltaEditing::setBlockquote(second, false, style);
-    EXPECT_EQ(json(), QStringLiteral(R"([{"insert":"one"},{"insert":"\n","attributes":{"blockquote":true}},{"insert":"two\nthree\n"}])"));
+    EXPECT_EQ(
+        json(),
+        QStringLiteral(
+            R"([{"insert":"one"},{"insert":"\n","attributes":{"blockquote":true}},{"insert":"two\nthree\n"}])"));
     QTextCursor inTwo(&text);
     inTwo.setPosition(6);
     EXPECT_FALSE(inTwo.charFormat().fontItalic());
@@ -101,7 +114,10 @@ TEST_F(DeltaEditingTest, EmbedsAreInsertedAndDrawnByTheirRenderer) {
     c.setPosition(1);
     DeltaEditing::insertEmbed(c, DeltaEmbed{DeltaEmbed::Image, Json("https://cdn.test/p.png")});
     DeltaEditing::insertEmbed(c, DeltaEmbed{QStringLiteral("poll"), Json::object({{"id", 3}})});
-    EXPECT_EQ(json(), QStringLiteral(R"([{"insert":"a"},{"insert":{"image":"https://cdn.test/p.png"}},{"insert":{"poll":{"id":3}}},{"insert":"b\n"}])"));
+    EXPECT_EQ(
+        json(),
+        QStringLiteral(
+            R"([{"insert":"a"},{"insert":{"image":"https://cdn.test/p.png"}},{"insert":{"poll":{"id":3}}},{"insert":"b\n"}])"));
 
     DeltaEmbedHandler handler;
     auto renderer = std::make_shared<FixedRenderer>();
@@ -118,7 +134,8 @@ TEST_F(DeltaEditingTest, EmbedsAreInsertedAndDrawnByTheirRenderer) {
     EXPECT_GE(text.documentLayout()->blockBoundingRect(text.firstBlock()).height(), 30);
     // An embed of a kind nobody renders is a box one line high.
     const qreal side = QFontMetricsF(text.defaultFont()).height();
-    EXPECT_EQ(handler.intrinsicSize(&text, 2, DeltaStyler::embedFormat(DeltaEmbed{"poll", {}}, {})), QSizeF(side, side));
+    EXPECT_EQ(handler.intrinsicSize(&text, 2, DeltaStyler::embedFormat(DeltaEmbed{"poll", {}}, {})),
+              QSizeF(side, side));
 
     // Refreshing lays the embeds out again: their renderer is asked for the size anew.
     const auto before = renderer->sized.size();

@@ -12,7 +12,9 @@ namespace {
 
 class DateFormatterTest : public test::ShanghaiTimeZone {};
 
-QDateTime local(int y, int mo, int d, int h, int mi, int s = 0) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
+QDateTime local(int y, int mo, int d, int h, int mi, int s = 0) {
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+}
 
 struct RelativeCase {
     const char* name;
@@ -106,7 +108,8 @@ TEST_F(DateFormatterTest, AbsoluteDates) {
     EXPECT_EQ(DateFormatter::formatYMD_HMS("2024-03-05T14:07:09"), QStringLiteral("2024-03-05 14:07:09"));
     EXPECT_EQ(DateFormatter::formatYMD_HMS("2024-03-05 14:07:09"), QStringLiteral("2024-03-05 14:07:09"));
     EXPECT_EQ(DateFormatter::formatYMD_HMS("2024-03-05T14:07:09Z"), QStringLiteral("2024-03-05 22:07:09"));
-    EXPECT_EQ(DateFormatter::formatYMD_HMS("2024-03-05T14:07:09+09:00"), QStringLiteral("2024-03-05 13:07:09"));
+    EXPECT_EQ(DateFormatter::formatYMD_HMS("2024-03-05T14:07:09+09:00"),
+              QStringLiteral("2024-03-05 13:07:09"));
     EXPECT_EQ(DateFormatter::formatStrYMD("2024-03-05T23:30:00Z"), QStringLiteral("2024-03-06"));
     for (const char* bad : {"", "yesterday", "2024-02-30T10:00:00", "2024-03-05T25:00:00"}) {
         SCOPED_TRACE(bad);

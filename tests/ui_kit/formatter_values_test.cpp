@@ -39,8 +39,8 @@ TEST(FileSizeFormatter, MegabytesAndNumbers) {
     const struct {
         qint64 mb;
         const char* text;
-    } sizes[] = {{0, "0 MB"}, {512, "512 MB"}, {1023, "1023 MB"}, {1024, "1 GB"}, {1536, "1.5 GB"},
-                 {1048575, "1024 GB"}, {1048576, "1 TB"}, {3 * 1048576 / 2, "1.5 TB"}};
+    } sizes[] = {{0, "0 MB"},      {512, "512 MB"},      {1023, "1023 MB"}, {1024, "1 GB"},
+                 {1536, "1.5 GB"}, {1048575, "1024 GB"}, {1048576, "1 TB"}, {3 * 1048576 / 2, "1.5 TB"}};
     for (const auto& c : sizes) {
         SCOPED_TRACE(c.mb);
         EXPECT_EQ(FileSizeFormatter::formatMB(c.mb), QString::fromUtf8(c.text));
@@ -48,8 +48,8 @@ TEST(FileSizeFormatter, MegabytesAndNumbers) {
     const struct {
         double value;
         const char* text;
-    } numbers[] = {{2.5, "2.5"}, {3.0, "3"}, {0.004, "0"}, {0.005, "0.01"}, {10.10, "10.1"},
-                   {100, "100"}, {-0.004, "0"}, {-1.25, "-1.25"}};
+    } numbers[] = {{2.5, "2.5"},    {3.0, "3"},   {0.004, "0"},  {0.005, "0.01"},
+                   {10.10, "10.1"}, {100, "100"}, {-0.004, "0"}, {-1.25, "-1.25"}};
     for (const auto& c : numbers) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(FileSizeFormatter::formatNumber(c.value), QString::fromUtf8(c.text));
@@ -94,14 +94,9 @@ TEST(TypeConverter, LooseValues) {
         qint64 number;
         const char* text;
     } cases[] = {
-        {Json(), 0, ""},
-        {Json(42), 42, "42"},
-        {Json("42"), 42, "42"},
-        {Json("4x"), 0, "4x"},
-        {Json(3.9), 3, "3.9"},
-        {Json(-3.9), -3, "-3.9"},
-        {Json(true), 0, "true"},
-        {Json::array({1}), 0, "[1]"},
+        {Json(), 0, ""},         {Json(42), 42, "42"},         {Json("42"), 42, "42"},
+        {Json("4x"), 0, "4x"},   {Json(3.9), 3, "3.9"},        {Json(-3.9), -3, "-3.9"},
+        {Json(true), 0, "true"}, {Json::array({1}), 0, "[1]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.dump());

@@ -45,7 +45,9 @@ public:
         });
         m_port = m_server.listen(QHostAddress::LocalHost, 0);
     }
-    QString url(const char* path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path); }
+    QString url(const char* path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+    }
     int hits(const char* path) const { return m_hits.value(QString::fromUtf8(path)); }
     bool listening() const { return m_port != 0; }
 

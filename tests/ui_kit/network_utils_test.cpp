@@ -47,7 +47,9 @@ public:
     QByteArray outputEncoding() const override { return encoding; }
 };
 
-ProcessResult exited(int code, QByteArray out, QByteArray err = {}) { return ProcessResult{code, out, err}; }
+ProcessResult exited(int code, QByteArray out, QByteArray err = {}) {
+    return ProcessResult{code, out, err};
+}
 
 const char* const kEnglishPing = "\r\nPinging 127.0.0.1 with 32 bytes of data:\r\n"
                                  "Reply from 127.0.0.1: bytes=32 time=23ms TTL=128\r\n\r\n"
@@ -86,17 +88,21 @@ TEST(NetworkUtils, PingOutputs) {
         int expected;
     } cases[] = {
         {"English reply", exited(0, kEnglishPing), "GBK", 23},
-        {"Chinese reply in GBK", exited(0, gbk(chinesePing(QStringLiteral("来自 127.0.0.1 的回复: 字节=32 时间=5ms TTL=128")))),
+        {"Chinese reply in GBK",
+         exited(0, gbk(chinesePing(QStringLiteral("来自 127.0.0.1 的回复: 字节=32 时间=5ms TTL=128")))),
          "GBK", 5},
-        {"Chinese under one millisecond", exited(0, gbk(chinesePing(QStringLiteral("来自 127.0.0.1 的回复: 字节=32 时间<1ms TTL=128")))),
+        {"Chinese under one millisecond",
+         exited(0, gbk(chinesePing(QStringLiteral("来自 127.0.0.1 的回复: 字节=32 时间<1ms TTL=128")))),
          "GBK", 1},
-        {"traditional characters", exited(0, QStringLiteral("回覆自 10.0.0.1: 位元組=32 時間=7ms TTL=64").toUtf8()),
-         "UTF-8", 7},
+        {"traditional characters",
+         exited(0, QStringLiteral("回覆自 10.0.0.1: 位元組=32 時間=7ms TTL=64").toUtf8()), "UTF-8", 7},
         {"upper case", exited(0, "Reply from 10.0.0.1: bytes=32 TIME=12MS TTL=64"), "GBK", 12},
         {"zero with <1ms elsewhere", exited(0, "Reply: time=0ms (<1ms)"), "GBK", 1},
-        {"timed out", exited(1, gbk(QStringLiteral("\r\n正在 Ping 10.9.9.9 具有 32 字节的数据:\r\n请求超时。\r\n"))),
+        {"timed out",
+         exited(1, gbk(QStringLiteral("\r\n正在 Ping 10.9.9.9 具有 32 字节的数据:\r\n请求超时。\r\n"))),
          "GBK", -1},
-        {"success without a time", exited(0, "Reply from 10.0.0.1: Destination host unreachable."), "GBK", -1},
+        {"success without a time", exited(0, "Reply from 10.0.0.1: Destination host unreachable."), "GBK",
+         -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,18 +138,21 @@ TEST(NetworkUtils, PortListeningInEnglishAndChineseListings) {
         const char* name;
         QByteArray bytes;
     } listings[] = {
-        {"English", netstatListing(QStringLiteral("\r\nActive Connections\r\n\r\n  Proto  Local Address          "
-                                                  "Foreign Address        State           PID"),
-                                   kRows)
-                        .toLatin1()},
-        {"Chinese in GBK", gbk(netstatListing(QStringLiteral("\r\n活动连接\r\n\r\n  协议  本地地址          外部地址        "
-                                                             "状态           PID"),
-                                              kRows))},
+        {"English",
+         netstatListing(QStringLiteral("\r\nActive Connections\r\n\r\n  Proto  Local Address          "
+                                       "Foreign Address        State           PID"),
+                        kRows)
+             .toLatin1()},
+        {"Chinese in GBK",
+         gbk(netstatListing(QStringLiteral("\r\n活动连接\r\n\r\n  协议  本地地址          外部地址        "
+                                           "状态           PID"),
+                            kRows))},
     };
     const struct {
         int port;
         bool occupied;
-    } ports[] = {{135, true}, {17715, true}, {8080, true}, {50000, false}, {4445, false}, {80, false}, {13, false}};
+    } ports[] = {{135, true},   {17715, true}, {8080, true}, {50000, false},
+                 {4445, false}, {80, false},   {13, false}};
     for (const auto& l : listings) {
         for (const auto& p : ports) {
             SCOPED_TRACE(std::string(l.name) + " " + std::to_string(p.port));
@@ -175,7 +184,8 @@ TEST(NetworkUtils, NetstatFailureRaises) {
 TEST(NetworkUtils, FindAvailablePort) {
     QStringList busy;
     for (int port = 9000; port < 9100; ++port)
-        busy << QStringLiteral("  TCP    0.0.0.0:%1           0.0.0.0:0              LISTENING       4").arg(port);
+        busy << QStringLiteral("  TCP    0.0.0.0:%1           0.0.0.0:0              LISTENING       4")
+                    .arg(port);
     const QByteArray allBusy = netstatListing(QStringLiteral("Active Connections"), busy).toLatin1();
 
     FakeRunner runner;
@@ -187,7 +197,8 @@ TEST(NetworkUtils, FindAvailablePort) {
     // Ports past 65535 do not exist.
     QStringList top;
     for (int port = 65530; port <= 65535; ++port)
-        top << QStringLiteral("  TCP    0.0.0.0:%1           0.0.0.0:0              LISTENING       4").arg(port);
+        top << QStringLiteral("  TCP    0.0.0.0:%1           0.0.0.0:0              LISTENING       4")
+                   .arg(port);
     FakeRunner high;
     high.answers.push_back(exited(0, netstatListing(QStringLiteral("x"), top).toLatin1()));
     EXPECT_EQ(runTask(NetworkUtils::findAvailablePort(high, 65530)), std::nullopt);

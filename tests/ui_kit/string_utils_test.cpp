@@ -10,18 +10,10 @@ TEST(StringUtils, EmptyAndJson) {
         bool empty;
         bool json;
     } cases[] = {
-        {QString(), true, false},
-        {"", true, false},
-        {" \t\n", true, false},
-        {"\u3000", true, false},
-        {"x", false, false},
-        {"42", false, true},
-        {"\"text\"", false, true},
-        {"null", false, true},
-        {"[1,2]", false, true},
-        {" {\"a\":1} ", false, true},
-        {"{a:1}", false, false},
-        {"[1,", false, false},
+        {QString(), true, false},     {"", true, false},       {" \t\n", true, false},
+        {"\u3000", true, false},      {"x", false, false},     {"42", false, true},
+        {"\"text\"", false, true},    {"null", false, true},   {"[1,2]", false, true},
+        {" {\"a\":1} ", false, true}, {"{a:1}", false, false}, {"[1,", false, false},
         {"<p>hi</p>", false, false},
     };
     for (const auto& c : cases) {

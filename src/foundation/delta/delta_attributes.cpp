@@ -57,7 +57,9 @@ void appendExtra(Json& out, const QString& extra) {
 
 } // namespace
 
-bool DeltaInlineFormat::isPlain() const { return *this == DeltaInlineFormat{}; }
+bool DeltaInlineFormat::isPlain() const {
+    return *this == DeltaInlineFormat{};
+}
 
 Json DeltaInlineFormat::toJson() const {
     Json j = Json::object();
@@ -80,8 +82,8 @@ DeltaInlineFormat DeltaInlineFormat::fromJson(const Json& attributes) {
         const std::string& key = it.key();
         const Json& v = it.value();
         if (!isInlineKey(key)) {
-            // A line attribute on the text of its line ({"insert":"quote\n","attributes":{"blockquote":true}})
-            // belongs to the line break alone.
+            // A line attribute on the text of its line
+            // ({"insert":"quote\n","attributes":{"blockquote":true}}) belongs to the line break alone.
             if (!v.is_null() && key != "blockquote")
                 others[key] = v;
             continue;

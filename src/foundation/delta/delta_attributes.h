@@ -20,9 +20,9 @@ enum : int {
     Underline,
     Strike,
     Code,
-    Color,      // QString as written in the document
-    Background, // QString
-    Link,       // QString
+    Color,       // QString as written in the document
+    Background,  // QString
+    Link,        // QString
     InlineExtra, // QString: compact JSON object of attributes this client does not interpret
     Blockquote,  // on QTextBlockFormat
     LineExtra,   // on QTextBlockFormat: compact JSON object of other line attributes

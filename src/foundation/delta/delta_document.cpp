@@ -26,7 +26,9 @@ template <size_t N> bool oneOf(const std::string& key, const char* const (&list)
     return false;
 }
 
-QString at(size_t index) { return QStringLiteral("operation %1").arg(index + 1); }
+QString at(size_t index) {
+    return QStringLiteral("operation %1").arg(index + 1);
+}
 
 std::optional<QString> checkAttributes(const Json& attributes, size_t index) {
     if (attributes.is_null())
@@ -38,7 +40,8 @@ std::optional<QString> checkAttributes(const Json& attributes, size_t index) {
         if (v.is_null())
             continue;
         if (oneOf(it.key(), kBoolAttributes) && !v.is_boolean())
-            return at(index) + QStringLiteral(": \"%1\" is not true or false").arg(QString::fromStdString(it.key()));
+            return at(index) +
+                   QStringLiteral(": \"%1\" is not true or false").arg(QString::fromStdString(it.key()));
         if (oneOf(it.key(), kTextAttributes) && !v.is_string())
             return at(index) + QStringLiteral(": \"%1\" is not a text").arg(QString::fromStdString(it.key()));
     }
@@ -195,9 +198,13 @@ DeltaDocument DeltaDocument::fromTextOrEmpty(const QString& jsonText) {
     return tryFromText(jsonText).value_or(DeltaDocument());
 }
 
-bool DeltaDocument::isDocument(const QString& jsonText) { return tryFromText(jsonText).has_value(); }
+bool DeltaDocument::isDocument(const QString& jsonText) {
+    return tryFromText(jsonText).has_value();
+}
 
-QString DeltaDocument::toJsonText() const { return dumpJsonText(m_ops); }
+QString DeltaDocument::toJsonText() const {
+    return dumpJsonText(m_ops);
+}
 
 int DeltaDocument::length() const {
     int n = 0;
@@ -208,7 +215,9 @@ int DeltaDocument::length() const {
     return n;
 }
 
-bool DeltaDocument::isEmpty() const { return length() == 1; }
+bool DeltaDocument::isEmpty() const {
+    return length() == 1;
+}
 
 bool DeltaDocument::isBlank() const {
     for (const Json& op : m_ops) {

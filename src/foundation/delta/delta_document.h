@@ -59,8 +59,8 @@ public:
     QString toPlainText(const DeltaEmbedText& embedText = {}) const;
     static QString defaultEmbedText(const DeltaEmbed& embed); // "[图片]", "[视频]", the time stamp's text
 
-    // Replaces the content of `document` with this document, styled by `style`. The undo history
-    // is not touched by the load itself.
+    // Replaces the content of `document` with this document, styled by `style`. The load is not
+    // an undo step: the undo history starts afresh with the new content.
     void writeTo(QTextDocument& document, const DeltaStyle& style) const;
     // Reads the semantic properties back; attributes come out in a fixed key order, and
     // neighbouring inserts with equal attributes are merged, so our own output reads back exactly.

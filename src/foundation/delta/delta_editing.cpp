@@ -96,7 +96,8 @@ bool DeltaEditing::hasInline(const QTextCursor& cursor, DeltaInlineKey key) {
     if (!cursor.hasSelection())
         return carries(cursor.charFormat());
     const auto all = pieces(*cursor.document(), cursor.selectionStart(), cursor.selectionEnd());
-    return !all.empty() && std::all_of(all.begin(), all.end(), [&](const Piece& p) { return carries(p.format); });
+    return !all.empty() &&
+           std::all_of(all.begin(), all.end(), [&](const Piece& p) { return carries(p.format); });
 }
 
 QString DeltaEditing::inlineText(const QTextCursor& cursor, DeltaInlineKey key) {
@@ -171,7 +172,8 @@ void DeltaEditing::setBlockquote(QTextCursor& cursor, bool on, const DeltaStyle&
     edit.endEditBlock();
     // The format of the next typed character follows the line's new look.
     if (!cursor.hasSelection())
-        cursor.setCharFormat(DeltaStyler::charFormat(DeltaInlineFormat::fromCharFormat(cursor.charFormat()), style, on));
+        cursor.setCharFormat(
+            DeltaStyler::charFormat(DeltaInlineFormat::fromCharFormat(cursor.charFormat()), style, on));
 }
 
 void DeltaEditing::insertEmbed(QTextCursor& cursor, const DeltaEmbed& embed) {

@@ -29,7 +29,8 @@ public:
     // "background" and "link" (false or an empty text clears it). Without a selection it changes
     // the format of the next typed character; an editor keeps that by passing the cursor back
     // with QTextEdit::setTextCursor.
-    static void setInline(QTextCursor& cursor, DeltaInlineKey key, const QVariant& value, const DeltaStyle& style);
+    static void setInline(QTextCursor& cursor, DeltaInlineKey key, const QVariant& value,
+                          const DeltaStyle& style);
     // Makes every line the selection touches a quote line, or a plain one.
     static void setBlockquote(QTextCursor& cursor, bool on, const DeltaStyle& style);
 

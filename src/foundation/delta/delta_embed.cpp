@@ -6,7 +6,9 @@
 
 namespace orvo {
 
-QString DeltaEmbed::text() const { return data.is_string() ? toQString(data) : QString(); }
+QString DeltaEmbed::text() const {
+    return data.is_string() ? toQString(data) : QString();
+}
 
 Json DeltaEmbed::toJson() const {
     Json j = Json::object();

@@ -46,8 +46,8 @@ QSizeF DeltaEmbedHandler::intrinsicSize(QTextDocument* document, int position, c
     return {side, side};
 }
 
-void DeltaEmbedHandler::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
-                                   const QTextFormat& format) {
+void DeltaEmbedHandler::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document,
+                                   int position, const QTextFormat& format) {
     const auto embed = DeltaEmbed::fromCharFormat(format);
     if (!embed || !document || !painter)
         return;

@@ -17,8 +17,8 @@ class DeltaEmbedRenderer {
 public:
     virtual ~DeltaEmbedRenderer() = default;
     virtual QSizeF size(const DeltaEmbed& embed, QTextDocument& document, int position) = 0;
-    virtual void paint(QPainter& painter, const QRectF& rect, const DeltaEmbed& embed, QTextDocument& document,
-                       int position) = 0;
+    virtual void paint(QPainter& painter, const QRectF& rect, const DeltaEmbed& embed,
+                       QTextDocument& document, int position) = 0;
 };
 
 } // namespace orvo

@@ -9,16 +9,16 @@ namespace orvo {
 // How delta documents look. The caller (the theme) fills it; the document layer knows no theme.
 // Semantics never depend on it: a document restyled with another style writes back the same.
 struct DeltaStyle {
-    QString fontFamily;         // empty: the application's font family
-    qreal fontPixelSize = 15;   // paragraphs, quotes and code alike
-    qreal lineHeight = 1.4;     // proportional line height of every line
+    QString fontFamily;       // empty: the application's font family
+    qreal fontPixelSize = 15; // paragraphs, quotes and code alike
+    qreal lineHeight = 1.4;   // proportional line height of every line
     QColor linkColor = QColor(0x1e, 0x88, 0xe5);
     QString codeFontFamily = QStringLiteral("monospace");
     QColor codeColor = QColor(0xe5, 0x39, 0x35);
     QColor codeBackground = QColor(0, 0, 0, 0x1f);
     QColor quoteBarColor = QColor(0x1e, 0x88, 0xe5, 0x80);
-    qreal quoteBarWidth = 4;    // the bar at the left of quote lines, painted by the view
-    qreal quoteIndent = 16;     // left margin of quote lines (bar plus gap)
+    qreal quoteBarWidth = 4; // the bar at the left of quote lines, painted by the view
+    qreal quoteIndent = 16;  // left margin of quote lines (bar plus gap)
 
     QFont font() const {
         QFont f;

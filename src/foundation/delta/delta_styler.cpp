@@ -65,7 +65,8 @@ bool DeltaStyler::isOpenableLink(const QString& link) {
     return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }
 
-QTextCharFormat DeltaStyler::charFormat(const DeltaInlineFormat& format, const DeltaStyle& style, bool inQuote) {
+QTextCharFormat DeltaStyler::charFormat(const DeltaInlineFormat& format, const DeltaStyle& style,
+                                        bool inQuote) {
     QTextCharFormat cf;
     format.writeTo(cf);
     if (format.bold)

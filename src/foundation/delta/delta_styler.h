@@ -28,7 +28,8 @@ public:
     // theme change or after an edit changed a line's quote state. Semantics and text stay as they are.
     static void restyle(QTextDocument& document, const DeltaStyle& style);
     // The same for the blocks from `firstPosition` to `lastPosition` (inclusive) only.
-    static void restyleBlocks(QTextDocument& document, int firstPosition, int lastPosition, const DeltaStyle& style);
+    static void restyleBlocks(QTextDocument& document, int firstPosition, int lastPosition,
+                              const DeltaStyle& style);
 
     // Where the view paints the quote bars: one rectangle per run of consecutive quote lines, in
     // document coordinates (needs the document's layout; lays it out when needed).
