@@ -69,6 +69,21 @@ std::optional<QDateTime> tryParseIsoDateTime(const QString& text) {
     return local;
 }
 
+std::optional<QDateTime> readOptIsoDateTime(const Json& j, const char* key) {
+    const std::optional<QString> text = readOptString(j, key);
+    if (!text || text->trimmed().isEmpty())
+        return std::nullopt;
+    if (auto t = tryParseIsoDateTime(*text))
+        return t;
+    throw JsonError(key, "is not an ISO-8601 date-time");
+}
+
+QDateTime requireIsoDateTime(const Json& j, const char* key) {
+    if (auto t = readOptIsoDateTime(j, key))
+        return *t;
+    throw JsonError(key, "is missing");
+}
+
 QDateTime parseIsoDateTime(const QString& text) {
     if (auto t = tryParseIsoDateTime(text))
         return *t;

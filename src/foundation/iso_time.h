@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/json.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -31,5 +33,11 @@ QDateTime parseIsoDateTime(const QString& text);
 
 // The same reader, giving nothing instead of raising.
 std::optional<QDateTime> tryParseIsoDateTime(const QString& text);
+
+// Readers for model records. Both raise JsonError naming the key for a value that is not a
+// date-time text. "require" also raises when the key is missing, null or empty; "readOpt" gives
+// nothing then.
+QDateTime requireIsoDateTime(const Json& j, const char* key);
+std::optional<QDateTime> readOptIsoDateTime(const Json& j, const char* key);
 
 } // namespace orvo

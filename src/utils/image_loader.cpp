@@ -22,7 +22,13 @@ namespace {
 
 constexpr int kTransferTimeoutMs = 30'000;
 
+// Every empty size means the natural size.
+QSize normalized(QSize size) {
+    return size.isEmpty() ? QSize() : size;
+}
+
 QString cacheKey(const QString& source, QSize size, Qt::AspectRatioMode mode) {
+    size = normalized(size);
     return source + u'\n' + QString::number(size.width()) + u'x' + QString::number(size.height()) + u'/' +
            QString::number(int(mode));
 }
@@ -195,8 +201,7 @@ void ImageLoader::setAssetRoot(const QString& root) {
 QCoro::Task<QImage> ImageLoader::load(QString source, QSize size, Qt::AspectRatioMode mode) {
     if (sourceKind(source) == SourceKind::Unsupported)
         fail(source, QString::fromLatin1("only http, https, assets/ and local files are loaded"));
-    if (size.isValid() && size.isEmpty())
-        size = QSize(); // a zero-sized box means the natural size
+    size = normalized(size);
     const QString key = cacheKey(source, size, mode);
     if (const QImage* image = m_images.object(key))
         co_return *image;

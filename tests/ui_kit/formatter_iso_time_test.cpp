@@ -62,3 +62,21 @@ TEST_F(IsoTimeTest, RefusesWhatIsNotADateTime) {
         }
     }
 }
+
+TEST_F(IsoTimeTest, ModelReadersNameTheKey) {
+    const Json j =
+        parseJson(QByteArray(R"({"createTime":"2024-03-05 14:07:09","expireTime":"","bad":"soon","n":5})"));
+    EXPECT_EQ(requireIsoDateTime(j, "createTime"), QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    EXPECT_EQ(readOptIsoDateTime(j, "expireTime"), std::nullopt);
+    EXPECT_EQ(readOptIsoDateTime(j, "absent"), std::nullopt);
+    for (const char* key : {"expireTime", "absent", "bad", "n"}) {
+        SCOPED_TRACE(key);
+        try {
+            requireIsoDateTime(j, key);
+            ADD_FAILURE() << "read";
+        } catch (const JsonError& e) {
+            EXPECT_EQ(e.key(), key);
+        }
+    }
+    EXPECT_THROW(readOptIsoDateTime(j, "bad"), JsonError);
+}

@@ -83,6 +83,7 @@ TEST_F(ImageLoaderTest, NetworkImagesAreCachedBySize) {
     // A cache hit: no second request, and paint code finds it without waiting.
     EXPECT_EQ(runTask(loader.load(server.url("/a.png"))).size(), QSize(100, 50));
     EXPECT_EQ(loader.cached(server.url("/a.png")).size(), QSize(100, 50));
+    EXPECT_EQ(loader.cached(server.url("/a.png"), {0, 0}).size(), QSize(100, 50)); // empty: natural size
     EXPECT_EQ(server.hits("/a.png"), 1);
 
     // Another size is scaled from the bytes already fetched.

@@ -94,9 +94,12 @@ TEST_F(ToastFixture, ExpiredMiddleToastLetsTheOldestDropAtOnce) {
 }
 
 TEST_F(ToastFixture, EachToastKeepsItsOwnTimeWhileOthersSlideOut) {
-    presenter.setTimings({30ms, 1ms}); // leaves at once, sliding out for 30 ms
+    // Leaves at once, sliding out long enough that a loaded machine still sees it leaving.
+    presenter.setTimings({400ms, 1ms});
     presenter.show(ToastKind::Warning, "leaving");
-    ASSERT_TRUE(test::waitUntil([&] { return presenter.toasts().value(0)->isLeaving(); }));
+    ASSERT_TRUE(test::waitUntil([&] {
+        return !presenter.toasts().isEmpty() && presenter.toasts().value(0)->isLeaving();
+    }));
     presenter.setTimings({30ms, 3600s});
     presenter.show(ToastKind::Success, "staying");
     EXPECT_EQ(texts(), (QStringList{"staying", "leaving"}));
