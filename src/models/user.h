@@ -12,18 +12,22 @@ struct User {
     QString id;
     QString phone;
     QString nickname;
-    QString nicknameCode;
+    QString nicknameCode; // the user's tag, shown as "#" followed by it
     QString headPortrait;
     QString background;
     QString introduction;
     QString state;
     QString inviteCode;
     QString token;
-    QDateTime createTime;
+    QDateTime createTime; // local time
     QDateTime updateTime;
     bool isOnline = false;
 
-    static User fromJson(const Json& j);
+    // Texts absent or null read as empty, `isOnline` as false and times as `readTime`. A value of
+    // the wrong kind, or a time text that is not ISO-8601, throws JsonError naming the key.
+    static User fromJson(const Json& j, const QDateTime& readTime);
+    static User fromJson(const Json& j) { return fromJson(j, QDateTime::currentDateTime()); }
+    // All thirteen keys in the order above; times as ISO-8601 texts with their offset.
     Json toJson() const;
 };
 

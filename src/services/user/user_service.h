@@ -4,15 +4,19 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <memory>
 #include <optional>
 
 namespace orvo {
 
 class AppContext;
+class SessionHooks;
 
-// The signed-in session: token, current user and user id, kept across restarts.
+// The signed-in session: token, current user and user id, kept across restarts ("user_info" in
+// the preference store without the token; the token in the SecretStore under "user_token").
 // `restore()` runs once at start-up (it reads the protected token); afterwards every reader is
-// immediate. `sessionChanged` fires after sign-in and after sign-out.
+// immediate. Sign-in and sign-out start and stop the per-user services through SessionHooks.
+// `sessionChanged` fires after sign-in and after sign-out, `userChanged` when the record changes.
 class UserService : public QObject {
     Q_OBJECT
 public:
@@ -27,18 +31,27 @@ public:
     std::optional<User> getCurrentUser();
     std::optional<QString> getUserId();
 
+    // `loginAnswer` is {"user": {…}, "token": "…"}. A record that cannot be read fails before
+    // anything is stored.
     QCoro::Task<> saveUserInfo(Json loginAnswer);
+    // Reloads the signed-in user from "/user/getInfo"; a failed request changes nothing.
     QCoro::Task<> updateUserInfo();
+    // Ends the session locally. Every step runs even when an earlier one fails.
     QCoro::Task<> logout();
 
 signals:
     void sessionChanged();
+    void userChanged();
 
 private:
+    void storeUser(const User& user);
+    SessionHooks& hooks();
+
     AppContext& m_context;
     std::optional<User> m_user;
     std::optional<QString> m_token;
     std::optional<QString> m_userId;
+    std::unique_ptr<SessionHooks> m_noHooks; // used while no SessionHooks is registered
 };
 
 } // namespace orvo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+#include <QStringView>
+#include <optional>
+
+namespace orvo {
+
+// Reads an ISO-8601 time text as the backend and stored records write it:
+// "2024-01-15T08:30:00", a space instead of "T", optional seconds and fraction (".123", ","),
+// and an optional zone ("Z", "+08:00", "+0800", "+08"). A text without a zone is local time;
+// one with a zone is converted to local time. Anything else (out-of-range fields, trailing
+// text) gives nothing.
+std::optional<QDateTime> parseIsoDateTime(QStringView text);
+
+// The ISO-8601 text of a time with milliseconds and its UTC offset, e.g. "2024-01-15T08:30:00.000+08:00".
+QString formatIsoDateTime(const QDateTime& time);
+
+} // namespace orvo

@@ -1,0 +1,21 @@
+#include "foundation/url_encoding.h"
+
+#include <QUrl>
+
+namespace orvo {
+
+QString apiPathSegment(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QUrlQuery encodedQuery(const QList<QPair<QString, QString>>& items) {
+    QUrlQuery query;
+    for (const auto& item : items) {
+        // Already encoded: QUrlQuery keeps percent escapes of delimiters as they are.
+        query.addQueryItem(QString::fromLatin1(QUrl::toPercentEncoding(item.first)),
+                           QString::fromLatin1(QUrl::toPercentEncoding(item.second)));
+    }
+    return query;
+}
+
+} // namespace orvo

@@ -1,0 +1,257 @@
+#include "services/platform/desktop/api_service_io.h"
+
+#include "app/app_context.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QHttpMultiPart>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QTimer>
+#include <variant>
+
+namespace orvo {
+
+namespace {
+
+// Lower-case markers first: the API client classifies failures by the words in their text.
+QString transportText(QNetworkReply::NetworkError code, bool timedOut, const QString& detail) {
+    QString marker;
+    switch (code) {
+    case QNetworkReply::ConnectionRefusedError:
+        marker = QStringLiteral("connection refused");
+        break;
+    case QNetworkReply::RemoteHostClosedError:
+        marker = QStringLiteral("server closed the connection");
+        break;
+    case QNetworkReply::HostNotFoundError:
+        marker = QStringLiteral("dns lookup failed, could not resolve host");
+        break;
+    case QNetworkReply::TimeoutError:
+        marker = QStringLiteral("socket timeout");
+        break;
+    case QNetworkReply::OperationCanceledError:
+        marker = timedOut ? QStringLiteral("connection timeout") : QStringLiteral("request cancelled");
+        break;
+    case QNetworkReply::SslHandshakeFailedError:
+        marker = QStringLiteral("tls handshake failed");
+        break;
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        marker = QStringLiteral("network unreachable");
+        break;
+    case QNetworkReply::TooManyRedirectsError:
+        marker = QStringLiteral("too many redirects");
+        break;
+    case QNetworkReply::InsecureRedirectError:
+        marker = QStringLiteral("insecure redirect refused");
+        break;
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        marker = QStringLiteral("proxy failure");
+        break;
+    case QNetworkReply::UnknownNetworkError:
+        marker = QStringLiteral("socket error");
+        break;
+    default:
+        return detail.isEmpty() ? QStringLiteral("http request failed") : detail;
+    }
+    return detail.isEmpty() ? marker : marker + QStringLiteral(" (") + detail + QLatin1Char(')');
+}
+
+struct DeleteLater {
+    void operator()(QObject* o) const {
+        if (o)
+            o->deleteLater();
+    }
+};
+
+} // namespace
+
+struct HttpClient::Payload {
+    std::variant<QByteArray, std::unique_ptr<QHttpMultiPart>> data;
+};
+
+void MyHttpOverrides::configure(QNetworkRequest& request) const {
+    request.setHeader(QNetworkRequest::UserAgentHeader, m_settings.userAgent);
+}
+
+MyHttpOverrides& MyHttpOverrides::install(AppContext& context, HttpClientSettings settings) {
+    return context.provide<MyHttpOverrides>(std::make_unique<MyHttpOverrides>(std::move(settings)));
+}
+
+HttpClientSettings MyHttpOverrides::current() {
+    if (AppContext::hasCurrent())
+        if (auto* o = AppContext::current().find<MyHttpOverrides>())
+            return o->settings();
+    return HttpClientSettings{};
+}
+
+std::unique_ptr<QNetworkAccessManager> createHttpClient(QObject* parent) {
+    auto manager = std::make_unique<QNetworkAccessManager>(parent);
+    manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    manager->setStrictTransportSecurityEnabled(true);
+    // No transfer time-out on the manager: it would also cut off a server that is slow to answer.
+    // The connection phase is timed per request by HttpClient.
+    manager->setTransferTimeout(0);
+    return manager;
+}
+
+HttpError::HttpError(const QString& text, QNetworkReply::NetworkError code, bool requestSent, bool timedOut)
+    : std::runtime_error(text.toStdString()), m_code(code), m_requestSent(requestSent), m_timedOut(timedOut) {
+}
+
+QByteArray HttpResponse::header(const QByteArray& name) const {
+    for (const auto& h : headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return h.second;
+    return {};
+}
+
+HttpClient::HttpClient(QObject* parent) : HttpClient(MyHttpOverrides::current(), parent) {}
+
+HttpClient::HttpClient(HttpClientSettings settings, QObject* parent)
+    : QObject(parent), m_settings(std::move(settings)),
+      m_manager(createHttpClient().release(), DeleteLater{}) {}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::rebuild() {
+    // Requests running on the old manager keep it alive through their own reference and
+    // finish normally; it is deleted after the last of them.
+    m_manager = std::shared_ptr<QNetworkAccessManager>(createHttpClient().release(), DeleteLater{});
+    ++m_rebuilds;
+}
+
+QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QNetworkRequest request, QByteArray body) {
+    auto payload = std::make_shared<Payload>();
+    payload->data = std::move(body);
+    co_return co_await run(std::move(verb), std::move(request), std::move(payload));
+}
+
+QCoro::Task<HttpResponse> HttpClient::sendMultipart(QNetworkRequest request,
+                                                    std::unique_ptr<QHttpMultiPart> multipart) {
+    auto payload = std::make_shared<Payload>();
+    payload->data = std::move(multipart);
+    co_return co_await run(QByteArrayLiteral("POST"), std::move(request), std::move(payload));
+}
+
+// Suspends a request until a slot of its host is handed to it.
+struct HttpClient::SlotWait {
+    SlotWait(HttpClient* client, QString host) : client(client), host(std::move(host)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) { client->m_waiting[host].push_back(waiting); }
+    void await_resume() const noexcept {}
+    HttpClient* client;
+    QString host;
+};
+
+QCoro::Task<> HttpClient::acquire(QString host) {
+    ++m_inFlightTotal;
+    if (m_active.value(host) < qMax(1, m_settings.maxConnectionsPerHost)) {
+        ++m_active[host];
+        co_return;
+    }
+    co_await SlotWait(this, host); // resumed by release(), which hands its slot over
+}
+
+void HttpClient::release(const QString& host) {
+    --m_inFlightTotal;
+    auto waiting = m_waiting.find(host);
+    if (waiting != m_waiting.end() && !waiting->empty()) {
+        const std::coroutine_handle<> next = waiting->front();
+        waiting->pop_front();
+        // The slot passes on unchanged; the waiter runs on the next loop turn, not inside this call.
+        QTimer::singleShot(0, this, [next] { next.resume(); });
+        return;
+    }
+    if (--m_active[host] <= 0)
+        m_active.remove(host);
+}
+
+QCoro::Task<HttpResponse> HttpClient::run(QByteArray verb, QNetworkRequest request,
+                                          std::shared_ptr<Payload> payload) {
+    const QString host = request.url().host() + QLatin1Char(':') + QString::number(request.url().port(-1));
+    co_await acquire(host);
+    QPointer<HttpClient> self(this);
+    // Constructors, not brace initialisation: g++ 12 mis-copies aggregates inside coroutines.
+    class SlotRelease {
+    public:
+        SlotRelease(HttpClient* client, QString host) : m_client(client), m_host(std::move(host)) {}
+        ~SlotRelease() {
+            if (m_client)
+                m_client->release(m_host);
+        }
+
+    private:
+        QPointer<HttpClient> m_client;
+        QString m_host;
+    };
+    SlotRelease slot(this, host);
+
+    request.setHeader(QNetworkRequest::UserAgentHeader, m_settings.userAgent);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+
+    std::shared_ptr<QNetworkAccessManager> manager = m_manager;
+    QNetworkReply* sent = nullptr;
+    if (auto* multipart = std::get_if<std::unique_ptr<QHttpMultiPart>>(&payload->data)) {
+        sent = manager->post(request, multipart->get());
+        (*multipart)->setParent(sent); // lives exactly as long as the reply that reads it
+        multipart->release();
+    } else {
+        const QByteArray& bytes = std::get<QByteArray>(payload->data);
+        if (verb == "GET")
+            sent = manager->get(request);
+        else if (verb == "POST")
+            sent = manager->post(request, bytes);
+        else
+            sent = manager->sendCustomRequest(request, verb, bytes);
+    }
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(sent);
+
+    bool requestSent = false;
+    bool timedOut = false;
+    QTimer connectTimer;
+    connectTimer.setSingleShot(true);
+    auto markSent = [&requestSent, &connectTimer] {
+        requestSent = true;
+        connectTimer.stop();
+    };
+    QObject::connect(&connectTimer, &QTimer::timeout, reply.get(), [&timedOut, r = reply.get()] {
+        timedOut = true;
+        r->abort();
+    });
+    QObject::connect(reply.get(), &QNetworkReply::requestSent, &connectTimer, markSent);
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &connectTimer, markSent);
+    QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &connectTimer,
+                     [markSent](qint64 done, qint64) {
+                         if (done > 0)
+                             markSent();
+                     });
+    if (m_settings.connectTimeout.count() > 0)
+        connectTimer.start(m_settings.connectTimeout);
+
+    if (!reply->isFinished())
+        co_await reply.get();
+    connectTimer.stop();
+
+    const QNetworkReply::NetworkError error = reply->error();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // Content, protocol and server errors still carry an answer; lower codes mean the transport failed.
+    const bool transportFailure = error != QNetworkReply::NoError && (error < 200 || !status.isValid());
+    if (transportFailure)
+        throw HttpError(transportText(error, timedOut, reply->errorString()), error, requestSent, timedOut);
+
+    HttpResponse response;
+    response.status = status.toInt();
+    response.body = reply->readAll();
+    for (const auto& h : reply->rawHeaderPairs())
+        response.headers.append(h);
+    co_return response;
+}
+
+} // namespace orvo

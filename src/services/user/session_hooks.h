@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+namespace orvo {
+
+// The per-user services that start when a user signs in and stop when the user signs out: the
+// local database, the push connection, online play and the process monitor. Registered in
+// AppContext; this base does nothing, so the session works before those services exist. An
+// implementation overrides what it serves.
+class SessionHooks {
+public:
+    virtual ~SessionHooks() = default;
+
+    // Awaited by sign-in; a failure is reported and the user stays signed in.
+    virtual QCoro::Task<> openDatabase(QString userId) {
+        Q_UNUSED(userId);
+        co_return;
+    }
+    virtual QCoro::Task<> closeDatabase() { co_return; }
+    // Started without waiting.
+    virtual void connectPush() {}
+    virtual void disconnectPush() {}
+    // Rejoins a game room the user still belongs to.
+    virtual QCoro::Task<> initOnlinePlay() { co_return; }
+    virtual QCoro::Task<> startProcessMonitor() { co_return; }
+    virtual void stopProcessMonitor() {}
+};
+
+} // namespace orvo

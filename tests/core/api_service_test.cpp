@@ -1,0 +1,457 @@
+#include "foundation/navigator.h"
+#include "foundation/online_play_control.h"
+#include "foundation/room_leave_prompt.h"
+#include "services/api_exception.h"
+#include "services/api_service.h"
+#include "services/api_service_texts.h"
+#include "services/platform/desktop/api_service_io.h"
+#include "services/user/user_service.h"
+#include "support/fake_backend.h"
+#include "support/fake_secret_store.h"
+#include "support/run_task.h"
+#include "support/test_context.h"
+
+#include <QCoro/QCoroSignal>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+
+using namespace orvo;
+using namespace std::chrono_literals;
+using test::FakeAnswer;
+
+namespace {
+
+// A port on 127.0.0.1 where nothing listens: connections are refused.
+quint16 closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+// Transport failures scripted per attempt; once the script is used up, requests go out for real.
+class ScriptedHttpClient final : public HttpClient {
+public:
+    struct Failure {
+        QString text;
+        bool requestSent = false;
+        bool timedOut = false;
+    };
+    std::vector<Failure> script;
+    int sends = 0;
+
+    QCoro::Task<HttpResponse> send(QByteArray verb, QNetworkRequest request, QByteArray body) override {
+        if (sends++ < static_cast<int>(script.size())) {
+            const Failure f = script[sends - 1];
+            throw HttpError(f.text, QNetworkReply::UnknownNetworkError, f.requestSent, f.timedOut);
+        }
+        co_return co_await HttpClient::send(std::move(verb), std::move(request), std::move(body));
+    }
+};
+
+class RecordingNavigator final : public Navigator {
+public:
+    explicit RecordingNavigator(UserService& users) : m_users(users) {}
+    bool hasScreen() const override { return true; }
+    QString currentLocation() const override { return location; }
+    void go(const QString& to, const QVariant&) override {
+        location = to;
+        signedInAtNavigation = m_users.isLoggedIn();
+    }
+    QString location = QStringLiteral("/friend");
+    bool signedInAtNavigation = true;
+
+private:
+    UserService& m_users;
+};
+
+class HeldPrompt final : public QObject, public RoomLeavePrompt {
+    Q_OBJECT
+public:
+    QCoro::Task<bool> confirmLeave(QString title, QString message) override {
+        asked.push_back({title, message});
+        const auto answer = co_await qCoro(this, &HeldPrompt::answered);
+        co_return answer;
+    }
+    std::vector<std::pair<QString, QString>> asked;
+signals:
+    void answered(bool confirm);
+};
+
+class CountingOnlinePlay final : public OnlinePlayControl {
+public:
+    QCoro::Task<> dispose() override {
+        ++disposed;
+        co_return;
+    }
+    int disposed = 0;
+};
+
+class ApiServiceTest : public ::testing::Test {
+protected:
+    ApiService& api() {
+        return m_api ? *m_api : *(m_api = &test::provideApiServices(ctx.context(), backend));
+    }
+    // An API client whose transport failures follow `client`'s script.
+    ApiService& scriptedApi(std::unique_ptr<ScriptedHttpClient> client, QString base = {}) {
+        scripted = &ctx->provide<HttpClient>(std::move(client));
+        ApiService& a = test::provideApiServices(ctx.context(), backend);
+        if (!base.isEmpty()) {
+            ctx->mutableConfig().apiUrl = base;
+            m_api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
+            return *m_api;
+        }
+        return *(m_api = &a);
+    }
+    QCoro::Task<> signIn(const QString& token) {
+        Json answer = {{"user", {{"id", "7"}, {"nickname", "测试"}}}};
+        answer["token"] = token;
+        return ctx->get<UserService>().saveUserInfo(answer);
+    }
+
+    test::TestContext ctx;
+    test::FakeBackend backend;
+    ScriptedHttpClient* scripted = nullptr;
+
+private:
+    ApiService* m_api = nullptr;
+};
+
+struct EnvelopeCase {
+    const char* name;
+    FakeAnswer answer;
+    std::optional<Json> result; // nothing: the call fails
+    QString failureText;        // text of the failure (when it fails)
+    QStringList toasts;
+};
+
+TEST_F(ApiServiceTest, EnvelopeRules) {
+    const QString malformed502 = texts::kMalformedAnswer + QStringLiteral(" (HTTP 502)");
+    const QString malformed200 = texts::kMalformedAnswer + QStringLiteral(" (HTTP 200)");
+    const EnvelopeCase cases[] = {
+        {"no body", FakeAnswer::okWithoutBody(), Json(true), {}, {}},
+        {"null body", FakeAnswer::ok(nullptr), Json(true), {}, {}},
+        {"false body", FakeAnswer::ok(false), Json(false), {}, {}},
+        {"object body", FakeAnswer::ok(Json{{"a", 1}}), Json{{"a", 1}}, {}, {}},
+        {"HTTP 500 with status 200", FakeAnswer::envelope(200, "ok", Json(5), 500), Json(5), {}, {}},
+        {"message missing",
+         FakeAnswer::raw(200, "application/json", R"({"status":200})"),
+         std::nullopt,
+         malformed200,
+         {malformed200}},
+        {"status as text",
+         FakeAnswer::raw(200, "application/json", R"({"status":"200","message":"ok"})"),
+         std::nullopt,
+         malformed200,
+         {malformed200}},
+        {"not an object",
+         FakeAnswer::raw(200, "application/json", "[1,2]"),
+         std::nullopt,
+         malformed200,
+         {malformed200}},
+        {"HTML error page",
+         FakeAnswer::raw(502, "text/html", "<html><title>Gateway Timeout</title></html>"),
+         std::nullopt,
+         malformed502,
+         {malformed502}},
+        {"other status", FakeAnswer::envelope(400, "参数错误"), std::nullopt, "参数错误", {"参数错误"}},
+        {"520 is silent", FakeAnswer::envelope(520, "静默"), std::nullopt, "静默", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.clearLog();
+        ctx.toasts().clear();
+        backend.enqueue("/probe", c.answer);
+        try {
+            const Json result = test::runTask(api().get("/probe"));
+            ASSERT_TRUE(c.result.has_value()) << "succeeded with " << result.dump();
+            EXPECT_EQ(result, *c.result);
+        } catch (const std::exception& e) {
+            ASSERT_FALSE(c.result.has_value()) << e.what();
+            EXPECT_EQ(QString::fromUtf8(e.what()), c.failureText);
+        }
+        EXPECT_EQ(ctx.toasts().errors(), c.toasts);
+        EXPECT_EQ(backend.count("/probe"), 1) << "answers are never retried";
+    }
+}
+
+TEST_F(ApiServiceTest, ApiExceptionCarriesSilenceFlag) {
+    backend.enqueue("/a", FakeAnswer::envelope(520, "x"));
+    backend.enqueue("/a", FakeAnswer::envelope(403, "无权限"));
+    for (bool silent : {true, false}) {
+        try {
+            test::runTask(api().get("/a"));
+            FAIL() << "no failure";
+        } catch (const ApiException& e) {
+            EXPECT_EQ(e.noShowError, silent);
+        }
+    }
+}
+
+TEST_F(ApiServiceTest, SendsFixedHeadersFullyEncodedQueryAndToken) {
+    backend.setAnswer("/list", FakeAnswer::okWithoutBody());
+    test::runTask(api().get("/list", Json{{"currentPage", 1},
+                                          {"pageSize", 20},
+                                          {"q", "a+b c&d=é"},
+                                          {"nil", nullptr},
+                                          {"flag", true},
+                                          {"ratio", 1.5}}));
+    const auto& r = backend.last();
+    EXPECT_EQ(r.method, "GET");
+    EXPECT_EQ(r.rawQuery, "currentPage=1&pageSize=20&q=a%2Bb%20c%26d%3D%C3%A9&nil=null&flag=true&ratio=1.5");
+    EXPECT_EQ(r.queryValue("q"), "a+b c&d=é");
+    EXPECT_EQ(r.header("content-type"), "application/json");
+    EXPECT_EQ(r.header("accept"), "application/json");
+    EXPECT_EQ(r.header("user-agent"), "OrvoClient/1.0");
+    EXPECT_EQ(r.header("connection"), "close");
+    EXPECT_EQ(r.header("cache-control"), "no-cache");
+    EXPECT_EQ(r.header("pragma"), "no-cache");
+    EXPECT_TRUE(r.header("accept-encoding").contains("gzip"));
+    EXPECT_FALSE(r.hasHeader("authorization"));
+
+    test::runTask(signIn("tok-123"));
+    test::runTask(api().post("/list"));
+    const auto& p = backend.last();
+    EXPECT_EQ(p.method, "POST");
+    EXPECT_EQ(p.body, "{}");
+    EXPECT_EQ(p.header("content-type"), "application/json; charset=utf-8");
+    EXPECT_EQ(p.header("authorization"), "Bearer tok-123");
+
+    test::runTask(api().post("/list", Json{{"name", "欧沃"}}));
+    EXPECT_EQ(backend.last().json(), (Json{{"name", "欧沃"}}));
+}
+
+TEST_F(ApiServiceTest, DecodesCompressedAnswers) {
+    const QByteArray envelope = R"({"status":200,"message":"ok","body":"压缩"})";
+    backend.enqueue("/z", FakeAnswer::raw(200, "application/json", qCompress(envelope).mid(4))
+                              .withHeader("Content-Encoding", "deflate"));
+    EXPECT_EQ(test::runTask(api().get("/z")), Json("压缩"));
+}
+
+TEST_F(ApiServiceTest, ConnectionRefusedOpensTheServerDownWindow) {
+    const quint16 port = closedPort();
+    ApiService& a = scriptedApi(std::make_unique<ScriptedHttpClient>(),
+                                QStringLiteral("http://127.0.0.1:%1/api").arg(port));
+    try {
+        test::runTask(a.get("/x"));
+        FAIL() << "no failure";
+    } catch (const HttpError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("connection refused"));
+    }
+    EXPECT_EQ(ctx.clock().sleeps(), (std::vector<std::chrono::milliseconds>{500ms, 2000ms}));
+    EXPECT_EQ(scripted->rebuildCount(), 2);
+    EXPECT_EQ(scripted->sends, 3);
+    EXPECT_EQ(ctx.toasts().errors(), QStringList{texts::kServerUnreachable});
+    EXPECT_TRUE(a.isServerDown());
+
+    // Within 30 whole seconds every call fails at once, without a request or a toast.
+    ctx.toasts().clear();
+    for (auto wait : {0ms, 29999ms, 999ms /* 30.998 s: still 30 whole seconds */}) {
+        ctx.clock().advance(wait);
+        try {
+            test::runTask(a.get("/x"));
+            FAIL() << "no failure";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), texts::kServerDown);
+        }
+    }
+    EXPECT_EQ(scripted->sends, 3);
+    EXPECT_TRUE(ctx.toasts().all().empty());
+
+    // Past the window the next call goes out; its success marks the server up.
+    ctx.clock().advance(2ms);
+    test::FakeBackend revived(port);
+    revived.setAnswer("/x", FakeAnswer::ok("back"));
+    EXPECT_EQ(test::runTask(a.get("/x")), Json("back"));
+    EXPECT_FALSE(a.isServerDown());
+}
+
+TEST_F(ApiServiceTest, RetryableFailuresWaitThenSucceed) {
+    auto client = std::make_unique<ScriptedHttpClient>();
+    client->script = {{"socket timeout"}, {"socket timeout"}};
+    ApiService& a = scriptedApi(std::move(client));
+    backend.setAnswer("/r", FakeAnswer::ok(42));
+    EXPECT_EQ(test::runTask(a.get("/r")), Json(42));
+    EXPECT_EQ(ctx.clock().sleeps(), (std::vector<std::chrono::milliseconds>{300ms, 600ms}));
+    EXPECT_TRUE(ctx.toasts().all().empty());
+    EXPECT_FALSE(a.isServerDown());
+    EXPECT_EQ(scripted->rebuildCount(), 2);
+}
+
+TEST_F(ApiServiceTest, FailureClassificationDrivesRetries) {
+    struct Case {
+        const char* name;
+        bool post;
+        ScriptedHttpClient::Failure failure;
+        int attempts;
+        QString toast;
+        bool serverDown;
+    } cases[] = {
+        {"GET refused", false, {"connection refused"}, 3, texts::kServerUnreachable, true},
+        {"GET closed after sending",
+         false,
+         {"server closed the connection", true},
+         3,
+         texts::kServerUnreachable,
+         true},
+        {"GET dns", false, {"dns lookup failed, could not resolve host"}, 3, texts::kNetworkFailure, false},
+        {"GET tls", false, {"tls handshake failed"}, 3, texts::kSecureConnectionFailed, false},
+        {"GET other", false, {"something odd"}, 1, "something odd", false},
+        {"POST refused (never reached the server)",
+         true,
+         {"connection refused"},
+         3,
+         texts::kServerUnreachable,
+         true},
+        {"POST time-out", true, {"socket timeout", false, true}, 1, texts::kRequestTimeout, false},
+        {"POST closed after sending",
+         true,
+         {"server closed the connection", true},
+         1,
+         texts::kServerUnreachable,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestContext local;
+        auto client = std::make_unique<ScriptedHttpClient>();
+        client->script = {c.failure, c.failure, c.failure};
+        ScriptedHttpClient& s = local->provide<HttpClient>(std::move(client));
+        ApiService& a = test::provideApiServices(local.context(), backend);
+        EXPECT_THROW(test::runTask(c.post ? a.post("/c") : a.get("/c")), HttpError);
+        EXPECT_EQ(s.sends, c.attempts);
+        EXPECT_EQ(local.toasts().errors(), QStringList{c.toast});
+        EXPECT_EQ(a.isServerDown(), c.serverDown);
+    }
+}
+
+TEST_F(ApiServiceTest, ErrorTextTable) {
+    const std::pair<const char*, QString> cases[] = {
+        {"远程计算机拒绝网络连接。", texts::kServerUnreachable},
+        {"Connection Reset by peer", texts::kServerUnreachable},
+        {"Broken pipe", texts::kServerUnreachable},
+        {"HTTP request failed", texts::kServerUnreachable},
+        {"connection timeout", texts::kServerUnreachable},
+        {"Failed host lookup: could not resolve", texts::kNetworkFailure},
+        {"DNS error", texts::kNetworkFailure},
+        {"Operation TIMEOUT", texts::kRequestTimeout},
+        {"SSL error", texts::kSecureConnectionFailed},
+        {"CERTIFICATE_VERIFY_FAILED", texts::kSecureConnectionFailed},
+        {"余额不足", "余额不足"},
+    };
+    for (const auto& [text, toast] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ApiService::formatErrorMessage(QString::fromUtf8(text)), toast);
+    }
+    EXPECT_TRUE(ApiService::isServerConnectionError("No route to host"));
+    EXPECT_FALSE(ApiService::isServerConnectionError("socket timeout"));
+    EXPECT_TRUE(ApiService::isRetryableError("socket timeout"));
+    EXPECT_TRUE(ApiService::isRetryableError("Resolve failed"));
+    EXPECT_FALSE(ApiService::isRetryableError("余额不足"));
+}
+
+TEST_F(ApiServiceTest, UnauthorizedEndsSessionBeforeLogin) {
+    api();
+    test::runTask(signIn("tok-401"));
+    auto& nav = ctx->provide<Navigator>(std::make_unique<RecordingNavigator>(ctx->get<UserService>()));
+    backend.enqueue("/me", FakeAnswer::envelope(401, "登录已过期"));
+    try {
+        test::runTask(api().get("/me"));
+        FAIL() << "no failure";
+    } catch (const ApiException& e) {
+        EXPECT_FALSE(e.noShowError);
+        EXPECT_EQ(e.message, "登录已过期");
+    }
+    EXPECT_EQ(nav.location, "/login");
+    EXPECT_FALSE(nav.signedInAtNavigation);
+    EXPECT_FALSE(ctx.preferences().contains("user_info"));
+    EXPECT_EQ(ctx.toasts().errors(), QStringList{"登录已过期"});
+    EXPECT_EQ(backend.count("/me"), 1);
+}
+
+TEST_F(ApiServiceTest, ConcurrentRoomAnswersShowOneDialog) {
+    auto& prompt = ctx->provide<RoomLeavePrompt>(std::make_unique<HeldPrompt>());
+    auto& online = ctx->provide<OnlinePlayControl>(std::make_unique<CountingOnlinePlay>());
+    backend.setAnswer("/room", FakeAnswer::envelope(501, "您还在房间中"));
+    auto first = api().get("/room");
+    auto second = api().get("/room");
+    auto third = api().post("/room");
+    for (auto* t : {&first, &second, &third}) {
+        try {
+            test::runTask(std::move(*t));
+            FAIL() << "no failure";
+        } catch (const ApiException& e) {
+            EXPECT_TRUE(e.noShowError);
+        }
+    }
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].first, texts::kRoomExistsTitle);
+    EXPECT_EQ(prompt.asked[0].second, "您还在房间中");
+    EXPECT_TRUE(ctx.toasts().all().empty());
+
+    emit prompt.answered(true);
+    ASSERT_TRUE(test::waitUntil([&] { return online.disposed == 1; }));
+    EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{texts::kRoomLeft});
+
+    // Once answered, a later 501 may ask again.
+    EXPECT_THROW(test::runTask(api().get("/room")), ApiException);
+    EXPECT_EQ(prompt.asked.size(), 2u);
+    emit prompt.answered(false);
+    test::waitUntil([] { return false; }, 20ms);
+    EXPECT_EQ(online.disposed, 1);
+}
+
+TEST(HttpClient, RebuildLeavesRequestsInFlightAlone) {
+    test::TestContext ctx;
+    test::FakeBackend backend;
+    backend.setAnswer("/slow", FakeAnswer::ok("late").after(100ms));
+    HttpClient client;
+    auto slow = client.send("GET", QNetworkRequest(QUrl(backend.apiUrl() + "/slow")));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/slow") == 1; }));
+    client.rebuild();
+    const HttpResponse r = test::runTask(std::move(slow));
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(r.body.contains("late"));
+    EXPECT_EQ(client.inFlight(), 0);
+}
+
+TEST(HttpClient, LimitsRequestsPerHost) {
+    test::FakeBackend backend;
+    backend.setAnswer("/slow", FakeAnswer::ok(1).after(40ms));
+    HttpClient client;
+    std::vector<QCoro::Task<HttpResponse>> tasks;
+    for (int i = 0; i < 6; ++i)
+        tasks.push_back(client.send("GET", QNetworkRequest(QUrl(backend.apiUrl() + "/slow"))));
+    for (auto& t : tasks)
+        EXPECT_EQ(test::runTask(std::move(t)).status, 200);
+    EXPECT_EQ(backend.count("/slow"), 6);
+    EXPECT_EQ(backend.maxPending(), 3);
+}
+
+TEST(HttpClient, ConnectionPhaseTimesOutWhenNothingCanBeSent) {
+    // A peer that accepts TCP but never answers the TLS handshake: the request never goes out.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    std::vector<QTcpSocket*> held;
+    QObject::connect(&silent, &QTcpServer::newConnection,
+                     [&] { held.push_back(silent.nextPendingConnection()); });
+    HttpClientSettings settings;
+    settings.connectTimeout = 100ms;
+    HttpClient client(settings);
+    try {
+        test::runTask(client.send(
+            "GET",
+            QNetworkRequest(QUrl(QStringLiteral("https://127.0.0.1:%1/api/x").arg(silent.serverPort())))));
+        FAIL() << "no failure";
+    } catch (const HttpError& e) {
+        EXPECT_TRUE(e.timedOut());
+        EXPECT_FALSE(e.requestSent());
+        EXPECT_TRUE(ApiService::isServerConnectionError(QString::fromUtf8(e.what()))) << e.what();
+    }
+}
+
+} // namespace
+
+#include "api_service_test.moc"

@@ -1,0 +1,169 @@
+#include "support/fake_backend.h"
+
+#include "app/app_context.h"
+#include "services/api_service.h"
+#include "services/platform/desktop/api_service_io.h"
+#include "services/user/user_service.h"
+#include "support/fake_secret_store.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTimer>
+#include <stdexcept>
+
+namespace orvo::test {
+
+namespace {
+
+QByteArray methodName(QHttpServerRequest::Method m) {
+    switch (m) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    default:
+        return "OTHER";
+    }
+}
+
+void write(QHttpServerResponder& responder, const FakeAnswer& answer) {
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.httpStatus));
+    responder.writeHeader("Content-Type", answer.contentType);
+    for (const auto& h : answer.headers)
+        responder.writeHeader(h.first, h.second);
+    responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+    responder.writeHeader("Connection", "close");
+    responder.writeBody(answer.body);
+}
+
+} // namespace
+
+Json FakeRequest::json() const {
+    return parseJson(body);
+}
+
+FakeAnswer FakeAnswer::envelope(int status, const QString& message, std::optional<Json> body,
+                                int httpStatus) {
+    Json e = {{"status", status}, {"message", message}};
+    if (body)
+        e["body"] = *body;
+    return FakeAnswer{httpStatus, "application/json", dumpJson(e), {}, {}};
+}
+
+FakeAnswer FakeAnswer::raw(int httpStatus, QByteArray contentType, QByteArray body) {
+    return FakeAnswer{httpStatus, std::move(contentType), std::move(body), {}, {}};
+}
+
+FakeBackend::FakeBackend(quint16 port, QObject* parent) : QObject(parent) {
+    m_server.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        handle(request, std::move(responder));
+    });
+    m_port = m_server.listen(QHostAddress::LocalHost, port);
+    if (m_port == 0)
+        throw std::runtime_error("FakeBackend: cannot listen on 127.0.0.1");
+}
+
+FakeBackend::~FakeBackend() = default;
+
+QString FakeBackend::rootUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+QString FakeBackend::apiUrl() const {
+    return rootUrl() + QStringLiteral("/api");
+}
+
+void FakeBackend::enqueue(const QString& path, FakeAnswer answer) {
+    m_queued[path].push_back(std::move(answer));
+}
+
+void FakeBackend::setAnswer(const QString& path, FakeAnswer answer) {
+    m_handlers.insert(path, [answer](const FakeRequest&) { return answer; });
+}
+
+void FakeBackend::setHandler(const QString& path, FakeHandler handler) {
+    m_handlers.insert(path, std::move(handler));
+}
+
+void FakeBackend::clearScripts() {
+    m_queued.clear();
+    m_handlers.clear();
+}
+
+std::vector<FakeRequest> FakeBackend::requestsTo(const QString& path) const {
+    std::vector<FakeRequest> out;
+    for (const auto& r : m_log)
+        if (r.apiPath == path)
+            out.push_back(r);
+    return out;
+}
+
+int FakeBackend::count(const QString& path) const {
+    return static_cast<int>(requestsTo(path).size());
+}
+
+const FakeRequest& FakeBackend::last() const {
+    if (m_log.empty())
+        throw std::logic_error("FakeBackend: no request arrived");
+    return m_log.back();
+}
+
+void FakeBackend::handle(const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+    FakeRequest r;
+    r.method = methodName(request.method());
+    r.path = request.url().path();
+    r.apiPath = r.path.startsWith(QLatin1String("/api/")) ? r.path.mid(4) : r.path;
+    r.rawQuery = request.url().query(QUrl::FullyEncoded);
+    r.query = request.query();
+    for (const auto& h : request.headers())
+        r.headers.insert(h.first.toLower(), h.second);
+    r.body = request.body();
+    m_log.push_back(r);
+
+    FakeAnswer answer;
+    auto queued = m_queued.find(r.apiPath);
+    if (queued != m_queued.end() && !queued->empty()) {
+        answer = std::move(queued->front());
+        queued->pop_front();
+    } else if (auto handler = m_handlers.find(r.apiPath); handler != m_handlers.end()) {
+        answer = (*handler)(r);
+    } else {
+        answer = FakeAnswer::raw(
+            404, "application/json",
+            dumpJson(Json{{"status", 404}, {"message", "no script for " + r.apiPath.toStdString()}}));
+    }
+    emit requestReceived();
+    if (answer.delay.count() > 0) {
+        m_maxPending = qMax(m_maxPending, ++m_pending);
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        QTimer::singleShot(answer.delay, this, [this, held, answer] {
+            --m_pending;
+            write(*held, answer);
+        });
+    } else {
+        m_maxPending = qMax(m_maxPending, 1);
+        write(responder, answer);
+    }
+}
+
+ApiService& provideApiServices(AppContext& context, FakeBackend& backend) {
+    context.mutableConfig().apiUrl = backend.apiUrl();
+    if (!context.has<HttpClient>())
+        context.provide<HttpClient>(std::make_unique<HttpClient>());
+    if (!context.has<SecretStore>())
+        context.provide<SecretStore>(std::make_unique<FakeSecretStore>());
+    if (!context.has<UserService>())
+        context.provide<UserService>(std::make_unique<UserService>(context));
+    return context.provide<ApiService>(std::make_unique<ApiService>(context));
+}
+
+} // namespace orvo::test
