@@ -8,5 +8,6 @@ class DevBackend;
 void registerUserRoutes(DevBackend& backend);
 void registerFileRoutes(DevBackend& backend);
 void registerSysRoutes(DevBackend& backend);
+void registerAccountRoutes(DevBackend& backend);
 
 } // namespace orvo::dev

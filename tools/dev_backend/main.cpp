@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     registerUserRoutes(backend);
     registerFileRoutes(backend);
     registerSysRoutes(backend);
+    registerAccountRoutes(backend);
 
     const quint16 port = backend.listen(parser.value(portOption).toUShort(), parser.value(wsPortOption).toUShort());
     if (port == 0) {

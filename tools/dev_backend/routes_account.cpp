@@ -1,0 +1,789 @@
+// Account endpoints of the development backend: SMS sign-in behind a solvable slider captcha,
+// profile and badges, password and account deletion, invite code with rebates and invited users,
+// wallet summary and recharge orders, agreements, random nicknames and the version history.
+// Every sign-in lands on the demo account; its state lives in memory for the life of the process.
+#include "dev_backend.h"
+#include "dev_routes.h"
+
+#include "foundation/diag.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace orvo::dev {
+
+namespace {
+
+constexpr qint64 kSmsValidMs = 5 * 60 * 1000;
+constexpr qint64 kSmsResendMs = 50 * 1000;
+constexpr qint64 kCaptchaValidMs = 2 * 60 * 1000;
+constexpr double kCaptchaTolerance = 5.0; // pixels of the 400-wide picture
+constexpr int kPuzzleWidth = 400;
+constexpr int kPuzzleHeight = 200;
+constexpr int kPieceWidth = 60;
+const char* kDemoInviteCode = "OV8K2Q";
+
+qint64 nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+QString isoNow() {
+    return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+}
+QString isoDaysAgo(int days, int hour = 20) {
+    return QDateTime(QDate::currentDate().addDays(-days), QTime(hour, (days * 7) % 60))
+        .toString(Qt::ISODateWithMs);
+}
+QString introDocument(const QString& text) {
+    return dumpJsonText(Json::array({Json{{"insert", text + "\n"}}}));
+}
+
+struct Profile {
+    QString id, phone, nickname, tagNumber, headPortrait, background, introduction, inviteCode;
+    QString createTime, updateTime;
+    bool online = false;
+    QString nicknameCode() const { return nickname + "#" + tagNumber; }
+};
+
+struct OwnedBadge {
+    QString id, badgeId, title, introduction, createTime;
+};
+
+struct SmsCode {
+    QString code;
+    qint64 sentAt = 0;
+};
+
+struct AccountState {
+    DevBackend* backend = nullptr;
+    QHash<QString, Profile> profiles;
+    QStringList otherUsers; // ids of the demo community, in display order
+    std::vector<OwnedBadge> badges;
+    QStringList wornBadgeIds;                          // badge ids, in the order they were put on
+    QHash<QString, SmsCode> smsCodes;                  // purpose + ":" + phone
+    QHash<QString, std::pair<double, qint64>> puzzles; // token → (gap x, created)
+    QHash<QString, qint64> solvedCaptchas;             // token → solved at
+    std::vector<Json> sonUsers;
+    std::vector<Json> rebates;
+    double balance = 128.5;
+    double rebateTotal = 0;
+    QHash<QString, double> openRecharges; // order number → amount
+    QSet<QString> blacklist;
+    QHash<QString, QByteArray> media; // generated pictures by path
+
+    QString mediaUrl(const QString& path) const {
+        if (path.isEmpty() || path.startsWith(QLatin1String("http")))
+            return path;
+        return QStringLiteral("http://127.0.0.1:%1/dev/media/account/%2").arg(backend->httpPort()).arg(path);
+    }
+    Profile& profile(const QString& id) {
+        if (!profiles.contains(id))
+            profiles.insert(id, Profile{id, "", "欧沃玩家", id.right(4), "avatar/" + id + ".png",
+                                        "banner/" + id + ".png", "", "", isoNow(), isoNow(), true});
+        return profiles[id];
+    }
+};
+
+// ---- demo data -------------------------------------------------------------------------------
+
+void seedDemoAccount(AccountState& s) {
+    const QString demo = DevBackend::demoUserId();
+    s.profiles.insert(demo,
+                      Profile{demo, DevBackend::demoPhone(), "欧沃小队长", "1001", "avatar/10001.png",
+                              "banner/10001.png",
+                              introDocument("热爱开黑的欧沃玩家，周末常驻《我的世界》生存服，欢迎组队！"),
+                              kDemoInviteCode, isoDaysAgo(420), isoDaysAgo(3), true});
+    s.badges = {
+        {"ub-1", "b-pioneer", "先锋玩家", "欧沃开黑首批注册用户", isoDaysAgo(410)},
+        {"ub-2", "b-host", "金牌房主", "累计创建 100 个游戏房间", isoDaysAgo(200)},
+        {"ub-3", "b-night", "夜猫子", "凌晨两点仍在线开黑", isoDaysAgo(90)},
+        {"ub-4", "b-builder", "建筑大师", "在社区建筑大赛中获奖", isoDaysAgo(30)},
+        {"ub-5", "b-inviter", "邀请达人", "成功邀请 10 位好友加入", isoDaysAgo(12)},
+    };
+    s.wornBadgeIds = {"b-pioneer", "b-host"};
+}
+
+void seedCommunity(AccountState& s) {
+    struct Seed {
+        const char* id;
+        const char* nickname;
+        const char* tag;
+        const char* intro;
+        bool online;
+    } seeds[] = {
+        {"10002", "星辰大海", "2048", "生存服老玩家，擅长红石机关。", true},
+        {"10003", "晚风", "0715", "一边听歌一边挖矿。", true},
+        {"10004", "像素猎人", "3306", "只玩硬核模式。", false},
+        {"10005", "橘子汽水", "5201", "休闲玩家，欢迎一起种田。", true},
+        {"10006", "北城以北", "8848", "", false},
+    };
+    for (const auto& seed : seeds) {
+        s.profiles.insert(seed.id, Profile{seed.id, "", seed.nickname, seed.tag,
+                                           QStringLiteral("avatar/%1.png").arg(seed.id),
+                                           QStringLiteral("banner/%1.png").arg(seed.id),
+                                           *seed.intro ? introDocument(seed.intro) : QString(), "",
+                                           isoDaysAgo(300), isoDaysAgo(5), seed.online});
+        s.otherUsers << seed.id;
+    }
+}
+
+void seedInvites(AccountState& s) {
+    const char* names[] = {"糖果屋", "阿杰", "风之子", "木木", "小鹿", "大熊",
+                           "柚子",   "夏天", "老王",   "阿狸", "松果", "可乐"};
+    const char* types[] = {"balance", "server", "server_up", "server_renew", "balance", "server"};
+    const double ratios[] = {0.05, 0.08, 0.1};
+    double total = 0;
+    for (int i = 0; i < 12; ++i) {
+        const QString id = QString::number(20001 + i);
+        const QString code = QStringLiteral("%1#%2").arg(names[i]).arg(3000 + i * 37);
+        double earned = 0;
+        const int records = 1 + i % 3;
+        for (int k = 0; k < records; ++k) {
+            const double order = 20 + (i * 37 + k * 53) % 280; // the invited user's order, in yuan
+            const double ratio = ratios[(i + k) % 3];
+            const double rebate = std::round(order * ratio * 100) / 100;
+            earned += rebate;
+            s.rebates.push_back(Json{{"userId", id},
+                                     {"nickname", names[i]},
+                                     {"headPortrait", "avatar/" + id + ".png"},
+                                     {"nicknameCode", code},
+                                     {"inviteRatio", ratio},
+                                     {"rebateAmount", rebate},
+                                     {"useType", types[(i + k) % 6]},
+                                     {"createTime", isoDaysAgo(i * 4 + k, 10 + k)}});
+        }
+        total += earned;
+        s.sonUsers.push_back(Json{{"id", id},
+                                  {"nickname", names[i]},
+                                  {"nicknameCode", code},
+                                  {"headPortrait", "avatar/" + id + ".png"},
+                                  {"createTime", isoDaysAgo(i * 6 + 20)},
+                                  {"totalRebate", std::round(earned * 100) / 100}});
+    }
+    // One record of a kind the client has no label for, shown as it comes.
+    s.rebates.push_back(Json{{"userId", "20001"},
+                             {"nickname", names[0]},
+                             {"headPortrait", "avatar/20001.png"},
+                             {"nicknameCode", "糖果屋#3000"},
+                             {"inviteRatio", 0.05},
+                             {"rebateAmount", 1.2},
+                             {"useType", "activity"},
+                             {"createTime", isoDaysAgo(60)}});
+    total += 1.2;
+    s.rebateTotal = std::round(total * 100) / 100;
+}
+
+Json versionRecords() {
+    return Json::array({
+        Json{{"id", "v-1.0.0"},
+             {"appVersion", "1.0.0"},
+             {"createTime", isoDaysAgo(2, 18)},
+             {"content", "<p><b>欧沃开黑 1.0 正式版</b></p><ul><li>全新的频道与好友系统</li>"
+                         "<li>游戏房间支持一键分享邀请</li><li>云服务器管理面板上线</li></ul>"}},
+        Json{{"id", "v-0.9.2"},
+             {"appVersion", "0.9.2"},
+             {"createTime", isoDaysAgo(21, 11)},
+             {"content", "<p>问题修复：</p><ul><li>修复托盘消息偶尔不提示的问题</li>"
+                         "<li>修复深色主题下部分文字看不清的问题</li></ul>"}},
+        Json{{"id", "v-0.9.0"},
+             {"appVersion", "0.9.0"},
+             {"createTime", isoDaysAgo(45, 15)},
+             {"content", "<p>新增<b>徽章系统</b>，在个人设置中佩戴你获得的徽章。</p>"
+                         "<p>邀请码页面可查看返利记录与下级用户。</p>"}},
+        Json{{"id", "v-0.8.0"},
+             {"appVersion", "0.8.0"},
+             {"createTime", isoDaysAgo(90, 9)},
+             {"content", "<p>首个公开测试版本，感谢每一位参与测试的玩家！</p>"}},
+    });
+}
+
+QString agreementHtml(const QString& key, QString& title) {
+    if (key == QLatin1String("user_agreement")) {
+        title = QStringLiteral("用户协议");
+        return QStringLiteral(
+            "<h3>欧沃开黑用户协议</h3><p>欢迎使用欧沃开黑。注册或登录即表示你已阅读并同意本协议。</p>"
+            "<p>1. 请妥善保管账号与密码，不得转让或出借账号。</p><p>2. "
+            "请文明交流，禁止发布违法违规内容。</p>");
+    }
+    if (key == QLatin1String("privacy_policy")) {
+        title = QStringLiteral("隐私政策");
+        return QStringLiteral(
+            "<h3>隐私政策</h3><p>我们仅收集提供服务所必需的信息，例如手机号与游戏进程名称。</p>"
+            "<p>你可以随时在「安全与隐私」中注销账号，注销后数据将被清除。</p>");
+    }
+    if (key.startsWith(QLatin1String("cloudserver_"))) {
+        title = QStringLiteral("云服服务协议");
+        return QStringLiteral("<p>本协议适用于欧沃云服的购买、续费、升级与删除。</"
+                              "p><ul><li>服务按周期计费，到期未续费将停机。</li>"
+                              "<li>删除服务器后数据不可恢复，请提前备份。</li></ul>");
+    }
+    title.clear();
+    return {};
+}
+
+// ---- generated pictures ----------------------------------------------------------------------
+
+QColor hashedColor(const QString& seed, int salt) {
+    const uint h = qHash(seed, static_cast<size_t>(salt) * 7919u + 17u);
+    return QColor::fromHsv(static_cast<int>(h % 360), 120 + static_cast<int>(h / 360 % 100), 200);
+}
+
+QByteArray png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage avatarImage(const QString& seed) {
+    QImage img(128, 128, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 128, 128);
+    g.setColorAt(0, hashedColor(seed, 1));
+    g.setColorAt(1, hashedColor(seed, 2));
+    p.fillRect(img.rect(), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawEllipse(QPointF(64, 50), 24, 24);  // head
+    p.drawEllipse(QPointF(64, 128), 46, 40); // shoulders
+    return img;
+}
+
+QImage bannerImage(const QString& seed) {
+    QImage img(960, 540, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 960, 540);
+    sky.setColorAt(0, hashedColor(seed, 3).darker(140));
+    sky.setColorAt(1, hashedColor(seed, 4));
+    p.fillRect(img.rect(), sky);
+    p.setPen(Qt::NoPen);
+    for (int layer = 0; layer < 3; ++layer) {
+        QPainterPath hills;
+        hills.moveTo(0, 540);
+        for (int x = 0; x <= 960; x += 40)
+            hills.lineTo(x, 330 + layer * 60 + 40 * std::sin((x + layer * 170 + qHash(seed) % 300) / 110.0));
+        hills.lineTo(960, 540);
+        p.setBrush(QColor(0, 0, 0, 50 + layer * 40));
+        p.drawPath(hills);
+    }
+    return img;
+}
+
+QImage badgeImage(const QString& seed) {
+    QImage img(96, 96, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int corners = 5 + static_cast<int>(qHash(seed) % 4);
+    QPainterPath star;
+    for (int i = 0; i < corners * 2; ++i) {
+        const double r = i % 2 ? 22 : 44, a = M_PI * i / corners - M_PI / 2;
+        const QPointF pt(48 + r * std::cos(a), 48 + r * std::sin(a));
+        i ? star.lineTo(pt) : star.moveTo(pt);
+    }
+    star.closeSubpath();
+    QRadialGradient g(QPointF(40, 36), 56);
+    g.setColorAt(0, hashedColor(seed, 5).lighter(150));
+    g.setColorAt(1, hashedColor(seed, 6));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(255, 255, 255, 230), 3));
+    p.drawPath(star);
+    return img;
+}
+
+QByteArray mediaFor(AccountState& s, const QString& kind, const QString& name) {
+    const QString key = kind + "/" + name;
+    if (!s.media.contains(key)) {
+        const QString seed = name.section('.', 0, 0);
+        if (kind == QLatin1String("avatar"))
+            s.media.insert(key, png(avatarImage(seed)));
+        else if (kind == QLatin1String("banner"))
+            s.media.insert(key, png(bannerImage(seed)));
+        else if (kind == QLatin1String("badge") || kind == QLatin1String("pay"))
+            s.media.insert(key, png(badgeImage(seed)));
+        else
+            return {};
+    }
+    return s.media.value(key);
+}
+
+// The slider puzzle: a picture with a gap, and the piece that fills it. The piece image is as
+// tall as the picture and one piece wide, so the client draws it at (piece x, 0) unscaled.
+QPainterPath pieceShape(double top) {
+    QPainterPath body;
+    body.addRoundedRect(QRectF(6, top + 8, 42, 42), 5, 5);
+    QPainterPath knobs;
+    knobs.addEllipse(QPointF(27, top + 8), 8, 8);  // top
+    knobs.addEllipse(QPointF(48, top + 29), 8, 8); // right
+    return body.united(knobs);
+}
+
+struct Puzzle {
+    QByteArray background, piece;
+    double gapX = 0;
+};
+
+Puzzle makePuzzle() {
+    auto* rng = QRandomGenerator::global();
+    QImage bg(kPuzzleWidth, kPuzzleHeight, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&bg);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient sky(0, 0, kPuzzleWidth, kPuzzleHeight);
+        sky.setColorAt(0, QColor::fromHsv(rng->bounded(360), 140, 230));
+        sky.setColorAt(1, QColor::fromHsv(rng->bounded(360), 160, 150));
+        p.fillRect(bg.rect(), sky);
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 14; ++i) { // texture so the gap has something to match
+            p.setBrush(QColor::fromHsv(rng->bounded(360), 120 + rng->bounded(100), 120 + rng->bounded(130),
+                                       90 + rng->bounded(120)));
+            const double r = 8 + rng->bounded(36);
+            p.drawEllipse(QPointF(rng->bounded(kPuzzleWidth), rng->bounded(kPuzzleHeight)), r, r);
+        }
+        QPainterPath hills;
+        hills.moveTo(0, kPuzzleHeight);
+        const double phase = rng->bounded(600);
+        for (int x = 0; x <= kPuzzleWidth; x += 20)
+            hills.lineTo(x, 140 + 25 * std::sin((x + phase) / 45.0));
+        hills.lineTo(kPuzzleWidth, kPuzzleHeight);
+        p.setBrush(QColor(20, 40, 30, 150));
+        p.drawPath(hills);
+    }
+    Puzzle out;
+    out.gapX = 90 + rng->bounded(kPuzzleWidth - kPieceWidth - 90 + 1); // 90 … 340
+    const QPainterPath shape = pieceShape(20 + rng->bounded(100));
+
+    QImage piece(kPieceWidth, kPuzzleHeight, QImage::Format_ARGB32_Premultiplied);
+    piece.fill(Qt::transparent);
+    {
+        QPainter p(&piece);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setClipPath(shape);
+        p.drawImage(QPointF(-out.gapX, 0), bg);
+        p.setClipping(false);
+        p.setPen(QPen(QColor(255, 255, 255, 230), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shape);
+    }
+    {
+        QPainter p(&bg);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(out.gapX, 0);
+        p.setPen(QPen(QColor(255, 255, 255, 160), 1.5));
+        p.setBrush(QColor(0, 0, 0, 130));
+        p.drawPath(shape);
+    }
+    out.background = png(bg);
+    out.piece = png(piece);
+    return out;
+}
+
+// ---- helpers ---------------------------------------------------------------------------------
+
+Json userJson(const AccountState& s, const Profile& u) {
+    return Json{{"id", u.id},
+                {"phone", u.phone},
+                {"nickname", u.nickname},
+                {"nicknameCode", u.nicknameCode()},
+                {"headPortrait", s.mediaUrl(u.headPortrait)},
+                {"background", s.mediaUrl(u.background)},
+                {"introduction", u.introduction},
+                {"state", "normal"},
+                {"inviteCode", u.inviteCode},
+                {"token", ""},
+                {"createTime", u.createTime},
+                {"updateTime", u.updateTime},
+                {"isOnline", u.online}};
+}
+
+Json badgeJson(const AccountState& s, const OwnedBadge& b) {
+    return Json{{"id", b.id},
+                {"badgeId", b.badgeId},
+                {"isEquip", s.wornBadgeIds.contains(b.badgeId) ? 1 : 0},
+                {"createTime", b.createTime},
+                {"title", b.title},
+                {"link", s.mediaUrl("badge/" + b.badgeId + ".png")},
+                {"introduction", b.introduction}};
+}
+
+// One page of a seeded list; stored picture paths become addresses.
+Json page(const AccountState& s, const std::vector<Json>& all, const DevRequest& r) {
+    const int current = qMax(1, r.queryValue("currentPage").toInt());
+    const int size =
+        qBound(1, r.queryValue("pageSize").toInt() > 0 ? r.queryValue("pageSize").toInt() : 10, 100);
+    const int total = static_cast<int>(all.size());
+    Json list = Json::array();
+    for (int i = (current - 1) * size; i < qMin(total, current * size); ++i) {
+        Json item = all[static_cast<size_t>(i)];
+        item["headPortrait"] = s.mediaUrl(readString(item, "headPortrait"));
+        list.push_back(std::move(item));
+    }
+    return Json{{"list", list},
+                {"isNested", current * size < total},
+                {"totalPages", (total + size - 1) / size},
+                {"totalCount", total}};
+}
+
+QString money(double v) {
+    return QString::number(v, 'f', 2);
+}
+
+bool takeSolvedCaptcha(AccountState& s, const QString& token) {
+    const qint64 solvedAt = s.solvedCaptchas.take(token);
+    return solvedAt > 0 && nowMs() - solvedAt <= kCaptchaValidMs;
+}
+
+// Sends a code: printed on this console, since no real SMS leaves the development backend.
+DevReply sendCode(AccountState& s, const QString& purpose, const QString& phone,
+                  const QString& captchaToken) {
+    if (!takeSolvedCaptcha(s, captchaToken))
+        return fail(500, QStringLiteral("请先完成安全验证"));
+    if (!QRegularExpression(QStringLiteral("^1\\d{10}$")).match(phone).hasMatch())
+        return fail(500, QStringLiteral("手机号格式不正确"));
+    const QString key = purpose + ":" + phone;
+    if (s.smsCodes.contains(key) && nowMs() - s.smsCodes[key].sentAt < kSmsResendMs)
+        return fail(500, QStringLiteral("验证码发送过于频繁，请稍后再试"));
+    const QString code =
+        QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QLatin1Char('0'));
+    s.smsCodes.insert(key, SmsCode{code, nowMs()});
+    std::printf("orvo-dev-backend: %s code for %s: %s (valid 5 minutes)\n", purpose.toUtf8().constData(),
+                phone.toUtf8().constData(), code.toUtf8().constData());
+    std::fflush(stdout);
+    return ok();
+}
+
+bool takeCode(AccountState& s, const QString& purpose, const QString& phone, const QString& code) {
+    const QString key = purpose + ":" + phone;
+    const auto it = s.smsCodes.find(key);
+    if (it == s.smsCodes.end() || it->code != code || nowMs() - it->sentAt > kSmsValidMs)
+        return false;
+    s.smsCodes.erase(it);
+    return true;
+}
+
+using AuthedHandler = std::function<DevReply(const DevRequest&, const QString& userId)>;
+
+DevHandler authed(const std::shared_ptr<AccountState>& s, AuthedHandler handler) {
+    return [s, handler](const DevRequest& r) {
+        const QString userId = s->backend->userForToken(r.token);
+        if (userId.isEmpty())
+            return fail(401, QStringLiteral("登录已过期，请重新登录"));
+        return handler(r, userId);
+    };
+}
+
+// ---- route groups ----------------------------------------------------------------------------
+
+void registerSignIn(DevBackend& b, const std::shared_ptr<AccountState>& s) {
+    b.api("GET", "/captcha/get", [s](const DevRequest& r) {
+        if (r.queryValue("captchaType") != QLatin1String("blockPuzzle"))
+            return fail(500, QStringLiteral("不支持的验证码类型"));
+        // Puzzles nobody checked expire.
+        for (auto it = s->puzzles.begin(); it != s->puzzles.end();)
+            it = nowMs() - it->second > kCaptchaValidMs ? s->puzzles.erase(it) : std::next(it);
+        const Puzzle puzzle = makePuzzle();
+        const QString token =
+            QStringLiteral("cap-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+        s->puzzles.insert(token, {puzzle.gapX, nowMs()});
+        return ok(Json{{"originalImageBase64", QString::fromLatin1(puzzle.background.toBase64())},
+                       {"jigsawImageBase64", QString::fromLatin1(puzzle.piece.toBase64())},
+                       {"token", token}});
+    });
+    b.api("POST", "/captcha/check", [s](const DevRequest& r) {
+        const Json j = r.json();
+        const QString token = readString(j, "token");
+        // One attempt per puzzle: a wrong position needs a new one.
+        const auto puzzle = s->puzzles.take(token);
+        if (puzzle.second == 0 || nowMs() - puzzle.second > kCaptchaValidMs)
+            return fail(500, QStringLiteral("验证码已失效，请刷新重试"));
+        const Json point = parseJson(readString(j, "pointJson"));
+        const bool passed = std::abs(readDouble(point, "x", -1000) - puzzle.first) <= kCaptchaTolerance;
+        if (passed)
+            s->solvedCaptchas.insert(token, nowMs());
+        return ok(Json{{"result", passed}});
+    });
+    b.api("POST", "/sms/sendLoginSms", [s](const DevRequest& r) {
+        const Json j = r.json();
+        return sendCode(*s, QStringLiteral("login"), readString(j, "phone"), readString(j, "token"));
+    });
+    b.api("POST", "/user/smsLogin", [s](const DevRequest& r) {
+        const Json j = r.json();
+        const QString phone = readString(j, "phone");
+        if (!takeCode(*s, QStringLiteral("login"), phone, readString(j, "code")))
+            return fail(500, QStringLiteral("验证码错误或已过期"));
+        const QString invite = readString(j, "inviteCode");
+        if (!invite.isEmpty() && invite != QLatin1String(kDemoInviteCode))
+            return fail(500, QStringLiteral("邀请码不存在"));
+        // Every phone signs in to the demo account.
+        const QString userId = DevBackend::demoUserId();
+        const QString token = s->backend->issueToken(userId);
+        return ok(Json{{"user", userJson(*s, s->profile(userId))}, {"token", token}});
+    });
+}
+
+void registerProfile(DevBackend& b, const std::shared_ptr<AccountState>& s) {
+    b.api("GET", "/user/getInfoBySetting", authed(s, [s](const DevRequest&, const QString& uid) {
+              const Profile& u = s->profile(uid);
+              Json badges = Json::array();
+              if (uid == DevBackend::demoUserId())
+                  for (const OwnedBadge& badge : s->badges)
+                      badges.push_back(badgeJson(*s, badge));
+              return ok(Json{{"userInfo", Json{{"nickname", u.nickname},
+                                               {"nicknameCode", u.nicknameCode()},
+                                               {"introduction", u.introduction},
+                                               {"headPortrait", u.headPortrait},
+                                               {"headPortraitPreview", s->mediaUrl(u.headPortrait)},
+                                               {"background", u.background},
+                                               {"backgroundPreview", s->mediaUrl(u.background)}}},
+                             {"badgeList", badges}});
+          }));
+    b.api("POST", "/user/saveInfo", authed(s, [s](const DevRequest& r, const QString& uid) {
+              const Json j = r.json();
+              const QString nickname = readString(j, "nickname").trimmed();
+              if (nickname.isEmpty() || nickname.size() > 16)
+                  return fail(500, QStringLiteral("昵称长度需为 1 到 16 个字符"));
+              Profile& u = s->profile(uid);
+              u.nickname = nickname;
+              u.headPortrait = readString(j, "headPortrait", u.headPortrait);
+              u.background = readString(j, "background", u.background);
+              u.introduction = readString(j, "introduction");
+              u.updateTime = isoNow();
+              if (uid == DevBackend::demoUserId()) {
+                  QStringList worn;
+                  if (j.contains("userBadgeIds") && j["userBadgeIds"].is_array())
+                      for (const Json& id : j["userBadgeIds"])
+                          for (const OwnedBadge& badge : s->badges)
+                              if (id.is_string() && badge.badgeId == toQString(id) &&
+                                  !worn.contains(badge.badgeId))
+                                  worn << badge.badgeId;
+                  s->wornBadgeIds = worn;
+              }
+              return ok(userJson(*s, u));
+          }));
+    b.api("GET", "/user/getInfoByUserId", authed(s, [s](const DevRequest& r, const QString&) {
+              const QString id = r.queryValue("userId");
+              if (!s->profiles.contains(id))
+                  return fail(500, QStringLiteral("用户不存在"));
+              Json badges = Json::array();
+              if (id == DevBackend::demoUserId()) {
+                  for (const OwnedBadge& badge : s->badges)
+                      if (s->wornBadgeIds.contains(badge.badgeId))
+                          badges.push_back(badgeJson(*s, badge));
+              }
+              Json roles = Json::array();
+              if (!r.queryValue("channelId").isEmpty()) {
+                  if (id == DevBackend::demoUserId() || id == QLatin1String("10002"))
+                      roles.push_back(Json{{"id", "role-owner"},
+                                           {"roleName", "服主"},
+                                           {"roleColor", "#FFB74DFF"},
+                                           {"roleColorType", "single"},
+                                           {"roleMark", "owner"}});
+                  roles.push_back(Json{{"id", "role-veteran"},
+                                       {"roleName", "元老玩家"},
+                                       {"roleColor", "#FF6B6BFF,#7986CBFF"},
+                                       {"roleColorType", "gradient"},
+                                       {"roleMark", nullptr}});
+              }
+              Json process = nullptr;
+              if (id == QLatin1String("10002"))
+                  process = Json{{"startTime", isoDaysAgo(0, QTime::currentTime().hour())},
+                                 {"remark", nullptr},
+                                 {"processIcon", s->mediaUrl("badge/minecraft.png")},
+                                 {"processDesc", "我的世界"},
+                                 {"processType", "game"},
+                                 {"timeLeft", 5400000}};
+              else if (id == QLatin1String("10003"))
+                  process = Json{{"startTime", isoNow()},
+                                 {"remark", "晴天 - 周杰伦"},
+                                 {"processIcon", s->mediaUrl("badge/music.png")},
+                                 {"processDesc", "网易云音乐"},
+                                 {"processType", "music"},
+                                 {"timeLeft", 1260000}};
+              return ok(Json{{"userInfo", userJson(*s, s->profiles[id])},
+                             {"badgeList", badges},
+                             {"channelRoles", roles},
+                             {"process", process}});
+          }));
+    b.api("GET", "/user/searchUser", authed(s, [s](const DevRequest& r, const QString& uid) {
+              const QString text = r.queryValue("searchText").trimmed();
+              Json list = Json::array();
+              if (text.isEmpty())
+                  return ok(list);
+              for (const QString& id : s->otherUsers) {
+                  const Profile& u = s->profiles[id];
+                  if (id == uid ||
+                      !(u.nickname.contains(text) || u.nicknameCode().contains(text) || id == text))
+                      continue;
+                  list.push_back(Json{{"id", u.id},
+                                      {"nickname", u.nickname},
+                                      {"nicknameCode", u.nicknameCode()},
+                                      {"headPortrait", s->mediaUrl(u.headPortrait)},
+                                      {"background", s->mediaUrl(u.background)},
+                                      {"online", u.online}});
+              }
+              return ok(list);
+          }));
+}
+
+void registerSecurity(DevBackend& b, const std::shared_ptr<AccountState>& s) {
+    b.api("POST", "/sms/sendPasswordSms", authed(s, [s](const DevRequest& r, const QString& uid) {
+              return sendCode(*s, QStringLiteral("password"), s->profile(uid).phone,
+                              readString(r.json(), "token"));
+          }));
+    b.api("POST", "/sms/sendBalanceSms", authed(s, [s](const DevRequest& r, const QString& uid) {
+              return sendCode(*s, QStringLiteral("balance"), s->profile(uid).phone,
+                              readString(r.json(), "token"));
+          }));
+    b.api("POST", "/user/updatePassword", authed(s, [s](const DevRequest& r, const QString& uid) {
+              const Json j = r.json();
+              const QString password = readString(j, "password");
+              if (password != readString(j, "confirmPassword"))
+                  return fail(500, QStringLiteral("两次输入的密码不一致"));
+              if (password.size() < 6 || password.size() > 20)
+                  return fail(500, QStringLiteral("密码长度需为 6 到 20 位"));
+              if (!takeCode(*s, QStringLiteral("password"), s->profile(uid).phone, readString(j, "code")))
+                  return fail(500, QStringLiteral("验证码错误或已过期"));
+              // The demo account accepts any password, so nothing else changes; the session ends.
+              s->backend->revokeToken(r.token);
+              return ok();
+          }));
+    b.api("POST", "/user/logOff", authed(s, [s](const DevRequest& r, const QString& uid) {
+              if (readString(r.json(), "password").isEmpty())
+                  return fail(500, QStringLiteral("密码错误"));
+              s->backend->revokeToken(r.token);
+              if (uid == DevBackend::demoUserId()) {
+                  // The demo account comes back fresh at the next sign-in.
+                  s->profiles.remove(uid);
+                  seedDemoAccount(*s);
+              }
+              std::printf("orvo-dev-backend: account %s deleted and reset to its demo data\n",
+                          uid.toUtf8().constData());
+              std::fflush(stdout);
+              return ok();
+          }));
+}
+
+void registerWalletAndInvites(DevBackend& b, const std::shared_ptr<AccountState>& s) {
+    b.api("GET", "/user/getInviteCode", authed(s, [s](const DevRequest&, const QString& uid) {
+              return ok(Json{{"inviteCode", s->profile(uid).inviteCode}, {"rebate", money(s->rebateTotal)}});
+          }));
+    b.api("GET", "/user/getSonUsers",
+          authed(s, [s](const DevRequest& r, const QString&) { return ok(page(*s, s->sonUsers, r)); }));
+    b.api("GET", "/userRebate/rebatePage",
+          authed(s, [s](const DevRequest& r, const QString&) { return ok(page(*s, s->rebates, r)); }));
+    b.api("GET", "/userProperty/getProperty", authed(s, [s](const DevRequest&, const QString& uid) {
+              return ok(Json{{"balance", money(s->balance)},
+                             {"rebate", money(s->rebateTotal)},
+                             {"phone", s->profile(uid).phone}});
+          }));
+    b.api("POST", "/userProperty/balanceRecharge", authed(s, [s](const DevRequest& r, const QString&) {
+              const Json j = r.json();
+              const double amount = readDouble(j, "rechargeAmount", 0);
+              if (!(amount > 0) || amount > 50000)
+                  return fail(500, QStringLiteral("充值金额需在 0.01 到 50000 元之间"));
+              const QString payType = readString(j, "payType");
+              const QString orderNo =
+                  QStringLiteral("R%1%2")
+                      .arg(QDateTime::currentDateTime().toString("yyyyMMddHHmmss"))
+                      .arg(QRandomGenerator::global()->bounded(10000), 4, 10, QLatin1Char('0'));
+              s->openRecharges.insert(orderNo, amount);
+              return ok(Json{{"logoSrc", s->mediaUrl("pay/" + payType.toLower() + ".png")},
+                             {"qrCode", QStringLiteral("http://127.0.0.1:%1/dev/pay/recharge/%2")
+                                            .arg(s->backend->httpPort())
+                                            .arg(orderNo)},
+                             {"refreshSecond", 60},
+                             {"orderNo", orderNo}});
+          }));
+    // Opening the QR code's address in a browser pays the order.
+    b.control("GET", "/dev/pay/recharge/:orderNo", [s](const DevRequest& r) {
+        const QString orderNo = r.params.value("orderNo");
+        const QString html = s->openRecharges.contains(orderNo)
+                                 ? QStringLiteral("<h2>支付成功</h2><p>已充值 %1 元</p>")
+                                       .arg(money(s->openRecharges.value(orderNo)))
+                                 : QStringLiteral("<h2>订单不存在或已支付</h2>");
+        if (s->openRecharges.contains(orderNo))
+            s->balance += s->openRecharges.take(orderNo);
+        return raw(200, "text/html; charset=utf-8", html.toUtf8());
+    });
+}
+
+void registerSys(DevBackend& b, const std::shared_ptr<AccountState>& s) {
+    b.api("GET", "/sysAgreement/getAgreement/:key", [](const DevRequest& r) {
+        QString title;
+        const QString content = agreementHtml(r.params.value("key"), title);
+        if (content.isEmpty())
+            return ok(); // no such agreement: no body
+        return ok(Json{{"title", title}, {"content", content}});
+    });
+    b.api("GET", "/sysRandomNickname/getRandomNickname", [](const DevRequest&) {
+        const char* first[] = {"快乐的",   "勇敢的", "迷路的", "会飞的",
+                               "爱睡觉的", "闪亮的", "安静的", "热血的"};
+        const char* second[] = {"猫头鹰", "小恐龙", "苦力怕", "史蒂夫", "鲸鱼", "胖橘", "熊猫", "末影人"};
+        auto* rng = QRandomGenerator::global();
+        return ok(
+            Json(QString::fromUtf8(first[rng->bounded(8)]) + QString::fromUtf8(second[rng->bounded(8)])));
+    });
+    b.api("GET", "/sysVersion/getVersionRecord", [](const DevRequest&) { return ok(versionRecords()); });
+    b.api("POST", "/userBlacklist/addToBlacklist/:userId",
+          authed(s, [s](const DevRequest& r, const QString& uid) {
+              const QString target = r.params.value("userId");
+              if (target == uid)
+                  return fail(500, QStringLiteral("不能将自己加入黑名单"));
+              if (!s->profiles.contains(target))
+                  return fail(500, QStringLiteral("用户不存在"));
+              s->blacklist.insert(target);
+              return ok();
+          }));
+    b.api("POST", "/friendSession/createGroup", authed(s, [](const DevRequest& r, const QString& uid) {
+              QStringList members{uid};
+              const Json j = r.json();
+              if (j.contains("userIds") && j["userIds"].is_array())
+                  for (const Json& id : j["userIds"])
+                      if (id.is_string())
+                          members << toQString(id);
+              members.removeDuplicates();
+              if (members.size() < 2)
+                  return fail(500, QStringLiteral("请选择会话成员"));
+              members.sort();
+              Json ids = Json::array();
+              for (const QString& id : members)
+                  ids.push_back(id);
+              return ok(Json{{"id", "session-" + members.join('-')}, {"userIds", ids}});
+          }));
+    b.control("GET", "/dev/media/account/:kind/:name", [s](const DevRequest& r) {
+        const QByteArray bytes = mediaFor(*s, r.params.value("kind"), r.params.value("name"));
+        if (bytes.isEmpty())
+            return raw(404, "text/plain", "no such picture");
+        return raw(200, "image/png", bytes);
+    });
+}
+
+} // namespace
+
+void registerAccountRoutes(DevBackend& backend) {
+    auto state = std::make_shared<AccountState>();
+    state->backend = &backend;
+    seedDemoAccount(*state);
+    seedCommunity(*state);
+    seedInvites(*state);
+    registerSignIn(backend, state);
+    registerProfile(backend, state);
+    registerSecurity(backend, state);
+    registerWalletAndInvites(backend, state);
+    registerSys(backend, state);
+}
+
+} // namespace orvo::dev
