@@ -1,17 +1,19 @@
 #include "app/app_context.h"
+#include "app/startup.h"
+#include "foundation/async.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <chrono>
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("欧沃开黑"));
     QApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));
-    orvo::AppContext context(orvo::AppConfig::fromEnvironment());
 
-    QLabel window(QStringLiteral("欧沃开黑"));
-    window.setAlignment(Qt::AlignCenter);
-    window.resize(1280, 720);
-    window.show();
+    orvo::AppContext context(orvo::AppConfig::fromEnvironment());
+    orvo::Startup::provideServices(context);
+    orvo::Startup startup(context, QApplication::arguments(), processStart);
+    orvo::fireAndForget(startup.run(), QStringLiteral("启动失败"));
     return QApplication::exec();
 }

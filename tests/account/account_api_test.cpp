@@ -1,6 +1,4 @@
 // Request shapes and answer reading of the account clients, against the fake backend.
-#if __has_include("support/fake_backend.h")
-
 #include "api/captcha/captcha_api.h"
 #include "api/friend/friend_session_api.h"
 #include "api/sys/sys_agreement_api.h"
@@ -11,6 +9,7 @@
 #include "api/user/user_blacklist_api.h"
 #include "api/user/user_property_api.h"
 #include "api/user/user_rebate_api.h"
+#include "models/captcha/captcha_check_result.h"
 #include "services/api_service.h"
 #include "support/fake_backend.h"
 #include "support/run_task.h"
@@ -28,36 +27,34 @@ namespace {
 // What one request looked like on the wire.
 struct SeenRequest {
     QByteArray method;
-    QString rawPath;                      // below the API base, still percent-encoded
+    QString path;                             // below the API base, decoded
     QList<std::pair<QString, QString>> query; // decoded, in order
-    QByteArray body;                      // the JSON text, or empty for a GET
+    QByteArray body;                          // the JSON text, or empty for a GET
 };
 
-// ---- adapter to the fake backend ---------------------------------------------------------------
 class Harness {
 public:
-    Harness() {
-        m_ctx.context().mutableConfig().apiUrl = m_backend.apiUrl();
-        m_api = &m_ctx->provide<ApiService>(std::make_unique<ApiService>(m_ctx.context()));
+    Harness() : m_api(provideApiServices(m_ctx.context(), m_backend)) {}
+    ApiService& api() { return m_api; }
+    // Every later call of `path` gets this envelope.
+    void answer(const QString& path, const Json& envelope) {
+        m_backend.setAnswer(path, FakeAnswer::raw(200, "application/json", dumpJson(envelope)));
     }
-    ApiService& api() { return *m_api; }
-    // The next answer to any path is this envelope.
-    void answer(const QString& path, const Json& envelope) { m_backend.script(path, envelope); }
     SeenRequest last() const {
-        const auto& r = m_backend.requests().back();
-        SeenRequest out{r.method, r.rawPath, {}, r.body};
+        const FakeRequest& r = m_backend.last();
+        SeenRequest out{r.method, r.apiPath, {}, r.body};
         for (const auto& item : r.query.queryItems(QUrl::FullyDecoded))
             out.query.append({item.first, item.second});
         return out;
     }
     int requestCount() const { return static_cast<int>(m_backend.requests().size()); }
+    const RecordingToasts& toasts() { return m_ctx.toasts(); }
 
 private:
     TestContext m_ctx;
     FakeBackend m_backend;
-    ApiService* m_api = nullptr;
+    ApiService& m_api;
 };
-// -------------------------------------------------------------------------------------------------
 
 Json envelope(const Json& body) {
     Json e{{"status", 200}, {"message", "ok"}};
@@ -78,84 +75,200 @@ struct ShapeCase {
     const char* body; // nullptr for a GET
 };
 
-template <class T> QCoro::Task<> ignore(QCoro::Task<T> task) { co_await std::move(task); }
+template <class T> QCoro::Task<> ignore(QCoro::Task<T> task) {
+    co_await std::move(task);
+}
 
 std::vector<ShapeCase> shapeCases() {
     return {
-        {"password login", [](ApiService& a) { return ignore(UserApi(a).pwdLogin("13800000000", "secret")); },
-         "POST", "/user/pwdLogin", {}, R"({"phone":"13800000000","password":"secret"})"},
+        {"password login",
+         [](ApiService& a) { return ignore(UserApi(a).pwdLogin("13800000000", "secret")); },
+         "POST",
+         "/user/pwdLogin",
+         {},
+         R"({"phone":"13800000000","password":"secret"})"},
         {"SMS login without invite code",
-         [](ApiService& a) { return ignore(UserApi(a).smsLogin("13800000000", "123456")); }, "POST",
-         "/user/smsLogin", {}, R"({"phone":"13800000000","code":"123456"})"},
+         [](ApiService& a) { return ignore(UserApi(a).smsLogin("13800000000", "123456")); },
+         "POST",
+         "/user/smsLogin",
+         {},
+         R"({"phone":"13800000000","code":"123456"})"},
         {"SMS login with an empty invite code",
-         [](ApiService& a) { return ignore(UserApi(a).smsLogin("13800000000", "123456", QString())); }, "POST",
-         "/user/smsLogin", {}, R"({"phone":"13800000000","code":"123456"})"},
+         [](ApiService& a) { return ignore(UserApi(a).smsLogin("13800000000", "123456", QString())); },
+         "POST",
+         "/user/smsLogin",
+         {},
+         R"({"phone":"13800000000","code":"123456"})"},
         {"SMS login with an invite code",
-         [](ApiService& a) { return ignore(UserApi(a).smsLogin("13800000000", "123456", QString("OV8K2Q"))); },
-         "POST", "/user/smsLogin", {}, R"({"phone":"13800000000","code":"123456","inviteCode":"OV8K2Q"})"},
+         [](ApiService& a) {
+             return ignore(UserApi(a).smsLogin("13800000000", "123456", QString("OV8K2Q")));
+         },
+         "POST",
+         "/user/smsLogin",
+         {},
+         R"({"phone":"13800000000","code":"123456","inviteCode":"OV8K2Q"})"},
         {"log out", [](ApiService& a) { return UserApi(a).logout(); }, "POST", "/user/logout", {}, "{}"},
-        {"delete account", [](ApiService& a) { return UserApi(a).logOff(" pw "); }, "POST", "/user/logOff", {},
+        {"delete account",
+         [](ApiService& a) { return UserApi(a).logOff(" pw "); },
+         "POST",
+         "/user/logOff",
+         {},
          R"({"password":" pw "})"},
-        {"change password", [](ApiService& a) { return UserApi(a).updatePassword("654321", "newpass1", "newpass1"); },
-         "POST", "/user/updatePassword", {}, R"({"password":"newpass1","confirmPassword":"newpass1","code":"654321"})"},
-        {"current user", [](ApiService& a) { return ignore(UserApi(a).getCurrentUserInfo()); }, "GET",
-         "/user/getInfo", {}, nullptr},
-        {"editable profile", [](ApiService& a) { return ignore(UserApi(a).getInfoBySetting()); }, "GET",
-         "/user/getInfoBySetting", {}, nullptr},
+        {"change password",
+         [](ApiService& a) { return UserApi(a).updatePassword("654321", "newpass1", "newpass1"); },
+         "POST",
+         "/user/updatePassword",
+         {},
+         R"({"password":"newpass1","confirmPassword":"newpass1","code":"654321"})"},
+        {"current user",
+         [](ApiService& a) { return ignore(UserApi(a).getCurrentUserInfo()); },
+         "GET",
+         "/user/getInfo",
+         {},
+         nullptr},
+        {"editable profile",
+         [](ApiService& a) { return ignore(UserApi(a).getInfoBySetting()); },
+         "GET",
+         "/user/getInfoBySetting",
+         {},
+         nullptr},
         {"save profile with nothing optional",
-         [](ApiService& a) { return ignore(UserApi(a).saveInfo("bg.png", "head.png", "", "小明", {})); }, "POST",
-         "/user/saveInfo", {}, R"({"nickname":"小明","headPortrait":"head.png","background":"bg.png"})"},
+         [](ApiService& a) { return ignore(UserApi(a).saveInfo("bg.png", "head.png", "", "小明", {})); },
+         "POST",
+         "/user/saveInfo",
+         {},
+         R"({"nickname":"小明","headPortrait":"head.png","background":"bg.png"})"},
         {"save profile with introduction and badges",
          [](ApiService& a) {
-             return ignore(UserApi(a).saveInfo("bg.png", "head.png", R"([{"insert":"\n"}])", "小明", {"b2", "b1"}));
+             return ignore(
+                 UserApi(a).saveInfo("bg.png", "head.png", R"([{"insert":"\n"}])", "小明", {"b2", "b1"}));
          },
-         "POST", "/user/saveInfo", {},
+         "POST",
+         "/user/saveInfo",
+         {},
          R"({"nickname":"小明","headPortrait":"head.png","background":"bg.png","introduction":"[{\"insert\":\"\\n\"}]","userBadgeIds":["b2","b1"]})"},
-        {"search users", [](ApiService& a) { return ignore(UserApi(a).searchUser("晚 风&x=1")); }, "GET",
-         "/user/searchUser", {{"searchText", "晚 风&x=1"}}, nullptr},
-        {"invite information", [](ApiService& a) { return ignore(UserApi(a).getInviteInfo()); }, "GET",
-         "/user/getInviteCode", {}, nullptr},
-        {"invited users page", [](ApiService& a) { return ignore(UserApi(a).getSonUsers({2, 20})); }, "GET",
-         "/user/getSonUsers", {{"currentPage", "2"}, {"pageSize", "20"}}, nullptr},
+        {"search users",
+         [](ApiService& a) { return ignore(UserApi(a).searchUser("晚 风&x=1")); },
+         "GET",
+         "/user/searchUser",
+         {{"searchText", "晚 风&x=1"}},
+         nullptr},
+        {"invite information",
+         [](ApiService& a) { return ignore(UserApi(a).getInviteInfo()); },
+         "GET",
+         "/user/getInviteCode",
+         {},
+         nullptr},
+        {"invited users page",
+         [](ApiService& a) {
+             return ignore(UserApi(a).getSonUsers({2, 20}));
+         },
+         "GET",
+         "/user/getSonUsers",
+         {{"currentPage", "2"}, {"pageSize", "20"}},
+         nullptr},
         {"profile without channel",
-         [](ApiService& a) { return ignore(UserApi(a).getUserInfo(std::nullopt, "10002")); }, "GET",
-         "/user/getInfoByUserId", {{"userId", "10002"}}, nullptr},
+         [](ApiService& a) { return ignore(UserApi(a).getUserInfo(std::nullopt, "10002")); },
+         "GET",
+         "/user/getInfoByUserId",
+         {{"userId", "10002"}},
+         nullptr},
         {"profile with channel",
-         [](ApiService& a) { return ignore(UserApi(a).getUserInfo(QString("c1"), "10002")); }, "GET",
-         "/user/getInfoByUserId", {{"userId", "10002"}, {"channelId", "c1"}}, nullptr},
-        {"login SMS", [](ApiService& a) { return SmsApi(a).sendLoginSms("13800000000", "cap-1"); }, "POST",
-         "/sms/sendLoginSms", {}, R"({"phone":"13800000000","token":"cap-1"})"},
-        {"password SMS", [](ApiService& a) { return SmsApi(a).sendPasswordSms("cap-2"); }, "POST",
-         "/sms/sendPasswordSms", {}, R"({"token":"cap-2"})"},
-        {"balance SMS", [](ApiService& a) { return SmsApi(a).sendBalanceSms("cap-3"); }, "POST",
-         "/sms/sendBalanceSms", {}, R"({"token":"cap-3"})"},
-        {"wallet summary", [](ApiService& a) { return ignore(UserPropertyApi(a).getProperty()); }, "GET",
-         "/userProperty/getProperty", {}, nullptr},
-        {"recharge order", [](ApiService& a) { return ignore(UserPropertyApi(a).balanceRecharge("WeChat", 30.5)); },
-         "POST", "/userProperty/balanceRecharge", {}, R"({"rechargeAmount":30.5,"payType":"WeChat"})"},
-        {"rebate page", [](ApiService& a) { return ignore(UserRebateApi(a).getRebatePage({2, 20})); }, "GET",
-         "/userRebate/rebatePage", {{"currentPage", "2"}, {"pageSize", "20"}}, nullptr},
-        {"agreement", [](ApiService& a) { return ignore(SysAgreementApi(a).getAgreement("cloudserver_agreement")); },
-         "GET", "/sysAgreement/getAgreement/cloudserver_agreement", {}, nullptr},
+         [](ApiService& a) { return ignore(UserApi(a).getUserInfo(QString("c1"), "10002")); },
+         "GET",
+         "/user/getInfoByUserId",
+         {{"userId", "10002"}, {"channelId", "c1"}},
+         nullptr},
+        {"login SMS",
+         [](ApiService& a) { return SmsApi(a).sendLoginSms("13800000000", "cap-1"); },
+         "POST",
+         "/sms/sendLoginSms",
+         {},
+         R"({"phone":"13800000000","token":"cap-1"})"},
+        {"password SMS",
+         [](ApiService& a) { return SmsApi(a).sendPasswordSms("cap-2"); },
+         "POST",
+         "/sms/sendPasswordSms",
+         {},
+         R"({"token":"cap-2"})"},
+        {"balance SMS",
+         [](ApiService& a) { return SmsApi(a).sendBalanceSms("cap-3"); },
+         "POST",
+         "/sms/sendBalanceSms",
+         {},
+         R"({"token":"cap-3"})"},
+        {"wallet summary",
+         [](ApiService& a) { return ignore(UserPropertyApi(a).getProperty()); },
+         "GET",
+         "/userProperty/getProperty",
+         {},
+         nullptr},
+        {"recharge order",
+         [](ApiService& a) { return ignore(UserPropertyApi(a).balanceRecharge("WeChat", 30.5)); },
+         "POST",
+         "/userProperty/balanceRecharge",
+         {},
+         R"({"rechargeAmount":30.5,"payType":"WeChat"})"},
+        {"rebate page",
+         [](ApiService& a) {
+             return ignore(UserRebateApi(a).getRebatePage({2, 20}));
+         },
+         "GET",
+         "/userRebate/rebatePage",
+         {{"currentPage", "2"}, {"pageSize", "20"}},
+         nullptr},
+        {"agreement",
+         [](ApiService& a) { return ignore(SysAgreementApi(a).getAgreement("cloudserver_agreement")); },
+         "GET",
+         "/sysAgreement/getAgreement/cloudserver_agreement",
+         {},
+         nullptr},
+        // The fake logs paths decoded: "?" and "#" staying in the path (no query) shows the key
+        // went out percent-encoded as one segment.
         {"agreement key is one path segment",
-         [](ApiService& a) { return ignore(SysAgreementApi(a).getAgreement("../a b?c#d")); }, "GET",
-         "/sysAgreement/getAgreement/..%2Fa%20b%3Fc%23d", {}, nullptr},
-        {"random nickname", [](ApiService& a) { return ignore(SysRandomNicknameApi(a).getRandomNickname()); },
-         "GET", "/sysRandomNickname/getRandomNickname", {}, nullptr},
-        {"version history", [](ApiService& a) { return ignore(SysVersionApi(a).getVersionRecord()); }, "GET",
-         "/sysVersion/getVersionRecord", {}, nullptr},
-        {"captcha", [](ApiService& a) { return ignore(CaptchaApi(a).getBlockPuzzleCaptcha()); }, "GET",
-         "/captcha/get", {{"captchaType", "blockPuzzle"}}, nullptr},
+         [](ApiService& a) { return ignore(SysAgreementApi(a).getAgreement("../a b?c#d")); },
+         "GET",
+         "/sysAgreement/getAgreement/../a b?c#d",
+         {},
+         nullptr},
+        {"random nickname",
+         [](ApiService& a) { return ignore(SysRandomNicknameApi(a).getRandomNickname()); },
+         "GET",
+         "/sysRandomNickname/getRandomNickname",
+         {},
+         nullptr},
+        {"version history",
+         [](ApiService& a) { return ignore(SysVersionApi(a).getVersionRecord()); },
+         "GET",
+         "/sysVersion/getVersionRecord",
+         {},
+         nullptr},
+        {"captcha",
+         [](ApiService& a) { return ignore(CaptchaApi(a).getBlockPuzzleCaptcha()); },
+         "GET",
+         "/captcha/get",
+         {{"captchaType", "blockPuzzle"}},
+         nullptr},
         {"captcha check",
-         [](ApiService& a) { return ignore(CaptchaApi(a).checkBlockPuzzleCaptcha(CaptchaPoint{170.0}, "cap-9")); },
-         "POST", "/captcha/check", {},
+         [](ApiService& a) {
+             return ignore(CaptchaApi(a).checkBlockPuzzleCaptcha(CaptchaPoint{170.0}, "cap-9"));
+         },
+         "POST",
+         "/captcha/check",
+         {},
          R"({"token":"cap-9","pointJson":"{\"x\":170.0,\"y\":5}","captchaType":"blockPuzzle"})"},
         {"conversation with one user",
-         [](ApiService& a) { return ignore(FriendSessionApi(a).createGroupSession({"10002"})); }, "POST",
-         "/friendSession/createGroup", {}, R"({"userIds":["10002"]})"},
+         [](ApiService& a) { return ignore(FriendSessionApi(a).createGroupSession({"10002"})); },
+         "POST",
+         "/friendSession/createGroup",
+         {},
+         R"({"userIds":["10002"]})"},
         {"blacklist, the id as one segment",
-         [](ApiService& a) { return UserBlacklistApi(a).addToBlacklist("10/../x y"); }, "POST",
-         "/userBlacklist/addToBlacklist/10%2F..%2Fx%20y", {}, "{}"},
+         [](ApiService& a) { return UserBlacklistApi(a).addToBlacklist("10/../x y?"); },
+         "POST",
+         "/userBlacklist/addToBlacklist/10/../x y?",
+         {},
+         "{}"},
     };
 }
 
@@ -174,7 +287,7 @@ TEST(AccountApi, RequestShapes) {
         ASSERT_EQ(h.requestCount(), 1);
         const SeenRequest r = h.last();
         EXPECT_EQ(r.method, QByteArray(c.method));
-        EXPECT_EQ(r.rawPath, c.path);
+        EXPECT_EQ(r.path.toStdString(), c.path);
         EXPECT_EQ(r.query, c.query);
         if (c.body) {
             EXPECT_EQ(dumpJson(parseJson(r.body)), QByteArray(c.body));
@@ -198,10 +311,12 @@ TEST(AccountApi, AnswersWithoutDataGiveTheStatedDefaults) {
         EXPECT_TRUE(runTask(UserApi(h.api()).searchUser("x")).empty());
 
         answer("/user/getInviteCode");
-        EXPECT_EQ(dumpJson(runTask(UserApi(h.api()).getInviteInfo())), R"({"inviteCode":"","rebate":"0.00"})");
+        EXPECT_EQ(dumpJson(runTask(UserApi(h.api()).getInviteInfo())),
+                  R"({"inviteCode":"","rebate":"0.00"})");
 
         answer("/user/getInfoBySetting");
-        EXPECT_EQ(dumpJson(runTask(UserApi(h.api()).getInfoBySetting())), R"({"userInfo":{},"badgeList":[]})");
+        EXPECT_EQ(dumpJson(runTask(UserApi(h.api()).getInfoBySetting())),
+                  R"({"userInfo":{},"badgeList":[]})");
 
         answer("/userProperty/balanceRecharge");
         const PaymentQRCode qr = runTask(UserPropertyApi(h.api()).balanceRecharge("WeChat", 10));
@@ -247,10 +362,30 @@ TEST(AccountApi, AnswersWithoutDataGiveTheStatedDefaults) {
 
 TEST(AccountApi, AnswersWithDataAreRead) {
     Harness h;
-    h.answer("/user/searchUser", envelope(parseJson(QByteArray(R"([{"id":"3","nickname":"晚风","online":true}])"))));
+    h.answer("/user/searchUser",
+             envelope(parseJson(QByteArray(R"([{"id":"3","nickname":"晚风","online":true}])"))));
     const auto found = runTask(UserApi(h.api()).searchUser("晚"));
     ASSERT_EQ(found.size(), 1u);
     EXPECT_TRUE(found[0].online);
+
+    h.answer(
+        "/user/getSonUsers",
+        envelope(parseJson(QByteArray(
+            R"({"list":[{"id":"7","nickname":"木木","nicknameCode":"木木#3","headPortrait":"",)"
+            R"("createTime":"2024-01-01 10:00:00","totalRebate":"12.5"}],"isNested":true,"totalPages":2})"))));
+    const auto sons = runTask(UserApi(h.api()).getSonUsers({1, 10}));
+    ASSERT_EQ(sons.list.size(), 1);
+    EXPECT_EQ(sons.list[0].totalRebate, 12.5);
+    EXPECT_TRUE(sons.isNested);
+
+    h.answer("/userRebate/rebatePage",
+             envelope(parseJson(QByteArray(
+                 R"({"list":[{"userId":"7","nickname":"木木","headPortrait":"","nicknameCode":"木木#3",)"
+                 R"("inviteRatio":0.05,"rebateAmount":3,"useType":"server","createTime":"t"}]})"))));
+    const auto rebates = runTask(UserRebateApi(h.api()).getRebatePage({1, 10}));
+    ASSERT_EQ(rebates.list.size(), 1);
+    EXPECT_EQ(rebates.list[0].rebateAmount, 3.0);
+    EXPECT_FALSE(rebates.isNested);
 
     h.answer("/sysRandomNickname/getRandomNickname", envelope("快乐的熊猫"));
     EXPECT_EQ(runTask(SysRandomNicknameApi(h.api()).getRandomNickname()), "快乐的熊猫");
@@ -259,16 +394,16 @@ TEST(AccountApi, AnswersWithDataAreRead) {
     EXPECT_EQ(runTask(FriendSessionApi(h.api()).createGroupSession({"3"}))->id, "s-1");
 
     h.answer("/captcha/check", envelope(Json{{"result", true}}));
-    EXPECT_TRUE(CaptchaCheckResult::accepted(runTask(CaptchaApi(h.api()).checkBlockPuzzleCaptcha({0.0}, "t"))));
+    EXPECT_TRUE(
+        CaptchaCheckResult::accepted(runTask(CaptchaApi(h.api()).checkBlockPuzzleCaptcha({0.0}, "t"))));
 
     // One record without its time empties nothing quietly: the whole history fails.
     h.answer("/sysVersion/getVersionRecord",
-             envelope(parseJson(QByteArray(R"([{"id":"1","appVersion":"1.0","content":"","createTime":"2024-03-05T10:00:00"},
+             envelope(parseJson(
+                 QByteArray(R"([{"id":"1","appVersion":"1.0","content":"","createTime":"2024-03-05T10:00:00"},
                                               {"id":"2","appVersion":"1.1","content":""}])"))));
     EXPECT_THROW(runTask(SysVersionApi(h.api()).getVersionRecord()), JsonError);
 
     h.answer("/userProperty/getProperty", envelope("not an object"));
     EXPECT_THROW(runTask(UserPropertyApi(h.api()).getProperty()), JsonError);
 }
-
-#endif

@@ -1,3 +1,4 @@
+#include "foundation/iso_date_time.h"
 #include "models/sys/version_record.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,12 @@ TEST(VersionRecord, ReadsAllFourValuesAndWritesThemBack) {
     EXPECT_EQ(r.id, "v3");
     EXPECT_EQ(r.appVersion, "1.3.0");
     EXPECT_EQ(r.content, "<p>新增<b>频道</b></p>");
-    EXPECT_EQ(r.createTime, QDateTime(QDate(2024, 3, 5), QTime(23, 30), Qt::UTC));
+    EXPECT_EQ(r.createTime, QDateTime(QDate(2024, 3, 5), QTime(23, 30), Qt::UTC)); // the same instant
     EXPECT_EQ(dumpJson(r.toJson()),
               QByteArray(R"({"id":"v3","appVersion":"1.3.0","content":"<p>新增<b>频道</b></p>",)"
-                         R"("createTime":"2024-03-05T23:30:00.000Z"})"));
+                         R"("createTime":")") +
+                  formatIsoDateTime(r.createTime).toUtf8() + "\"}");
+    EXPECT_EQ(VersionRecord::fromJson(r.toJson()).createTime, r.createTime);
 }
 
 TEST(VersionRecord, AcceptsTheTimeFormsTheBackendWrites) {

@@ -2,15 +2,10 @@
 
 #include "api/user/answer_body.h"
 #include "app/app_context.h"
+#include "foundation/url_encoding.h"
 #include "services/api_service.h"
 
 namespace orvo {
-
-namespace { // TEMP until the API client lands
-QString apiPathSegment(const QString& v) {
-    return QString::fromUtf8(QUrl::toPercentEncoding(v));
-}
-} // namespace
 
 SysAgreementApi& SysAgreementApi::instance() {
     AppContext& context = AppContext::current();

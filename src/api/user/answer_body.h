@@ -24,8 +24,9 @@ inline QCoro::Task<> discardBody(QCoro::Task<Json> call) {
     co_await std::move(call);
 }
 
-// Awaits a call and reads its body with `read` (a plain function, so request and default
-// bodies are built outside the coroutine frame).
+// Awaits a call and reads its body with `read`: a plain function or a lambda without captures
+// (g++ 12 mis-copies captures inside coroutine frames), so request and default bodies are built
+// outside the coroutine frame.
 template <class Read>
 auto readBody(QCoro::Task<Json> call, Read read) -> QCoro::Task<decltype(read(Json()))> {
     const Json body = co_await std::move(call);

@@ -2,7 +2,8 @@
 
 #include "foundation/json.h"
 #include "models/friend/user_search_result.h"
-#include "models/pagination.h"
+#include "models/pagination_params.h"
+#include "models/pagination_result.h"
 #include "models/user.h"
 #include "models/user/user_info_response.h"
 #include "models/user/user_son_user.h"

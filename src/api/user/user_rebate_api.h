@@ -1,6 +1,7 @@
 #pragma once
 
-#include "models/pagination.h"
+#include "models/pagination_params.h"
+#include "models/pagination_result.h"
 #include "models/user/user_rebate_record.h"
 
 #include <QCoro/QCoroTask>

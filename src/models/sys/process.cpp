@@ -1,5 +1,6 @@
 #include "models/sys/process.h"
 
+#include "foundation/iso_date_time.h"
 #include "models/sys/record_readers.h"
 
 namespace orvo {
@@ -16,7 +17,7 @@ Process Process::fromJson(const Json& j) {
 }
 
 Json Process::toJson() const {
-    return Json{{"startTime", isoDateTimeText(startTime)},
+    return Json{{"startTime", formatIsoDateTime(startTime)},
                 {"remark", remark ? Json(*remark) : Json(nullptr)},
                 {"processIcon", processIcon},
                 {"processDesc", processDesc},

@@ -1,18 +1,17 @@
 #include "models/sys/record_readers.h"
 
+#include "foundation/iso_date_time.h"
+
 #include <cmath>
 
 namespace orvo {
 
 QDateTime requireDateTime(const Json& j, const char* key) {
-    const QDateTime t = QDateTime::fromString(requireString(j, key).trimmed(), Qt::ISODateWithMs);
-    if (!t.isValid())
-        throw JsonError(key, "is not an ISO-8601 date and time");
-    return t;
-}
-
-QString isoDateTimeText(const QDateTime& t) {
-    return t.toString(Qt::ISODateWithMs);
+    const QString text = requireString(j, key);
+    const std::optional<QDateTime> t = parseIsoDateTime(QStringView(text));
+    if (!t)
+        throw JsonError(key, "is not an ISO-8601 time: \"" + text.left(40).toStdString() + "\"");
+    return *t;
 }
 
 qint64 requireTruncatedInt(const Json& j, const char* key) {

@@ -1,5 +1,6 @@
 #include "models/sys/version_record.h"
 
+#include "foundation/iso_date_time.h"
 #include "models/sys/record_readers.h"
 
 namespace orvo {
@@ -17,7 +18,7 @@ Json VersionRecord::toJson() const {
     return Json{{"id", id},
                 {"appVersion", appVersion},
                 {"content", content},
-                {"createTime", isoDateTimeText(createTime)}};
+                {"createTime", formatIsoDateTime(createTime)}};
 }
 
 } // namespace orvo

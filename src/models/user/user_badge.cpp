@@ -1,5 +1,6 @@
 #include "models/user/user_badge.h"
 
+#include "foundation/iso_date_time.h"
 #include "models/sys/record_readers.h"
 
 namespace orvo {
@@ -20,7 +21,7 @@ Json UserBadge::toJson() const {
     return Json{{"id", id},
                 {"badgeId", badgeId},
                 {"isEquip", isEquip},
-                {"createTime", isoDateTimeText(createTime)},
+                {"createTime", formatIsoDateTime(createTime)},
                 {"title", title},
                 {"link", link},
                 {"introduction", introduction ? Json(*introduction) : Json(nullptr)}};

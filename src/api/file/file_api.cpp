@@ -1,0 +1,186 @@
+#include "api/file/file_api.h"
+
+#include "api/file/texts.h"
+#include "app/app_context.h"
+#include "foundation/clock.h"
+#include "foundation/url_encoding.h"
+#include "services/api_service.h"
+#include "services/platform/desktop/api_service_io.h"
+#include "services/user/user_service.h"
+#include "widgets/toast_manager.h"
+
+#include <QFile>
+#include <QHttpMultiPart>
+#include <QUrl>
+#include <stdexcept>
+
+namespace orvo {
+
+namespace {
+
+std::unique_ptr<QHttpMultiPart> filePart(const QByteArray& bytes, const QString& fileName) {
+    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    QHttpPart part;
+    part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                   QByteArray("form-data; name=\"file\"; filename=\"") +
+                       FileApi::multipartFileName(fileName).toUtf8() + '"');
+    part.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    part.setBody(bytes);
+    multipart->append(part);
+    return multipart;
+}
+
+std::optional<QString> tokenOf(AppContext& context) {
+    auto* users = context.find<UserService>();
+    if (!users)
+        return std::nullopt;
+    auto token = users->getToken();
+    if (!token || token->isEmpty())
+        return std::nullopt;
+    return token;
+}
+
+// The envelope of an upload answer, read leniently: nothing when it is not a JSON object.
+std::optional<Json> uploadEnvelope(const QByteArray& body) {
+    try {
+        Json j = parseJson(body);
+        if (j.is_object())
+            return j;
+    } catch (const JsonError&) {
+    }
+    return std::nullopt;
+}
+
+bool statusIs200(const Json& envelope) {
+    const auto status = envelope.find("status");
+    return status != envelope.end() && status->is_number_integer() && status->get<qint64>() == 200;
+}
+
+} // namespace
+
+FileApi::FileApi(AppContext& context) : m_context(context) {}
+
+FileApi& FileApi::instance() {
+    return AppContext::current().get<FileApi>();
+}
+
+QString FileApi::multipartFileName(const QString& name) {
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == u'\r' || c == u'\n' || c == u'"' || c == u'\\' || c == u'/' || c.unicode() < 0x20)
+            continue;
+        safe.append(c);
+    }
+    return safe.isEmpty() ? QStringLiteral("file") : safe;
+}
+
+QCoro::Task<ImageUpload> FileApi::uploadImageData(QByteArray bytes) {
+    ImageUpload result;
+    if (bytes.size() > kMaxImageBytes) {
+        ToastManager::showError(texts::kUploadTooLarge);
+        co_return result;
+    }
+    const auto token = tokenOf(m_context);
+    if (!token) {
+        ToastManager::showError(texts::kUploadSignedOut);
+        co_return result;
+    }
+    QNetworkRequest request(QUrl(m_context.config().apiUrl + QStringLiteral("/file/upload")));
+    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    HttpResponse response;
+    try {
+        response = co_await m_context.get<HttpClient>().sendMultipart(
+            request, filePart(bytes, QStringLiteral("image.jpg")));
+    } catch (const std::exception& e) {
+        ToastManager::showError(texts::kUploadError + QString::fromUtf8(e.what()));
+        throw;
+    }
+    result.status = ImageUpload::Status::Failed;
+    if (response.status != 200) {
+        ToastManager::showError(texts::kUploadHttpFailed + QString::number(response.status));
+        co_return result;
+    }
+    const auto envelope = uploadEnvelope(response.body);
+    if (!envelope) {
+        ToastManager::showError(texts::kUploadUnreadableAnswer);
+        co_return result;
+    }
+    if (!statusIs200(*envelope)) {
+        const auto message = envelope->find("message");
+        ToastManager::showError(message != envelope->end() && message->is_string() && !message->empty()
+                                    ? QString::fromStdString(message->get<std::string>())
+                                    : texts::kUploadFailed);
+        co_return result;
+    }
+    const auto address = envelope->find("body");
+    if (address == envelope->end() || !address->is_string() || address->empty()) {
+        // "Stored" without an address would leave the caller with nothing to show or send.
+        ToastManager::showError(texts::kUploadFailed);
+        co_return result;
+    }
+    result.status = ImageUpload::Status::Stored;
+    result.address = QString::fromStdString(address->get<std::string>());
+    co_return result;
+}
+
+QCoro::Task<bool> FileApi::uploadChunk(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks) {
+    const auto token = tokenOf(m_context);
+    if (!token)
+        co_return false;
+    QUrl url(m_context.config().apiUrl + QStringLiteral("/file/upload/chunk"));
+    url.setQuery(encodedQuery({{QStringLiteral("chunkNumber"), QString::number(chunkNumber)},
+                               {QStringLiteral("totalChunks"), QString::number(totalChunks)},
+                               {QStringLiteral("fileName"), fileName}}));
+    QNetworkRequest request(url);
+    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    request.setRawHeader("Accept", "application/json");
+    try {
+        const HttpResponse response =
+            co_await m_context.get<HttpClient>().sendMultipart(request, filePart(bytes, fileName));
+        if (response.status != 200)
+            co_return false;
+        const auto envelope = uploadEnvelope(response.body);
+        co_return envelope&& statusIs200(*envelope);
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+
+QCoro::Task<QString> FileApi::mergeChunks(QString fileName, int totalChunks) {
+    Json body = Json::object();
+    body["totalChunks"] = totalChunks;
+    body["fileName"] = fileName;
+    const Json address =
+        co_await m_context.get<ApiService>().post(QStringLiteral("/file/upload/mergeChunks"), body);
+    if (!address.is_string() || address.empty())
+        throw std::runtime_error(texts::kMergeWithoutAddress.toStdString());
+    co_return QString::fromStdString(address.get<std::string>());
+}
+
+QCoro::Task<QString> FileApi::uploadFileInChunks(QString filePath, QString fileName,
+                                                 std::function<void(int, int)> progress) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error((texts::kUploadUnreadableFile + filePath).toStdString());
+    const qint64 size = file.size();
+    if (size <= 0)
+        throw std::runtime_error(texts::kUploadEmptyFile.toStdString());
+    const QString name = multipartFileName(fileName);
+    const int total = static_cast<int>((size + kChunkBytes - 1) / kChunkBytes);
+    for (int number = 1; number <= total; ++number) {
+        const QByteArray piece = file.read(kChunkBytes);
+        if (piece.isEmpty())
+            throw std::runtime_error((texts::kUploadUnreadableFile + filePath).toStdString());
+        const bool stored = co_await uploadChunk(piece, number, name, total);
+        if (!stored)
+            throw std::runtime_error(texts::kUploadChunkFailed.arg(number).arg(total).toStdString());
+        if (progress)
+            progress(number, total);
+        if (number < total)
+            co_await m_context.clock().sleep(std::chrono::milliseconds(10));
+    }
+    co_return co_await mergeChunks(name, total);
+}
+
+} // namespace orvo

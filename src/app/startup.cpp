@@ -1,0 +1,149 @@
+#include "app/startup.h"
+
+#include "api/file/file_api.h"
+#include "app/app_context.h"
+#include "foundation/async.h"
+#include "foundation/diag.h"
+#include "foundation/main_window.h"
+#include "os/secret_store.h"
+#include "services/api_service.h"
+#include "services/platform/desktop/api_service_io.h"
+#include "services/user/session_hooks.h"
+#include "services/user/user_service.h"
+#include "services/window_service.h"
+
+#ifndef Q_OS_WIN
+#include "os/linux/keychain_secret_store.h"
+#endif
+
+#include <QCoreApplication>
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace orvo {
+
+namespace {
+
+// Shown until the root screen replaces it; built after the first frame so that it costs
+// nothing on the way to it.
+QWidget* placeholderPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* title = new QLabel(QStringLiteral("欧沃开黑"), page);
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setPointSize(20);
+    title->setFont(font);
+    layout->addWidget(title);
+    return page;
+}
+
+bool isOurServerAnswer(const QByteArray& body) {
+    try {
+        const Json j = parseJson(body);
+        return j.is_object() && j.contains("success");
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+Startup::Startup(AppContext& context, QStringList arguments,
+                 std::chrono::steady_clock::time_point processStart, QObject* parent)
+    : QObject(parent), m_context(context), m_arguments(std::move(arguments)), m_processStart(processStart) {}
+
+Startup::~Startup() = default;
+
+void Startup::provideServices(AppContext& context) {
+    context.provide<HttpClient>(std::make_unique<HttpClient>());
+#ifndef Q_OS_WIN
+    context.provide<SecretStore>(std::make_unique<KeychainSecretStore>());
+#endif
+    // Stand-in until the database, push, online-play and process-monitor services arrive.
+    context.provide<SessionHooks>(std::make_unique<SessionHooks>());
+    context.provide<UserService>(std::make_unique<UserService>(context));
+    context.provide<ApiService>(std::make_unique<ApiService>(context));
+    context.provide<FileApi>(std::make_unique<FileApi>(context));
+    context.provide<WindowService>(std::make_unique<WindowService>(context));
+}
+
+bool Startup::startHidden(const QStringList& arguments) {
+    return arguments.contains(QStringLiteral("-min"));
+}
+
+QCoro::Task<bool> Startup::checkExistingInstance(quint16 port, std::chrono::milliseconds timeout) {
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy); // the loopback address, never through a proxy
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/windowToTop").arg(port)));
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    deadline.start(timeout);
+    if (!reply->isFinished())
+        co_await reply.get();
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        co_return false;
+    co_return isOurServerAnswer(reply->readAll());
+}
+
+QCoro::Task<> Startup::guarded(QString step, QCoro::Task<> work) {
+    try {
+        co_await std::move(work);
+    } catch (const std::exception& e) {
+        diag(step + QStringLiteral("失败: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void Startup::reportFirstFrame() {
+    if (!qEnvironmentVariableIsSet("ORVO_EXIT_AFTER_FIRST_FRAME"))
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(now - m_processStart).count();
+    const long long monotonicNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+    std::printf("first-frame ms=%.2f monotonic_ns=%lld\n", ms, monotonicNs);
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+}
+
+QCoro::Task<> Startup::run() {
+    QPointer<Startup> self(this);
+    // 2. Single instance: a running client raises its window and this process ends quietly.
+    const bool another = co_await checkExistingInstance();
+    if (!self)
+        co_return;
+    if (another) {
+        m_otherInstance = true;
+        QCoreApplication::exit(0);
+        co_return;
+    }
+
+    // 3–4. The window, shown unless "-min".
+    const bool hidden = startHidden(m_arguments);
+    MainWindow& window = m_context.get<WindowService>().initializeMainWindow(hidden);
+    if (!hidden && !window.hasPainted())
+        co_await qCoro(&window, &MainWindow::firstFrameShown);
+    if (!self)
+        co_return;
+    reportFirstFrame();
+
+    // Everything below is not needed for the first frame.
+    window.setContent(placeholderPage());
+    co_await guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
+    if (!self)
+        co_return;
+    // Later steps (update gate, tray, platform services, notifiers, root screen) go here.
+    emit finished();
+}
+
+} // namespace orvo

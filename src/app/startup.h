@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QStringList>
+#include <chrono>
+
+namespace orvo {
+
+class AppContext;
+
+// The start-up sequence from a ready toolkit to the running client: the single-instance probe,
+// the window, then (after the first frame) the steps that are not needed to paint it. Each later
+// step runs through `guarded` unless a failure of it must end start-up.
+class Startup : public QObject {
+    Q_OBJECT
+public:
+    static constexpr quint16 kLoopbackPort = 17715;
+
+    Startup(AppContext& context, QStringList arguments, std::chrono::steady_clock::time_point processStart,
+            QObject* parent = nullptr);
+    ~Startup() override;
+
+    // Registers the services start-up needs in the context (the composition root).
+    static void provideServices(AppContext& context);
+
+    // Completes when start-up has finished, or when the process is ending because another
+    // instance answered (QCoreApplication::exit(0) has then been called).
+    QCoro::Task<> run();
+    bool anotherInstanceAnswered() const { return m_otherInstance; }
+
+    // True when a running instance of this client answered GET "/windowToTop" on the loopback
+    // port within `timeout`: any HTTP status counts as long as the body is our server's JSON
+    // object with "success" (it answers 500 when raising its window failed). Other programs'
+    // answers, refused connections and time-outs give false.
+    static QCoro::Task<bool>
+    checkExistingInstance(quint16 port = kLoopbackPort,
+                          std::chrono::milliseconds timeout = std::chrono::seconds(1));
+    // "-min" at any position.
+    static bool startHidden(const QStringList& arguments);
+
+signals:
+    // After the first frame, once every start-up step has run.
+    void finished();
+
+private:
+    QCoro::Task<> guarded(QString step, QCoro::Task<> work);
+    void reportFirstFrame();
+
+    AppContext& m_context;
+    QStringList m_arguments;
+    std::chrono::steady_clock::time_point m_processStart;
+    bool m_otherInstance = false;
+};
+
+} // namespace orvo
