@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "foundation/diag.h"
+#include "foundation/main_window.h"
 #include "pages/updating_app.h"
 #include "pages/updating_app_texts.h"
 #include "services/update_check_service.h"
@@ -14,11 +15,27 @@ StartupUpdateGate::StartupUpdateGate(AppContext& context, ShowScreen showScreen,
                                      UpdatingAppEnvironment environment)
     : m_context(context), m_showScreen(std::move(showScreen)), m_environment(std::move(environment)) {}
 
+std::unique_ptr<StartupUpdateGate> StartupUpdateGate::forMainWindow(AppContext& context, MainWindow& window) {
+    QPointer<MainWindow> target(&window);
+    ShowScreen show = [target](QWidget* screen) {
+        if (target)
+            target->setContent(screen);
+        else
+            delete screen;
+    };
+    return std::make_unique<StartupUpdateGate>(context, std::move(show),
+                                               UpdatingAppEnvironment::production(context, &window));
+}
+
+UpdatingApp* StartupUpdateGate::screen() const {
+    return qobject_cast<UpdatingApp*>(m_screen.data());
+}
+
 QCoro::Task<bool> StartupUpdateGate::run() {
     QString failure;
     try {
         m_screen = new UpdatingApp(UpdateStatus::Checking, std::nullopt, m_environment);
-        m_showScreen(m_screen);
+        m_showScreen(m_screen.data());
 
         std::unique_ptr<UpdateCheckService> ownCheck;
         UpdateCheckService* check = m_context.find<UpdateCheckService>();
@@ -31,7 +48,7 @@ QCoro::Task<bool> StartupUpdateGate::run() {
             co_return true;
 
         m_screen = new UpdatingApp(UpdateStatus::Updating, result, m_environment);
-        m_showScreen(m_screen);
+        m_showScreen(m_screen.data());
         co_return false;
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());

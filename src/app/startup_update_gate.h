@@ -5,12 +5,14 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 namespace orvo {
 
 class AppContext;
+class MainWindow;
 class UpdatingApp;
 
 // The self-update gate of start-up, right after the window is prepared: shows the checking screen,
@@ -23,6 +25,9 @@ public:
     using ShowScreen = std::function<void(QWidget* screen)>;
 
     StartupUpdateGate(AppContext& context, ShowScreen showScreen, UpdatingAppEnvironment environment);
+    // The gate of the main window: its screens become the window's content, closing ends the
+    // client, and the rest comes from the context (see UpdatingAppEnvironment::production).
+    static std::unique_ptr<StartupUpdateGate> forMainWindow(AppContext& context, MainWindow& window);
 
     // True when start-up may go on: no update is due, or the check failed (one diagnostic line,
     // "检查更新失败: " and the error). The checking screen then stays until the main screen
@@ -30,13 +35,13 @@ public:
     QCoro::Task<bool> run();
 
     // The screen the gate showed last; null once the window replaced it.
-    UpdatingApp* screen() const { return m_screen.data(); }
+    UpdatingApp* screen() const;
 
 private:
     AppContext& m_context;
     ShowScreen m_showScreen;
     UpdatingAppEnvironment m_environment;
-    QPointer<UpdatingApp> m_screen;
+    QPointer<QWidget> m_screen;
 };
 
 } // namespace orvo
