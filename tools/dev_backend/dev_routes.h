@@ -9,5 +9,7 @@ void registerUserRoutes(DevBackend& backend);
 void registerFileRoutes(DevBackend& backend);
 void registerSysRoutes(DevBackend& backend);
 void registerAccountRoutes(DevBackend& backend);
+// Version check, installer download ("--update-available") and the activity report.
+void registerUpdateRoutes(DevBackend& backend);
 
 } // namespace orvo::dev
