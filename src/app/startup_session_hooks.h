@@ -1,0 +1,24 @@
+#pragma once
+
+#include "services/user/session_hooks.h"
+
+namespace orvo {
+
+class AppContext;
+
+// The per-user services that sign-in starts and sign-out stops, as start-up registers them: each
+// hook reaches its service in the context and does nothing while that service is not there.
+// So far the activity report (UserProcessService); the database, push and online-play hooks keep
+// the base's stand-ins until their services arrive.
+class StartupSessionHooks final : public SessionHooks {
+public:
+    explicit StartupSessionHooks(AppContext& context) : m_context(context) {}
+
+    QCoro::Task<> startProcessMonitor() override;
+    void stopProcessMonitor() override;
+
+private:
+    AppContext& m_context;
+};
+
+} // namespace orvo
