@@ -139,17 +139,19 @@ QCoro::Task<bool> Startup::checkExistingInstance(quint16 port, std::chrono::mill
     if (left.count() <= 0)
         co_return false;
     timeout = left;
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy); // the loopback address, never through a proxy
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/windowToTop").arg(port)));
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    // Deleted later, not here: this coroutine resumes inside the reply's own "finished" signal.
+    std::unique_ptr<QNetworkAccessManager, void (*)(QNetworkAccessManager*)> manager(
+        new QNetworkAccessManager, [](QNetworkAccessManager* m) { m->deleteLater(); });
+    manager->setProxy(QNetworkProxy::NoProxy); // the loopback address, never through a proxy
+    QNetworkReply* reply =
+        manager->get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/windowToTop").arg(port))));
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline.start(timeout);
     if (!reply->isFinished())
-        co_await reply.get();
+        co_await reply;
+    deadline.stop();
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         co_return false;
     co_return isOurServerAnswer(reply->readAll());
