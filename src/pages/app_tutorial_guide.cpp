@@ -18,7 +18,7 @@ namespace orvo {
 
 namespace {
 
-constexpr int kSpace = 10;     // around the highlighted target
+constexpr int kSpace = 10; // around the highlighted target
 constexpr int kContentGap = 20;
 
 // Keeps the tour as large as the overlay host.

@@ -180,8 +180,8 @@ void TitleBar::openStore() {
     const QString location = router->currentLocation();
     if (location == QLatin1String("/store"))
         return;
-    router->go(QStringLiteral("/store"),
-               QVariantMap{{QStringLiteral("from"), location}, {QStringLiteral("fromExtra"), router->currentExtra()}});
+    router->go(QStringLiteral("/store"), QVariantMap{{QStringLiteral("from"), location},
+                                                     {QStringLiteral("fromExtra"), router->currentExtra()}});
 }
 
 void TitleBar::openSettings() {

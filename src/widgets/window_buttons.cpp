@@ -1,14 +1,19 @@
 #include "widgets/window_buttons.h"
 
 #include "app/app_context.h"
-#include "services/app_exit_service.h"
 #include "theme/theme_helper.h"
-#include "widgets/custom_close_button.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/form/tinted_icon.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/popup/custom_tooltip.h"
 #include "widgets/title_bar_texts.h"
+
+#if __has_include("services/app_exit_service.h")
+// The exit flow (ask, or apply the remembered choice) arrives with the exit service.
+#include "services/app_exit_service.h"
+#include "widgets/custom_close_button.h"
+#define ORVO_HAS_EXIT_FLOW 1
+#endif
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -44,7 +49,8 @@ protected:
             p.fillRect(rect(), m_colors.pressedBackground());
         else if (hovered)
             p.fillRect(rect(), m_colors.hoverBackground());
-        const QColor color = (isDown() || hovered) && m_colors.hoverIcon ? m_colors.hoverIcon() : m_colors.icon();
+        const QColor color =
+            (isDown() || hovered) && m_colors.hoverIcon ? m_colors.hoverIcon() : m_colors.icon();
         m_icon.paint(p, QRectF((width() - 16) / 2.0, (height() - 16) / 2.0, 16, 16), color);
     }
     void enterEvent(QEnterEvent*) override { update(); }
@@ -86,10 +92,11 @@ WindowButtons::WindowButtons(int height, QWidget* parent) : QWidget(parent) {
     m_maximize = new WindowButton(QStringLiteral("maximize"), normalColors(), height, nullptr);
     connect(m_maximize, &QAbstractButton::clicked, this, &WindowButtons::toggleMaximized);
     row->addWidget(withHint(m_maximize, title_bar_texts::kMaximize, &m_maximizeHint));
+#ifdef ORVO_HAS_EXIT_FLOW
     if (auto* exits = AppContext::current().find<AppExitService>()) {
         const Colors c = closeColors();
-        auto* close = new CustomCloseButton({c.icon(), c.hoverBackground(), c.hoverIcon(), c.pressedBackground()},
-                                            *exits, nullptr);
+        auto* close = new CustomCloseButton(
+            {c.icon(), c.hoverBackground(), c.hoverIcon(), c.pressedBackground()}, *exits, nullptr);
         close->setToolTip({}); // the themed hint below replaces the plain one
         close->setCursor(Qt::PointingHandCursor);
         close->setFixedSize(kButtonWidth, height);
@@ -98,7 +105,9 @@ WindowButtons::WindowButtons(int height, QWidget* parent) : QWidget(parent) {
             close->setColors({now.icon(), now.hoverBackground(), now.hoverIcon(), now.pressedBackground()});
         });
         m_close = close;
-    } else {
+    } else
+#endif
+    {
         // Without the exit flow (a bare window in a tool) the button just closes the window.
         m_close = new WindowButton(QStringLiteral("close"), closeColors(), height, nullptr);
         connect(m_close, &QAbstractButton::clicked, this, [this] { window()->close(); });
@@ -128,7 +137,8 @@ void WindowButtons::showEvent(QShowEvent* event) {
 }
 
 bool WindowButtons::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_watched && (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize))
+    if (watched == m_watched &&
+        (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize))
         syncWindowState();
     return QWidget::eventFilter(watched, event);
 }
@@ -138,8 +148,8 @@ void WindowButtons::syncWindowState() {
     if (maximized == m_maximized)
         return;
     m_maximized = maximized;
-    static_cast<WindowButton*>(m_maximize)->setIconName(maximized ? QStringLiteral("restore")
-                                                                  : QStringLiteral("maximize"));
+    static_cast<WindowButton*>(m_maximize)
+        ->setIconName(maximized ? QStringLiteral("restore") : QStringLiteral("maximize"));
     m_maximizeHint->setMessage(maximized ? title_bar_texts::kRestore : title_bar_texts::kMaximize);
 }
 

@@ -37,8 +37,8 @@ protected:
         host->setAnimationsEnabled(false);
         host->registerIn(ctx.context());
         window->show();
-        runTask(UserService::instance().saveUserInfo(
-            Json{{"user", {{"id", "7"}, {"nickname", "tester"}, {"phone", "13800000000"}}}, {"token", "t-1"}}));
+        runTask(UserService::instance().saveUserInfo(Json{
+            {"user", {{"id", "7"}, {"nickname", "tester"}, {"phone", "13800000000"}}}, {"token", "t-1"}}));
     }
 
     template <class T> T* topCard() const {

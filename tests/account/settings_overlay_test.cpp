@@ -29,9 +29,8 @@ protected:
 TEST_F(SettingsOverlayTest, OpensOnPersonalSettingsEveryTimeAndSwitchingBuildsAFreshPage) {
     SettingsOverlay* overlay = open();
     EXPECT_EQ(overlay->selectedItem(), t::kPersonal);
-    EXPECT_EQ(SettingsOverlay::labels(),
-              (QStringList{t::kPersonal, t::kSecurity, t::kAppearance, t::kSystem, t::kInviteCode, t::kUpdateLog,
-                           t::kSignOut}));
+    EXPECT_EQ(SettingsOverlay::labels(), (QStringList{t::kPersonal, t::kSecurity, t::kAppearance, t::kSystem,
+                                                      t::kInviteCode, t::kUpdateLog, t::kSignOut}));
 
     clickEntry(overlay, t::kAppearance);
     QPointer<QWidget> appearance = overlay->page();
@@ -81,7 +80,8 @@ TEST_F(SettingsOverlayTest, CancellingSignOutKeepsThePage) {
 TEST_F(SettingsOverlayTest, RefusedSignOutKeepsTheSessionAndTheOverlay) {
     SettingsOverlay* overlay = open();
     clickEntry(overlay, t::kInviteCode);
-    backend.enqueue(QStringLiteral("/api/user/logout"), test::FakeAnswer::envelope(500, QStringLiteral("服务繁忙")));
+    backend.enqueue(QStringLiteral("/api/user/logout"),
+                    test::FakeAnswer::envelope(500, QStringLiteral("服务繁忙")));
     clickEntry(overlay, t::kSignOut);
     ConfirmDialog* confirm = topCard<ConfirmDialog>();
     ASSERT_NE(confirm, nullptr);

@@ -26,7 +26,9 @@ public:
     };
     bool hasScreen() const override { return true; }
     QString currentLocation() const override { return visits.empty() ? QString() : visits.back().location; }
-    void go(const QString& location, const QVariant& extra = {}) override { visits.push_back({location, extra}); }
+    void go(const QString& location, const QVariant& extra = {}) override {
+        visits.push_back({location, extra});
+    }
     std::vector<Visit> visits;
 };
 
@@ -44,8 +46,9 @@ protected:
     }
 
     void signIn() {
-        runTask(UserService::instance().saveUserInfo(Json{
-            {"user", {{"id", "7"}, {"nickname", "tester"}, {"nicknameCode", "tester#1001"}}}, {"token", "t-1"}}));
+        runTask(UserService::instance().saveUserInfo(
+            Json{{"user", {{"id", "7"}, {"nickname", "tester"}, {"nicknameCode", "tester#1001"}}},
+                 {"token", "t-1"}}));
     }
 
     TestContext ctx;

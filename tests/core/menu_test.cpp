@@ -69,12 +69,10 @@ TEST(MenuSelection, MainEntriesByFragmentAndChannelsByTheirOwnSegment) {
         const char* location;
         const char* fragment;
         bool selected;
-    } mains[] = {{"/friend/friend-info/online", "/friend", true},
-                 {"/friend/session-item/s1", "/friend", true},
-                 {"/games/room-detail/r9", "/games", true},
-                 {"/games/hot-game", "/friend", false},
-                 {"/hot-channel", "/hot-channel", true},
-                 {"/cloud-server/manage/3", "/cloud-server", true}};
+    } mains[] = {
+        {"/friend/friend-info/online", "/friend", true}, {"/friend/session-item/s1", "/friend", true},
+        {"/games/room-detail/r9", "/games", true},       {"/games/hot-game", "/friend", false},
+        {"/hot-channel", "/hot-channel", true},          {"/cloud-server/manage/3", "/cloud-server", true}};
     for (const auto& c : mains) {
         SCOPED_TRACE(c.location);
         EXPECT_EQ(Menu::isSelected(QString::fromUtf8(c.location), QString::fromUtf8(c.fragment)), c.selected);
@@ -83,13 +81,14 @@ TEST(MenuSelection, MainEntriesByFragmentAndChannelsByTheirOwnSegment) {
         const char* location;
         const char* id;
         bool selected;
-    } channelCases[] = {{"/channel/12/5", "12", true},    {"/channel/123/5", "12", false},
-                        {"/channel/12", "12", true},      {"/channel/1/12", "12", false},
-                        {"/channel/12?x=1", "12", true},  {"/hot-channel/12", "12", false},
+    } channelCases[] = {{"/channel/12/5", "12", true},     {"/channel/123/5", "12", false},
+                        {"/channel/12", "12", true},       {"/channel/1/12", "12", false},
+                        {"/channel/12?x=1", "12", true},   {"/hot-channel/12", "12", false},
                         {"/channel/a%2Fb/1", "a/b", true}, {"/channel/", "", false}};
     for (const auto& c : channelCases) {
         SCOPED_TRACE(c.location);
-        EXPECT_EQ(Menu::isChannelSelected(QString::fromUtf8(c.location), QString::fromUtf8(c.id)), c.selected);
+        EXPECT_EQ(Menu::isChannelSelected(QString::fromUtf8(c.location), QString::fromUtf8(c.id)),
+                  c.selected);
     }
 }
 
@@ -186,7 +185,8 @@ TEST_F(MenuTest, SignOutSucceedsOnlyWhenTheServerAgrees) {
     ASSERT_TRUE(test::waitUntil([&] { return menu->avatar()->isVisible(); }));
 
     // Refused: silent, still signed in, no navigation.
-    backend.enqueue(QStringLiteral("/api/user/logout"), test::FakeAnswer::envelope(500, QStringLiteral("忙")));
+    backend.enqueue(QStringLiteral("/api/user/logout"),
+                    test::FakeAnswer::envelope(500, QStringLiteral("忙")));
     UserInfoTooltip::showUserInfo(menu->avatar())->signOutButton()->click();
     auto* confirm = qobject_cast<ConfirmDialog*>(topLayer()->card());
     ASSERT_NE(confirm, nullptr);

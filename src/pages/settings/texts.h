@@ -15,7 +15,8 @@ inline const QString kResetExitHint = QStringLiteral("清除之前保存的退�
 inline const QString kReset = QStringLiteral("重置");
 inline const QString kResetDone = QStringLiteral("已重置退出选择设置");
 inline const QString kCleanNetwork = QStringLiteral("清理网络注册表");
-inline const QString kCleanNetworkHint = QStringLiteral("P2P联机会产生较多无用注册表，此功能用于清理无用注册表");
+inline const QString kCleanNetworkHint =
+    QStringLiteral("P2P联机会产生较多无用注册表，此功能用于清理无用注册表");
 inline const QString kClean = QStringLiteral("清理");
 inline const QString kCleaning = QStringLiteral("清理中...");
 inline const QString kCleanDone = QStringLiteral("网络配置清理完成");

@@ -126,9 +126,11 @@ Menu::Menu(const QString& location, QWidget* parent) : QWidget(parent), m_locati
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* messages = addEntry(column, new MenuItem(menu_texts::kMessages, shellIcon(QStringLiteral("message"))));
+    auto* messages =
+        addEntry(column, new MenuItem(menu_texts::kMessages, shellIcon(QStringLiteral("message"))));
     messages->setOnTap([] { navigate(QStringLiteral("/friend/friend-info/online")); });
-    auto* hot = addEntry(column, new MenuItem(menu_texts::kRecommended, shellIcon(QStringLiteral("recommend"))));
+    auto* hot =
+        addEntry(column, new MenuItem(menu_texts::kRecommended, shellIcon(QStringLiteral("recommend"))));
     hot->setOnTap([] { navigate(QStringLiteral("/hot-channel")); });
     auto* cloud = addEntry(column, new MenuItem(menu_texts::kCloud, shellIcon(QStringLiteral("cloud"))));
     cloud->setOnTap([] { navigate(QStringLiteral("/cloud-server")); });

@@ -55,7 +55,8 @@ private:
 
 class CloseGlyph : public QAbstractButton {
 public:
-    explicit CloseGlyph(QWidget* parent) : QAbstractButton(parent), m_icon(shellIcon(QStringLiteral("close"))) {
+    explicit CloseGlyph(QWidget* parent)
+        : QAbstractButton(parent), m_icon(shellIcon(QStringLiteral("close"))) {
         setFixedSize(32, 32);
         setCursor(Qt::PointingHandCursor);
         followTheme(this);
@@ -142,7 +143,8 @@ SettingsOverlay::SettingsOverlay(std::function<void()> onClose, QWidget* parent)
     menuColumn->setContentsMargins(0, 0, 1, 0); // the right border
     menuColumn->setSpacing(0);
     for (const QString& label : labels()) {
-        auto* entry = new EntryButton(label, [this, label] { return m_selected == label; }, menu);
+        auto* entry = new EntryButton(
+            label, [this, label] { return m_selected == label; }, menu);
         connect(entry, &QAbstractButton::clicked, this, [this, label] { select(label); });
         menuColumn->addWidget(entry);
         m_entries.append(entry);
@@ -210,7 +212,8 @@ void SettingsOverlay::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(ThemeHelper::backgroundColor());
     p.drawRoundedRect(QRectF(rect()), 8, 8);
-    p.fillRect(QRect(kMenuWidth, kHeaderHeight, 1, height() - kHeaderHeight - 8), ThemeHelper::dividerColor());
+    p.fillRect(QRect(kMenuWidth, kHeaderHeight, 1, height() - kHeaderHeight - 8),
+               ThemeHelper::dividerColor());
 }
 
 SettingsOverlay* showSettingsOverlay(QWidget* context) {

@@ -7,8 +7,9 @@
 namespace orvo {
 
 QLabel* settingsText(const QString& text, int pixelSize, bool secondary, QWidget* parent, bool bold) {
-    auto* label = new ThemedLabel(text, secondary ? &ThemeHelper::secondaryTextColor : &ThemeHelper::textColor,
-                                  pixelSize, parent, bold ? QFont::Bold : QFont::Normal);
+    auto* label =
+        new ThemedLabel(text, secondary ? &ThemeHelper::secondaryTextColor : &ThemeHelper::textColor,
+                        pixelSize, parent, bold ? QFont::Bold : QFont::Normal);
     label->setTextFormat(Qt::PlainText);
     return label;
 }

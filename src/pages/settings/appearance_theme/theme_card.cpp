@@ -52,14 +52,14 @@ void ThemeCard::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.setPen(ThemeHelper::textColor());
     const qreal textLeft = circle.right() + 16;
-    p.drawText(QRectF(textLeft, height() / 2.0 - 24, width() - textLeft - 60, 24), Qt::AlignLeft | Qt::AlignBottom,
-               m_title);
+    p.drawText(QRectF(textLeft, height() / 2.0 - 24, width() - textLeft - 60, 24),
+               Qt::AlignLeft | Qt::AlignBottom, m_title);
     f.setPixelSize(13);
     f.setBold(false);
     p.setFont(f);
     p.setPen(ThemeHelper::secondaryTextColor());
-    p.drawText(QRectF(textLeft, height() / 2.0 + 2, width() - textLeft - 60, 22), Qt::AlignLeft | Qt::AlignTop,
-               m_description);
+    p.drawText(QRectF(textLeft, height() / 2.0 + 2, width() - textLeft - 60, 22),
+               Qt::AlignLeft | Qt::AlignTop, m_description);
 
     const QRectF mark(width() - 40, (height() - 22) / 2.0, 22, 22);
     if (m_selected) {

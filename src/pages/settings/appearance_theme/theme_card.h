@@ -11,7 +11,8 @@ namespace orvo {
 class ThemeCard : public QAbstractButton {
     Q_OBJECT
 public:
-    ThemeCard(QString title, QString description, QColor accent, const QString& icon, QWidget* parent = nullptr);
+    ThemeCard(QString title, QString description, QColor accent, const QString& icon,
+              QWidget* parent = nullptr);
 
     QString title() const { return m_title; }
     bool isSelected() const { return m_selected; }

@@ -121,22 +121,25 @@ QString InviteCodePageContent::inviteUrl(const QString& webHost, const QString& 
 }
 
 QString InviteCodePageContent::useTypeLabel(const QString& useType) {
-    static const QHash<QString, QString> labels{{QStringLiteral("balance"), QStringLiteral("余额充值")},
-                                                {QStringLiteral("server"), QStringLiteral("购买服务器")},
-                                                {QStringLiteral("server_up"), QStringLiteral("服务器升级")},
-                                                {QStringLiteral("server_renew"), QStringLiteral("服务器续费")}};
+    static const QHash<QString, QString> labels{
+        {QStringLiteral("balance"), QStringLiteral("余额充值")},
+        {QStringLiteral("server"), QStringLiteral("购买服务器")},
+        {QStringLiteral("server_up"), QStringLiteral("服务器升级")},
+        {QStringLiteral("server_renew"), QStringLiteral("服务器续费")}};
     return labels.value(useType, useType);
 }
 
 TableRow InviteCodePageContent::rebateRow(const UserRebateRecord& r) {
-    return {nicknameCell(r.headPortrait, r.nickname, r.nicknameCode), TableCell::plain(money(r.rebateAmount), 1),
+    return {nicknameCell(r.headPortrait, r.nickname, r.nicknameCode),
+            TableCell::plain(money(r.rebateAmount), 1),
             TableCell::plain(QString::number(r.inviteRatio * 100, 'f', 0) + u'%', 1),
             TableCell::plain(useTypeLabel(r.useType), 1),
             TableCell::plain(DateFormatter::formatYMD_HMS(r.createTime), 2)};
 }
 
 TableRow InviteCodePageContent::sonUserRow(const UserSonUser& u) {
-    return {nicknameCell(u.headPortrait, u.nickname, u.nicknameCode), TableCell::plain(money(u.totalRebate), 2),
+    return {nicknameCell(u.headPortrait, u.nickname, u.nicknameCode),
+            TableCell::plain(money(u.totalRebate), 2),
             TableCell::plain(DateFormatter::formatYMD_HMS(u.createTime), 2)};
 }
 

@@ -242,8 +242,7 @@ void SecurityPrivacyPage::openLogoff() {
             if (self && self->m_logoffDialog)
                 OverlayHost::closeEnclosingModal(self->m_logoffDialog);
         },
-        [self](QString password) { return logOffVia(self, std::move(password)); },
-        store);
+        [self](QString password) { return logOffVia(self, std::move(password)); }, store);
 }
 
 namespace {

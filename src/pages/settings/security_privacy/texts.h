@@ -20,7 +20,8 @@ inline const QString kMismatch = QStringLiteral("两次输入的密码不一致"
 inline const QString kChanged = QStringLiteral("密码修改成功，请重新登录");
 inline const QString kDeleteSection = QStringLiteral("注销账号");
 inline const QString kDangerHeading = QStringLiteral("危险操作：注销账号");
-inline const QString kDangerText = QStringLiteral("注销后将无法再登录此账号，所有数据将被清空且无法恢复，请谨慎操作。");
+inline const QString kDangerText =
+    QStringLiteral("注销后将无法再登录此账号，所有数据将被清空且无法恢复，请谨慎操作。");
 inline const QString kDeleteNow = QStringLiteral("立即注销");
 inline const QString kDeleted = QStringLiteral("账号已注销");
 // "60s" while the code button counts down.

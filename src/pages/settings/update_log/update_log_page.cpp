@@ -7,7 +7,10 @@
 #include "pages/settings/texts.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/http_service.h"
+#if __has_include("services/update_check_service.h")
 #include "services/update_check_service.h"
+#define ORVO_HAS_UPDATE_CHECK 1
+#endif
 #include "theme/theme_helper.h"
 #include "utils/date_formatter.h"
 #include "widgets/dialogs/confirm_dialog.h"
@@ -51,6 +54,7 @@ protected:
 };
 
 QString runningVersion() {
+#ifdef ORVO_HAS_UPDATE_CHECK
     if (auto* check = AppContext::current().find<UpdateCheckService>()) {
         try {
             return check->currentVersion();
@@ -58,6 +62,7 @@ QString runningVersion() {
             return {};
         }
     }
+#endif
     return QCoreApplication::applicationVersion();
 }
 
@@ -124,7 +129,7 @@ QCoro::Task<> UpdateLogPageContent::fetchVersionRecord() {
     try {
         SysVersionApi api(ApiService::instance());
         records = co_await api.getVersionRecord();
-    } catch (const std::exception&) {
+    } catch (...) {
         records.clear(); // the API client has shown its toast; the list shows "暂无更新记录"
     }
     if (!self)
@@ -147,7 +152,8 @@ void UpdateLogPageContent::showRecords() {
     }
     for (size_t i = 0; i < m_records.size(); ++i) {
         const VersionRecord& record = m_records[i];
-        const QString heading = t::recordHeading(record.appVersion, DateFormatter::formatYMD(record.createTime));
+        const QString heading =
+            t::recordHeading(record.appVersion, DateFormatter::formatYMD(record.createTime));
         m_headings.append(heading);
         m_listColumn->addWidget(settingsText(heading, 16, false, m_list, true));
         m_listColumn->addSpacing(12);
