@@ -160,6 +160,10 @@ SettingsOverlay::SettingsOverlay(std::function<void()> onClose, QWidget* parent)
     showPage(settings_texts::kPersonal);
 }
 
+ConfirmDialog* SettingsOverlay::signOutDialog() const {
+    return m_signOutDialog;
+}
+
 QWidget* SettingsOverlay::entryButton(const QString& label) const {
     for (QWidget* entry : m_entries)
         if (entry->objectName() == label)

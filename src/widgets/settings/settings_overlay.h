@@ -29,7 +29,7 @@ public:
     void select(const QString& label);
     QWidget* entryButton(const QString& label) const;
     QAbstractButton* closeButton() const { return m_closeButton; }
-    ConfirmDialog* signOutDialog() const { return m_signOutDialog; }
+    ConfirmDialog* signOutDialog() const;
     void close();
 
 protected:

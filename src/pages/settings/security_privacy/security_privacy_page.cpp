@@ -130,6 +130,10 @@ SecurityPrivacyPage::SecurityPrivacyPage(QWidget* parent) : QWidget(parent) {
 
 SecurityPrivacyPage::~SecurityPrivacyPage() = default;
 
+LogoffConfirmDialog* SecurityPrivacyPage::logoffDialog() const {
+    return m_logoffDialog;
+}
+
 void SecurityPrivacyPage::sendVerificationCode() {
     if (m_sending || m_countdown > 0)
         return;

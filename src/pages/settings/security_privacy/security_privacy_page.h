@@ -32,7 +32,7 @@ public:
     AppButton* deleteButton() const { return m_delete; }
     bool isLoading() const { return m_loading; }
     int countdown() const { return m_countdown; }
-    LogoffConfirmDialog* logoffDialog() const { return m_logoffDialog; }
+    LogoffConfirmDialog* logoffDialog() const;
     QString logoffPassword() const { return *m_logoffPassword; }
     // Tests shorten the countdown's tick.
     void setCountdownTick(std::chrono::milliseconds tick) { m_tick.setInterval(tick); }

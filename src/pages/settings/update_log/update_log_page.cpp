@@ -89,6 +89,9 @@ UpdateLogPageContent::UpdateLogPageContent(QWidget* parent) : QWidget(parent), m
     m_check->setBackgroundColor(ThemeHelper::primaryColor());
     m_check->setTextColor(QColor(Qt::white));
     m_check->setOnPressed([this] { checkUpdate(); });
+#ifndef ORVO_HAS_UPDATE_CHECK
+    m_check->setEnabled(false);
+#endif
     row->addWidget(m_check);
     column->addLayout(row);
     column->addSpacing(16);
@@ -194,6 +197,7 @@ void UpdateLogPageContent::checkUpdate() {
 }
 
 QCoro::Task<> UpdateLogPageContent::runCheck() {
+#ifdef ORVO_HAS_UPDATE_CHECK
     QPointer<UpdateLogPageContent> self = this;
     m_checking = true;
     m_check->setLoading(true);
@@ -224,6 +228,9 @@ QCoro::Task<> UpdateLogPageContent::runCheck() {
         co_return;
     m_checking = false;
     m_check->setLoading(false);
+#else
+    co_return; // the version check arrives with the update gate
+#endif
 }
 
 bool UpdateLogPageContent::restartClient() {
