@@ -13,9 +13,9 @@ namespace t = orvo::invite_texts;
 
 namespace {
 
-const QString kInfo = QStringLiteral("/api/user/getInviteCode");
-const QString kRebates = QStringLiteral("/api/userRebate/rebatePage");
-const QString kSons = QStringLiteral("/api/user/getSonUsers");
+const QString kInfo = QStringLiteral("/user/getInviteCode");
+const QString kRebates = QStringLiteral("/userRebate/rebatePage");
+const QString kSons = QStringLiteral("/user/getSonUsers");
 
 Json rebate(const char* useType, double ratio, double amount) {
     return Json{{"userId", "u1"},       {"nickname", "小明"},

@@ -13,9 +13,9 @@ namespace t = orvo::security_texts;
 
 namespace {
 
-const QString kUpdate = QStringLiteral("/api/user/updatePassword");
-const QString kLogOff = QStringLiteral("/api/user/logOff");
-const QString kSms = QStringLiteral("/api/sms/sendPasswordSms");
+const QString kUpdate = QStringLiteral("/user/updatePassword");
+const QString kLogOff = QStringLiteral("/user/logOff");
+const QString kSms = QStringLiteral("/sms/sendPasswordSms");
 
 class SecurityTest : public test::SettingsFixture {
 protected:

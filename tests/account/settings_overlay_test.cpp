@@ -74,29 +74,29 @@ TEST_F(SettingsOverlayTest, CancellingSignOutKeepsThePage) {
     ASSERT_TRUE(test::waitUntil([&] { return host->topModal() && host->topModal()->card() == overlay; }));
     EXPECT_EQ(overlay->selectedItem(), t::kSystem);
     EXPECT_EQ(overlay->page(), page.data());
-    EXPECT_EQ(backend.count(QStringLiteral("/api/user/logout")), 0);
+    EXPECT_EQ(backend.count(QStringLiteral("/user/logout")), 0);
 }
 
 TEST_F(SettingsOverlayTest, RefusedSignOutKeepsTheSessionAndTheOverlay) {
     SettingsOverlay* overlay = open();
-    clickEntry(overlay, t::kInviteCode);
-    backend.enqueue(QStringLiteral("/api/user/logout"),
+    clickEntry(overlay, t::kSystem);
+    backend.enqueue(QStringLiteral("/user/logout"),
                     test::FakeAnswer::envelope(500, QStringLiteral("服务繁忙")));
     clickEntry(overlay, t::kSignOut);
     ConfirmDialog* confirm = topCard<ConfirmDialog>();
     ASSERT_NE(confirm, nullptr);
     confirm->confirm();
     ASSERT_TRUE(test::waitUntil([&] { return host->topModal() && host->topModal()->card() == overlay; }));
-    EXPECT_EQ(backend.count(QStringLiteral("/api/user/logout")), 1);
+    EXPECT_EQ(backend.count(QStringLiteral("/user/logout")), 1);
     EXPECT_TRUE(UserService::instance().isLoggedIn());
-    EXPECT_EQ(overlay->selectedItem(), t::kInviteCode);
+    EXPECT_EQ(overlay->selectedItem(), t::kSystem);
     EXPECT_TRUE(navigator->locations.isEmpty());
     EXPECT_EQ(ctx.toasts().errors(), QStringList{QStringLiteral("服务繁忙")});
 }
 
 TEST_F(SettingsOverlayTest, SignOutEndsTheSessionClosesEverythingAndGoesToLogin) {
     SettingsOverlay* overlay = open();
-    backend.enqueue(QStringLiteral("/api/user/logout"), test::FakeAnswer::okWithoutBody());
+    backend.enqueue(QStringLiteral("/user/logout"), test::FakeAnswer::okWithoutBody());
     clickEntry(overlay, t::kSignOut);
     ConfirmDialog* confirm = topCard<ConfirmDialog>();
     ASSERT_NE(confirm, nullptr);

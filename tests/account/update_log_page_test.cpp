@@ -12,8 +12,8 @@ namespace t = orvo::settings_page_texts;
 
 namespace {
 
-const QString kRecords = QStringLiteral("/api/sysVersion/getVersionRecord");
-const QString kCheck = QStringLiteral("/api/sysVersion/checkUpdate");
+const QString kRecords = QStringLiteral("/sysVersion/getVersionRecord");
+const QString kCheck = QStringLiteral("/sysVersion/checkUpdate");
 
 Json record(const char* version, const char* time) {
     return Json{{"id", version}, {"appVersion", version}, {"content", "<p>修复</p>"}, {"createTime", time}};

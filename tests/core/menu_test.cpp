@@ -185,20 +185,20 @@ TEST_F(MenuTest, SignOutSucceedsOnlyWhenTheServerAgrees) {
     ASSERT_TRUE(test::waitUntil([&] { return menu->avatar()->isVisible(); }));
 
     // Refused: silent, still signed in, no navigation.
-    backend.enqueue(QStringLiteral("/api/user/logout"),
+    backend.enqueue(QStringLiteral("/user/logout"),
                     test::FakeAnswer::envelope(500, QStringLiteral("忙")));
     UserInfoTooltip::showUserInfo(menu->avatar())->signOutButton()->click();
     auto* confirm = qobject_cast<ConfirmDialog*>(topLayer()->card());
     ASSERT_NE(confirm, nullptr);
     confirm->confirm();
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count(QStringLiteral("/api/user/logout")) == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.count(QStringLiteral("/user/logout")) == 1; }));
     ASSERT_TRUE(test::waitUntil([&] { return host->topModal() == nullptr; }));
     EXPECT_TRUE(UserService::instance().isLoggedIn());
     EXPECT_TRUE(navigator->visits.empty());
 
     // Agreed: signed out, then the login page.
     ASSERT_TRUE(test::waitUntil([&] { return host->topModal() == nullptr; })); // the question closed
-    backend.enqueue(QStringLiteral("/api/user/logout"), test::FakeAnswer::okWithoutBody());
+    backend.enqueue(QStringLiteral("/user/logout"), test::FakeAnswer::okWithoutBody());
     UserInfoTooltip::showUserInfo(menu->avatar())->signOutButton()->click();
     confirm = qobject_cast<ConfirmDialog*>(topLayer()->card());
     ASSERT_NE(confirm, nullptr);

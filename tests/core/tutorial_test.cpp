@@ -22,7 +22,7 @@ protected:
         layout->addStretch(1);
         window->show();
     }
-    bool stored() const { return ctx.preferences().value(t::kShownKey, false).toBool(); }
+    bool stored() { return ctx.preferences().value(t::kShownKey, false).toBool(); }
 };
 
 TEST_F(TutorialTest, WalksThreeStepsAndStoresThatItWasShown) {

@@ -170,6 +170,10 @@ Menu::Menu(const QString& location, QWidget* parent) : QWidget(parent), m_locati
     loadUser();
 }
 
+UserAvatar* Menu::avatar() const {
+    return m_avatar;
+}
+
 MenuItem* Menu::addEntry(QVBoxLayout* column, MenuItem* item) {
     column->addWidget(item->wrapInTooltip(), 0, Qt::AlignHCenter);
     return item;

@@ -46,7 +46,7 @@ public:
     const QList<MenuItem*>& mainEntries() const { return m_main; }
     const QList<MenuItem*>& channelEntries() const { return m_channels; }
     MenuItem* addServerEntry() const { return m_addServer; }
-    UserAvatar* avatar() const { return m_avatar; }
+    UserAvatar* avatar() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
