@@ -185,8 +185,7 @@ TEST_F(MenuTest, SignOutSucceedsOnlyWhenTheServerAgrees) {
     ASSERT_TRUE(test::waitUntil([&] { return menu->avatar()->isVisible(); }));
 
     // Refused: silent, still signed in, no navigation.
-    backend.enqueue(QStringLiteral("/user/logout"),
-                    test::FakeAnswer::envelope(500, QStringLiteral("忙")));
+    backend.enqueue(QStringLiteral("/user/logout"), test::FakeAnswer::envelope(500, QStringLiteral("忙")));
     UserInfoTooltip::showUserInfo(menu->avatar())->signOutButton()->click();
     auto* confirm = qobject_cast<ConfirmDialog*>(topLayer()->card());
     ASSERT_NE(confirm, nullptr);

@@ -65,7 +65,8 @@ LogoffConfirmDialog::LogoffConfirmDialog(std::function<void()> onCancel, Confirm
     m_field->setHintText(kHint);
     m_field->lineEdit()->setEchoMode(QLineEdit::Password);
     m_field->setText(*m_password);
-    connect(m_field->lineEdit(), &QLineEdit::textChanged, this, [this](const QString& text) { *m_password = text; });
+    connect(m_field->lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { *m_password = text; });
     column->addWidget(m_field);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
