@@ -10,6 +10,7 @@
 #include "widgets/placeholder_page.h"
 #include "widgets/popup/custom_tooltip.h"
 #include "widgets/settings/settings_overlay.h"
+#include "widgets/settings/settings_parts.h"
 #include "widgets/title_bar_texts.h"
 #include "widgets/window_buttons.h"
 
@@ -111,14 +112,7 @@ QWidget* withHint(QWidget* child, const QString& text) {
 TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAutoFillBackground(true);
-    auto paintBackground = [this] {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, ThemeHelper::cardColor());
-        setPalette(pal);
-    };
-    paintBackground();
-    followTheme(this, paintBackground);
+    fillFromTheme(this, &ThemeHelper::cardColor);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -140,14 +134,7 @@ TitleBar::TitleBar(QWidget* parent) : QWidget(parent) {
     row->addSpacing(8);
     auto* divider = new QWidget(this);
     divider->setFixedSize(1, 14);
-    divider->setAutoFillBackground(true);
-    auto paintDivider = [divider] {
-        QPalette pal = divider->palette();
-        pal.setColor(QPalette::Window, ThemeHelper::dividerColor());
-        divider->setPalette(pal);
-    };
-    paintDivider();
-    followTheme(divider, paintDivider);
+    fillFromTheme(divider, &ThemeHelper::dividerColor);
     row->addWidget(divider, 0, Qt::AlignVCenter);
     row->addSpacing(8);
 

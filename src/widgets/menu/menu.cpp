@@ -14,6 +14,7 @@
 #include "widgets/menu/shell_icons.h"
 #include "widgets/menu/texts.h"
 #include "widgets/menu/user_info_tooltip.h"
+#include "widgets/settings/settings_parts.h"
 #include "widgets/user/user_avatar.h"
 
 #include <QMouseEvent>
@@ -74,14 +75,7 @@ QWidget* divider(QWidget* parent) {
     layout->setContentsMargins(16, 8, 16, 8);
     auto* line = new QWidget(box);
     line->setFixedHeight(2);
-    line->setAutoFillBackground(true);
-    auto paint = [line] {
-        QPalette pal = line->palette();
-        pal.setColor(QPalette::Window, ThemeHelper::dividerColor());
-        line->setPalette(pal);
-    };
-    paint();
-    followTheme(line, paint);
+    fillFromTheme(line, &ThemeHelper::dividerColor);
     layout->addWidget(line);
     return box;
 }
@@ -100,14 +94,7 @@ QString pathOf(const QString& location) {
 
 Menu::Menu(const QString& location, QWidget* parent) : QWidget(parent), m_location(location) {
     setFixedWidth(kWidth);
-    setAutoFillBackground(true);
-    auto paintBackground = [this] {
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, ThemeHelper::cardColor());
-        setPalette(pal);
-    };
-    paintBackground();
-    followTheme(this, paintBackground);
+    fillFromTheme(this, &ThemeHelper::cardColor);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -28,20 +28,6 @@ const QString kCancel = QStringLiteral("取消");
 const QString kConfirm = QStringLiteral("确定");
 const QString kWait = QStringLiteral("请稍等...");
 
-class DialogSurface : public QWidget {
-public:
-    explicit DialogSurface(QWidget* parent) : QWidget(parent) { followTheme(this); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ThemeHelper::cardColor());
-        p.drawRoundedRect(QRectF(rect()), 12, 12);
-    }
-};
-
 } // namespace
 
 LogoffConfirmDialog::LogoffConfirmDialog(std::function<void()> onCancel, Confirm onConfirm,
@@ -51,7 +37,7 @@ LogoffConfirmDialog::LogoffConfirmDialog(std::function<void()> onCancel, Confirm
     setFixedWidth(420);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* surface = new DialogSurface(this);
+    auto* surface = new RoundedSurface(12, &ThemeHelper::cardColor, this);
     outer->addWidget(surface);
     auto* column = new QVBoxLayout(surface);
     column->setContentsMargins(24, 24, 24, 24);

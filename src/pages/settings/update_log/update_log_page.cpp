@@ -39,20 +39,6 @@ namespace t = settings_page_texts;
 
 namespace {
 
-class RoundedCard : public QWidget {
-public:
-    explicit RoundedCard(QWidget* parent) : QWidget(parent) { followTheme(this); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ThemeHelper::cardColor());
-        p.drawRoundedRect(QRectF(rect()), 8, 8);
-    }
-};
-
 QString runningVersion() {
 #ifdef ORVO_HAS_UPDATE_CHECK
     if (auto* check = AppContext::current().find<UpdateCheckService>()) {
@@ -96,7 +82,7 @@ UpdateLogPageContent::UpdateLogPageContent(QWidget* parent) : QWidget(parent), m
     column->addLayout(row);
     column->addSpacing(16);
 
-    auto* card = new RoundedCard(this);
+    auto* card = new RoundedSurface(8, &ThemeHelper::cardColor, this);
     m_states = new QStackedLayout(card);
     auto* spinnerBox = new QWidget(card);
     auto* spinnerLayout = new QVBoxLayout(spinnerBox);
