@@ -9,5 +9,6 @@ void registerUserRoutes(DevBackend& backend);
 void registerFileRoutes(DevBackend& backend);
 void registerSysRoutes(DevBackend& backend);
 void registerAccountRoutes(DevBackend& backend);
+void registerPushRoutes(DevBackend& backend); // POST /dev/push-demo
 
 } // namespace orvo::dev

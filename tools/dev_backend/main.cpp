@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     registerFileRoutes(backend);
     registerSysRoutes(backend);
     registerAccountRoutes(backend);
+    registerPushRoutes(backend);
 
     const quint16 port = backend.listen(parser.value(portOption).toUShort(), parser.value(wsPortOption).toUShort());
     if (port == 0) {
