@@ -97,7 +97,10 @@ ModalLayer::~ModalLayer() {
 
 QCoro::Task<QVariant> ModalLayer::result() {
     auto completion = m_completion; // the layer may be gone when the await resumes
-    co_return co_await detail::ModalAwaiter{completion};
+    // Named, not a braced temporary in the co_await: g++ 12 destroys such a temporary too early,
+    // which released the completion twice.
+    detail::ModalAwaiter awaiter{completion};
+    co_return co_await awaiter;
 }
 
 void ModalLayer::open() {
