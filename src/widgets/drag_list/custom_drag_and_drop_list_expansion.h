@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/drag_list/custom_programmatic_expansion_tile.h"
 #include "widgets/drag_list/drag_list_section.h"
 
 #include <QColor>
@@ -10,8 +11,6 @@
 #include <functional>
 
 namespace orvo {
-
-class CustomProgrammaticExpansionTile;
 
 // The expandable section type of the channel group tree for DragAndDropLists. Besides what the
 // list gives every section, it opens by itself when an entry is held over it for 400 ms while it

@@ -5,7 +5,8 @@
 #include "theme/theme_provider.h"
 #include "widgets/drag_list/expansion_state_store.h"
 #include "widgets/drag_list/texts.h"
-#include "widgets/kit_drawing/line_icon.h"
+#include "widgets/kit_drawing/line_icon_button.h"
+#include "widgets/popup/custom_tooltip.h"
 
 #include <QAbstractButton>
 #include <QEasingCurve>
@@ -39,22 +40,6 @@ double easeOut(double t) {
     c.addCubicBezierSegment(QPointF(0.0, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
     return c.valueForProgress(t);
 }
-
-class AddButton : public QAbstractButton {
-public:
-    explicit AddButton(QWidget* parent) : QAbstractButton(parent) {
-        setFixedSize(kAddBox, kAddBox);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QRectF icon((width() - kAddIcon) / 2.0, (height() - kAddIcon) / 2.0, kAddIcon, kAddIcon);
-        LineIcons::paint(p, icon, LineIcon::Plus, ThemeHelper::textColor());
-    }
-};
 
 // The header row: the section colour, the caller's title, the "+" button. A click toggles the
 // tile; secondary-button presses go on to the section.
@@ -116,10 +101,13 @@ CustomProgrammaticExpansionTile::CustomProgrammaticExpansionTile(Options options
     } else {
         row->addStretch(1);
     }
-    m_add = new AddButton(m_headerRow);
-    m_add->setToolTip(drag_list_texts::kAdd);
-    m_add->hide();
-    row->addWidget(m_add);
+    auto* add = new LineIconButton(LineIcon::Plus, kAddBox, kAddIcon, m_headerRow);
+    add->setHoverCircle(false);
+    add->setColor([] { return ThemeHelper::textColor(); });
+    m_add = add;
+    m_addTip = new CustomTooltip(m_add, drag_list_texts::kAdd, {false, QPoint(0, 16)}, m_headerRow);
+    m_addTip->hide();
+    row->addWidget(m_addTip);
     row->addSpacing(kAddMarginRight);
     connect(m_add, &QAbstractButton::clicked, this, [this] {
         if (m_options.onAdd)
@@ -197,7 +185,7 @@ void CustomProgrammaticExpansionTile::setHovered(bool hovered) {
     if (hovered == m_hovered)
         return;
     m_hovered = hovered;
-    m_add->setVisible(hovered && m_options.showAdd);
+    m_addTip->setVisible(hovered && m_options.showAdd);
     applyHeaderStyle();
 }
 

@@ -76,6 +76,7 @@ private:
     QVariantAnimation m_animation;
     QWidget* m_headerRow = nullptr;
     QAbstractButton* m_add = nullptr;
+    QWidget* m_addTip = nullptr; // the button with its hint
     QWidget* m_clip = nullptr;
     QPointer<QWidget> m_content;
 };
