@@ -4,6 +4,7 @@
 #include "demo_card.h"
 #include "foundation/async.h"
 #include "heading.h"
+#include "rich_kit_demos.h"
 #include "swatch_grid.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
@@ -89,6 +90,7 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     buildToastSection();
     buildModalSection();
     buildSwatches();
+    addRichKitSections(*this);
     m_sections->addStretch();
 
     if (auto* theme = AppContext::current().find<ThemeProvider>())

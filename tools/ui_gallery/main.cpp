@@ -1,6 +1,7 @@
 // orvo-ui-gallery: the kit's theme, toasts and overlay layers on one page, for looking at them.
 #include "app/app_context.h"
 #include "gallery_window.h"
+#include "rich_kit_demos.h"
 #include "theme/theme_provider.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
@@ -27,7 +28,11 @@ int main(int argc, char** argv) {
     QCommandLineOption toastsOption(QStringLiteral("toasts"),
                                     QStringLiteral("Show one toast of each kind at start."));
     QCommandLineOption modalOption(QStringLiteral("modal"), QStringLiteral("Open a modal layer at start."));
-    parser.addOptions({themeOption, toastsOption, modalOption});
+    QCommandLineOption demoOption(
+        QStringLiteral("demo"),
+        QStringLiteral("Open a demo at start: editor, table, pager, groups, preview, choice, crop."),
+        QStringLiteral("NAME"));
+    parser.addOptions({themeOption, toastsOption, modalOption, demoOption});
     parser.process(app);
 
     AppConfig config = AppConfig::fromEnvironment();
@@ -59,5 +64,9 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(modalOption))
         QTimer::singleShot(100, &window, [&window] { window.openDemoModal(true); });
+    if (parser.isSet(demoOption)) {
+        const QString demo = parser.value(demoOption);
+        QTimer::singleShot(150, &window, [&window, demo] { gallery::runRichKitDemo(window, demo); });
+    }
     return QApplication::exec();
 }
