@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "demo_card.h"
+#include "dialog_demos.h"
 #include "foundation/async.h"
 #include "heading.h"
 #include "rich_kit_demos.h"
@@ -89,6 +90,7 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     buildThemeSection();
     buildToastSection();
     buildModalSection();
+    addDialogDemos(*this);
     buildSwatches();
     addRichKitSections(*this);
     m_sections->addStretch();
@@ -160,7 +162,9 @@ void GalleryWindow::buildModalSection() {
 
 void GalleryWindow::buildSwatches() {
     QBoxLayout* row = addSection(QStringLiteral("ThemeHelper 颜色"));
-    row->addWidget(new SwatchGrid);
+    auto* grid = new SwatchGrid;
+    grid->setMinimumSize(grid->sizeHint()); // the page scrolls rather than squeezing the chips
+    row->addWidget(grid);
     row->addStretch();
 }
 
