@@ -1,7 +1,11 @@
+#include "fake_color_scheme.h"
 #include "overlay_fixture.h"
+#include "theme/theme_helper.h"
+#include "theme/theme_provider.h"
 #include "widgets/form/app_text_field.h"
 #include "widgets/form/dropdown_field.h"
 #include "widgets/form/dropdown_menu_list.h"
+#include "widgets/form/verify_code_input.h"
 #include "widgets/popup/popup_panel.h"
 
 #include <QEnterEvent>
@@ -79,6 +83,21 @@ TEST_F(FormFieldTest, MultiLineFieldTakesEnterAsANewLine) {
     EXPECT_EQ(changed.last().at(0).toString(), "第一行\nx");
     field->setMaxLines(1);
     EXPECT_LT(field->sizeHint().height(), threeLines);
+}
+
+TEST_F(FormFieldTest, InnerEditorsFollowTheTheme) {
+    auto& theme = ctx->provide<ThemeProvider>(std::make_unique<ThemeProvider>(
+        ctx.preferences(), std::make_unique<test::FakeColorScheme>(false), ThemeProviderOptions{false}));
+    auto* field = new AppTextField(page.get());
+    auto* code = new VerifyCodeInput(page.get());
+    auto textOf = [](QWidget* editor) { return editor->palette().color(QPalette::Active, QPalette::Text); };
+    EXPECT_EQ(textOf(field->lineEdit()), ThemeHelper::textColor());
+    theme.setThemeType(ThemeType::Light);
+    ASSERT_NE(ThemeHelper::textColor(), QColor(Qt::white));
+    EXPECT_EQ(textOf(field->lineEdit()), ThemeHelper::textColor());
+    EXPECT_EQ(textOf(code->lineEdit()), ThemeHelper::textColor());
+    EXPECT_EQ(code->lineEdit()->palette().color(QPalette::Active, QPalette::PlaceholderText),
+              ThemeHelper::secondaryTextColor());
 }
 
 TEST_F(FormFieldTest, DisabledTextFieldTakesNoInput) {

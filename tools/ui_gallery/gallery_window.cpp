@@ -3,8 +3,10 @@
 #include "app/app_context.h"
 #include "demo_card.h"
 #include "dialog_demos.h"
+#include "form_demo.h"
 #include "foundation/async.h"
 #include "heading.h"
+#include "popup_demo.h"
 #include "rich_kit_demos.h"
 #include "swatch_grid.h"
 #include "theme/theme_helper.h"
@@ -91,6 +93,8 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     buildToastSection();
     buildModalSection();
     addDialogDemos(*this);
+    addFormDemos(*this);
+    addPopupDemos(*this);
     buildSwatches();
     addRichKitSections(*this);
     m_sections->addStretch();

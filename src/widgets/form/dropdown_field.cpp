@@ -36,6 +36,7 @@ public:
         viewport()->setAutoFillBackground(false);
         setAutoFillBackground(false);
         setWidget(list);
+        list->setAutoFillBackground(false); // setWidget turned it on: the panel's card shows through
         setFocusProxy(list);
     }
     QSize sizeHint() const override {
@@ -97,6 +98,10 @@ QString DropdownField::shownLabel() const {
 
 bool DropdownField::isMenuOpen() const {
     return m_popup->isOpen();
+}
+
+DropdownMenuList* DropdownField::menuList() const {
+    return m_list;
 }
 
 void DropdownField::openMenu() {

@@ -39,7 +39,7 @@ public:
     void openMenu();
     void closeMenu();
     // The entries of the open menu, or null.
-    DropdownMenuList* menuList() const { return m_list; }
+    DropdownMenuList* menuList() const;
     // As choosing an entry of the menu does: reports `value` unless it is the current one; closes the menu.
     void choose(const QString& value);
 

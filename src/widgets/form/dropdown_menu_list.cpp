@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 namespace orvo {
 
@@ -32,7 +33,6 @@ DropdownMenuList::DropdownMenuList(DropdownOptions options, std::optional<QStrin
       m_fill(size_t(m_options.size()), 0.0) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_NoSystemBackground);
     m_regular = AppTheme::baseFont();
     m_regular.setPixelSize(kFontPixels);
     m_regular.setWeight(QFont::Normal);
@@ -75,6 +75,16 @@ void DropdownMenuList::setHovered(int index) {
         m_fade.start();
     }
     update();
+}
+
+void DropdownMenuList::revealHovered() {
+    // Inside a scrolling menu (list, viewport, scroll area) the entry chosen by keys stays in view.
+    QWidget* viewport = parentWidget();
+    auto* area = viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+    if (area && m_hovered >= 0) {
+        const QRect r = entryRect(m_hovered);
+        area->ensureVisible(r.center().x(), r.center().y(), 0, r.height() / 2 + kListPadding);
+    }
 }
 
 void DropdownMenuList::tick() {
@@ -157,10 +167,12 @@ void DropdownMenuList::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Down:
         if (n > 0)
             setHovered(m_hovered < 0 ? 0 : qMin(n - 1, m_hovered + 1));
+        revealHovered();
         break;
     case Qt::Key_Up:
         if (n > 0)
             setHovered(m_hovered < 0 ? n - 1 : qMax(0, m_hovered - 1));
+        revealHovered();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -41,6 +41,7 @@ protected:
 
 private:
     void setHovered(int index);
+    void revealHovered();
     void tick();
 
     DropdownOptions m_options;
