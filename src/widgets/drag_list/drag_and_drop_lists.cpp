@@ -19,6 +19,7 @@ namespace {
 constexpr int kAutoScrollBand = 28;
 constexpr int kAutoScrollStep = 8;
 constexpr int kAutoScrollMs = 16;
+constexpr qreal kFeedbackOpacity = 0.85;
 
 class Indicator : public QWidget {
 public:
@@ -244,6 +245,17 @@ void DragAndDropLists::dragMovedAt(const QPoint& globalPos) {
         m_autoScroll.stop();
     else if (!m_autoScroll.isActive())
         m_autoScroll.start();
+}
+
+QPixmap DragAndDropLists::dragPixmap(QWidget* source) {
+    const QPixmap shot = source->grab();
+    QPixmap feedback(shot.size());
+    feedback.setDevicePixelRatio(shot.devicePixelRatio());
+    feedback.fill(Qt::transparent);
+    QPainter p(&feedback);
+    p.setOpacity(kFeedbackOpacity);
+    p.drawPixmap(0, 0, shot);
+    return feedback;
 }
 
 void DragAndDropLists::runDrag(QMimeData* mime, const QPixmap& pixmap, const QPoint& hotSpot) {

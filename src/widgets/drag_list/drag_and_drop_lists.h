@@ -67,6 +67,8 @@ public:
 
     // Runs a drag of this list; the widgets stay until it ends.
     void runDrag(QMimeData* mime, const QPixmap& pixmap, const QPoint& hotSpot);
+    // What a drag shows under the pointer: the dragged widget, slightly see-through.
+    static QPixmap dragPixmap(QWidget* source);
     bool isDragging() const { return m_dragging; }
 
 signals:

@@ -1,26 +1,19 @@
 #pragma once
 
-#include <QWidget>
+#include "widgets/drag_list/drag_list_drop_target.h"
 
 namespace orvo {
 
-class DragAndDropLists;
-
 // The drop target at the end of a section: an entry dropped on it goes last.
-class DragListEndTarget : public QWidget {
+class DragListEndTarget : public DragListDropTarget {
     Q_OBJECT
 public:
     DragListEndTarget(DragAndDropLists* lists, int section, int height, QWidget* parent = nullptr);
 
 protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dragLeaveEvent(QDragLeaveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
-private:
-    DragAndDropLists* m_lists;
-    int m_section;
+    bool accepts(const QMimeData* mime) const override;
+    bool atTop(const QPointF&) const override { return true; }
+    void dropped(const QMimeData* mime, bool atTop) override;
 };
 
 } // namespace orvo
