@@ -7,6 +7,7 @@
 #include "foundation/async.h"
 #include "heading.h"
 #include "popup_demo.h"
+#include "rich_kit_demos.h"
 #include "swatch_grid.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
@@ -95,6 +96,7 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     addFormDemos(*this);
     addPopupDemos(*this);
     buildSwatches();
+    addRichKitSections(*this);
     m_sections->addStretch();
 
     if (auto* theme = AppContext::current().find<ThemeProvider>())

@@ -6,8 +6,10 @@
 #include "utils/image_loader.h"
 #include "widgets/image_preview/texts.h"
 #include "widgets/kit_drawing/line_icon.h"
+#include "widgets/kit_drawing/line_icon_button.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
+#include "widgets/popup/custom_tooltip.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,6 +34,8 @@ constexpr int kIconSide = 24;
 constexpr double kToolbarOpacity = 0.7;
 // Qt reports a wheel notch as 120 units; it moves the view by 100 logical pixels.
 constexpr double kPixelsPerNotch = 100.0;
+// Hints above the buttons, 16 px away.
+const CustomTooltipOptions kTooltipAbove{false, QPoint(0, 16)};
 // The close icon stays white on the dimmed window in every theme.
 const QColor kCloseIconColor = Qt::white;
 
@@ -45,35 +49,6 @@ const ActionInfo kActions[ImagePreview::kActionCount] = {
     {LineIcon::ZoomOut, &image_preview_texts::kZoomOut},
     {LineIcon::ZoomIn, &image_preview_texts::kZoomIn},
     {LineIcon::Reset, &image_preview_texts::kReset},
-};
-
-class IconButton : public QAbstractButton {
-public:
-    IconButton(LineIcon icon, std::optional<QColor> color, QWidget* parent)
-        : QAbstractButton(parent), m_icon(icon), m_color(color) {
-        setFixedSize(kButtonSide, kButtonSide);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor color = m_color.value_or(ThemeHelper::iconColor());
-        if (underMouse()) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(ThemeHelper::withOpacity(color, 0.12));
-            p.drawEllipse(QRectF(rect()).adjusted(4, 4, -4, -4));
-        }
-        const QRectF icon((width() - kIconSide) / 2.0, (height() - kIconSide) / 2.0, kIconSide, kIconSide);
-        LineIcons::paint(p, icon, m_icon, color);
-    }
-
-private:
-    LineIcon m_icon;
-    std::optional<QColor> m_color;
 };
 
 class Toolbar : public QWidget {
@@ -150,16 +125,17 @@ void ImagePreview::build() {
     row->setContentsMargins(kToolbarPadX, kToolbarPadY, kToolbarPadX, kToolbarPadY);
     row->setSpacing(0);
     for (int i = 0; i < kActionCount; ++i) {
-        auto* b = new IconButton(kActions[i].icon, std::nullopt, m_toolbar);
-        b->setToolTip(*kActions[i].tooltip);
+        auto* b = new LineIconButton(kActions[i].icon, kButtonSide, kIconSide, m_toolbar);
         connect(b, &QAbstractButton::clicked, this, [this, i] { run(Action(i)); });
-        row->addWidget(b);
+        row->addWidget(new CustomTooltip(b, *kActions[i].tooltip, kTooltipAbove, m_toolbar));
         m_buttons[i] = b;
     }
     m_toolbar->adjustSize();
 
-    m_close = new IconButton(LineIcon::Close, kCloseIconColor, this);
-    m_close->setToolTip(image_preview_texts::kClose);
+    auto* close = new LineIconButton(LineIcon::Close, kButtonSide, kIconSide, this);
+    close->setColor([] { return kCloseIconColor; });
+    m_close = close;
+    m_closeTip = new CustomTooltip(m_close, image_preview_texts::kClose, kTooltipAbove, this);
     connect(m_close, &QAbstractButton::clicked, this, &ImagePreview::closePreview);
 
     m_animation.setDuration(kAnimationMs);
@@ -323,7 +299,8 @@ void ImagePreview::placeChrome() {
     const QSize bar = m_toolbar->sizeHint();
     m_toolbar->setGeometry((width() - bar.width()) / 2, height() - kEdge - bar.height(), bar.width(),
                            bar.height());
-    m_close->move(width() - kEdge - m_close->width(), kEdge);
+    m_closeTip->adjustSize();
+    m_closeTip->move(width() - kEdge - m_closeTip->width(), kEdge);
 }
 
 void ImagePreview::mousePressEvent(QMouseEvent* event) {

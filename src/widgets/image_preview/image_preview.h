@@ -88,6 +88,7 @@ private:
     QWidget* m_toolbar = nullptr;
     std::array<QAbstractButton*, kActionCount> m_buttons{};
     QAbstractButton* m_close = nullptr;
+    QWidget* m_closeTip = nullptr;
 
     bool m_pressed = false;
     bool m_pressOnImage = false;

@@ -3,6 +3,7 @@
 #include "foundation/delta/delta_editing.h"
 #include "theme/theme_helper.h"
 #include "widgets/kit_drawing/line_icon.h"
+#include "widgets/popup/custom_tooltip.h"
 #include "widgets/rich_text/rich_text_edit.h"
 #include "widgets/rich_text/texts.h"
 
@@ -84,12 +85,12 @@ RichTextToolbar::RichTextToolbar(RichTextEdit* edit, QWidget* parent) : QWidget(
     row->setSpacing(4); // 2 px on each side of every button
     for (int i = 0; i < kRichTextToggleCount; ++i) {
         auto* b = new ToggleButton(kToggles[i].icon, this);
-        b->setToolTip(*kToggles[i].tooltip);
         const auto which = RichTextToggle(i);
         // A click flips the button before `clicked`; the document decides its state instead.
         connect(b, &QAbstractButton::clicked, this, [this, which] { toggle(which); });
         m_buttons[i] = b;
-        row->addWidget(b);
+        // The theme's tooltip placement: below the button, 20 px away.
+        row->addWidget(new CustomTooltip(b, *kToggles[i].tooltip, {true, QPoint(0, 20)}, this));
     }
     row->addStretch();
     connect(edit, &QTextEdit::cursorPositionChanged, this, &RichTextToolbar::refresh);

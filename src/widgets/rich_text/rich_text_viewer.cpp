@@ -8,6 +8,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QUrl>
 
 namespace orvo {
@@ -34,6 +36,9 @@ void RichTextViewer::setDocumentText(const QString& jsonText) {
 void RichTextViewer::setDeltaDocument(const DeltaDocument& document) {
     m_document = document;
     m_document.writeTo(*this->document(), deltaStyle());
+    // Shown from its start, wherever loading left the caret.
+    setTextCursor(QTextCursor(this->document()));
+    verticalScrollBar()->setValue(0);
     updateHeight();
 }
 

@@ -157,6 +157,11 @@ public:
         updateGeometry();
         update();
     }
+    // Room kept at the right for the list's scroll bar, so header and row cells line up.
+    void setTrailingInset(int inset) {
+        m_inset = inset;
+        update();
+    }
     QSize sizeHint() const override { return {width(), m_cells.isEmpty() ? 0 : rowHeight(m_cells, width())}; }
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
     bool hasHeightForWidth() const override { return true; }
@@ -167,13 +172,14 @@ protected:
         QPainter p(this);
         p.fillRect(QRect(0, height() - 1, width(), 1), ThemeHelper::dividerColor());
         const QList<QRect> rects =
-            TableCellPainter::layoutRow(m_cells, rect().adjusted(kPadX, kPadY, -kPadX, -kPadY - 1));
+            TableCellPainter::layoutRow(m_cells, rect().adjusted(kPadX, kPadY, -kPadX - m_inset, -kPadY - 1));
         for (int i = 0; i < m_cells.size(); ++i)
             TableCellPainter::paint(p, rects[i], m_cells[i]);
     }
 
 private:
     QList<TableCell> m_cells;
+    int m_inset = 0;
 };
 
 CommonTable::CommonTable(QWidget* parent) : QWidget(parent) {
@@ -277,6 +283,7 @@ void CommonTable::updateBody() {
     const bool empty = isShowingEmptyText();
     m_empty->setVisible(empty);
     m_list->setVisible(!empty);
+    m_header->setTrailingInset(empty ? 0 : m_list->verticalScrollBar()->sizeHint().width());
 }
 
 bool CommonTable::eventFilter(QObject* watched, QEvent* event) {

@@ -284,7 +284,7 @@ void DataTableWidget::relayoutColumns() {
     const QFontMetrics heading(headingFont());
     int total = 0;
     for (int c = 0; c < columns; ++c) {
-        int w = heading.horizontalAdvance(m_model->headings()[c]) + leftPad(c) + rightPad(c, columns);
+        int w = heading.horizontalAdvance(m_model->headings()[c]) + 1 + leftPad(c) + rightPad(c, columns);
         for (int r = 0; r < m_model->rowCount(); ++r)
             w = std::max(w, m_delegate->sizeHint({}, m_model->index(r, c)).width());
         widths[c] = w;

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QTextLayout>
+#include <QtMath>
 
 namespace orvo {
 
@@ -19,6 +20,11 @@ constexpr int kChipPadX = 8;
 constexpr int kChipPadY = 3;
 // The text on a chip, always on the chip's own colour.
 const QColor kChipTextColor = Qt::white;
+
+// The width a text needs, rounded up: elision compares exact widths.
+int advance(const QFont& font, const QString& text) {
+    return qCeil(QFontMetricsF(font).horizontalAdvance(text)) + 1;
+}
 
 QFont fontOf(int pixelSize, bool bold) {
     QFont f;
@@ -60,8 +66,8 @@ int textWidthLimit(const TableCell& cell, int width) {
 }
 
 QSize chipSize(const TableCell& cell) {
-    const QFontMetrics fm(fontOf(kChipPixelSize, true));
-    return {fm.horizontalAdvance(cell.text) + 2 * kChipPadX, fm.height() + 2 * kChipPadY};
+    const QFont font = fontOf(kChipPixelSize, true);
+    return {advance(font, cell.text) + 2 * kChipPadX, QFontMetrics(font).height() + 2 * kChipPadY};
 }
 
 QRect aligned(const QSize& size, const QRect& rect, Qt::Alignment alignment) {
@@ -81,11 +87,12 @@ QSize TableCellPainter::sizeHint(const TableCell& cell, int width) {
     const QStringList lines = wrapped(cell.text, font, limit, cell.maxLines);
     int textW = 0;
     for (const QString& l : lines)
-        textW = std::max(textW, fm.horizontalAdvance(l));
+        textW = std::max(textW, advance(font, l));
     int textH = fm.height() * int(lines.size());
     if (!cell.secondaryText.isEmpty()) {
-        const QFontMetrics sm(fontOf(kSecondaryPixelSize, false));
-        textW = std::max(textW, sm.horizontalAdvance(cell.secondaryText));
+        const QFont secondary = fontOf(kSecondaryPixelSize, false);
+        const QFontMetrics sm(secondary);
+        textW = std::max(textW, advance(secondary, cell.secondaryText));
         textH += sm.height();
     }
     if (cell.maxWidth > 0)
@@ -157,25 +164,29 @@ void TableCellPainter::paint(QPainter& p, const QRect& rect, const TableCell& ce
 
     const QFont font = fontOf(cell.pixelSize, cell.bold);
     const QFontMetrics fm(font);
-    const int limit = std::max(1, std::min(box.width(), textWidthLimit(cell, rect.width())));
-    const QStringList lines = wrapped(cell.text, font, limit, cell.maxLines);
+    // The text may use the cell's width from where it starts: it is elided only beyond that
+    // (the content box is its measured size, which rounding can make a pixel short).
+    int room = rect.right() + 1 - box.left();
+    if (cell.maxWidth > 0)
+        room = std::min(room, cell.maxWidth);
+    room = std::max(1, room);
+    const QStringList lines = wrapped(cell.text, font, room, cell.maxLines);
     int textH = fm.height() * int(lines.size());
     QFontMetrics sm(fontOf(kSecondaryPixelSize, false));
     if (!cell.secondaryText.isEmpty())
         textH += sm.height();
     int y = box.center().y() - textH / 2 + 1;
-    const Qt::Alignment h = cell.alignment & Qt::AlignHorizontal_Mask;
     p.setFont(font);
     p.setPen(cell.color.value_or(ThemeHelper::textColor()));
     for (const QString& line : lines) {
-        p.drawText(QRect(box.left(), y, box.width(), fm.height()), int(h | Qt::AlignVCenter), line);
+        p.drawText(QRect(box.left(), y, room, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, line);
         y += fm.height();
     }
     if (!cell.secondaryText.isEmpty()) {
         p.setFont(fontOf(kSecondaryPixelSize, false));
         p.setPen(ThemeHelper::secondaryTextColor());
-        p.drawText(QRect(box.left(), y, box.width(), sm.height()), int(h | Qt::AlignVCenter),
-                   sm.elidedText(cell.secondaryText, Qt::ElideRight, box.width()));
+        p.drawText(QRect(box.left(), y, room, sm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   sm.elidedText(cell.secondaryText, Qt::ElideRight, room));
     }
     p.restore();
 }

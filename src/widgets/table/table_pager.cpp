@@ -1,7 +1,7 @@
 #include "widgets/table/table_pager.h"
 
 #include "theme/theme_helper.h"
-#include "widgets/kit_drawing/line_icon.h"
+#include "widgets/kit_drawing/line_icon_button.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -20,33 +20,6 @@ constexpr int kChevronSide = 40;
 constexpr int kChevronIcon = 24;
 // The number on the filled entry of the current page.
 const QColor kCurrentPageTextColor = Qt::white;
-
-class ChevronButton : public QAbstractButton {
-public:
-    ChevronButton(LineIcon icon, QWidget* parent) : QAbstractButton(parent), m_icon(icon) {
-        setFixedSize(kChevronSide, kChevronSide);
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (isEnabled() && underMouse()) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(ThemeHelper::hoverColor());
-            p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
-        }
-        const QColor color = isEnabled() ? ThemeHelper::iconColor() : ThemeHelper::disabledColor();
-        const QRectF icon((width() - kChevronIcon) / 2.0, (height() - kChevronIcon) / 2.0, kChevronIcon,
-                          kChevronIcon);
-        LineIcons::paint(p, icon, m_icon, color);
-    }
-
-private:
-    LineIcon m_icon;
-};
 
 class PageEntry : public QAbstractButton {
 public:
@@ -90,8 +63,8 @@ TablePager::TablePager(QWidget* parent) : QWidget(parent) {
     m_row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     m_row->setSpacing(kEntryMargin * 2); // 4 px margin on both sides of every entry
     m_row->addStretch();
-    m_previous = new ChevronButton(LineIcon::ChevronLeft, this);
-    m_next = new ChevronButton(LineIcon::ChevronRight, this);
+    m_previous = new LineIconButton(LineIcon::ChevronLeft, kChevronSide, kChevronIcon, this);
+    m_next = new LineIconButton(LineIcon::ChevronRight, kChevronSide, kChevronIcon, this);
     m_row->addWidget(m_previous);
     m_row->addWidget(m_next);
     connect(m_previous, &QAbstractButton::clicked, this, [this] { emit pageRequested(m_current - 1); });
