@@ -124,7 +124,7 @@ TEST(FormButton, BusyContentReplacesIconAndLabel) {
     const int padding = 32;
     const int withIcon = button.sizeHint().width();
     EXPECT_EQ(withIcon,
-              QFontMetrics(AppTheme::baseFont()).horizontalAdvance(button.text()) + 20 + 8 + padding)
+              qCeil(QFontMetricsF(AppTheme::baseFont()).horizontalAdvance(button.text())) + 20 + 8 + padding)
         << "icon 20, gap 8, label, padding 16 + 16";
 
     // Busy with an empty busy text: the spinner (20 without a height) alone.
@@ -139,8 +139,9 @@ TEST(FormButton, BusyContentReplacesIconAndLabel) {
     button.setButtonHeight(50);
     QFont font = AppTheme::baseFont();
     font.setPixelSize(14);
-    EXPECT_EQ(button.sizeHint(),
-              QSize(qCeil(20 + 7.5) + QFontMetrics(font).horizontalAdvance("请稍等...") + padding, 50));
+    EXPECT_EQ(
+        button.sizeHint(),
+        QSize(qCeil(20 + 7.5) + qCeil(QFontMetricsF(font).horizontalAdvance("请稍等...")) + padding, 50));
     button.setLoading(false);
     EXPECT_TRUE(button.isActive());
 }

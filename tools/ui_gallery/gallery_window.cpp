@@ -2,8 +2,10 @@
 
 #include "app/app_context.h"
 #include "demo_card.h"
+#include "form_demo.h"
 #include "foundation/async.h"
 #include "heading.h"
+#include "popup_demo.h"
 #include "swatch_grid.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
@@ -88,6 +90,8 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     buildThemeSection();
     buildToastSection();
     buildModalSection();
+    addFormDemos(*this);
+    addPopupDemos(*this);
     buildSwatches();
     m_sections->addStretch();
 
@@ -158,7 +162,9 @@ void GalleryWindow::buildModalSection() {
 
 void GalleryWindow::buildSwatches() {
     QBoxLayout* row = addSection(QStringLiteral("ThemeHelper 颜色"));
-    row->addWidget(new SwatchGrid);
+    auto* swatches = new SwatchGrid;
+    swatches->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum); // keeps its height in the scroll
+    row->addWidget(swatches);
     row->addStretch();
 }
 

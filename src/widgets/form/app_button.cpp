@@ -179,10 +179,10 @@ qreal AppButton::spinnerSize() const {
 }
 
 QSize AppButton::contentSize() const {
-    const QFontMetrics fm(m_font);
+    const QFontMetricsF fm(m_font);
     const QString& label = m_loading ? m_loadingText : m_text;
-    int w = label.isEmpty() ? 0 : fm.horizontalAdvance(label);
-    int h = fm.height();
+    int w = label.isEmpty() ? 0 : qCeil(fm.horizontalAdvance(label));
+    int h = qCeil(fm.height());
     const qreal glyph = spinnerSize();
     if (m_loading) {
         const qreal gap = m_height ? 0.15 * *m_height : kDefaultSpinnerGap;
@@ -225,13 +225,16 @@ void AppButton::applySize() {
 
 void AppButton::elide() {
     const QString& label = m_loading ? m_loadingText : m_text;
-    const QFontMetrics fm(m_font);
+    const QFontMetricsF fm(m_font);
     qreal room = width() - m_padding.left() - m_padding.right();
     if (m_loading)
         room -= spinnerSize() + (m_height ? 0.15 * *m_height : kDefaultSpinnerGap);
     else if (!m_icon.isNull())
         room -= spinnerSize() + kIconGap;
-    m_elided = fm.elidedText(label, Qt::ElideRight, qMax(0, qFloor(room)));
+    // The size hint rounds the label's width up: a label that fits after rounding is not cut.
+    m_elided = fm.horizontalAdvance(label) <= room + 1
+                   ? label
+                   : fm.elidedText(label, Qt::ElideRight, qMax<qreal>(0, room));
 }
 
 void AppButton::refresh() {

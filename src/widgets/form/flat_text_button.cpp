@@ -60,9 +60,10 @@ void FlatTextButton::click() {
 }
 
 QSize FlatTextButton::sizeHint() const {
-    const QFontMetrics fm(m_font);
-    const int w = m_width.value_or(fm.horizontalAdvance(m_text) + m_padding.left() + m_padding.right());
-    return QSize(w, fm.height() + m_padding.top() + m_padding.bottom());
+    const QFontMetricsF fm(m_font);
+    const int w =
+        m_width.value_or(qCeil(fm.horizontalAdvance(m_text)) + m_padding.left() + m_padding.right());
+    return QSize(w, qCeil(fm.height()) + m_padding.top() + m_padding.bottom());
 }
 
 void FlatTextButton::paintEvent(QPaintEvent*) {
@@ -76,9 +77,12 @@ void FlatTextButton::paintEvent(QPaintEvent*) {
     }
     p.setFont(m_font);
     p.setPen(color);
-    const QRect room = rect().marginsRemoved(m_padding);
-    const QFontMetrics fm(m_font);
-    p.drawText(rect(), Qt::AlignCenter, fm.elidedText(m_text, Qt::ElideRight, qMax(0, room.width())));
+    const qreal room = rect().marginsRemoved(m_padding).width();
+    const QFontMetricsF fm(m_font);
+    // The size hint rounds the width up: a label that fits after rounding is not cut.
+    const bool fits = fm.horizontalAdvance(m_text) <= room + 1;
+    p.drawText(rect(), Qt::AlignCenter,
+               fits ? m_text : fm.elidedText(m_text, Qt::ElideRight, qMax<qreal>(0, room)));
 }
 
 void FlatTextButton::mousePressEvent(QMouseEvent* event) {
