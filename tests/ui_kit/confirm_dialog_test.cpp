@@ -30,12 +30,8 @@ protected:
 
 TEST_F(ConfirmDialogTest, DoublePressRunsTheActionOnceAndShowsProcessing) {
     test::DialogGate gate;
-    int runs = 0;
     ConfirmDialogOptions options;
-    options.onConfirm = [&]() -> QCoro::Task<> {
-        ++runs;
-        co_await gate.wait();
-    };
+    options.onConfirm = gate.confirmAction();
     auto result =
         ConfirmDialog::show(page.get(), QStringLiteral("删除"), QStringLiteral("确认删除？"), options);
     ConfirmDialog* dialog = topDialog();
@@ -45,7 +41,7 @@ TEST_F(ConfirmDialogTest, DoublePressRunsTheActionOnceAndShowsProcessing) {
     dialog->confirmButton()->click();
     dialog->confirmButton()->click(); // disabled now: no second run
     dialog->confirm();                // nor by any other way in
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(gate.runs, 1);
     EXPECT_TRUE(dialog->isProcessing());
     EXPECT_FALSE(dialog->confirmButton()->isEnabled());
     EXPECT_EQ(dialog->confirmButton()->shownText(), t::kProcessing);
@@ -55,18 +51,14 @@ TEST_F(ConfirmDialogTest, DoublePressRunsTheActionOnceAndShowsProcessing) {
 
     gate.release();
     EXPECT_TRUE(test::runTask(std::move(result)));
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(gate.runs, 1);
     EXPECT_TRUE(host->modalLayers().isEmpty());
 }
 
 TEST_F(ConfirmDialogTest, FailingActionKeepsTheDialogOpenAndIdle) {
     test::DialogGate gate;
-    int runs = 0;
     ConfirmDialogOptions options;
-    options.onConfirm = [&]() -> QCoro::Task<> {
-        ++runs;
-        co_await gate.wait();
-    };
+    options.onConfirm = gate.confirmAction();
     bool cancelled = false;
     options.onCancel = [&] { cancelled = true; };
     auto result =
@@ -85,7 +77,7 @@ TEST_F(ConfirmDialogTest, FailingActionKeepsTheDialogOpenAndIdle) {
     // Another try that succeeds closes it.
     gate.reset();
     dialog->confirm();
-    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(gate.runs, 2);
     gate.release();
     EXPECT_TRUE(test::runTask(std::move(result)));
     EXPECT_FALSE(cancelled);

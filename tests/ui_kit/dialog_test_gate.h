@@ -3,6 +3,8 @@
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QString>
+#include <functional>
 #include <stdexcept>
 
 namespace orvo::test {
@@ -31,6 +33,23 @@ public:
         m_failure.clear();
     }
     int waiting() const { return m_waiting; }
+
+    // A confirm dialog action: counts its run in `runs`, then waits for the gate.
+    std::function<QCoro::Task<>()> confirmAction() {
+        return [this]() -> QCoro::Task<> {
+            ++runs;
+            co_await wait();
+        };
+    }
+    // An input dialog action: counts its run, waits for the gate, then answers with its text.
+    std::function<QCoro::Task<QString>(QString)> echoAction() {
+        return [this](QString text) -> QCoro::Task<QString> {
+            ++runs;
+            co_await wait();
+            co_return text;
+        };
+    }
+    int runs = 0;
 
 signals:
     void released();

@@ -12,7 +12,7 @@ namespace orvo::test {
 // A platform service whose download the test scripts. Like the desktop one it answers a
 // cancellation through the token with the error "下载已取消" (on the next turn), calls at most
 // one of completion and error, and lets go of the callbacks once the download has ended.
-class ScriptedDownloadPlatform final : public PlatformService {
+class ScriptedDownloadPlatform final : public QObject, public PlatformService {
 public:
     QCoro::Task<> initialize() override { co_return; }
     void setAutoLaunch(bool) override {}
@@ -28,8 +28,8 @@ public:
             return; // the request and its callbacks go at once, none is called
         m_request = std::move(request);
         if (token) {
-            QObject::connect(token.get(), &DownloadCancelToken::cancelRequested, token.get(), [this] {
-                QTimer::singleShot(0, [this] { fail(platform_texts::downloadCancelled); });
+            QObject::connect(token.get(), &DownloadCancelToken::cancelRequested, this, [this] {
+                QTimer::singleShot(0, this, [this] { fail(platform_texts::downloadCancelled); });
             });
         }
     }

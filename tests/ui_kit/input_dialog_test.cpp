@@ -99,18 +99,13 @@ TEST_F(InputDialogTest, TrimmedTextIsValidatedOnSubmitAndPassedToTheAction) {
 
 TEST_F(InputDialogTest, EnterTwiceStartsOneSubmissionThatShowsBusy) {
     test::DialogGate gate;
-    int runs = 0;
-    auto result = open([&](QString text) -> QCoro::Task<QString> {
-        ++runs;
-        co_await gate.wait();
-        co_return text;
-    });
+    auto result = open(gate.echoAction());
     InputDialog* dialog = topDialog();
     dialog->field()->setText(QStringLiteral("x"));
     QTest::keyClick(dialog->field(), Qt::Key_Return);
     QTest::keyClick(dialog->field(), Qt::Key_Enter);
     dialog->confirmButton()->click();
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(gate.runs, 1);
     EXPECT_TRUE(dialog->isSubmitting());
     EXPECT_FALSE(dialog->confirmButton()->isEnabled());
     EXPECT_TRUE(dialog->confirmButton()->isBusy());
@@ -120,10 +115,7 @@ TEST_F(InputDialogTest, EnterTwiceStartsOneSubmissionThatShowsBusy) {
 
 TEST_F(InputDialogTest, CancelWhileSubmittingClosesAtOnceAndDropsTheLateResult) {
     test::DialogGate gate;
-    auto result = open([&](QString text) -> QCoro::Task<QString> {
-        co_await gate.wait();
-        co_return text;
-    });
+    auto result = open(gate.echoAction());
     InputDialog* dialog = topDialog();
     dialog->field()->setText(QStringLiteral("late"));
     dialog->submit();
@@ -138,10 +130,7 @@ TEST_F(InputDialogTest, CancelWhileSubmittingClosesAtOnceAndDropsTheLateResult) 
 
 TEST_F(InputDialogTest, FailingActionShowsTheErrorUnderTheFieldAndStaysOpen) {
     test::DialogGate gate;
-    auto result = open([&](QString text) -> QCoro::Task<QString> {
-        co_await gate.wait();
-        co_return text;
-    });
+    auto result = open(gate.echoAction());
     InputDialog* dialog = topDialog();
     dialog->field()->setText(QStringLiteral("name"));
     dialog->submit();

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "demo_card.h"
+#include "dialog_demos.h"
 #include "form_demo.h"
 #include "foundation/async.h"
 #include "heading.h"
@@ -92,6 +93,7 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     buildModalSection();
     addFormDemos(*this);
     addPopupDemos(*this);
+    addDialogDemos(*this);
     buildSwatches();
     m_sections->addStretch();
 
@@ -162,9 +164,9 @@ void GalleryWindow::buildModalSection() {
 
 void GalleryWindow::buildSwatches() {
     QBoxLayout* row = addSection(QStringLiteral("ThemeHelper 颜色"));
-    auto* swatches = new SwatchGrid;
-    swatches->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum); // keeps its height in the scroll
-    row->addWidget(swatches);
+    auto* grid = new SwatchGrid;
+    grid->setMinimumSize(grid->sizeHint()); // the page scrolls rather than squeezing the chips
+    row->addWidget(grid);
     row->addStretch();
 }
 
