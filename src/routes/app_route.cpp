@@ -48,6 +48,7 @@
 #include "routes/texts.h"
 
 #include <QRegularExpression>
+#include <QUrlQuery>
 
 namespace orvo {
 
@@ -347,8 +348,11 @@ QString _getCategoryFromPath(const QString& path) {
 std::vector<Route> appRoutes() {
     std::vector<Route> routes;
     routes.push_back(Route::redirect(QStringLiteral("/"), redirectTo(text(kLoginLocation))));
-    routes.push_back(
-        Route::page(QStringLiteral("/login"), plainPage<LoginPage>()).named(QStringLiteral("LoginPage")));
+    // "/login?channelCode=…" joins that channel on the way in.
+    routes.push_back(Route::page(QStringLiteral("/login"), [](const RouteState& s) -> QWidget* {
+                         return new LoginPage(QUrlQuery(s.query).queryItemValue(QStringLiteral("channelCode"),
+                                                                                QUrl::FullyDecoded));
+                     }).named(QStringLiteral("LoginPage")));
     routes.push_back(Route::page(QStringLiteral("/invite/:code"), [](const RouteState& s) -> QWidget* {
                          return new ChannelInvitePage(s.param(QStringLiteral("code")));
                      }).named(QStringLiteral("ChannelInvitePage")));

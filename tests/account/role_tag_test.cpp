@@ -44,7 +44,7 @@ TEST(RoleTag, WidthTooltipAndHeight) {
     TestContext ctx;
     RoleTag fixed("一个非常非常长的角色名称超出宽度", "#FF0000FF", QString("single"), true, 28, 12, 12);
     EXPECT_EQ(fixed.sizeHint(), QSize(100, 28));
-    EXPECT_EQ(fixed.toolTip(), "一个非常非常长的角色名称超出宽度");
+    EXPECT_EQ(fixed.message(), "一个非常非常长的角色名称超出宽度");
     RoleTag shortTag("A", "#FF0000FF", QString("single"), false, 32, 16, 13);
     RoleTag longTag("AAAAAAAA", "#FF0000FF", QString("single"), false, 32, 16, 13);
     EXPECT_EQ(shortTag.sizeHint().height(), 32);

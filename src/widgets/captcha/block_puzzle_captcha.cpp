@@ -10,9 +10,9 @@
 #include "models/captcha/captcha_slider.h"
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
-#include "theme/theme_provider.h"
 #include "widgets/captcha/captcha_colors.h"
 #include "widgets/captcha/texts.h"
+#include "widgets/form/theme_watch.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/user/account_icons.h"
 
@@ -114,8 +114,7 @@ BlockPuzzleCaptcha::BlockPuzzleCaptcha(CaptchaApi& api, SuccessCallback onSucces
         update(imageRect().toAlignedRect());
     });
 
-    if (auto* theme = AppContext::hasCurrent() ? AppContext::current().find<ThemeProvider>() : nullptr)
-        connect(theme, &ThemeProvider::changed, this, qOverload<>(&QWidget::update));
+    followTheme(this);
 
     loadCaptcha();
 }

@@ -1,9 +1,8 @@
 #include "widgets/channel/channel_text_icon.h"
 
-#include "app/app_context.h"
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
-#include "theme/theme_provider.h"
+#include "widgets/form/theme_watch.h"
 #include "widgets/user/account_icons.h"
 #include "widgets/user/remote_picture.h"
 
@@ -28,9 +27,7 @@ ChannelTextIcon::ChannelTextIcon(QString channelName, qreal size, std::optional<
       m_muted(isMuted), m_picture(new RemotePicture(this)) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(m_picture, &RemotePicture::changed, this, qOverload<>(&QWidget::update));
-    if (AppContext::hasCurrent())
-        if (auto* theme = AppContext::current().find<ThemeProvider>())
-            connect(theme, &ThemeProvider::changed, this, qOverload<>(&QWidget::update));
+    followTheme(this);
     loadPicture();
 }
 

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "widgets/popup/custom_tooltip.h"
+
 #include <QColor>
 #include <QString>
-#include <QWidget>
 #include <optional>
 
 namespace orvo {
 
 // The chip of one channel role: the name on a tint of the role's colour, with fully rounded ends
 // and a 1 px divider-coloured border; a two-colour gradient role draws tint and name in its
-// gradient. Hovering shows the name.
-class RoleTag : public QWidget {
+// gradient. Hovering shows the name 16 px below the chip.
+class RoleTag : public CustomTooltip {
     Q_OBJECT
 public:
     // How a role's colour text is drawn, resolved against the current theme.
@@ -30,24 +31,13 @@ public:
 
     const QString& name() const { return m_name; }
     Look look() const { return look(m_roleColor, m_colorType); }
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
     static constexpr qreal kFixedWidth = 100;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
-    QFont tagFont() const;
-
     QString m_name;
     QString m_roleColor;
     std::optional<QString> m_colorType;
-    bool m_fixedWidth;
-    qreal m_height;
-    qreal m_padding;
-    qreal m_fontSize;
 };
 
 } // namespace orvo

@@ -1,8 +1,7 @@
 #include "widgets/user/user_avatar.h"
 
-#include "app/app_context.h"
 #include "theme/theme_helper.h"
-#include "theme/theme_provider.h"
+#include "widgets/form/theme_watch.h"
 #include "widgets/user/account_icons.h"
 #include "widgets/user/remote_picture.h"
 #include "widgets/user/user_colors.h"
@@ -29,9 +28,7 @@ UserAvatar::UserAvatar(QString imageUrl, qreal size, std::optional<bool> online,
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(m_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
     connect(m_picture, &RemotePicture::changed, this, qOverload<>(&QWidget::update));
-    if (AppContext::hasCurrent())
-        if (auto* theme = AppContext::current().find<ThemeProvider>())
-            connect(theme, &ThemeProvider::changed, this, qOverload<>(&QWidget::update));
+    followTheme(this);
     loadPicture();
 }
 
