@@ -221,9 +221,16 @@ public:
             QStringLiteral("body { color: %1; font-size: 16px; margin: 0; } a { color: %2; }")
                 .arg(style::kText.name(), style::kFillEnd.name()));
         setStyleSheet(
-            QStringLiteral("QTextBrowser { color: %1; background: %2; border: 1px solid %3; "
-                           "border-radius: 8px; padding: 12px; }")
-                .arg(style::kText.name(), rgba(style::kNotesBackground), rgba(style::kNotesBorder)));
+            QStringLiteral(
+                "QTextBrowser { color: %1; background: %2; border: 1px solid %3; border-radius: 8px; "
+                "padding: 12px; }"
+                "QScrollBar:vertical { background: transparent; width: 8px; margin: 4px 2px; }"
+                "QScrollBar::handle:vertical { background: %4; border-radius: 3px; min-height: 24px; }"
+                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: %5; "
+                "border-radius: 3px; }")
+                .arg(style::kText.name(), rgba(style::kNotesBackground), rgba(style::kNotesBorder),
+                     rgba(style::kScrollHandle), rgba(style::kTrack)));
         connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
             if (url.scheme() == u"http" || url.scheme() == u"https")
                 QDesktopServices::openUrl(url);

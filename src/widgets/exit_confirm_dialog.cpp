@@ -56,7 +56,7 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color)
         break;
     }
     case Glyph::Power:
-        p.drawArc(r, 120 * 16, -240 * 16);
+        p.drawArc(r, 60 * 16, -300 * 16); // open at the top, where the stroke enters
         p.drawLine(QPointF(r.center().x(), r.top() - 1), QPointF(r.center().x(), r.center().y()));
         break;
     case Glyph::Minimize:
