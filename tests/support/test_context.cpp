@@ -8,6 +8,7 @@ TestContext::TestContext(AppConfig config) {
     m_preferences = &m_context->provide<Preferences>(std::make_unique<MemoryPreferences>());
     m_clock = &m_context->provide<Clock>(std::make_unique<ManualClock>());
     m_toasts = &m_context->provide<ToastPresenter>(std::make_unique<RecordingToasts>());
+    m_secrets = &m_context->provide<SecretStore>(std::make_unique<FakeSecretStore>());
 }
 
 } // namespace orvo::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_context.h"
+#include "support/fake_secret_store.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences.h"
 #include "support/recording_toasts.h"
@@ -9,8 +10,8 @@
 
 namespace orvo::test {
 
-// A fresh AppContext with in-memory preferences, a manual clock, recorded toasts and a private
-// data folder. Services a test needs are provided on top of it.
+// A fresh AppContext with in-memory preferences and secrets, a manual clock, recorded toasts and a
+// private data folder. Services a test needs are provided on top of it.
 class TestContext {
 public:
     explicit TestContext(AppConfig config = AppConfig::defaults());
@@ -20,6 +21,7 @@ public:
     MemoryPreferences& preferences() { return *m_preferences; }
     ManualClock& clock() { return *m_clock; }
     RecordingToasts& toasts() { return *m_toasts; }
+    FakeSecretStore& secrets() { return *m_secrets; }
     QString dataDir() const { return m_dataDir.path(); }
 
 private:
@@ -28,6 +30,7 @@ private:
     MemoryPreferences* m_preferences = nullptr;
     ManualClock* m_clock = nullptr;
     RecordingToasts* m_toasts = nullptr;
+    FakeSecretStore* m_secrets = nullptr;
 };
 
 } // namespace orvo::test

@@ -9,6 +9,7 @@ void registerUserRoutes(DevBackend& backend);
 void registerFileRoutes(DevBackend& backend);
 void registerSysRoutes(DevBackend& backend);
 void registerAccountRoutes(DevBackend& backend);
+void registerPushRoutes(DevBackend& backend); // POST /dev/push-demo
 // Version check, installer download ("--update-available") and the activity report.
 void registerUpdateRoutes(DevBackend& backend);
 

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     registerFileRoutes(backend);
     registerSysRoutes(backend);
     registerAccountRoutes(backend);
+    registerPushRoutes(backend);
     registerUpdateRoutes(backend);
 
     const quint16 port =

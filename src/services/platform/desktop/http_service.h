@@ -1,0 +1,76 @@
+#pragma once
+
+#include "services/platform/desktop/http_service_host.h"
+#include "services/platform/desktop/http_service_request.h"
+#include "services/platform/session_source.h"
+
+#include <QObject>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QTcpServer;
+class QWidget;
+
+namespace orvo {
+
+class AppContext;
+class HttpServiceRouter;
+
+// The loopback endpoint on 127.0.0.1 (port 17715): a second start of the client raises the
+// running window with GET "/windowToTop", the web invitation page hands over an invitation with
+// POST "/showChannelInvite". Only the loopback address is bound. Each connection carries one
+// request, read within caps and a time limit, answered with JSON and closed; a bad request
+// never affects the server or other connections.
+class HttpService : public QObject, private HttpServiceHost {
+    Q_OBJECT
+public:
+    static constexpr quint16 defaultPort = 17715;
+    static constexpr std::chrono::milliseconds defaultRequestTimeout{5000};
+    static constexpr int maxConnections = 32;
+
+    // `port` 0 picks a free port (tests).
+    explicit HttpService(AppContext& context, quint16 port = defaultPort, QObject* parent = nullptr);
+    ~HttpService() override;
+    static HttpService& instance();
+
+    // The main window to raise; nothing can be raised while it gives none.
+    void setMainWindowProvider(std::function<QWidget*()> provider) { m_mainWindow = std::move(provider); }
+    // Replaces the invitation dialog (tests record instead).
+    void setInvitePresenter(std::function<void(const ChannelInviteInfo&)> presenter) {
+        m_presenter = std::move(presenter);
+    }
+    void setSessionSource(SessionSource session) { m_session = std::move(session); }
+    void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    void setLimits(HttpServiceLimits limits) { m_limits = limits; }
+
+    // Binds 127.0.0.1 and listens; a second call does nothing. Throws std::runtime_error
+    // "HTTP服务器启动失败: " + cause when the port cannot be bound.
+    void start();
+    bool isListening() const;
+    quint16 port() const; // the bound port, or the requested one before start
+
+private:
+    class Connection;
+
+    void onNewConnection();
+    void showMainWindow() override;
+    void bringMainWindowToFront() override;
+    bool isLoggedIn() override;
+    Navigator* navigator() override;
+    QList<Channel> joinedChannels() override;
+    void showInvite(const ChannelInviteInfo& invite) override;
+
+    AppContext& m_context;
+    quint16 m_port;
+    SessionSource m_session;
+    std::function<QWidget*()> m_mainWindow;
+    std::function<void(const ChannelInviteInfo&)> m_presenter;
+    std::chrono::milliseconds m_timeout = defaultRequestTimeout;
+    HttpServiceLimits m_limits;
+    std::unique_ptr<HttpServiceRouter> m_router;
+    QTcpServer* m_server = nullptr;
+    int m_connections = 0;
+};
+
+} // namespace orvo
