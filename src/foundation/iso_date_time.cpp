@@ -1,10 +1,71 @@
 #include "foundation/iso_date_time.h"
 
 #include <QTimeZone>
+#include <array>
+#include <chrono>
+#include <limits>
 
 namespace orvo {
 
 namespace {
+
+// Qt's own local-time conversion asks the C library for every value (about a microsecond, more
+// when TZ is unset). Long lists hold thousands of times on few distinct days, so the local UTC
+// offset is remembered per day: only days whose offset does not change (no daylight-saving
+// switch) are remembered, and entries expire after a minute so a changed system time zone shows.
+class LocalOffsets {
+public:
+    // The local offset in seconds at a UTC instant.
+    int forUtc(qint64 utcMs) {
+        const qint64 day = floorDiv(utcMs, kDayMs);
+        if (const int* cached = find(m_utc, day))
+            return *cached;
+        const int first = QDateTime::fromMSecsSinceEpoch(day * kDayMs, Qt::LocalTime).offsetFromUtc();
+        const int last =
+            QDateTime::fromMSecsSinceEpoch(day * kDayMs + kDayMs - 1, Qt::LocalTime).offsetFromUtc();
+        if (first != last)
+            return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime).offsetFromUtc();
+        store(m_utc, day, first);
+        return first;
+    }
+    // The local offset in seconds of a local wall time.
+    int forWall(QDate date, QTime time) {
+        const qint64 day = date.toJulianDay();
+        if (const int* cached = find(m_wall, day))
+            return *cached;
+        const int first = QDateTime(date, QTime(0, 0), Qt::LocalTime).offsetFromUtc();
+        const int last = QDateTime(date, QTime(23, 59, 59, 999), Qt::LocalTime).offsetFromUtc();
+        if (first != last)
+            return QDateTime(date, time, Qt::LocalTime).offsetFromUtc();
+        store(m_wall, day, first);
+        return first;
+    }
+
+private:
+    static constexpr qint64 kDayMs = 86400000;
+    struct Entry {
+        qint64 day = std::numeric_limits<qint64>::min();
+        int offset = 0;
+        std::chrono::steady_clock::time_point at;
+    };
+    using Table = std::array<Entry, 64>;
+
+    static qint64 floorDiv(qint64 a, qint64 b) { return a / b - ((a % b) < 0 ? 1 : 0); }
+    static const int* find(const Table& table, qint64 day) {
+        const Entry& e = table[static_cast<std::size_t>(day & 63)];
+        if (e.day != day || std::chrono::steady_clock::now() - e.at > std::chrono::minutes(1))
+            return nullptr;
+        return &e.offset;
+    }
+    static void store(Table& table, qint64 day, int offset) {
+        table[static_cast<std::size_t>(day & 63)] = Entry{day, offset, std::chrono::steady_clock::now()};
+    }
+
+    Table m_utc;
+    Table m_wall;
+};
+
+thread_local LocalOffsets t_localOffsets;
 
 struct Cursor {
     QStringView s;
@@ -107,17 +168,19 @@ std::optional<QDateTime> parseIsoDateTime(QStringView text) {
     if (hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     const QTime time(hour, minute, second, msec);
+    // The result shows local wall time; it carries the local offset of that moment.
     if (!offsetSeconds)
-        return QDateTime(date, time, Qt::LocalTime);
-    return QDateTime(date, time, Qt::OffsetFromUTC, *offsetSeconds).toLocalTime();
+        return QDateTime(date, time, Qt::OffsetFromUTC, t_localOffsets.forWall(date, time));
+    const qint64 utcMs = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch() - qint64(*offsetSeconds) * 1000;
+    return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::OffsetFromUTC, t_localOffsets.forUtc(utcMs));
 }
 
 QString formatIsoDateTime(const QDateTime& time) {
     if (!time.isValid())
         return {};
     QDateTime t = time;
-    if (t.timeSpec() == Qt::LocalTime)
-        t = t.toOffsetFromUtc(t.offsetFromUtc());
+    if (t.timeSpec() != Qt::OffsetFromUTC)
+        t = t.toOffsetFromUtc(t.offsetFromUtc()); // "Z" for UTC would read back the same, "+00:00" is clearer
     return t.toString(Qt::ISODateWithMs);
 }
 

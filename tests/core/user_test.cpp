@@ -41,7 +41,27 @@ TEST(IsoDateTime, ReadsTheFormsTheBackendWrites) {
         const auto parsed = parseIsoDateTime(QString::fromLatin1(text));
         ASSERT_TRUE(parsed.has_value());
         EXPECT_EQ(parsed->toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
-        EXPECT_EQ(parsed->timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(parsed->date(), expected.toLocalTime().date()) << "local wall time";
+        EXPECT_EQ(parsed->time(), expected.toLocalTime().time());
+    }
+}
+
+TEST(IsoDateTime, AgreesWithLocalTimeAcrossTheYear) {
+    // Every hour of a year, so daylight-saving switches of the process's time zone are crossed
+    // (run with TZ=America/New_York or Europe/Berlin to see them).
+    for (int hour = 0; hour < 366 * 24; hour += 5) {
+        const QDateTime wall = QDateTime(QDate(2024, 1, 1), QTime(0, 30), Qt::LocalTime).addSecs(hour * 3600);
+        const QString text = wall.toString("yyyy-MM-dd HH:mm:ss");
+        const auto parsed = parseIsoDateTime(text);
+        ASSERT_TRUE(parsed.has_value());
+        const QDateTime expected = QDateTime(wall.date(), wall.time(), Qt::LocalTime);
+        EXPECT_EQ(parsed->toMSecsSinceEpoch(), expected.toMSecsSinceEpoch()) << text.toStdString();
+        const QDateTime instant = QDateTime(QDate(2024, 1, 1), QTime(0, 30), Qt::UTC).addSecs(hour * 3600);
+        const auto fromUtc = parseIsoDateTime(instant.toString(Qt::ISODate));
+        ASSERT_TRUE(fromUtc.has_value());
+        EXPECT_EQ(fromUtc->time(), instant.toLocalTime().time())
+            << instant.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(fromUtc->date(), instant.toLocalTime().date());
     }
 }
 
