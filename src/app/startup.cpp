@@ -2,6 +2,7 @@
 
 #include "api/file/file_api.h"
 #include "app/app_context.h"
+#include "app/startup_process_monitor.h"
 #include "app/startup_session_hooks.h"
 #include "app/startup_update_gate.h"
 #include "foundation/async.h"
@@ -110,6 +111,7 @@ void Startup::provideServices(AppContext& context) {
     ProcessService& processes = context.provide<ProcessService>(std::make_unique<ProcessService>(
         context, os::createProcessEnumerator(), os::createWindowEnumerator()));
     context.provide<UserProcessService>(std::make_unique<UserProcessService>(context, processes, api));
+    context.provide<ProcessMonitor>(std::make_unique<StartupProcessMonitor>(context));
     context.provide<UpdateCheckService>(std::make_unique<UpdateCheckService>(context));
     context.provide<ExitPreferenceService>(std::make_unique<ExitPreferenceService>(context.preferences()));
     context.provide<FileApi>(std::make_unique<FileApi>(context));

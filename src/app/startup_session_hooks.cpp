@@ -6,8 +6,7 @@
 namespace orvo {
 
 QCoro::Task<> StartupSessionHooks::startProcessMonitor() {
-    if (auto* monitor = m_context.find<UserProcessService>())
-        co_await monitor->startMonitoring();
+    return m_monitor.startMonitoring();
 }
 
 void StartupSessionHooks::stopProcessMonitor() {

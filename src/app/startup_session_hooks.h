@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/startup_process_monitor.h"
 #include "services/user/session_hooks.h"
 
 namespace orvo {
@@ -12,13 +13,14 @@ class AppContext;
 // the base's stand-ins until their services arrive.
 class StartupSessionHooks final : public SessionHooks {
 public:
-    explicit StartupSessionHooks(AppContext& context) : m_context(context) {}
+    explicit StartupSessionHooks(AppContext& context) : m_context(context), m_monitor(context) {}
 
     QCoro::Task<> startProcessMonitor() override;
     void stopProcessMonitor() override;
 
 private:
     AppContext& m_context;
+    StartupProcessMonitor m_monitor;
 };
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #include "pages/updating_app_download.h"
 
 #include "foundation/clock.h"
+#include "foundation/delete_later.h"
 #include "foundation/owner_only_dir.h"
 #include "foundation/url_encoding.h"
 #include "os/installer_verifier.h"
@@ -131,12 +132,13 @@ QCoro::Task<> UpdatingAppDownload::fetch(QUrl url, QString path) {
     if (!file.open(QIODevice::WriteOnly))
         failWith(texts::kFileOpenFailed + file.errorString());
 
-    std::unique_ptr<QNetworkAccessManager> network = createHttpClient();
+    const std::unique_ptr<QNetworkAccessManager, DeleteLater> network(createHttpClient().release());
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::current().userAgent);
     // Counts from the last byte received: a slow download goes on, a stalled one ends.
     request.setTransferTimeout(static_cast<int>(m_env.stallTimeout.count()));
-    std::unique_ptr<QNetworkReply> reply(network->get(request));
+    // Released through the event loop: the coroutine may end inside one of the reply's signals.
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(network->get(request));
 
     bool writeFailed = false;
     QNetworkReply* const raw = reply.get();
@@ -155,6 +157,7 @@ QCoro::Task<> UpdatingAppDownload::fetch(QUrl url, QString path) {
         co_await raw;
     if (!self)
         co_return; // the screen is gone; the unfinished file is discarded with `file`
+    QObject::disconnect(raw, nullptr, this, nullptr); // `drain` refers to locals of this frame
 
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (writeFailed)

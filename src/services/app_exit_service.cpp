@@ -48,6 +48,9 @@ AppExitService::AppExitService(AppContext& context, TrayService& tray, ExitPrefe
 AppExitService::~AppExitService() {
     if (m_window)
         m_window->removeEventFilter(this);
+    // The tray outlives this service (it is registered first): its "退出" must not reach us.
+    if (m_trayHandlerSet)
+        m_tray.setExitHandler({});
 }
 
 AppExitService& AppExitService::instance() {
@@ -68,6 +71,7 @@ void AppExitService::attachWindow(QWidget* window) {
             target->close();
         QCoreApplication::quit();
     };
+    m_trayHandlerSet = true;
     m_tray.setExitHandler([this] {
         fireAndForget(handleExitAction(m_window, ExitAction::Close), texts::kExitFailed.chopped(2));
     });

@@ -22,6 +22,7 @@ class TrayService;
 class AppExitService : public QObject {
     Q_OBJECT
 public:
+    // `tray` must outlive the service (register the tray first).
     AppExitService(AppContext& context, TrayService& tray, ExitPreferenceService& preferences,
                    QObject* parent = nullptr);
     ~AppExitService() override;
@@ -58,6 +59,7 @@ private:
     QPointer<ModalLayer> m_loading;
     bool m_exiting = false;
     bool m_asking = false;
+    bool m_trayHandlerSet = false;
     bool m_letClose = false; // the window's close event passes: the client is ending
 };
 

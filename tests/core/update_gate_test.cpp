@@ -32,6 +32,14 @@ protected:
         ctx->mutableConfig().apiUrl = backend.apiUrl();
         UpdateCheckService::Options options;
         options.currentVersion = [] { return QStringLiteral("1.0.0"); };
+        options.stallTimeout = 5s;
+        ctx->provide<UpdateCheckService>(std::make_unique<UpdateCheckService>(ctx.context(), options));
+    }
+    // Only the case about a silent server waits so briefly: elsewhere a loaded machine must not
+    // turn a slow answer into a time-out.
+    void shortStall() {
+        UpdateCheckService::Options options;
+        options.currentVersion = [] { return QStringLiteral("1.0.0"); };
         options.stallTimeout = 150ms;
         ctx->provide<UpdateCheckService>(std::make_unique<UpdateCheckService>(ctx.context(), options));
     }
@@ -80,6 +88,8 @@ TEST_F(UpdateGateTest, OnlyAReportedUpdateStopsStartUp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         backend.enqueue(kCheck, c.answer);
+        if (c.answer.delay > 1s)
+            shortStall();
         const std::size_t before = shown.size();
         test::DiagCapture diag;
         auto g = gate();

@@ -256,9 +256,10 @@ TEST_F(UpdateScreenTest, FailuresBeforeAndDuringTheTransferLeaveNoFile) {
         SCOPED_TRACE(c.name);
         backend.clearLog();
         auto env = environment();
-        env.stallTimeout = 150ms;
-        if (!c.apiUrl.isEmpty())
+        if (!c.apiUrl.isEmpty()) {
             env.apiUrl = c.apiUrl;
+            env.stallTimeout = 150ms;
+        }
         test::DiagCapture diag;
         open(update(c.version), env);
         UpdatingAppDialog* failed = waitForDialog();

@@ -1,5 +1,6 @@
 // The activity report: which watched programs are reported, the report cycle against the fake
 // backend, and what happens around sign-in and sign-out.
+#include "app/startup_process_monitor.h"
 #include "app/startup_session_hooks.h"
 #include "models/user/process_submit_data.h"
 #include "services/api_service.h"
@@ -138,6 +139,13 @@ protected:
         ASSERT_TRUE(ctx->get<UserService>().isLoggedIn());
     }
     int reports() const { return backend.count("/userProcess/subProcess"); }
+    // A report already on the wire may still land; after that, several intervals bring none.
+    void expectNoMoreReports() {
+        test::waitUntil([] { return false; }, 100ms);
+        const int settled = reports();
+        test::waitUntil([] { return false; }, 100ms);
+        EXPECT_EQ(reports(), settled);
+    }
 
     test::TestContext ctx;
     test::FakeBackend backend;
@@ -181,9 +189,7 @@ TEST_F(UserProcessServiceTest, ReportsAtOnceAndThenEveryInterval) {
     EXPECT_TRUE(monitor->isRunning());
     monitor->stopMonitoring();
     EXPECT_FALSE(monitor->isRunning());
-    const int after = reports();
-    test::waitUntil([] { return false; }, 80ms);
-    EXPECT_EQ(reports(), after);
+    expectNoMoreReports();
 }
 
 TEST_F(UserProcessServiceTest, SignedOutStartsNothingAndFailuresAreOnlyReported) {
@@ -227,16 +233,14 @@ TEST_F(UserProcessServiceTest, SignOutEndsTheReportsAndDropsAStartStillOnItsWay)
 
     test::runTask(ctx->get<UserService>().logout());
     EXPECT_FALSE(monitor->isRunning());
-    const int afterLogout = reports();
-    test::waitUntil([] { return false; }, 80ms);
-    EXPECT_EQ(reports(), afterLogout);
+    expectNoMoreReports();
 
     // Signed in again, then out while the watched list is still on its way: nothing is posted
     // for the ended session and no monitor starts.
     signIn();
     backend.enqueue(
         "/sysProcess/getProcess",
-        FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).after(150ms));
+        FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).after(500ms));
     const int before = reports();
     bool started = false;
     auto start = [&]() -> QCoro::Task<> {
@@ -255,7 +259,7 @@ TEST_F(UserProcessServiceTest, SignOutEndsTheReportsAndDropsAStartStillOnItsWay)
     signIn();
     backend.enqueue(
         "/sysProcess/getProcess",
-        FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).after(150ms));
+        FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).after(500ms));
     started = false;
     auto again = start();
     ASSERT_TRUE(test::waitUntil([&] { return backend.count("/sysProcess/getProcess") == 3; }));
@@ -264,4 +268,24 @@ TEST_F(UserProcessServiceTest, SignOutEndsTheReportsAndDropsAStartStillOnItsWay)
     test::waitUntil([] { return false; }, 80ms);
     EXPECT_EQ(reports(), before);
     EXPECT_FALSE(monitor->isRunning());
+}
+
+TEST_F(UserProcessServiceTest, SignInAndThePlatformStartStartItThroughTheirSeams) {
+    ctx->provide<ProcessMonitor>(std::make_unique<StartupProcessMonitor>(ctx.context()));
+    // Platform start-up while signed out: nothing.
+    test::runTask(ctx->get<ProcessMonitor>().startMonitoring());
+    EXPECT_FALSE(monitor->isRunning());
+
+    // Sign-in starts it, sign-out stops it.
+    const Json login = {{"user", {{"id", "3"}}}, {"token", "t-2"}};
+    test::runTask(ctx->get<UserService>().saveUserInfo(login));
+    EXPECT_TRUE(monitor->isRunning());
+    EXPECT_EQ(reports(), 1);
+    test::runTask(ctx->get<UserService>().logout());
+    EXPECT_FALSE(monitor->isRunning());
+
+    // Platform start-up of a restored session.
+    signIn();
+    test::runTask(ctx->get<ProcessMonitor>().startMonitoring());
+    EXPECT_TRUE(monitor->isRunning());
 }

@@ -1,6 +1,7 @@
 #include "api/sys/sys_version_api.h"
 
 #include "api/user/answer_body.h"
+#include "foundation/delete_later.h"
 #include "foundation/url_encoding.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
@@ -46,12 +47,13 @@ QCoro::Task<VersionCheckResult> SysVersionApi::checkUpdate(QString appVersion) {
 
 QCoro::Task<VersionCheckResult> SysVersionApi::checkUpdateAt(QString baseUrl, QString appVersion,
                                                              std::chrono::milliseconds stallTimeout) {
-    std::unique_ptr<QNetworkAccessManager> network = createHttpClient();
+    const std::unique_ptr<QNetworkAccessManager, DeleteLater> network(createHttpClient().release());
     QNetworkRequest request(checkUrl(baseUrl, appVersion));
     request.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::current().userAgent);
     // Counts from the last byte that moved, so a slow but living answer is not cut off.
     request.setTransferTimeout(static_cast<int>(stallTimeout.count()));
-    std::unique_ptr<QNetworkReply> reply(network->get(request));
+    // Released through the event loop: the coroutine may end inside one of the reply's signals.
+    const std::unique_ptr<QNetworkReply, DeleteLater> reply(network->get(request));
     if (!reply->isFinished())
         co_await reply.get();
 
