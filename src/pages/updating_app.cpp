@@ -193,14 +193,6 @@ protected:
         p.drawLine(c + QPointF(-arm, -arm), c + QPointF(arm, arm));
         p.drawLine(c + QPointF(arm, -arm), c + QPointF(-arm, arm));
     }
-    void enterEvent(QEnterEvent* event) override {
-        update();
-        QAbstractButton::enterEvent(event);
-    }
-    void leaveEvent(QEvent* event) override {
-        update();
-        QAbstractButton::leaveEvent(event);
-    }
 };
 
 // Release notes from the backend: rich text that loads nothing, neither remote nor local, and

@@ -1,9 +1,9 @@
 #include "pages/updating_app_download.h"
 
+#include "api/sys/sys_version_api.h"
 #include "foundation/clock.h"
 #include "foundation/delete_later.h"
 #include "foundation/owner_only_dir.h"
-#include "foundation/url_encoding.h"
 #include "os/installer_verifier.h"
 #include "pages/updating_app_texts.h"
 #include "services/platform/desktop/api_service_io.h"
@@ -31,19 +31,10 @@ namespace {
 namespace texts = updating_texts;
 
 const QString kFolderName = QStringLiteral("OrvoTemp");
-const QString kDownloadPath = QStringLiteral("/sysVersion/appDownload");
 const QString kSilentSwitch = QStringLiteral("/S");
 
 [[noreturn]] void failWith(const QString& text) {
     throw std::runtime_error(text.toStdString());
-}
-
-QUrl downloadUrl(const QString& apiUrl, const QString& targetVersion) {
-    QUrl url(apiUrl + kDownloadPath);
-    QList<QPair<QString, QString>> items;
-    items.append({QStringLiteral("appVersion"), targetVersion});
-    url.setQuery(encodedQuery(items));
-    return url;
 }
 
 } // namespace
@@ -99,7 +90,7 @@ QCoro::Task<> UpdatingAppDownload::run(QString targetVersion) {
         emit changed();
         m_speedTimer.start();
 
-        const QUrl url = downloadUrl(m_env.apiUrl, targetVersion);
+        const QUrl url = SysVersionApi::appDownloadUrl(m_env.apiUrl, targetVersion);
         co_await fetch(url, *path);
         if (!self)
             co_return;

@@ -33,16 +33,6 @@ QSize CustomCloseButton::sizeHint() const {
     return QSize(kWidth, kHeight);
 }
 
-void CustomCloseButton::enterEvent(QEnterEvent* event) {
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void CustomCloseButton::leaveEvent(QEvent* event) {
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void CustomCloseButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -21,6 +21,7 @@ DialogButton::DialogButton(const QString& text, bool primary, QWidget* parent)
     setText(text);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover); // repaints when the pointer enters and leaves
     QFont f = AppTheme::baseFont();
     f.setPixelSize(14);
     f.setWeight(primary ? QFont::Medium : QFont::Normal);
@@ -29,18 +30,6 @@ DialogButton::DialogButton(const QString& text, bool primary, QWidget* parent)
 
 QSize DialogButton::sizeHint() const {
     return QSize(qMax(kMinWidth, fontMetrics().horizontalAdvance(text()) + 2 * kPadX), kHeight);
-}
-
-void DialogButton::enterEvent(QEnterEvent* event) {
-    m_hovered = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void DialogButton::leaveEvent(QEvent* event) {
-    m_hovered = false;
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 void DialogButton::paintEvent(QPaintEvent*) {
@@ -55,10 +44,10 @@ void DialogButton::paintEvent(QPaintEvent*) {
         p.fillPath(path, ThemeHelper::disabledColor());
         label = ThemeHelper::data().scheme.onSurface;
     } else if (m_primary) {
-        p.fillPath(path, m_hovered || isDown() ? primary.lighter(115) : primary);
+        p.fillPath(path, underMouse() || isDown() ? primary.lighter(115) : primary);
         label = ThemeHelper::data().scheme.onPrimary;
     } else {
-        if (m_hovered || isDown())
+        if (underMouse() || isDown())
             p.fillPath(path, ThemeHelper::hoverColor());
         p.setPen(QPen(ThemeHelper::dividerColor(), 1));
         p.drawPath(path);

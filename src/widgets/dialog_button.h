@@ -14,12 +14,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     bool m_primary;
-    bool m_hovered = false;
 };
 
 } // namespace orvo

@@ -67,17 +67,22 @@ void drawGlyph(QPainter& p, Glyph glyph, const QRectF& box, const QColor& color)
     p.restore();
 }
 
+// The rows of the dialog are buttons that a click anywhere on them works.
+void setUpRow(QAbstractButton* row, const QString& label, int height) {
+    row->setText(label);
+    row->setCheckable(true);
+    row->setCursor(Qt::PointingHandCursor);
+    row->setAttribute(Qt::WA_Hover); // repaints when the pointer enters and leaves
+    row->setFixedHeight(height);
+    row->setFocusPolicy(Qt::StrongFocus);
+}
+
 // One choice of the question: icon, label and radio button; a click anywhere selects it.
 class OptionTile final : public QAbstractButton {
 public:
     OptionTile(Glyph glyph, const QString& label, QWidget* parent) : QAbstractButton(parent), m_glyph(glyph) {
-        setText(label);
-        setCheckable(true);
+        setUpRow(this, label, kTileHeight);
         setAutoExclusive(true);
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_Hover);
-        setFixedHeight(kTileHeight);
-        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
@@ -127,12 +132,7 @@ private:
 class RememberRow final : public QAbstractButton {
 public:
     explicit RememberRow(QWidget* parent) : QAbstractButton(parent) {
-        setText(exit_texts::kRemember);
-        setCheckable(true);
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_Hover);
-        setFixedHeight(kRowHeight);
-        setFocusPolicy(Qt::StrongFocus);
+        setUpRow(this, exit_texts::kRemember, kRowHeight);
     }
 
 protected:

@@ -18,13 +18,15 @@ namespace orvo {
 namespace {
 
 const QString kCheckPath = QStringLiteral("/sysVersion/checkUpdate");
+const QString kDownloadPath = QStringLiteral("/sysVersion/appDownload");
 const QString kStatusFailed = QStringLiteral("网络请求失败，状态码: ");
 const QString kStalled = QStringLiteral("检查更新超时：%1 秒内没有收到数据");
 
-QUrl checkUrl(const QString& baseUrl, const QString& appVersion) {
-    QUrl url(baseUrl + kCheckPath);
+// Both endpoints take the version as their one query value.
+QUrl versionUrl(const QString& baseUrl, const QString& path, const QString& version) {
+    QUrl url(baseUrl + path);
     QList<QPair<QString, QString>> items;
-    items.append({QStringLiteral("appVersion"), appVersion});
+    items.append({QStringLiteral("appVersion"), version});
     url.setQuery(encodedQuery(items));
     return url;
 }
@@ -48,7 +50,7 @@ QCoro::Task<VersionCheckResult> SysVersionApi::checkUpdate(QString appVersion) {
 QCoro::Task<VersionCheckResult> SysVersionApi::checkUpdateAt(QString baseUrl, QString appVersion,
                                                              std::chrono::milliseconds stallTimeout) {
     const std::unique_ptr<QNetworkAccessManager, DeleteLater> network(createHttpClient().release());
-    QNetworkRequest request(checkUrl(baseUrl, appVersion));
+    QNetworkRequest request(versionUrl(baseUrl, kCheckPath, appVersion));
     request.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::current().userAgent);
     // Counts from the last byte that moved, so a slow but living answer is not cut off.
     request.setTransferTimeout(static_cast<int>(stallTimeout.count()));
@@ -65,6 +67,10 @@ QCoro::Task<VersionCheckResult> SysVersionApi::checkUpdateAt(QString baseUrl, QS
     }
     const QByteArray body = reply->readAll();
     co_return readCheckAnswer(status.toInt(), body);
+}
+
+QUrl SysVersionApi::appDownloadUrl(const QString& baseUrl, const QString& targetVersion) {
+    return versionUrl(baseUrl, kDownloadPath, targetVersion);
 }
 
 VersionCheckResult SysVersionApi::readCheckAnswer(int httpStatus, const QByteArray& body) {

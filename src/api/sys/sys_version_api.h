@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QUrl>
 #include <chrono>
 #include <exception>
 #include <string>
@@ -53,6 +54,8 @@ public:
     // std::runtime_error when the transport fails or stalls.
     static QCoro::Task<VersionCheckResult> checkUpdateAt(QString baseUrl, QString appVersion,
                                                          std::chrono::milliseconds stallTimeout);
+    // The address of the installer of `targetVersion` below `baseUrl` ("/sysVersion/appDownload").
+    static QUrl appDownloadUrl(const QString& baseUrl, const QString& targetVersion);
     // Reads an answer that arrived with `httpStatus`.
     static VersionCheckResult readCheckAnswer(int httpStatus, const QByteArray& body);
 
