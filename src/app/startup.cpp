@@ -2,8 +2,8 @@
 
 #include "api/file/file_api.h"
 #include "app/app_context.h"
+#include "app/app_services.h"
 #include "app/startup_process_monitor.h"
-#include "app/startup_session_hooks.h"
 #include "app/startup_update_gate.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
@@ -103,9 +103,8 @@ void Startup::provideServices(AppContext& context) {
 #ifndef Q_OS_WIN
     context.provide<SecretStore>(std::make_unique<KeychainSecretStore>());
 #endif
-    // The process monitor is wired; the database, push and online-play hooks are stand-ins until
-    // their services arrive.
-    context.provide<SessionHooks>(std::make_unique<StartupSessionHooks>(context));
+    // Stand-in until the database, push, online-play and process-monitor services arrive.
+    context.provide<SessionHooks>(std::make_unique<SessionHooks>());
     context.provide<UserService>(std::make_unique<UserService>(context));
     ApiService& api = context.provide<ApiService>(std::make_unique<ApiService>(context));
     ProcessService& processes = context.provide<ProcessService>(std::make_unique<ProcessService>(
@@ -116,6 +115,7 @@ void Startup::provideServices(AppContext& context) {
     context.provide<ExitPreferenceService>(std::make_unique<ExitPreferenceService>(context.preferences()));
     context.provide<FileApi>(std::make_unique<FileApi>(context));
     context.provide<WindowService>(std::make_unique<WindowService>(context));
+    provideAppServices(context);
 }
 
 bool Startup::startHidden(const QStringList& arguments) {
@@ -216,7 +216,9 @@ QCoro::Task<> Startup::run() {
     co_await guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
     if (!self)
         co_return;
-    // Later steps (update gate, tray, platform services, notifiers, root screen) go here.
+    co_await startAppServices(m_context, window);
+    if (!self)
+        co_return;
     emit finished();
 }
 

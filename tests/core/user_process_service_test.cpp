@@ -1,10 +1,10 @@
 // The activity report: which watched programs are reported, the report cycle against the fake
 // backend, and what happens around sign-in and sign-out.
 #include "app/startup_process_monitor.h"
-#include "app/startup_session_hooks.h"
 #include "models/user/process_submit_data.h"
 #include "services/api_service.h"
 #include "services/process_service.h"
+#include "services/user/session_hooks.h"
 #include "services/user/user_service.h"
 #include "services/user_process_service.h"
 #include "support/diag_capture.h"
@@ -112,12 +112,27 @@ TEST(UserProcessEntries, EntryJsonCarriesTheLocalStartTimeAndARemarkOnlyWhenSet)
 
 namespace {
 
+// The session's hooks as the application registers them, reduced to the process monitor.
+class MonitorHooks final : public SessionHooks {
+public:
+    explicit MonitorHooks(AppContext& context) : m_context(context) {}
+    QCoro::Task<> startProcessMonitor() override {
+        if (auto* monitor = m_context.find<ProcessMonitor>())
+            co_await monitor->startMonitoring();
+    }
+    void stopProcessMonitor() override { m_context.get<UserProcessService>().stopMonitoring(); }
+
+private:
+    AppContext& m_context;
+};
+
 class UserProcessServiceTest : public ::testing::Test {
 protected:
     UserProcessServiceTest() {
         api = &test::provideApiServices(ctx.context(), backend);
         secrets = dynamic_cast<test::FakeSecretStore*>(&ctx->get<SecretStore>());
-        ctx->provide<SessionHooks>(std::make_unique<StartupSessionHooks>(ctx.context()));
+        ctx->provide<SessionHooks>(std::make_unique<MonitorHooks>(ctx.context()));
+        ctx->provide<ProcessMonitor>(std::make_unique<StartupProcessMonitor>(ctx.context()));
         auto p = std::make_unique<test::FakeProcessEnumerator>();
         enumerator = p.get();
         processes = &ctx->provide<ProcessService>(std::make_unique<ProcessService>(
@@ -271,7 +286,6 @@ TEST_F(UserProcessServiceTest, SignOutEndsTheReportsAndDropsAStartStillOnItsWay)
 }
 
 TEST_F(UserProcessServiceTest, SignInAndThePlatformStartStartItThroughTheirSeams) {
-    ctx->provide<ProcessMonitor>(std::make_unique<StartupProcessMonitor>(ctx.context()));
     // Platform start-up while signed out: nothing.
     test::runTask(ctx->get<ProcessMonitor>().startMonitoring());
     EXPECT_FALSE(monitor->isRunning());

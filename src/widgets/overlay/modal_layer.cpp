@@ -96,8 +96,8 @@ ModalLayer::~ModalLayer() {
 }
 
 QCoro::Task<QVariant> ModalLayer::result() {
-    // The layer may be gone when the await resumes. The awaiter is a named local: g++ 12 destroys
-    // a braced temporary in a co_await operand twice, which released the completion early.
+    // The layer may be gone when the await resumes. The awaiter is named: g++ 12 destroys a
+    // braced temporary in a co_await operand twice, releasing the completion once too often.
     detail::ModalAwaiter awaiter{m_completion};
     co_return co_await awaiter;
 }

@@ -1,0 +1,155 @@
+#include "widgets/user/user_avatar.h"
+
+#include "app/app_context.h"
+#include "theme/theme_helper.h"
+#include "theme/theme_provider.h"
+#include "widgets/user/account_icons.h"
+#include "widgets/user/remote_picture.h"
+#include "widgets/user/user_colors.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace orvo {
+
+namespace {
+
+constexpr qreal kIconShare = 0.6;
+constexpr qreal kDotShare = 0.25;
+constexpr qreal kDotBorderShare = 0.05;
+
+} // namespace
+
+UserAvatar::UserAvatar(QString imageUrl, qreal size, std::optional<bool> online, std::function<void()> onTap,
+                       QString kind, QWidget* parent)
+    : QWidget(parent), m_url(std::move(imageUrl)), m_size(size), m_online(online), m_onTap(std::move(onTap)),
+      m_kind(std::move(kind)), m_picture(new RemotePicture(this)) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setCursor(m_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    connect(m_picture, &RemotePicture::changed, this, qOverload<>(&QWidget::update));
+    if (AppContext::hasCurrent())
+        if (auto* theme = AppContext::current().find<ThemeProvider>())
+            connect(theme, &ThemeProvider::changed, this, qOverload<>(&QWidget::update));
+    loadPicture();
+}
+
+UserAvatar::~UserAvatar() = default;
+
+void UserAvatar::setImageUrl(QString imageUrl) {
+    if (imageUrl == m_url)
+        return;
+    m_url = std::move(imageUrl);
+    loadPicture();
+    update();
+}
+
+void UserAvatar::setOnline(std::optional<bool> online) {
+    m_online = online;
+    update();
+}
+
+void UserAvatar::setAvatarSize(qreal size) {
+    m_size = size;
+    updateGeometry();
+    loadPicture();
+    update();
+}
+
+void UserAvatar::setOnTap(std::function<void()> onTap) {
+    m_onTap = std::move(onTap);
+    setCursor(m_onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void UserAvatar::setKind(QString kind) {
+    m_kind = std::move(kind);
+    update();
+}
+
+bool UserAvatar::isSvgAddress(const QString& imageUrl) {
+    return imageUrl.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+QRectF UserAvatar::onlineDotRect(qreal size) {
+    const qreal d = size * kDotShare;
+    return {size - d, size - d, d, d};
+}
+
+qreal UserAvatar::onlineDotBorder(qreal size) {
+    return size * kDotBorderShare;
+}
+
+QColor UserAvatar::onlineDotColor(bool online) {
+    return QColor::fromRgba(online ? user_colors::kOnline : user_colors::kOffline);
+}
+
+bool UserAvatar::showsPicture() const {
+    return m_picture->isReady();
+}
+
+bool UserAvatar::isLoadingPicture() const {
+    return m_picture->state() == RemotePicture::State::Loading;
+}
+
+QSize UserAvatar::sizeHint() const {
+    const int side = int(std::ceil(m_size));
+    return {side, side};
+}
+
+void UserAvatar::loadPicture() {
+    if (m_url.isEmpty()) {
+        m_picture->clear();
+        return;
+    }
+    const int side = qMax(1, int(std::ceil(m_size * devicePixelRatioF())));
+    // SVG pictures are fitted into the square, raster pictures fill it.
+    m_picture->load(m_url, QSize(side, side),
+                    isSvgAddress(m_url) ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+}
+
+void UserAvatar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF circle(0, 0, m_size, m_size);
+    if (showsPicture()) {
+        QPainterPath clip;
+        clip.addEllipse(circle);
+        p.save();
+        p.setClipPath(clip);
+        if (isSvgAddress(m_url))
+            RemotePicture::paintContain(p, m_picture->image(), circle);
+        else
+            RemotePicture::paintCover(p, m_picture->image(), circle);
+        p.restore();
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ThemeHelper::cardColor());
+        p.drawEllipse(circle);
+        const qreal icon = m_size * kIconShare;
+        AccountIcons::paint(
+            p, QRectF(circle.center().x() - icon / 2, circle.center().y() - icon / 2, icon, icon),
+            isGroup() ? AccountIcon::Group : AccountIcon::Person, ThemeHelper::iconColor());
+    }
+    if (m_online) {
+        const QRectF dot = onlineDotRect(m_size);
+        const qreal border = onlineDotBorder(m_size);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ThemeHelper::cardColor());
+        p.drawEllipse(dot);
+        p.setBrush(onlineDotColor(*m_online));
+        p.drawEllipse(dot.adjusted(border, border, -border, -border));
+    }
+}
+
+void UserAvatar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap) {
+        const auto tap = m_onTap; // the action may rebuild or delete this avatar
+        tap();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace orvo
