@@ -10,6 +10,8 @@
 #include "providers/channel_provider.h"
 #include "providers/cloud_server_provider.h"
 #include "providers/unread_provider.h"
+#include "services/app_exit_service.h"
+#include "services/exit_preference_service.h"
 #include "services/local_window_host.h"
 #include "services/new_message_alerts.h"
 #include "services/platform/database_provider.h"
@@ -17,12 +19,14 @@
 #include "services/platform/desktop/api_service_io.h"
 #include "services/platform/desktop/http_service.h"
 #include "services/platform/desktop/platform_service_desktop.h"
+#include "services/platform/process_monitor.h"
 #include "services/sound_service.h"
 #include "services/tray_message_service.h"
 #include "services/tray_service.h"
 #include "services/unread_ws_handler.h"
 #include "services/user/session_hooks.h"
 #include "services/user/user_service.h"
+#include "services/user_process_service.h"
 #include "services/websocket_service.h"
 #include "theme/theme_provider.h"
 #include "widgets/overlay/overlay_host.h"
@@ -58,6 +62,14 @@ public:
     void disconnectPush() override {
         if (auto* socket = m_context.find<WebSocketService>())
             socket->disconnect();
+    }
+    QCoro::Task<> startProcessMonitor() override {
+        if (auto* monitor = m_context.find<ProcessMonitor>())
+            co_await monitor->startMonitoring();
+    }
+    void stopProcessMonitor() override {
+        if (auto* monitor = m_context.find<UserProcessService>())
+            monitor->stopMonitoring();
     }
 
 private:
@@ -130,6 +142,11 @@ QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
         auto& tray = context.provide<TrayService>(std::make_unique<TrayService>(context, host));
         tray.setWindowHooks(TrayService::WindowHooks::forWidget(&window));
         tray.initSystemTray();
+        // The close button, Alt+F4 and the tray's "退出" all run the exit flow.
+        context
+            .provide<AppExitService>(
+                std::make_unique<AppExitService>(context, tray, context.get<ExitPreferenceService>()))
+            .attachWindow(&window);
         auto& messages =
             context.provide<TrayMessageService>(std::make_unique<TrayMessageService>(context, host, tray));
         messages.setSessionUnreadClearer(
