@@ -3,7 +3,7 @@
 #include "pages/updating_app_texts.h"
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
-#include "widgets/dialog_button.h"
+#include "widgets/flow_dialog_button.h"
 #include "widgets/overlay/overlay_host.h"
 
 #include <QHBoxLayout>
@@ -35,7 +35,7 @@ ModalOptions dismissibleOptions() {
 
 UpdatingAppDialog::UpdatingAppDialog(const QString& title, const QString& content, bool showCancel,
                                      QWidget* parent)
-    : DialogCard(kContentWidth, parent) {
+    : FlowDialogCard(kContentWidth, parent) {
     setObjectName(QStringLiteral("UpdatingAppDialog"));
     m_title = new QLabel(title, this);
     m_title->setFont(fontOf(16, QFont::Bold));
@@ -54,12 +54,12 @@ UpdatingAppDialog::UpdatingAppDialog(const QString& title, const QString& conten
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     if (showCancel) {
-        m_cancel = new DialogButton(updating_texts::kCancel, false, this);
+        m_cancel = new FlowDialogButton(updating_texts::kCancel, false, this);
         buttons->addWidget(m_cancel);
         connect(m_cancel, &QAbstractButton::clicked, this,
                 [this] { OverlayHost::closeEnclosingModal(this, false); });
     }
-    m_confirm = new DialogButton(updating_texts::kConfirm, true, this);
+    m_confirm = new FlowDialogButton(updating_texts::kConfirm, true, this);
     buttons->addWidget(m_confirm);
     connect(m_confirm, &QAbstractButton::clicked, this,
             [this] { OverlayHost::closeEnclosingModal(this, true); });

@@ -3,7 +3,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "utils/translations.h"
-#include "widgets/dialog_button.h"
+#include "widgets/flow_dialog_button.h"
 #include "widgets/exit_texts.h"
 #include "widgets/overlay/overlay_host.h"
 
@@ -204,7 +204,7 @@ ExitChoice decode(const QVariant& value) {
 
 } // namespace
 
-ExitConfirmDialog::ExitConfirmDialog(QWidget* parent) : DialogCard(kContentWidth, parent) {
+ExitConfirmDialog::ExitConfirmDialog(QWidget* parent) : FlowDialogCard(kContentWidth, parent) {
     setObjectName(QStringLiteral("ExitConfirmDialog"));
     auto* title = new TitleRow(this);
     auto* prompt = new QLabel(exit_texts::kPrompt, this);
@@ -220,8 +220,8 @@ ExitConfirmDialog::ExitConfirmDialog(QWidget* parent) : DialogCard(kContentWidth
     connect(m_trayTile, &QAbstractButton::clicked, this, [this] { select(ExitAction::MinimizeToTray); });
     connect(m_rememberRow, &QAbstractButton::toggled, this, [this](bool on) { setRemember(on); });
 
-    m_cancel = new DialogButton(Translations::t(exit_texts::kCancel), false, this);
-    m_confirm = new DialogButton(Translations::t(exit_texts::kConfirm), true, this);
+    m_cancel = new FlowDialogButton(Translations::t(exit_texts::kCancel), false, this);
+    m_confirm = new FlowDialogButton(Translations::t(exit_texts::kConfirm), true, this);
     connect(m_cancel, &QAbstractButton::clicked, this, [this] { OverlayHost::closeEnclosingModal(this); });
     connect(m_confirm, &QAbstractButton::clicked, this, [this] {
         const ExitChoice choice{m_action, m_remember};

@@ -50,7 +50,7 @@ private:
 
 } // namespace
 
-ExitLoadingOverlay::ExitLoadingOverlay(QWidget* parent) : DialogCard(kContentWidth, parent) {
+ExitLoadingOverlay::ExitLoadingOverlay(QWidget* parent) : FlowDialogCard(kContentWidth, parent) {
     setObjectName(QStringLiteral("ExitLoadingOverlay"));
     auto* label = new QLabel(exit_texts::kExiting, this);
     QFont f = AppTheme::baseFont();

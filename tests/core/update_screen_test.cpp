@@ -10,7 +10,7 @@
 #include "support/fake_backend.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
-#include "widgets/dialog_button.h"
+#include "widgets/flow_dialog_button.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
 

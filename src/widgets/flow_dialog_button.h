@@ -6,10 +6,10 @@ namespace orvo {
 
 // The action buttons of in-window dialogs: "primary" filled in the primary colour, otherwise
 // outlined. Colours are read from the theme at drawing time.
-class DialogButton : public QAbstractButton {
+class FlowDialogButton : public QAbstractButton {
     Q_OBJECT
 public:
-    DialogButton(const QString& text, bool primary, QWidget* parent = nullptr);
+    FlowDialogButton(const QString& text, bool primary, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
 protected:

@@ -8,10 +8,10 @@ namespace orvo {
 
 // The rounded card of an in-window dialog, drawn in the theme's dialog colour with a soft
 // shadow; its content goes into `body()`.
-class DialogCard : public QWidget {
+class FlowDialogCard : public QWidget {
     Q_OBJECT
 public:
-    explicit DialogCard(int contentWidth, QWidget* parent = nullptr);
+    explicit FlowDialogCard(int contentWidth, QWidget* parent = nullptr);
     QVBoxLayout* body() const { return m_content; }
 
 protected:

@@ -1,4 +1,4 @@
-#include "widgets/dialog_button.h"
+#include "widgets/flow_dialog_button.h"
 
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
@@ -16,7 +16,7 @@ constexpr int kPadX = 20;
 constexpr int kRadius = 8;
 } // namespace
 
-DialogButton::DialogButton(const QString& text, bool primary, QWidget* parent)
+FlowDialogButton::FlowDialogButton(const QString& text, bool primary, QWidget* parent)
     : QAbstractButton(parent), m_primary(primary) {
     setText(text);
     setCursor(Qt::PointingHandCursor);
@@ -28,11 +28,11 @@ DialogButton::DialogButton(const QString& text, bool primary, QWidget* parent)
     setFont(f);
 }
 
-QSize DialogButton::sizeHint() const {
+QSize FlowDialogButton::sizeHint() const {
     return QSize(qMax(kMinWidth, fontMetrics().horizontalAdvance(text()) + 2 * kPadX), kHeight);
 }
 
-void DialogButton::paintEvent(QPaintEvent*) {
+void FlowDialogButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

@@ -1,4 +1,4 @@
-#include "widgets/dialog_card.h"
+#include "widgets/flow_dialog_card.h"
 
 #include "app/app_context.h"
 #include "theme/theme_helper.h"
@@ -16,7 +16,7 @@ constexpr int kShadow = 8; // room around the card for its shadow
 constexpr int kPadding = 24;
 } // namespace
 
-DialogCard::DialogCard(int contentWidth, QWidget* parent) : QWidget(parent) {
+FlowDialogCard::FlowDialogCard(int contentWidth, QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(kShadow + kPadding, kShadow + kPadding, kShadow + kPadding, kShadow + kPadding);
@@ -30,7 +30,7 @@ DialogCard::DialogCard(int contentWidth, QWidget* parent) : QWidget(parent) {
             connect(theme, &ThemeProvider::changed, this, qOverload<>(&QWidget::update));
 }
 
-void DialogCard::paintEvent(QPaintEvent*) {
+void FlowDialogCard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(kShadow, kShadow, -kShadow, -kShadow);
