@@ -155,17 +155,18 @@ QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
     });
 
     // 8. Platform: HTTP settings, push, database and process monitor (signed in only), loopback.
-    auto& http = context.get<HttpService>();
-    http.setMainWindowProvider([alive] { return static_cast<QWidget*>(alive.data()); });
-    auto& platform = static_cast<DesktopPlatformService&>(context.get<PlatformService>());
-    platform.setHttpOverridesInstaller([&context] { MyHttpOverrides::install(context); });
-    co_await guarded(QStringLiteral("平台初始化"), platform.initialize());
-    if (!alive)
-        co_return;
+    if (auto* http = context.find<HttpService>())
+        http->setMainWindowProvider([alive] { return static_cast<QWidget*>(alive.data()); });
+    if (auto* platform = dynamic_cast<DesktopPlatformService*>(context.find<PlatformService>())) {
+        platform->setHttpOverridesInstaller([&context] { MyHttpOverrides::install(context); });
+        co_await guarded(QStringLiteral("平台初始化"), platform->initialize());
+        if (!alive)
+            co_return;
+    }
 
     // 9. Long-lived push handlers of unread counts.
-    guardedNow(QStringLiteral("注册未读消息处理"),
-               [&] { setupUnreadWebSocketHandlers(context.get<UnreadProvider>()); });
+    if (auto* unread = context.find<UnreadProvider>())
+        guardedNow(QStringLiteral("注册未读消息处理"), [&] { setupUnreadWebSocketHandlers(*unread); });
 
     // 10. The root screen over the route table, the overlay above it, toasts in the overlay.
     QWidget* root = buildRootScreen(context);

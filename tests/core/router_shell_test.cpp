@@ -20,6 +20,7 @@ namespace {
 class RouterShellTest : public ::testing::Test {
 protected:
     RouterShellTest() {
+        test::provideOfflineApi(ctx);
         test::signIn(ctx->provide<UserService>(std::make_unique<UserService>(ctx.context())));
         view.reset(router.createView());
         view->resize(1280, 720);

@@ -246,6 +246,7 @@ void walk(const std::vector<WalkCase>& cases) {
 
 TEST(RouteTable, WalkSignedIn) {
     test::TestContext ctx;
+    test::provideOfflineApi(ctx);
     auto& users = ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
     test::signIn(users);
     walk(signedInWalk());
@@ -253,6 +254,7 @@ TEST(RouteTable, WalkSignedIn) {
 
 TEST(RouteTable, WalkSignedOut) {
     test::TestContext ctx;
+    test::provideOfflineApi(ctx);
     ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
     walk({
         {"/", {}, "/login", "LoginPage", {}},

@@ -3,8 +3,11 @@
 #include "foundation/json.h"
 #include "foundation/router/navigator_stack.h"
 #include "foundation/router/router_view.h"
+#include "services/api_service.h"
+#include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
 #include "support/run_task.h"
+#include "support/test_context.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,6 +19,14 @@ namespace orvo::test {
 inline void signIn(UserService& users, const QString& token = QStringLiteral("token-1")) {
     runTask(users.saveUserInfo(
         Json{{"user", {{"id", "7"}, {"nickname", "tester"}}}, {"token", token.toStdString()}}));
+}
+
+// Pages such as the login page hold an API client. It points at a closed loopback port, so any
+// request a page starts fails at once and never leaves the machine.
+inline void provideOfflineApi(TestContext& ctx) {
+    ctx->mutableConfig().apiUrl = QStringLiteral("http://127.0.0.1:9/api");
+    ctx->provide<HttpClient>(std::make_unique<HttpClient>());
+    ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
 }
 
 // Destroys the widgets that were handed to deleteLater.

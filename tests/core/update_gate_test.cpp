@@ -1,5 +1,6 @@
 // The self-update gate of start-up: the checking screen, the three outcomes of the check, and a
 // start-up that an update stops before anything else of the client starts.
+#include "app/main_app.h"
 #include "app/startup.h"
 #include "app/startup_update_gate.h"
 #include "foundation/main_window.h"
@@ -151,7 +152,7 @@ TEST_F(StartupGateTest, AnUpdateEndsStartUpWithOnlyTheUpdateScreen) {
     EXPECT_EQ(backend.last().rawQuery, "appVersion=1.0.0");
 }
 
-TEST_F(StartupGateTest, WithoutAnUpdateStartUpGoesOnBehindTheCheckingScreen) {
+TEST_F(StartupGateTest, WithoutAnUpdateStartUpGoesOnToTheRootScreen) {
     backend.setAnswer(kCheck, FakeAnswer::ok(Json{{"isUpdate", false}}));
     Startup startup(ctx.context(), {"orvo"}, std::chrono::steady_clock::now());
     startup.setInstanceProbePort(freePort);
@@ -162,7 +163,6 @@ TEST_F(StartupGateTest, WithoutAnUpdateStartUpGoesOnBehindTheCheckingScreen) {
     EXPECT_FALSE(startup.updateTookOver());
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(secrets->reads, 1);
-    auto* screen = qobject_cast<UpdatingApp*>(windows->mainWindow()->content());
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->page()->status(), UpdateStatus::Checking);
+    // The root screen has replaced the checking screen.
+    EXPECT_NE(qobject_cast<MainApp*>(windows->mainWindow()->content()), nullptr);
 }
