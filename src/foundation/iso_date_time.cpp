@@ -107,9 +107,15 @@ std::optional<QDateTime> parseIsoDateTime(QStringView text) {
     if (hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     const QTime time(hour, minute, second, msec);
-    if (!offsetSeconds)
-        return QDateTime(date, time, Qt::LocalTime);
-    return QDateTime(date, time, Qt::OffsetFromUTC, *offsetSeconds).toLocalTime();
+    const QDateTime result = offsetSeconds
+                                 ? QDateTime(date, time, Qt::OffsetFromUTC, *offsetSeconds).toLocalTime()
+                                 : QDateTime(date, time, Qt::LocalTime);
+    // Only instants that formatIsoDateTime can write again: a zone may push the first or last
+    // day past the four-digit years.
+    const int utcYear = result.toUTC().date().year();
+    if (!result.isValid() || utcYear < 1 || utcYear > 9999)
+        return std::nullopt;
+    return result;
 }
 
 QString formatIsoDateTime(const QDateTime& time) {
@@ -118,6 +124,11 @@ QString formatIsoDateTime(const QDateTime& time) {
     QDateTime t = time;
     if (t.timeSpec() == Qt::LocalTime)
         t = t.toOffsetFromUtc(t.offsetFromUtc());
+    // The text holds the offset in whole minutes and a four-digit year. A local time of old
+    // (local mean time, such as +08:05:43) or one its offset moves past the years is written
+    // in UTC instead, so that it reads back as the same instant.
+    if (t.offsetFromUtc() % 60 != 0 || t.date().year() < 1 || t.date().year() > 9999)
+        t = t.toUTC();
     return t.toString(Qt::ISODateWithMs);
 }
 

@@ -40,6 +40,15 @@ template <class T> void readPage(const Json& body) {
     tryRead([&] { PaginationResult<T>::fromJson(body, [](const Json& item) { return T::fromJson(item); }); });
 }
 
+std::optional<User> readStored(const Json& stored, const QDateTime& readTime) {
+    try {
+        return User::fromJson(stored, readTime);
+    } catch (const JsonError& e) {
+        fuzz::fuzzFailure("a stored user record cannot be read back",
+                          dumpJsonText(stored) + QStringLiteral("\n") + QString::fromUtf8(e.what()));
+    }
+}
+
 void checkUserRoundTrip(const Json& body) {
     // A fixed read time, so records without times compare equal.
     const QDateTime readTime = QDateTime::fromMSecsSinceEpoch(1700000000123);
@@ -47,17 +56,20 @@ void checkUserRoundTrip(const Json& body) {
     tryRead([&] { user = User::fromJson(body, readTime); });
     if (!user)
         return;
+    // The stored record keeps every field and instant; a local time may come back in another
+    // spelling of its offset (a time in a daylight-saving gap), but only once.
     const Json stored = user->toJson();
-    std::optional<User> again;
-    try {
-        again = User::fromJson(stored, readTime);
-    } catch (const JsonError& e) {
-        fuzz::fuzzFailure("a stored user record cannot be read back", QString::fromUtf8(e.what()));
-    }
-    fuzz::expect(again->toJson() == stored, "a stored user record reads back differently",
-                 dumpJsonText(stored) + QStringLiteral("\n") + dumpJsonText(again->toJson()));
+    const std::optional<User> again = readStored(stored, readTime);
     fuzz::expect(again->createTime == user->createTime && again->updateTime == user->updateTime,
                  "a stored user record changes its times", dumpJsonText(stored));
+    Json expected = stored;
+    Json storedAgain = again->toJson();
+    for (const char* key : {"createTime", "updateTime"})
+        expected[key] = storedAgain[key];
+    fuzz::expect(storedAgain == expected, "a stored user record reads back differently",
+                 dumpJsonText(stored) + QStringLiteral("\n") + dumpJsonText(storedAgain));
+    fuzz::expect(readStored(storedAgain, readTime)->toJson() == storedAgain,
+                 "a stored user record keeps changing its times", dumpJsonText(storedAgain));
 }
 
 } // namespace
