@@ -26,6 +26,15 @@ QString loaded(QString text) {
     return text;
 }
 
+// The document with the look-alikes in its texts (embed values are kept as they are).
+DeltaDocument asLoaded(const DeltaDocument& document) {
+    Json ops = document.ops();
+    for (Json& op : ops)
+        if (op["insert"].is_string())
+            op["insert"] = loaded(toQString(op["insert"]));
+    return DeltaDocument::fromJson(ops);
+}
+
 DeltaDocument throughTextDocument(const DeltaDocument& document, const DeltaStyle& style) {
     QTextDocument text;
     document.writeTo(text, style);
@@ -58,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expect(!DeltaDocument::problem(written.ops()), "the written operations are not a document", detail);
     fuzz::expect(written.length() == document.length(), "the length changed through the text document",
                  detail);
-    fuzz::expect(written.toPlainText() == loaded(document.toPlainText()),
+    fuzz::expect(written.toPlainText() == asLoaded(document).toPlainText(),
                  "the text changed through the text document", detail);
 
     // Another theme: the look changes, the semantics must not.
