@@ -2,6 +2,7 @@
 
 #include "api/file/file_api.h"
 #include "app/app_context.h"
+#include "app/app_services.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
@@ -23,9 +24,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <coroutine>
 #include <cstdio>
+#include <utility>
 
 namespace orvo {
 
@@ -44,6 +48,46 @@ QWidget* placeholderPage() {
     layout->addWidget(title);
     return page;
 }
+
+// Waits until the socket has connected, has failed, or the time is up, whichever comes first.
+// (Awaiting only "connected" would sit out the whole time on a refused connection.)
+class ConnectAttempt : public QObject {
+public:
+    ConnectAttempt(QAbstractSocket& socket, std::chrono::milliseconds timeout) {
+        connect(&socket, &QAbstractSocket::connected, this, [this] { finish(true); });
+        connect(&socket, &QAbstractSocket::errorOccurred, this, [this] { finish(false); });
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, [this] { finish(false); });
+        m_timer.start(timeout);
+    }
+    // The awaitable of the outcome; `co_await attempt.outcome()` gives true when connected.
+    struct Outcome {
+        ConnectAttempt* attempt;
+        bool await_ready() const noexcept { return attempt->m_done; }
+        void await_suspend(std::coroutine_handle<> waiter) noexcept { attempt->m_waiter = waiter; }
+        bool await_resume() const noexcept { return attempt->m_connected; }
+    };
+    Outcome outcome() { return Outcome{this}; }
+
+private:
+    void finish(bool connected) {
+        if (m_done)
+            return;
+        m_done = true;
+        m_connected = connected;
+        m_timer.stop();
+        if (auto waiter = std::exchange(m_waiter, {}))
+            // Resumed from the event loop, not inside the socket's signal: the awaiting
+            // coroutine destroys the socket and this object when it goes on.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+    }
+
+    QTimer m_timer;
+    std::coroutine_handle<> m_waiter;
+    bool m_done = false;
+    bool m_connected = false;
+};
 
 bool isOurServerAnswer(const QByteArray& body) {
     try {
@@ -73,6 +117,7 @@ void Startup::provideServices(AppContext& context) {
     context.provide<ApiService>(std::make_unique<ApiService>(context));
     context.provide<FileApi>(std::make_unique<FileApi>(context));
     context.provide<WindowService>(std::make_unique<WindowService>(context));
+    provideAppServices(context);
 }
 
 bool Startup::startHidden(const QStringList& arguments) {
@@ -80,17 +125,37 @@ bool Startup::startHidden(const QStringList& arguments) {
 }
 
 QCoro::Task<bool> Startup::checkExistingInstance(quint16 port, std::chrono::milliseconds timeout) {
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy); // the loopback address, never through a proxy
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/windowToTop").arg(port)));
-    request.setTransferTimeout(static_cast<int>(timeout.count()));
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    const auto deadlineAt = std::chrono::steady_clock::now() + timeout;
+    {
+        // Most starts find nothing listening: a refused connection answers that at once, without
+        // bringing up the HTTP machinery on the way to the first frame.
+        QTcpSocket socket;
+        socket.setProxy(QNetworkProxy::NoProxy);
+        ConnectAttempt attempt(socket, timeout);
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        const bool connected = co_await attempt.outcome();
+        if (!connected)
+            co_return false;
+        socket.abort();
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadlineAt - std::chrono::steady_clock::now());
+    if (left.count() <= 0)
+        co_return false;
+    timeout = left;
+    // Deleted later, not here: this coroutine resumes inside the reply's own "finished" signal.
+    std::unique_ptr<QNetworkAccessManager, void (*)(QNetworkAccessManager*)> manager(
+        new QNetworkAccessManager, [](QNetworkAccessManager* m) { m->deleteLater(); });
+    manager->setProxy(QNetworkProxy::NoProxy); // the loopback address, never through a proxy
+    QNetworkReply* reply =
+        manager->get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/windowToTop").arg(port))));
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline.start(timeout);
     if (!reply->isFinished())
-        co_await reply.get();
+        co_await reply;
+    deadline.stop();
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         co_return false;
     co_return isOurServerAnswer(reply->readAll());
@@ -135,14 +200,17 @@ QCoro::Task<> Startup::run() {
         co_await qCoro(&window, &MainWindow::firstFrameShown);
     if (!self)
         co_return;
-    reportFirstFrame();
+    if (!hidden)
+        reportFirstFrame();
 
     // Everything below is not needed for the first frame.
     window.setContent(placeholderPage());
     co_await guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
     if (!self)
         co_return;
-    // Later steps (update gate, tray, platform services, notifiers, root screen) go here.
+    co_await startAppServices(m_context, window);
+    if (!self)
+        co_return;
     emit finished();
 }
 

@@ -45,6 +45,8 @@ signals:
 
 private:
     QCoro::Task<> guarded(QString step, QCoro::Task<> work);
+    // With ORVO_EXIT_AFTER_FIRST_FRAME set: prints "first-frame ms=<since main> monotonic_ns=<steady
+    // clock>" once the first frame is on screen and ends the process (the cold-start benchmark).
     void reportFirstFrame();
 
     AppContext& m_context;

@@ -1,18 +1,26 @@
 #include "models/user.h"
 
-#include "foundation/iso_date_time.h"
+#include "foundation/iso_time.h"
 
 namespace orvo {
 
 namespace {
 
-QDateTime readTime(const Json& j, const char* key, const QDateTime& fallback) {
-    const auto text = readOptString(j, key);
-    if (!text)
+QString text(const Json& v, const char* key) {
+    if (v.is_null())
+        return {};
+    if (!v.is_string())
+        throw JsonError(key, std::string("should be a text but is ") + v.type_name());
+    return QString::fromStdString(v.get_ref<const std::string&>());
+}
+
+QDateTime time(const Json& v, const char* key, const QDateTime& fallback) {
+    if (v.is_null())
         return fallback;
-    auto parsed = parseIsoDateTime(*text);
+    const QString t = text(v, key);
+    auto parsed = tryParseIsoDateTime(t);
     if (!parsed)
-        throw JsonError(key, "is not an ISO-8601 time: \"" + text->left(40).toStdString() + "\"");
+        throw JsonError(key, "is not an ISO-8601 time: \"" + t.left(40).toStdString() + "\"");
     return *parsed;
 }
 
@@ -22,19 +30,63 @@ User User::fromJson(const Json& j, const QDateTime& now) {
     if (!j.is_object())
         throw JsonError("", std::string("a user record must be an object, not ") + j.type_name());
     User u;
-    u.id = readString(j, "id");
-    u.phone = readString(j, "phone");
-    u.nickname = readString(j, "nickname");
-    u.nicknameCode = readString(j, "nicknameCode");
-    u.headPortrait = readString(j, "headPortrait");
-    u.background = readString(j, "background");
-    u.introduction = readString(j, "introduction");
-    u.state = readString(j, "state");
-    u.inviteCode = readString(j, "inviteCode");
-    u.token = readString(j, "token");
-    u.createTime = readTime(j, "createTime", now);
-    u.updateTime = readTime(j, "updateTime", now);
-    u.isOnline = readBool(j, "isOnline");
+    bool hasCreate = false, hasUpdate = false;
+    // One pass over the record (answers carry thousands of them); unknown keys are ignored.
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& k = it.key();
+        const Json& v = it.value();
+        switch (k.size()) {
+        case 2:
+            if (k == "id")
+                u.id = text(v, "id");
+            break;
+        case 5:
+            if (k == "phone")
+                u.phone = text(v, "phone");
+            else if (k == "state")
+                u.state = text(v, "state");
+            else if (k == "token")
+                u.token = text(v, "token");
+            break;
+        case 8:
+            if (k == "nickname") {
+                u.nickname = text(v, "nickname");
+            } else if (k == "isOnline") {
+                if (!v.is_null() && !v.is_boolean())
+                    throw JsonError("isOnline",
+                                    std::string("should be a truth value but is ") + v.type_name());
+                u.isOnline = v.is_boolean() && v.get<bool>();
+            }
+            break;
+        case 10:
+            if (k == "background") {
+                u.background = text(v, "background");
+            } else if (k == "inviteCode") {
+                u.inviteCode = text(v, "inviteCode");
+            } else if (k == "createTime") {
+                u.createTime = time(v, "createTime", now);
+                hasCreate = true;
+            } else if (k == "updateTime") {
+                u.updateTime = time(v, "updateTime", now);
+                hasUpdate = true;
+            }
+            break;
+        case 12:
+            if (k == "nicknameCode")
+                u.nicknameCode = text(v, "nicknameCode");
+            else if (k == "headPortrait")
+                u.headPortrait = text(v, "headPortrait");
+            else if (k == "introduction")
+                u.introduction = text(v, "introduction");
+            break;
+        default:
+            break;
+        }
+    }
+    if (!hasCreate)
+        u.createTime = now;
+    if (!hasUpdate)
+        u.updateTime = now;
     return u;
 }
 

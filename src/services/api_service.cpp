@@ -151,10 +151,13 @@ QNetworkRequest ApiService::makeRequest(const QUrl& url, Kind kind) const {
 }
 
 QCoro::Task<Json> ApiService::send(Kind kind, QUrl url, QByteArray body) {
+    QPointer<ApiService> self(this);
     QNetworkRequest request = makeRequest(url, kind);
     HttpResponse response =
         co_await m_client.send(kind == Kind::Post ? QByteArrayLiteral("POST") : QByteArrayLiteral("GET"),
                                std::move(request), std::move(body));
+    if (!self)
+        throw std::runtime_error("request cancelled: the API client was closed");
     co_return co_await handleResponse(std::move(response));
 }
 

@@ -2,6 +2,9 @@
 
 #include "foundation/diag.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QRandomGenerator>
@@ -13,7 +16,9 @@ namespace orvo::dev {
 
 namespace {
 
-QStringList split(const QString& path) { return path.split(QLatin1Char('/'), Qt::SkipEmptyParts); }
+QStringList split(const QString& path) {
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
 
 bool match(const QStringList& pattern, const QStringList& segments, QHash<QString, QString>& params) {
     if (pattern.size() != segments.size())
@@ -29,13 +34,20 @@ bool match(const QStringList& pattern, const QStringList& segments, QHash<QStrin
 
 QByteArray methodName(QHttpServerRequest::Method m) {
     switch (m) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    default: return "OTHER";
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    default:
+        return "OTHER";
     }
 }
 
@@ -63,13 +75,36 @@ DevReply fail(int status, const QString& message) {
     return DevReply{200, "application/json", dumpJson(e), {}};
 }
 
+QByteArray pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+Json withMediaUrls(const DevRequest& request, Json value) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.rfind("/dev/files/", 0) == 0) {
+            const QString name = QUrl::fromPercentEncoding(QByteArray::fromStdString(text.substr(11)));
+            return Json(DevBackend::mediaUrl(request, name));
+        }
+        return value;
+    }
+    if (value.is_object() || value.is_array())
+        for (auto& item : value)
+            item = withMediaUrls(request, std::move(item));
+    return value;
+}
+
 DevReply raw(int httpStatus, const QByteArray& contentType, const QByteArray& body) {
     return DevReply{httpStatus, contentType, body, {}};
 }
 
 DevBackend::DevBackend(QObject* parent)
     : QObject(parent), m_ws(std::make_unique<QWebSocketServer>(QStringLiteral("orvo-dev-push"),
-                                                              QWebSocketServer::NonSecureMode)) {
+                                                               QWebSocketServer::NonSecureMode)) {
     m_http.setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
         dispatch(request, std::move(responder));
     });
@@ -117,7 +152,9 @@ quint16 DevBackend::listen(quint16 httpPort, quint16 wsPort) {
     return m_httpPort;
 }
 
-QString DevBackend::userForToken(const QString& token) const { return m_tokens.value(token); }
+QString DevBackend::userForToken(const QString& token) const {
+    return m_tokens.value(token);
+}
 
 QString DevBackend::issueToken(const QString& userId) {
     const QString token = QStringLiteral("dev-%1-%2")
@@ -127,7 +164,38 @@ QString DevBackend::issueToken(const QString& userId) {
     return token;
 }
 
-void DevBackend::revokeToken(const QString& token) { m_tokens.remove(token); }
+void DevBackend::revokeToken(const QString& token) {
+    m_tokens.remove(token);
+}
+
+DevHandler DevBackend::signedIn(DevUserHandler handler) {
+    return [this, handler = std::move(handler)](const DevRequest& r) {
+        const QString userId = userForToken(r.token);
+        if (r.token.isEmpty() || userId.isEmpty())
+            return fail(401, QStringLiteral("登录已过期，请重新登录"));
+        return handler(r, userId);
+    };
+}
+
+Json DevBackend::userView(const DevRequest& request, const QString& userId) const {
+    if (m_userView)
+        return m_userView(request, userId);
+    auto it = m_users.constFind(userId);
+    return it == m_users.cend() ? Json() : withMediaUrls(request, it.value());
+}
+
+const DevFile* DevBackend::file(const QString& name) const {
+    auto it = m_files.constFind(name);
+    return it == m_files.cend() ? nullptr : &it.value();
+}
+
+QString DevBackend::mediaUrl(const DevRequest& request, const QString& name) {
+    QString host = QString::fromLatin1(request.headers.value("host"));
+    if (host.isEmpty())
+        host = QStringLiteral("127.0.0.1");
+    return QStringLiteral("http://%1/dev/files/%2")
+        .arg(host, QString::fromLatin1(QUrl::toPercentEncoding(name)));
+}
 
 std::optional<DevReply> DevBackend::injectedFailure(const QString& path) {
     auto it = m_failNext.find(path);
@@ -185,7 +253,8 @@ void DevBackend::dispatch(const QHttpServerRequest& request, QHttpServerResponde
     }
     diag(QStringLiteral("dev-backend: no route for %1 %2")
              .arg(QString::fromLatin1(r.method), request.url().path()));
-    send(responder, raw(404, "application/json", dumpJson(Json{{"status", 404}, {"message", "no such endpoint"}})));
+    send(responder,
+         raw(404, "application/json", dumpJson(Json{{"status", 404}, {"message", "no such endpoint"}})));
 }
 
 void DevBackend::send(QHttpServerResponder& responder, const DevReply& reply) {
@@ -222,7 +291,8 @@ void DevBackend::onWsConnection() {
         auto* ping = new QTimer(socket);
         ping->setInterval(30000);
         connect(ping, &QTimer::timeout, socket, [socket] {
-            socket->sendTextMessage(QString::fromUtf8(dumpJson(Json{{"type", "ping"}, {"body", Json::object()}})));
+            socket->sendTextMessage(
+                QString::fromUtf8(dumpJson(Json{{"type", "ping"}, {"body", Json::object()}})));
         });
         ping->start();
     }
@@ -235,6 +305,8 @@ void DevBackend::push(const QString& userId, const QString& type, const Json& bo
             it.key()->sendTextMessage(frame);
 }
 
-int DevBackend::pushConnections() const { return m_sockets.size(); }
+int DevBackend::pushConnections() const {
+    return m_sockets.size();
+}
 
 } // namespace orvo::dev

@@ -10,21 +10,22 @@
 #include <memory>
 #include <vector>
 
+class QImage;
 class QWebSocketServer;
 class QWebSocket;
 
 namespace orvo::dev {
 
 struct DevRequest {
-    QByteArray method;                // "GET", "POST", …
-    QString path;                     // without "/api"
-    QHash<QString, QString> params;   // ":name" segments of the matched pattern
+    QByteArray method;              // "GET", "POST", …
+    QString path;                   // without "/api"
+    QHash<QString, QString> params; // ":name" segments of the matched pattern
     QUrlQuery query;
     QByteArray body;
     QHash<QByteArray, QByteArray> headers; // lower-cased names
-    QString token;                    // from "Authorization: Bearer …", empty when absent
+    QString token;                         // from "Authorization: Bearer …", empty when absent
 
-    Json json() const;                // the body as JSON; an empty body gives an empty object
+    Json json() const; // the body as JSON; an empty body gives an empty object
     QString queryValue(const QString& key) const;
 };
 
@@ -40,7 +41,25 @@ DevReply ok(const Json& body = nullptr);
 DevReply fail(int status, const QString& message);
 DevReply raw(int httpStatus, const QByteArray& contentType, const QByteArray& body);
 
+// A picture as PNG bytes, for the media the backend serves.
+QByteArray pngBytes(const QImage& image);
+
+// Texts in `value` that start with "/dev/files/" become absolute addresses on the request's host,
+// so records can keep media paths that work whatever port the backend listens on.
+Json withMediaUrls(const DevRequest& request, Json value);
+
 using DevHandler = std::function<DevReply(const DevRequest&)>;
+// A handler for signed-in callers: `userId` is the owner of the request's token.
+using DevUserHandler = std::function<DevReply(const DevRequest&, const QString& userId)>;
+
+// The record of a user as the API sends it (media as absolute addresses); null when unknown.
+using DevUserView = std::function<Json(const DevRequest& request, const QString& userId)>;
+
+// A file kept in memory and served at GET "/dev/files/<name>".
+struct DevFile {
+    QByteArray bytes;
+    QByteArray contentType;
+};
 
 // The development backend: the API under "/api", development controls under "/dev", and the push
 // WebSocket. Areas register their routes and keep their own state (see dev_routes.h).
@@ -69,6 +88,22 @@ public:
     QString userForToken(const QString& token) const;
     QString issueToken(const QString& userId);
     void revokeToken(const QString& token);
+    // Wraps `handler` so that it runs only for a known token; an unknown or missing token gets
+    // the envelope status 401.
+    DevHandler signedIn(DevUserHandler handler);
+
+    // User records by id, seeded with the demo user; areas read and change them.
+    QHash<QString, Json>& users() { return m_users; }
+    // The area that keeps the editable profiles publishes them here, so that every route that
+    // answers a user record (sign-in, "/user/getInfo") shows the same, current profile.
+    void setUserView(DevUserView view) { m_userView = std::move(view); }
+    // The published record, else the one in users(); null when the user is unknown.
+    Json userView(const DevRequest& request, const QString& userId) const;
+    // In-memory media served under "/dev/files/"; `mediaUrl` is the address a client on the
+    // request's host reaches it at.
+    void putFile(const QString& name, DevFile file) { m_files.insert(name, std::move(file)); }
+    const DevFile* file(const QString& name) const;
+    static QString mediaUrl(const DevRequest& request, const QString& name);
 
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }
@@ -89,10 +124,13 @@ private:
     std::unique_ptr<QWebSocketServer> m_ws;
     std::vector<Route> m_apiRoutes;
     std::vector<Route> m_controlRoutes;
-    QHash<QString, int> m_failNext;           // path → remaining failures
-    QHash<QString, qint64> m_slow;            // path → bytes per second
-    QHash<QString, QString> m_tokens;         // token → user id
-    QHash<QWebSocket*, QString> m_sockets;    // socket → user id
+    QHash<QString, int> m_failNext;        // path → remaining failures
+    QHash<QString, qint64> m_slow;         // path → bytes per second
+    QHash<QString, QString> m_tokens;      // token → user id
+    QHash<QString, Json> m_users;          // user id → record
+    QHash<QString, DevFile> m_files;       // name → media
+    DevUserView m_userView;
+    QHash<QWebSocket*, QString> m_sockets; // socket → user id
     QStringList m_flags;
     quint16 m_httpPort = 0;
     quint16 m_wsPort = 0;

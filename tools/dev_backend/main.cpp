@@ -16,13 +16,16 @@ int main(int argc, char** argv) {
         "Development backend of the Orvo client: the API under /api, the push WebSocket, and\n"
         "development controls:\n"
         "  POST /dev/fail-next {\"path\", \"n\"}         the next n calls of an API path fail (status 500)\n"
-        "  POST /dev/slow {\"path\", \"bytesPerSecond\"}  answers of a path arrive at that rate (0 = normal)\n"
+        "  POST /dev/slow {\"path\", \"bytesPerSecond\"}  answers of a path arrive at that rate (0 = "
+        "normal)\n"
         "  POST /dev/push {\"userId\", \"type\", \"body\"}  sends a push message (userId empty = everyone)\n"
-        "The demo account accepts any password."));
+        "  GET  /dev/files/<name>                     media: the demo pictures and uploaded files\n"
+        "Demo account: phone 13800000000 with any password."));
     parser.addHelpOption();
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("HTTP port (default 18080)."),
                                   QStringLiteral("N"), QStringLiteral("18080"));
-    QCommandLineOption wsPortOption(QStringLiteral("ws-port"), QStringLiteral("Push WebSocket port (default 18081)."),
+    QCommandLineOption wsPortOption(QStringLiteral("ws-port"),
+                                    QStringLiteral("Push WebSocket port (default 18081)."),
                                     QStringLiteral("M"), QStringLiteral("18081"));
     parser.addOption(portOption);
     parser.addOption(wsPortOption);
@@ -35,13 +38,14 @@ int main(int argc, char** argv) {
     registerAccountRoutes(backend);
     registerPushRoutes(backend);
 
-    const quint16 port = backend.listen(parser.value(portOption).toUShort(), parser.value(wsPortOption).toUShort());
+    const quint16 port =
+        backend.listen(parser.value(portOption).toUShort(), parser.value(wsPortOption).toUShort());
     if (port == 0) {
         std::fprintf(stderr, "orvo-dev-backend: cannot listen on the requested ports\n");
         return 1;
     }
-    std::printf("orvo-dev-backend: api http://127.0.0.1:%u/api  push ws://127.0.0.1:%u/ws\n", backend.httpPort(),
-                backend.wsPort());
+    std::printf("orvo-dev-backend: api http://127.0.0.1:%u/api  push ws://127.0.0.1:%u/ws\n",
+                backend.httpPort(), backend.wsPort());
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

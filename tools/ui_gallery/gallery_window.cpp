@@ -2,8 +2,11 @@
 
 #include "app/app_context.h"
 #include "demo_card.h"
+#include "dialog_demos.h"
+#include "form_demo.h"
 #include "foundation/async.h"
 #include "heading.h"
+#include "popup_demo.h"
 #include "swatch_grid.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
@@ -88,6 +91,9 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     buildThemeSection();
     buildToastSection();
     buildModalSection();
+    addDialogDemos(*this);
+    addFormDemos(*this);
+    addPopupDemos(*this);
     buildSwatches();
     m_sections->addStretch();
 
@@ -158,7 +164,9 @@ void GalleryWindow::buildModalSection() {
 
 void GalleryWindow::buildSwatches() {
     QBoxLayout* row = addSection(QStringLiteral("ThemeHelper 颜色"));
-    row->addWidget(new SwatchGrid);
+    auto* grid = new SwatchGrid;
+    grid->setMinimumSize(grid->sizeHint()); // the page scrolls rather than squeezing the chips
+    row->addWidget(grid);
     row->addStretch();
 }
 

@@ -1,6 +1,11 @@
 // orvo-ui-gallery: the kit's theme, toasts and overlay layers on one page, for looking at them.
 #include "app/app_context.h"
+#include "dialog_demos.h"
+#include "gallery_agreement_server.h"
 #include "gallery_window.h"
+#include "services/api_service.h"
+#include "services/platform/desktop/api_service_io.h"
+#include "simulated_download_platform.h"
 #include "theme/theme_provider.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
@@ -27,14 +32,27 @@ int main(int argc, char** argv) {
     QCommandLineOption toastsOption(QStringLiteral("toasts"),
                                     QStringLiteral("Show one toast of each kind at start."));
     QCommandLineOption modalOption(QStringLiteral("modal"), QStringLiteral("Open a modal layer at start."));
-    parser.addOptions({themeOption, toastsOption, modalOption});
+    QCommandLineOption dialogOption(
+        QStringLiteral("dialog"),
+        QStringLiteral("Open a dialog demo at start: confirm, processing, input, input-error,\n"
+                       "html, agreement, agreement-error, agreement-empty, download,\n"
+                       "download-no-total, download-fail, download-cancel-picker."),
+        QStringLiteral("NAME"));
+    parser.addOptions({themeOption, toastsOption, modalOption, dialogOption});
     parser.process(app);
 
     AppConfig config = AppConfig::fromEnvironment();
     QTemporaryDir scratch;
     if (config.dataDir.isEmpty())
         config.dataDir = scratch.path();
+    // The agreement demos talk to a small server of the gallery's own on 127.0.0.1, never to a
+    // real backend; downloads are simulated.
+    gallery::GalleryAgreementServer agreements;
+    config.apiUrl = agreements.apiUrl();
     AppContext context(config);
+    context.provide<HttpClient>(std::make_unique<HttpClient>());
+    context.provide<ApiService>(std::make_unique<ApiService>(context));
+    context.provide<PlatformService>(std::make_unique<gallery::SimulatedDownloadPlatform>());
 
     // Start-up order of the client: theme first (so the first frame is themed and the overlay can
     // cross-fade later changes), then the window content, then the overlay over it, then toasts.
@@ -59,5 +77,9 @@ int main(int argc, char** argv) {
     }
     if (parser.isSet(modalOption))
         QTimer::singleShot(100, &window, [&window] { window.openDemoModal(true); });
+    if (parser.isSet(dialogOption)) {
+        const QString name = parser.value(dialogOption);
+        QTimer::singleShot(100, &window, [&window, name] { gallery::openDialogDemo(window, name); });
+    }
     return QApplication::exec();
 }

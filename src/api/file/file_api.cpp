@@ -76,21 +76,40 @@ QString FileApi::multipartFileName(const QString& name) {
 }
 
 QCoro::Task<ImageUpload> FileApi::uploadImageData(QByteArray bytes) {
+    return sendImage(&m_context, std::move(bytes));
+}
+
+QCoro::Task<bool> FileApi::uploadChunk(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks) {
+    return sendChunk(&m_context, std::move(bytes), chunkNumber, std::move(fileName), totalChunks);
+}
+
+QCoro::Task<QString> FileApi::mergeChunks(QString fileName, int totalChunks) {
+    return merge(&m_context, std::move(fileName), totalChunks);
+}
+
+QCoro::Task<QString> FileApi::uploadFileInChunks(QString filePath, QString fileName,
+                                                 std::function<void(int, int)> progress) {
+    return wholeFile(&m_context, std::move(filePath), std::move(fileName), std::move(progress));
+}
+
+// The coroutines below take the context, not the FileApi: a page may drop its client while an
+// upload is still running.
+QCoro::Task<ImageUpload> FileApi::sendImage(AppContext* context, QByteArray bytes) {
     ImageUpload result;
     if (bytes.size() > kMaxImageBytes) {
         ToastManager::showError(texts::kUploadTooLarge);
         co_return result;
     }
-    const auto token = tokenOf(m_context);
+    const auto token = tokenOf(*context);
     if (!token) {
         ToastManager::showError(texts::kUploadSignedOut);
         co_return result;
     }
-    QNetworkRequest request(QUrl(m_context.config().apiUrl + QStringLiteral("/file/upload")));
+    QNetworkRequest request(QUrl(context->config().apiUrl + QStringLiteral("/file/upload")));
     request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
     HttpResponse response;
     try {
-        response = co_await m_context.get<HttpClient>().sendMultipart(
+        response = co_await context->get<HttpClient>().sendMultipart(
             request, filePart(bytes, QStringLiteral("image.jpg")));
     } catch (const std::exception& e) {
         ToastManager::showError(texts::kUploadError + QString::fromUtf8(e.what()));
@@ -124,11 +143,12 @@ QCoro::Task<ImageUpload> FileApi::uploadImageData(QByteArray bytes) {
     co_return result;
 }
 
-QCoro::Task<bool> FileApi::uploadChunk(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks) {
-    const auto token = tokenOf(m_context);
+QCoro::Task<bool> FileApi::sendChunk(AppContext* context, QByteArray bytes, int chunkNumber, QString fileName,
+                                     int totalChunks) {
+    const auto token = tokenOf(*context);
     if (!token)
         co_return false;
-    QUrl url(m_context.config().apiUrl + QStringLiteral("/file/upload/chunk"));
+    QUrl url(context->config().apiUrl + QStringLiteral("/file/upload/chunk"));
     url.setQuery(encodedQuery({{QStringLiteral("chunkNumber"), QString::number(chunkNumber)},
                                {QStringLiteral("totalChunks"), QString::number(totalChunks)},
                                {QStringLiteral("fileName"), fileName}}));
@@ -137,7 +157,7 @@ QCoro::Task<bool> FileApi::uploadChunk(QByteArray bytes, int chunkNumber, QStrin
     request.setRawHeader("Accept", "application/json");
     try {
         const HttpResponse response =
-            co_await m_context.get<HttpClient>().sendMultipart(request, filePart(bytes, fileName));
+            co_await context->get<HttpClient>().sendMultipart(request, filePart(bytes, fileName));
         if (response.status != 200)
             co_return false;
         const auto envelope = uploadEnvelope(response.body);
@@ -147,19 +167,19 @@ QCoro::Task<bool> FileApi::uploadChunk(QByteArray bytes, int chunkNumber, QStrin
     }
 }
 
-QCoro::Task<QString> FileApi::mergeChunks(QString fileName, int totalChunks) {
+QCoro::Task<QString> FileApi::merge(AppContext* context, QString fileName, int totalChunks) {
     Json body = Json::object();
     body["totalChunks"] = totalChunks;
     body["fileName"] = fileName;
     const Json address =
-        co_await m_context.get<ApiService>().post(QStringLiteral("/file/upload/mergeChunks"), body);
+        co_await context->get<ApiService>().post(QStringLiteral("/file/upload/mergeChunks"), body);
     if (!address.is_string() || address.empty())
         throw std::runtime_error(texts::kMergeWithoutAddress.toStdString());
     co_return QString::fromStdString(address.get<std::string>());
 }
 
-QCoro::Task<QString> FileApi::uploadFileInChunks(QString filePath, QString fileName,
-                                                 std::function<void(int, int)> progress) {
+QCoro::Task<QString> FileApi::wholeFile(AppContext* context, QString filePath, QString fileName,
+                                        std::function<void(int, int)> progress) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error((texts::kUploadUnreadableFile + filePath).toStdString());
@@ -172,15 +192,15 @@ QCoro::Task<QString> FileApi::uploadFileInChunks(QString filePath, QString fileN
         const QByteArray piece = file.read(kChunkBytes);
         if (piece.isEmpty())
             throw std::runtime_error((texts::kUploadUnreadableFile + filePath).toStdString());
-        const bool stored = co_await uploadChunk(piece, number, name, total);
+        const bool stored = co_await sendChunk(context, piece, number, name, total);
         if (!stored)
             throw std::runtime_error(texts::kUploadChunkFailed.arg(number).arg(total).toStdString());
         if (progress)
             progress(number, total);
         if (number < total)
-            co_await m_context.clock().sleep(std::chrono::milliseconds(10));
+            co_await context->clock().sleep(std::chrono::milliseconds(10));
     }
-    co_return co_await mergeChunks(name, total);
+    co_return co_await merge(context, name, total);
 }
 
 } // namespace orvo

@@ -47,6 +47,13 @@ public:
     static QString multipartFileName(const QString& name);
 
 private:
+    static QCoro::Task<ImageUpload> sendImage(AppContext* context, QByteArray bytes);
+    static QCoro::Task<bool> sendChunk(AppContext* context, QByteArray bytes, int chunkNumber,
+                                       QString fileName, int totalChunks);
+    static QCoro::Task<QString> merge(AppContext* context, QString fileName, int totalChunks);
+    static QCoro::Task<QString> wholeFile(AppContext* context, QString filePath, QString fileName,
+                                          std::function<void(int, int)> progress);
+
     AppContext& m_context;
 };
 

@@ -128,6 +128,7 @@ QCoro::Task<> UserService::updateUserInfo() {
 
 QCoro::Task<> UserService::logout() {
     QPointer<UserService> self(this);
+    AppContext* context = &m_context; // outlives this service
     SessionHooks& hooks = this->hooks();
     auto report = [](const char* step, const std::exception& e) {
         diag(texts::kLogoutStepFailed + QLatin1String(step) + QStringLiteral(": ") + errorText(e));
@@ -143,12 +144,12 @@ QCoro::Task<> UserService::logout() {
         report("database", e);
     }
     try {
-        m_context.preferences().remove(kUserInfoKey);
+        context->preferences().remove(kUserInfoKey);
     } catch (const std::exception& e) {
         report("user_info", e);
     }
     try {
-        co_await m_context.get<SecretStore>().remove(kTokenKey);
+        co_await context->get<SecretStore>().remove(kTokenKey);
     } catch (const std::exception& e) {
         report("user_token", e);
     }

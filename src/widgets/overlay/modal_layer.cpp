@@ -96,8 +96,10 @@ ModalLayer::~ModalLayer() {
 }
 
 QCoro::Task<QVariant> ModalLayer::result() {
-    auto completion = m_completion; // the layer may be gone when the await resumes
-    co_return co_await detail::ModalAwaiter{completion};
+    // The layer may be gone when the await resumes. The awaiter is named: g++ 12 destroys a
+    // braced temporary in a co_await operand twice, releasing the completion once too often.
+    detail::ModalAwaiter awaiter{m_completion};
+    co_return co_await awaiter;
 }
 
 void ModalLayer::open() {

@@ -213,7 +213,7 @@ void OverlayHost::updateInputRegion() {
     QRegion region;
     if (!modal) {
         for (QWidget* popup : popups())
-            if (popup->isVisible())
+            if (popup->isVisible() && !popup->testAttribute(Qt::WA_TransparentForMouseEvents))
                 region += popup->geometry();
     }
     if (modal || region.isEmpty()) {
@@ -224,7 +224,11 @@ void OverlayHost::updateInputRegion() {
         setAttribute(Qt::WA_TransparentForMouseEvents, !modal);
         return;
     }
-    // Only popups take input; the mask also clips painting, so toasts stay inside it.
+    // Only popups take input; the mask also clips painting, so hints that take no input (tooltips)
+    // and toasts stay inside it.
+    for (QWidget* popup : popups())
+        if (popup->isVisible() && popup->testAttribute(Qt::WA_TransparentForMouseEvents))
+            region += popup->geometry();
     for (QObject* child : m_toastLayer->children()) {
         auto* toast = qobject_cast<QWidget*>(child);
         if (toast && toast->isVisible())

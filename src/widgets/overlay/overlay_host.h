@@ -47,6 +47,8 @@ public:
 
     // --- popups (above every modal layer, below the toasts) ---
     // Takes ownership of `popup`, shows it above the modal layers; place it in host coordinates.
+    // A popup with WA_TransparentForMouseEvents (a tooltip) takes no input: what lies beneath it
+    // stays usable.
     void addPopup(QWidget* popup);
     // Hides and deletes a popup added before.
     void removePopup(QWidget* popup);
