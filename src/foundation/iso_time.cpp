@@ -172,10 +172,20 @@ std::optional<QDateTime> tryParseIsoDateTime(const QString& input) {
         return std::nullopt;
     const QTime time(hour, minute, second, msec);
     // The result shows local wall time; it carries the local offset of that moment.
-    if (!offsetSeconds)
-        return QDateTime(date, time, Qt::OffsetFromUTC, t_localOffsets.forWall(date, time));
-    const qint64 utcMs = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch() - qint64(*offsetSeconds) * 1000;
-    return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::OffsetFromUTC, t_localOffsets.forUtc(utcMs));
+    QDateTime result;
+    if (!offsetSeconds) {
+        result = QDateTime(date, time, Qt::OffsetFromUTC, t_localOffsets.forWall(date, time));
+    } else {
+        const qint64 utcMs =
+            QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch() - qint64(*offsetSeconds) * 1000;
+        result = QDateTime::fromMSecsSinceEpoch(utcMs, Qt::OffsetFromUTC, t_localOffsets.forUtc(utcMs));
+    }
+    // Only instants that formatIsoDateTime can write again: a zone may push the first or last
+    // day past the four-digit years.
+    const int utcYear = result.toUTC().date().year();
+    if (!result.isValid() || utcYear < 1 || utcYear > 9999)
+        return std::nullopt;
+    return result;
 }
 
 QString formatIsoDateTime(const QDateTime& time) {
@@ -184,6 +194,11 @@ QString formatIsoDateTime(const QDateTime& time) {
     QDateTime t = time;
     if (t.timeSpec() != Qt::OffsetFromUTC)
         t = t.toOffsetFromUtc(t.offsetFromUtc());
+    // The text holds the offset in whole minutes and a four-digit year. A local time of old
+    // (local mean time, such as +08:05:43) or one its offset moves past the years is written
+    // in UTC instead, so that it reads back as the same instant.
+    if (t.offsetFromUtc() % 60 != 0 || t.date().year() < 1 || t.date().year() > 9999)
+        t = t.toUTC();
     return t.toString(Qt::ISODateWithMs);
 }
 

@@ -66,18 +66,23 @@ QString toQString(const Json& j) {
 Json parseJson(const QByteArray& bytes) {
     try {
         return Json::parse(bytes.constBegin(), bytes.constEnd());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only parse_error: a number beyond double's range ("1e400") is an out_of_range.
         throw JsonError("", e.what());
     }
 }
 
-Json parseJson(const QString& text) { return parseJson(text.toUtf8()); }
+Json parseJson(const QString& text) {
+    return parseJson(text.toUtf8());
+}
 
 QByteArray dumpJson(const Json& j) {
     return QByteArray::fromStdString(j.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-QString dumpJsonText(const Json& j) { return QString::fromUtf8(dumpJson(j)); }
+QString dumpJsonText(const Json& j) {
+    return QString::fromUtf8(dumpJson(j));
+}
 
 QString requireString(const Json& j, const char* key) {
     const Json& v = required(j, key);
@@ -86,7 +91,9 @@ QString requireString(const Json& j, const char* key) {
     return QString::fromStdString(v.get_ref<const std::string&>());
 }
 
-qint64 requireInt(const Json& j, const char* key) { return asInt(key, required(j, key)); }
+qint64 requireInt(const Json& j, const char* key) {
+    return asInt(key, required(j, key));
+}
 
 bool requireBool(const Json& j, const char* key) {
     const Json& v = required(j, key);
@@ -129,7 +136,9 @@ std::optional<QString> readOptString(const Json& j, const char* key) {
     return QString::fromStdString(v->get_ref<const std::string&>());
 }
 
-qint64 readInt(const Json& j, const char* key, qint64 def) { return readOptInt(j, key).value_or(def); }
+qint64 readInt(const Json& j, const char* key, qint64 def) {
+    return readOptInt(j, key).value_or(def);
+}
 
 std::optional<qint64> readOptInt(const Json& j, const char* key) {
     const Json* v = find(j, key);
@@ -138,7 +147,9 @@ std::optional<qint64> readOptInt(const Json& j, const char* key) {
     return asInt(key, *v);
 }
 
-bool readBool(const Json& j, const char* key, bool def) { return readOptBool(j, key).value_or(def); }
+bool readBool(const Json& j, const char* key, bool def) {
+    return readOptBool(j, key).value_or(def);
+}
 
 std::optional<bool> readOptBool(const Json& j, const char* key) {
     const Json* v = find(j, key);
@@ -206,6 +217,8 @@ bool lenientBool(const Json& j, const char* key, bool def) {
     return def;
 }
 
-bool hasValue(const Json& j, const char* key) { return find(j, key) != nullptr; }
+bool hasValue(const Json& j, const char* key) {
+    return find(j, key) != nullptr;
+}
 
 } // namespace orvo

@@ -2,7 +2,6 @@
 
 #include "app/app_context.h"
 #include "foundation/diag.h"
-#include "models/websocket_message.h"
 
 #include <QNetworkRequest>
 #include <QWebSocket>
@@ -155,24 +154,11 @@ void WebSocketService::sendMessage(const Json& body) {
 }
 
 WebSocketService::ListenerId WebSocketService::addListener(const QString& type, Listener listener) {
-    const ListenerId id = m_nextId++;
-    m_listeners[type].push_back(Entry{id, std::make_shared<Listener>(std::move(listener))});
-    return id;
+    return m_dispatcher.addListener(type, std::move(listener));
 }
 
 void WebSocketService::removeListener(const QString& type, ListenerId id) {
-    auto it = m_listeners.find(type);
-    if (it == m_listeners.end())
-        return;
-    std::vector<Entry>& list = it.value();
-    for (auto e = list.begin(); e != list.end(); ++e) {
-        if (e->id == id) {
-            list.erase(e);
-            break;
-        }
-    }
-    if (list.empty())
-        m_listeners.erase(it);
+    m_dispatcher.removeListener(type, id);
 }
 
 WebSocketService::ListenerHandle WebSocketService::listen(const QString& type, Listener listener) {
@@ -181,43 +167,15 @@ WebSocketService::ListenerHandle WebSocketService::listen(const QString& type, L
 }
 
 void WebSocketService::dispatch(const QString& type, const Json& body) {
-    auto it = m_listeners.constFind(type);
-    if (it == m_listeners.cend())
-        return;
-    // A listener may add or remove listeners of this type: walk a copy, and skip an entry that
-    // was removed meanwhile (its owner may be gone).
-    const std::vector<Entry> snapshot = it.value();
-    for (std::size_t i = 0; i < snapshot.size(); ++i) {
-        const Entry& entry = snapshot[i];
-        if (i > 0 && !isRegistered(type, entry.id))
-            continue;
-        try {
-            (*entry.listener)(body);
-        } catch (const std::exception& e) {
-            diag(QStringLiteral("消息监听总处理器遇到异常: ") + text(e));
-        } catch (...) {
-            diag(QStringLiteral("消息监听总处理器遇到异常: unknown failure"));
-        }
-    }
+    m_dispatcher.dispatch(type, body);
 }
 
 bool WebSocketService::isConnected() const {
     return m_channel && m_channel->state() == QAbstractSocket::ConnectedState;
 }
 
-bool WebSocketService::isRegistered(const QString& type, ListenerId id) const {
-    auto it = m_listeners.constFind(type);
-    if (it == m_listeners.cend())
-        return false;
-    for (const Entry& e : it.value())
-        if (e.id == id)
-            return true;
-    return false;
-}
-
 int WebSocketService::listenerCount(const QString& type) const {
-    auto it = m_listeners.constFind(type);
-    return it == m_listeners.cend() ? 0 : static_cast<int>(it.value().size());
+    return m_dispatcher.listenerCount(type);
 }
 
 void WebSocketService::onConnected(QWebSocket* socket) {
@@ -230,22 +188,8 @@ void WebSocketService::onTextFrame(QWebSocket* socket, const QString& frame) {
     if (!isCurrent(socket))
         return;
     try {
-        if (frame == QLatin1String("ping")) {
+        if (m_dispatcher.handleTextFrame(frame) == PushDispatcher::FrameOutcome::Ping)
             sendText(QStringLiteral("pong"));
-            return;
-        }
-        WebSocketMessage message;
-        try {
-            message = WebSocketMessage::parse(frame);
-        } catch (const std::exception& e) {
-            diag(QStringLiteral("消息监听总处理器遇到异常: ") + text(e));
-            return;
-        }
-        if (message.type == QLatin1String("ping")) {
-            sendText(QStringLiteral("pong"));
-            return;
-        }
-        dispatch(message.type, message.body);
     } catch (const std::exception& e) {
         diag(QStringLiteral("WebSocket消息处理错误: ") + text(e));
     } catch (...) {

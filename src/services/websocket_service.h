@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/json.h"
+#include "models/push_dispatcher.h"
 #include "services/platform/session_source.h"
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,7 +11,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QWebSocket;
 
@@ -26,8 +25,8 @@ class AppContext;
 class WebSocketService : public QObject {
     Q_OBJECT
 public:
-    using Listener = std::function<void(const Json& body)>;
-    using ListenerId = quint64;
+    using Listener = PushDispatcher::Listener;
+    using ListenerId = PushDispatcher::ListenerId;
 
     // Removes its listener when destroyed (pages keep one per registration).
     class ListenerHandle {
@@ -85,11 +84,6 @@ public:
     int listenerCount(const QString& type) const;
 
 private:
-    struct Entry {
-        ListenerId id;
-        std::shared_ptr<Listener> listener;
-    };
-
     void onTextFrame(QWebSocket* socket, const QString& text);
     void onBinaryFrame(QWebSocket* socket);
     void onConnected(QWebSocket* socket);
@@ -98,7 +92,6 @@ private:
     void reconnect();
     void dropChannel();
     void sendText(const QString& frame);
-    bool isRegistered(const QString& type, ListenerId id) const;
     bool isCurrent(QWebSocket* socket) const { return socket && socket == m_channel; }
 
     AppContext& m_context;
@@ -107,8 +100,7 @@ private:
     QTimer m_reconnectTimer;
     bool m_connecting = false;
     bool m_closedByRequest = false;
-    ListenerId m_nextId = 1;
-    QHash<QString, std::vector<Entry>> m_listeners;
+    PushDispatcher m_dispatcher; // listeners outlive connections
 };
 
 } // namespace orvo

@@ -24,10 +24,8 @@ TEST(Json, RequiredReadersNameTheKey) {
         const char* key;
         std::function<void()> read;
     } cases[] = {
-        {"missing", [&] { requireString(j, "missing"); }},
-        {"id", [&] { requireString(j, "id"); }},
-        {"name", [&] { requireInt(j, "name"); }},
-        {"nil", [&] { requireBool(j, "nil"); }},
+        {"missing", [&] { requireString(j, "missing"); }}, {"id", [&] { requireString(j, "id"); }},
+        {"name", [&] { requireInt(j, "name"); }},          {"nil", [&] { requireBool(j, "nil"); }},
         {"flag", [&] { requireObject(j, "flag"); }},
     };
     for (const auto& c : cases) {
@@ -59,6 +57,10 @@ TEST(Json, OptionalAndLenientReaders) {
 }
 
 TEST(Json, ParseErrorIsJsonError) {
-    EXPECT_THROW(parseJson(QByteArray("<html>")), JsonError);
-    EXPECT_THROW(parseJson(QByteArray("")), JsonError);
+    // A number beyond double's range is the parser's out_of_range, not a parse_error: callers
+    // that catch JsonError must see it too.
+    for (const char* bad : {"<html>", "", "1e400", R"({"totalPages":-1e400})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(parseJson(QByteArray(bad)), JsonError);
+    }
 }

@@ -55,6 +55,24 @@ TEST_F(ExchangeTest, AnswersTheSameWhateverTheChunking) {
     EXPECT_FALSE(bytewise.feed("more").has_value()); // one answer per exchange
 }
 
+TEST_F(ExchangeTest, TheHeadCapHoldsWhateverTheChunking) {
+    const HttpServiceLimits limits{64, 8, 512};
+    const QByteArray start = "GET /windowToTop HTTP/1.1\r\nHost: localhost:17715\r\nX: ";
+    for (const int headBytes : {64, 65}) {
+        SCOPED_TRACE(headBytes);
+        const QByteArray request = start + QByteArray(headBytes - start.size(), 'a') + "\r\n\r\n";
+        const int expected = headBytes <= limits.maxHeadBytes ? 200 : 431;
+        EXPECT_EQ(statusOf(HttpServiceExchange::respond(router, request, limits)), expected);
+        // Byte by byte, the head and part of the blank line pass the cap before the blank line ends.
+        HttpServiceExchange bytewise(router, limits);
+        std::optional<HttpServiceResponse> answer;
+        for (qsizetype i = 0; i < request.size() && !answer; ++i)
+            answer = bytewise.feed(QByteArrayView(request).sliced(i, 1));
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, expected);
+    }
+}
+
 TEST_F(ExchangeTest, AnOversizedBodyIsRefusedFromItsHeadersAlone) {
     HttpServiceExchange exchange(router);
     const auto answer = exchange.feed("POST /showChannelInvite HTTP/1.1\r\nHost: 127.0.0.1:17715\r\n"

@@ -44,6 +44,27 @@ TEST(IsoDateTime, FormatRoundTrips) {
     EXPECT_EQ(parseIsoDateTime(text).toMSecsSinceEpoch(), t.toMSecsSinceEpoch());
 }
 
+TEST(IsoDateTime, EveryTimeReadIsWrittenAsTheSameInstant) {
+    // Local mean time of old dates has offsets in seconds (Shanghai: +08:05:43); the text only
+    // holds minutes, so such a time goes out in UTC.
+    const QDateTime meanTime(QDate(1900, 4, 15), QTime(8, 30), Qt::OffsetFromUTC, 8 * 3600 + 5 * 60 + 43);
+    // Its offset pushes this one past year 9999, which no four-digit text holds.
+    const QDateTime lastDay = utc(9999, 12, 31, 20, 0).toOffsetFromUtc(8 * 3600);
+    for (const QDateTime& t : {meanTime, lastDay}) {
+        SCOPED_TRACE(t.toString(Qt::ISODateWithMs).toStdString());
+        const QString text = formatIsoDateTime(t);
+        EXPECT_TRUE(text.endsWith(u'Z')) << text.toStdString();
+        const auto back = tryParseIsoDateTime(text);
+        ASSERT_TRUE(back.has_value()) << text.toStdString();
+        EXPECT_EQ(back->toMSecsSinceEpoch(), t.toMSecsSinceEpoch());
+    }
+    // Instants outside the four-digit years even in UTC are not read at all.
+    for (const char* text : {"9999-12-31T23:00:00-05:00", "0001-01-01T01:00:00+05:00"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(tryParseIsoDateTime(QString::fromLatin1(text)).has_value());
+    }
+}
+
 TEST(User, ReadsAFullRecord) {
     const Json j = parseJson(QByteArray(R"({"id":"10001","phone":"13800000000","nickname":"小欧",
         "nicknameCode":"0427","headPortrait":"http://h/a.png","background":"http://h/b.png",

@@ -151,6 +151,10 @@ TEST(DeltaDocument, RefusesWhatIsNotADocument) {
         EXPECT_EQ(DeltaDocument::fromTextOrEmpty(QString::fromUtf8(c.json)), DeltaDocument());
     }
     EXPECT_THROW(DeltaDocument::fromText("<p>hi</p>"), DeltaFormatError);
+    // A number too large for a double fails the JSON reader itself.
+    EXPECT_THROW(DeltaDocument::fromText(R"([{"insert":1e400},{"insert":"\n"}])"), DeltaFormatError);
+    EXPECT_EQ(DeltaDocument::fromTextOrEmpty(R"([{"insert":"a\n","attributes":{"x":1e400}}])"),
+              DeltaDocument());
     EXPECT_EQ(DeltaDocument::fromTextOrEmpty("<b>x</b>").toJsonText(),
               QStringLiteral(R"([{"insert":"\n"}])"));
 }

@@ -80,7 +80,9 @@ HttpServiceParser::State HttpServiceParser::feed(QByteArrayView bytes) {
         m_buffer.append(bytes.first(take));
         const qsizetype end = m_buffer.indexOf("\r\n\r\n", searchFrom);
         if (end < 0) {
-            if (m_buffer.size() > m_limits.maxHeadBytes || take < bytes.size())
+            // Refused once the buffer is full: until then the blank line may still arrive
+            // right after a head that is within its cap, however the bytes were split.
+            if (m_buffer.size() >= m_limits.maxHeadBytes + 4)
                 return failWith(431, platform_texts::headersTooLarge);
             return m_state;
         }

@@ -1,0 +1,111 @@
+// An API answer as it arrives from the backend: the response envelope, then the records the
+// clients read from its body. Readers may refuse a body only with JsonError; the signed-in user's
+// record, stored as "user_info" and read back at the next start, must survive that round trip.
+#include "fuzz_support.h"
+
+#include "models/channel/channel.h"
+#include "models/channel/channel_invite_info.h"
+#include "models/friend/friend_session.h"
+#include "models/friend/user_search_result.h"
+#include "models/pagination_result.h"
+#include "models/sys/agreement.h"
+#include "models/sys/process.h"
+#include "models/sys/version_record.h"
+#include "models/user.h"
+#include "models/user/user_badge.h"
+#include "models/user/user_info_response.h"
+#include "models/user/user_property.h"
+#include "models/user/user_rebate_record.h"
+#include "models/user/user_son_user.h"
+#include "models/wallet/payment_qr_code.h"
+#include "services/api_service_envelope.h"
+
+using namespace orvo;
+
+namespace {
+
+// Runs one reader; refusing the body with JsonError is its right, anything else escapes.
+template <class Read> void tryRead(Read&& read) {
+    try {
+        read();
+    } catch (const JsonError&) {
+    }
+}
+
+template <class T> void readRecord(const Json& body) {
+    tryRead([&] { T::fromJson(body).toJson(); });
+}
+
+template <class T> void readPage(const Json& body) {
+    tryRead([&] { PaginationResult<T>::fromJson(body, [](const Json& item) { return T::fromJson(item); }); });
+}
+
+std::optional<User> readStored(const Json& stored, const QDateTime& readTime) {
+    try {
+        return User::fromJson(stored, readTime);
+    } catch (const JsonError& e) {
+        fuzz::fuzzFailure("a stored user record cannot be read back",
+                          dumpJsonText(stored) + QStringLiteral("\n") + QString::fromUtf8(e.what()));
+    }
+}
+
+void checkUserRoundTrip(const Json& body) {
+    // A fixed read time, so records without times compare equal.
+    const QDateTime readTime = QDateTime::fromMSecsSinceEpoch(1700000000123);
+    std::optional<User> user;
+    tryRead([&] { user = User::fromJson(body, readTime); });
+    if (!user)
+        return;
+    // The stored record keeps every field and instant; a local time may come back in another
+    // spelling of its offset (a time in a daylight-saving gap), but only once.
+    const Json stored = user->toJson();
+    const std::optional<User> again = readStored(stored, readTime);
+    fuzz::expect(again->createTime == user->createTime && again->updateTime == user->updateTime,
+                 "a stored user record changes its times", dumpJsonText(stored));
+    Json expected = stored;
+    Json storedAgain = again->toJson();
+    for (const char* key : {"createTime", "updateTime"})
+        expected[key] = storedAgain[key];
+    fuzz::expect(storedAgain == expected, "a stored user record reads back differently",
+                 dumpJsonText(stored) + QStringLiteral("\n") + dumpJsonText(storedAgain));
+    fuzz::expect(readStored(storedAgain, readTime)->toJson() == storedAgain,
+                 "a stored user record keeps changing its times", dumpJsonText(storedAgain));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::initialize(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    ApiEnvelope envelope;
+    try {
+        envelope = ApiEnvelope::parse(fuzz::bytes(data, size), 200);
+    } catch (const MalformedAnswer&) {
+        return 0;
+    }
+    // What the API client hands its callers: the body, or true when there is none.
+    const Json body = envelope.body.is_null() ? Json(true) : envelope.body;
+
+    checkUserRoundTrip(body);
+    readPage<UserSonUser>(body);
+    readPage<UserRebateRecord>(body);
+    readRecord<UserInfoResponse>(body);
+    readRecord<UserProperty>(body);
+    readRecord<UserBadge>(body);
+    readRecord<UserSearchResult>(body);
+    readRecord<Channel>(body);
+    readRecord<ChannelInviteInfo>(body);
+    readRecord<Agreement>(body);
+    readRecord<Process>(body);
+    readRecord<PaymentQRCode>(body);
+    tryRead([&] { FriendSession::fromJson(body); });
+    if (body.is_array())
+        tryRead([&] {
+            for (const Json& item : body)
+                VersionRecord::fromJson(item).toJson();
+        });
+    return 0;
+}

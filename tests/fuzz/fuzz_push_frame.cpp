@@ -1,0 +1,80 @@
+// One text frame from the push connection, through the same frame handling the connection
+// uses, to recording listeners. Checked besides the sanitizers: a message reaches exactly the
+// listeners of its type, once each and with its body; a throwing listener stops no other; a
+// listener removed by an earlier one during the same dispatch is skipped.
+#include "fuzz_support.h"
+
+#include "models/push_dispatcher.h"
+#include "models/websocket_message.h"
+
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+using namespace orvo;
+
+namespace {
+
+const char* const kTypes[] = {"chat_new_msg", "friend_session_unread", "friend_ask_unread",
+                              "pay_notice",   "channel_new_msg",       "",
+                              "ping"};
+
+struct Recorder {
+    std::map<QString, std::vector<Json>> received; // by the type the listener was added for
+    int removedCalls = 0;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::initialize(false);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString frame = QString::fromUtf8(fuzz::bytes(data, size));
+
+    PushDispatcher dispatcher;
+    Recorder recorder;
+    for (const char* t : kTypes) {
+        const QString type = QString::fromUtf8(t);
+        dispatcher.addListener(
+            type, [&recorder, type](const Json& body) { recorder.received[type].push_back(body); });
+    }
+    // A listener that fails, then one that removes the listener after it, then that listener:
+    // the failure is contained and the removed one is not called.
+    const QString busy = QStringLiteral("chat_new_msg");
+    dispatcher.addListener(busy, [](const Json&) { throw std::runtime_error("listener failure"); });
+    PushDispatcher::ListenerId doomed = 0;
+    dispatcher.addListener(
+        busy, [&dispatcher, &doomed, busy](const Json&) { dispatcher.removeListener(busy, doomed); });
+    doomed = dispatcher.addListener(busy, [&recorder](const Json&) { ++recorder.removedCalls; });
+
+    const PushDispatcher::FrameOutcome outcome = dispatcher.handleTextFrame(frame);
+
+    std::optional<WebSocketMessage> message;
+    try {
+        message = WebSocketMessage::parse(frame);
+    } catch (const JsonError&) {
+    }
+    const bool ping = frame == QLatin1String("ping") || (message && message->type == QLatin1String("ping"));
+    if (ping) {
+        fuzz::expect(outcome == PushDispatcher::FrameOutcome::Ping, "a ping is not answered");
+    } else if (!message) {
+        fuzz::expect(outcome == PushDispatcher::FrameOutcome::Malformed, "a broken frame is not reported");
+    } else {
+        fuzz::expect(outcome == PushDispatcher::FrameOutcome::Dispatched, "a message is not dispatched");
+    }
+    fuzz::expect(recorder.removedCalls == 0, "a listener removed during the dispatch was called");
+    for (const auto& [type, bodies] : recorder.received) {
+        const bool addressed = outcome == PushDispatcher::FrameOutcome::Dispatched && message->type == type;
+        fuzz::expect(bodies.size() == (addressed ? 1u : 0u),
+                     "a listener got a message of another type or twice", type);
+        if (addressed)
+            fuzz::expect(bodies.front() == message->body, "a listener got another body", type);
+    }
+    const bool busyAddressed = outcome == PushDispatcher::FrameOutcome::Dispatched && message->type == busy;
+    fuzz::expect(dispatcher.listenerCount(busy) == (busyAddressed ? 3 : 4),
+                 "the dispatch lost a listener or kept the removed one");
+    return 0;
+}

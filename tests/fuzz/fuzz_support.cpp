@@ -1,0 +1,51 @@
+#include "fuzz_support.h"
+
+#include "foundation/diag.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace orvo::fuzz {
+
+namespace {
+
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "Qt fatal: %s\n", qPrintable(message));
+        std::abort();
+    }
+}
+
+} // namespace
+
+void initialize(bool gui) {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    setDiagSink([](const QString&) {});
+    qInstallMessageHandler(quietQtMessages);
+    if (gui) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "orvo-fuzz";
+        static char* argv[] = {name, nullptr};
+        // Lives as long as the process: libFuzzer never returns from its loop.
+        new QGuiApplication(argc, argv);
+    }
+}
+
+QByteArray bytes(const std::uint8_t* data, std::size_t size) {
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+void fuzzFailure(const char* what, const QString& detail) {
+    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    if (!detail.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(detail));
+    std::abort();
+}
+
+} // namespace orvo::fuzz
