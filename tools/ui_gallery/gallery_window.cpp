@@ -1,5 +1,6 @@
 #include "gallery_window.h"
 
+#include "account_demos.h"
 #include "app/app_context.h"
 #include "demo_card.h"
 #include "dialog_demos.h"
@@ -94,6 +95,7 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     addFormDemos(*this);
     addPopupDemos(*this);
     addDialogDemos(*this);
+    addAccountDemos(*this);
     buildSwatches();
     m_sections->addStretch();
 

@@ -185,6 +185,7 @@ QWidget* LoginPage::buildForm() {
 
     m_loginButton = new AppButton(text(login_texts::kLogin), form);
     m_loginButton->setButtonHeight(kButtonHeight);
+    m_loginButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); // the column's full width
     m_loginButton->setBorderRadius(8);
     m_loginButton->setFontSize(16);
     m_loginButton->setLoadingText(QString());
