@@ -2,14 +2,23 @@
 
 #include "api/file/file_api.h"
 #include "app/app_context.h"
+#include "app/app_services.h"
+#include "app/startup_process_monitor.h"
+#include "app/startup_update_gate.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
+#include "os/process_enumerator.h"
 #include "os/secret_store.h"
+#include "os/window_enumerator.h"
 #include "services/api_service.h"
+#include "services/exit_preference_service.h"
 #include "services/platform/desktop/api_service_io.h"
+#include "services/process_service.h"
+#include "services/update_check_service.h"
 #include "services/user/session_hooks.h"
 #include "services/user/user_service.h"
+#include "services/user_process_service.h"
 #include "services/window_service.h"
 
 #ifndef Q_OS_WIN
@@ -19,13 +28,11 @@
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroSignal>
-#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <coroutine>
 #include <cstdio>
 #include <utility>
@@ -33,20 +40,6 @@
 namespace orvo {
 
 namespace {
-
-// Shown until the root screen replaces it; built after the first frame so that it costs
-// nothing on the way to it.
-QWidget* placeholderPage() {
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    auto* title = new QLabel(QStringLiteral("欧沃开黑"), page);
-    title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setPointSize(20);
-    title->setFont(font);
-    layout->addWidget(title);
-    return page;
-}
 
 // Waits until the socket has connected, has failed, or the time is up, whichever comes first.
 // (Awaiting only "connected" would sit out the whole time on a refused connection.)
@@ -113,9 +106,16 @@ void Startup::provideServices(AppContext& context) {
     // Stand-in until the database, push, online-play and process-monitor services arrive.
     context.provide<SessionHooks>(std::make_unique<SessionHooks>());
     context.provide<UserService>(std::make_unique<UserService>(context));
-    context.provide<ApiService>(std::make_unique<ApiService>(context));
+    ApiService& api = context.provide<ApiService>(std::make_unique<ApiService>(context));
+    ProcessService& processes = context.provide<ProcessService>(std::make_unique<ProcessService>(
+        context, os::createProcessEnumerator(), os::createWindowEnumerator()));
+    context.provide<UserProcessService>(std::make_unique<UserProcessService>(context, processes, api));
+    context.provide<ProcessMonitor>(std::make_unique<StartupProcessMonitor>(context));
+    context.provide<UpdateCheckService>(std::make_unique<UpdateCheckService>(context));
+    context.provide<ExitPreferenceService>(std::make_unique<ExitPreferenceService>(context.preferences()));
     context.provide<FileApi>(std::make_unique<FileApi>(context));
     context.provide<WindowService>(std::make_unique<WindowService>(context));
+    provideAppServices(context);
 }
 
 bool Startup::startHidden(const QStringList& arguments) {
@@ -182,7 +182,7 @@ void Startup::reportFirstFrame() {
 QCoro::Task<> Startup::run() {
     QPointer<Startup> self(this);
     // 2. Single instance: a running client raises its window and this process ends quietly.
-    const bool another = co_await checkExistingInstance();
+    const bool another = co_await checkExistingInstance(m_probePort);
     if (!self)
         co_return;
     if (another) {
@@ -202,11 +202,23 @@ QCoro::Task<> Startup::run() {
         reportFirstFrame();
 
     // Everything below is not needed for the first frame.
-    window.setContent(placeholderPage());
+    // 5. Self-update gate: its checking screen stays until the root screen replaces it. With an
+    // update due, the update screen owns the process from here: nothing else starts.
+    const std::unique_ptr<StartupUpdateGate> gate = StartupUpdateGate::forMainWindow(m_context, window);
+    const bool goOn = co_await gate->run();
+    if (!self)
+        co_return;
+    if (!goOn) {
+        m_updating = true;
+        co_return;
+    }
+
     co_await guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
     if (!self)
         co_return;
-    // Later steps (update gate, tray, platform services, notifiers, root screen) go here.
+    co_await startAppServices(m_context, window);
+    if (!self)
+        co_return;
     emit finished();
 }
 

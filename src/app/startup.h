@@ -28,6 +28,11 @@ public:
     // instance answered (QCoreApplication::exit(0) has then been called).
     QCoro::Task<> run();
     bool anotherInstanceAnswered() const { return m_otherInstance; }
+    // The update gate found a newer version: the update screen took over and start-up ended
+    // there (no tray, no platform services, no main screens; `finished` is not emitted).
+    bool updateTookOver() const { return m_updating; }
+    // Tests probe a port of their own instead of the client's.
+    void setInstanceProbePort(quint16 port) { m_probePort = port; }
 
     // True when a running instance of this client answered GET "/windowToTop" on the loopback
     // port within `timeout`: any HTTP status counts as long as the body is our server's JSON
@@ -53,6 +58,8 @@ private:
     QStringList m_arguments;
     std::chrono::steady_clock::time_point m_processStart;
     bool m_otherInstance = false;
+    bool m_updating = false;
+    quint16 m_probePort = kLoopbackPort;
 };
 
 } // namespace orvo

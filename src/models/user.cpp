@@ -1,6 +1,6 @@
 #include "models/user.h"
 
-#include "foundation/iso_date_time.h"
+#include "foundation/iso_time.h"
 
 namespace orvo {
 
@@ -18,7 +18,7 @@ QDateTime time(const Json& v, const char* key, const QDateTime& fallback) {
     if (v.is_null())
         return fallback;
     const QString t = text(v, key);
-    auto parsed = parseIsoDateTime(t);
+    auto parsed = tryParseIsoDateTime(t);
     if (!parsed)
         throw JsonError(key, "is not an ISO-8601 time: \"" + t.left(40).toStdString() + "\"");
     return *parsed;

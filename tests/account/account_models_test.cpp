@@ -1,4 +1,4 @@
-#include "foundation/iso_date_time.h"
+#include "foundation/iso_time.h"
 #include "models/channel/channel_role.h"
 #include "models/friend/friend_session.h"
 #include "models/friend/user_search_result.h"

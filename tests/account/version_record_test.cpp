@@ -1,4 +1,4 @@
-#include "foundation/iso_date_time.h"
+#include "foundation/iso_time.h"
 #include "models/sys/version_record.h"
 
 #include <gtest/gtest.h>

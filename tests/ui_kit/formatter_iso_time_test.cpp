@@ -42,7 +42,8 @@ TEST_F(IsoTimeTest, ReadsTheFormsTheBackendSends) {
         SCOPED_TRACE(c.text);
         const QDateTime t = parseIsoDateTime(QString::fromUtf8(c.text));
         EXPECT_EQ(t.toMSecsSinceEpoch(), c.instant.toMSecsSinceEpoch());
-        EXPECT_EQ(t.timeSpec(), Qt::LocalTime);
+        EXPECT_EQ(t.date(), c.instant.toLocalTime().date()) << "local wall time";
+        EXPECT_EQ(t.time(), c.instant.toLocalTime().time());
     }
 }
 

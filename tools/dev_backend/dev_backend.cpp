@@ -2,6 +2,9 @@
 
 #include "foundation/diag.h"
 
+#include <QBuffer>
+#include <QImage>
+
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QRandomGenerator>
@@ -70,6 +73,14 @@ DevReply ok(const Json& body) {
 DevReply fail(int status, const QString& message) {
     Json e = {{"status", status}, {"message", message}};
     return DevReply{200, "application/json", dumpJson(e), {}};
+}
+
+QByteArray pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 Json withMediaUrls(const DevRequest& request, Json value) {
@@ -164,6 +175,13 @@ DevHandler DevBackend::signedIn(DevUserHandler handler) {
             return fail(401, QStringLiteral("登录已过期，请重新登录"));
         return handler(r, userId);
     };
+}
+
+Json DevBackend::userView(const DevRequest& request, const QString& userId) const {
+    if (m_userView)
+        return m_userView(request, userId);
+    auto it = m_users.constFind(userId);
+    return it == m_users.cend() ? Json() : withMediaUrls(request, it.value());
 }
 
 const DevFile* DevBackend::file(const QString& name) const {

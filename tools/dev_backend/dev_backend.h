@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class QImage;
 class QWebSocketServer;
 class QWebSocket;
 
@@ -40,6 +41,9 @@ DevReply ok(const Json& body = nullptr);
 DevReply fail(int status, const QString& message);
 DevReply raw(int httpStatus, const QByteArray& contentType, const QByteArray& body);
 
+// A picture as PNG bytes, for the media the backend serves.
+QByteArray pngBytes(const QImage& image);
+
 // Texts in `value` that start with "/dev/files/" become absolute addresses on the request's host,
 // so records can keep media paths that work whatever port the backend listens on.
 Json withMediaUrls(const DevRequest& request, Json value);
@@ -47,6 +51,9 @@ Json withMediaUrls(const DevRequest& request, Json value);
 using DevHandler = std::function<DevReply(const DevRequest&)>;
 // A handler for signed-in callers: `userId` is the owner of the request's token.
 using DevUserHandler = std::function<DevReply(const DevRequest&, const QString& userId)>;
+
+// The record of a user as the API sends it (media as absolute addresses); null when unknown.
+using DevUserView = std::function<Json(const DevRequest& request, const QString& userId)>;
 
 // A file kept in memory and served at GET "/dev/files/<name>".
 struct DevFile {
@@ -87,6 +94,11 @@ public:
 
     // User records by id, seeded with the demo user; areas read and change them.
     QHash<QString, Json>& users() { return m_users; }
+    // The area that keeps the editable profiles publishes them here, so that every route that
+    // answers a user record (sign-in, "/user/getInfo") shows the same, current profile.
+    void setUserView(DevUserView view) { m_userView = std::move(view); }
+    // The published record, else the one in users(); null when the user is unknown.
+    Json userView(const DevRequest& request, const QString& userId) const;
     // In-memory media served under "/dev/files/"; `mediaUrl` is the address a client on the
     // request's host reaches it at.
     void putFile(const QString& name, DevFile file) { m_files.insert(name, std::move(file)); }
@@ -117,6 +129,7 @@ private:
     QHash<QString, QString> m_tokens;      // token → user id
     QHash<QString, Json> m_users;          // user id → record
     QHash<QString, DevFile> m_files;       // name → media
+    DevUserView m_userView;
     QHash<QWebSocket*, QString> m_sockets; // socket → user id
     QStringList m_flags;
     quint16 m_httpPort = 0;

@@ -10,5 +10,7 @@ void registerFileRoutes(DevBackend& backend);
 void registerSysRoutes(DevBackend& backend);
 void registerAccountRoutes(DevBackend& backend);
 void registerPushRoutes(DevBackend& backend); // POST /dev/push-demo
+// Version check, installer download ("--update-available") and the activity report.
+void registerUpdateRoutes(DevBackend& backend);
 
 } // namespace orvo::dev

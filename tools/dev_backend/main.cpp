@@ -27,16 +27,25 @@ int main(int argc, char** argv) {
     QCommandLineOption wsPortOption(QStringLiteral("ws-port"),
                                     QStringLiteral("Push WebSocket port (default 18081)."),
                                     QStringLiteral("M"), QStringLiteral("18081"));
+    QCommandLineOption updateOption(QStringLiteral("update-available"),
+                                    QStringLiteral("Every version check offers a newer version, whose download is a "
+                                                   "dummy file that the client refuses to install."));
     parser.addOption(portOption);
     parser.addOption(wsPortOption);
+    parser.addOption(updateOption);
     parser.process(app);
 
     DevBackend backend;
+    QStringList flags;
+    if (parser.isSet(updateOption))
+        flags << QStringLiteral("--update-available");
+    backend.setFlags(flags);
     registerUserRoutes(backend);
     registerFileRoutes(backend);
     registerSysRoutes(backend);
     registerAccountRoutes(backend);
     registerPushRoutes(backend);
+    registerUpdateRoutes(backend);
 
     const quint16 port =
         backend.listen(parser.value(portOption).toUShort(), parser.value(wsPortOption).toUShort());

@@ -238,14 +238,6 @@ QColor hashedColor(const QString& seed, int salt) {
     return QColor::fromHsv(static_cast<int>(h % 360), 120 + static_cast<int>(h / 360 % 100), 200);
 }
 
-QByteArray png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QImage avatarImage(const QString& seed) {
     QImage img(128, 128, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
@@ -309,11 +301,11 @@ QByteArray mediaFor(AccountState& s, const QString& kind, const QString& name) {
     if (!s.media.contains(key)) {
         const QString seed = name.section('.', 0, 0);
         if (kind == QLatin1String("avatar"))
-            s.media.insert(key, png(avatarImage(seed)));
+            s.media.insert(key, pngBytes(avatarImage(seed)));
         else if (kind == QLatin1String("banner"))
-            s.media.insert(key, png(bannerImage(seed)));
+            s.media.insert(key, pngBytes(bannerImage(seed)));
         else if (kind == QLatin1String("badge") || kind == QLatin1String("pay"))
-            s.media.insert(key, png(badgeImage(seed)));
+            s.media.insert(key, pngBytes(badgeImage(seed)));
         else
             return {};
     }
@@ -386,8 +378,8 @@ Puzzle makePuzzle() {
         p.setBrush(QColor(0, 0, 0, 130));
         p.drawPath(shape);
     }
-    out.background = png(bg);
-    out.piece = png(piece);
+    out.background = pngBytes(bg);
+    out.piece = pngBytes(piece);
     return out;
 }
 
@@ -779,6 +771,10 @@ void registerAccountRoutes(DevBackend& backend) {
     seedDemoAccount(*state);
     seedCommunity(*state);
     seedInvites(*state);
+    // Sign-in by password and "/user/getInfo" (routes_user.cpp) answer these profiles too.
+    backend.setUserView([state](const DevRequest&, const QString& userId) {
+        return userJson(*state, state->profile(userId));
+    });
     registerSignIn(backend, state);
     registerProfile(backend, state);
     registerSecurity(backend, state);

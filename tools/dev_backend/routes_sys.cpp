@@ -3,14 +3,9 @@
 
 namespace orvo::dev {
 
+// The version check and the installer download live in routes_update.cpp.
 void registerSysRoutes(DevBackend& backend) {
-    // The running version is always the newest one here.
-    backend.api("GET", "/sysVersion/checkUpdate", [](const DevRequest& r) {
-        Json result = Json::object();
-        result["isUpdate"] = false;
-        result["targetVersion"] = r.queryValue(QStringLiteral("appVersion"));
-        return ok(result);
-    });
+    Q_UNUSED(backend);
 }
 
 } // namespace orvo::dev

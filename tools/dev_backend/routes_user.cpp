@@ -1,7 +1,6 @@
 #include "dev_backend.h"
 #include "dev_routes.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,14 +10,6 @@
 namespace orvo::dev {
 
 namespace {
-
-QByteArray png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 // A round, two-tone avatar: a gradient disc with a lighter "head and shoulders" shape.
 QByteArray avatarImage(QColor from, QColor to) {
@@ -39,7 +30,7 @@ QByteArray avatarImage(QColor from, QColor to) {
     p.drawEllipse(QRectF(88, 52, 80, 80));
     p.drawEllipse(QRectF(48, 150, 160, 170));
     p.end();
-    return png(image);
+    return pngBytes(image);
 }
 
 QByteArray bannerImage() {
@@ -59,7 +50,7 @@ QByteArray bannerImage() {
         p.drawEllipse(QPointF(120 + i * 150, 80 + (i % 3) * 40), 90, 90);
     }
     p.end();
-    return png(image);
+    return pngBytes(image);
 }
 
 Json demoUser() {
@@ -97,18 +88,18 @@ void registerUserRoutes(DevBackend& backend) {
             return fail(
                 500,
                 QStringLiteral("账号或密码错误（开发后端只有演示账号 %1）").arg(DevBackend::demoPhone()));
-        Json user = backend.users().value(DevBackend::demoUserId());
         Json answer = Json::object();
-        answer["user"] = withMediaUrls(r, user);
+        answer["user"] = backend.userView(r, DevBackend::demoUserId());
         answer["token"] = backend.issueToken(DevBackend::demoUserId());
         return ok(answer);
     });
 
     backend.api("GET", "/user/getInfo",
                 backend.signedIn([&backend](const DevRequest& r, const QString& userId) {
-                    if (!backend.users().contains(userId))
+                    const Json user = backend.userView(r, userId);
+                    if (user.is_null())
                         return fail(500, QStringLiteral("用户不存在"));
-                    return ok(withMediaUrls(r, backend.users().value(userId)));
+                    return ok(user);
                 }));
 
     backend.api("POST", "/user/logout", backend.signedIn([&backend](const DevRequest& r, const QString&) {

@@ -8,6 +8,7 @@
 #include "foundation/async.h"
 #include "heading.h"
 #include "popup_demo.h"
+#include "rich_kit_demos.h"
 #include "swatch_grid.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
@@ -92,11 +93,12 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     buildThemeSection();
     buildToastSection();
     buildModalSection();
+    addDialogDemos(*this);
     addFormDemos(*this);
     addPopupDemos(*this);
-    addDialogDemos(*this);
     addAccountDemos(*this);
     buildSwatches();
+    addRichKitSections(*this);
     m_sections->addStretch();
 
     if (auto* theme = AppContext::current().find<ThemeProvider>())

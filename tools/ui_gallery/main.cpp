@@ -3,6 +3,7 @@
 #include "dialog_demos.h"
 #include "gallery_agreement_server.h"
 #include "gallery_window.h"
+#include "rich_kit_demos.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "simulated_download_platform.h"
@@ -38,7 +39,11 @@ int main(int argc, char** argv) {
                        "html, agreement, agreement-error, agreement-empty, download,\n"
                        "download-no-total, download-fail, download-cancel-picker."),
         QStringLiteral("NAME"));
-    parser.addOptions({themeOption, toastsOption, modalOption, dialogOption});
+    QCommandLineOption demoOption(
+        QStringLiteral("demo"),
+        QStringLiteral("Open a demo at start: editor, table, pager, groups, preview, choice, crop."),
+        QStringLiteral("NAME"));
+    parser.addOptions({themeOption, toastsOption, modalOption, dialogOption, demoOption});
     parser.process(app);
 
     AppConfig config = AppConfig::fromEnvironment();
@@ -80,6 +85,10 @@ int main(int argc, char** argv) {
     if (parser.isSet(dialogOption)) {
         const QString name = parser.value(dialogOption);
         QTimer::singleShot(100, &window, [&window, name] { gallery::openDialogDemo(window, name); });
+    }
+    if (parser.isSet(demoOption)) {
+        const QString demo = parser.value(demoOption);
+        QTimer::singleShot(150, &window, [&window, demo] { gallery::runRichKitDemo(window, demo); });
     }
     return QApplication::exec();
 }

@@ -1,6 +1,6 @@
 #include "models/sys/process.h"
 
-#include "foundation/iso_date_time.h"
+#include "foundation/iso_time.h"
 #include "models/sys/record_readers.h"
 
 namespace orvo {

@@ -1,6 +1,6 @@
 #include "models/sys/record_readers.h"
 
-#include "foundation/iso_date_time.h"
+#include "foundation/iso_time.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@ namespace orvo {
 
 QDateTime requireDateTime(const Json& j, const char* key) {
     const QString text = requireString(j, key);
-    const std::optional<QDateTime> t = parseIsoDateTime(QStringView(text));
+    const std::optional<QDateTime> t = tryParseIsoDateTime(text);
     if (!t)
         throw JsonError(key, "is not an ISO-8601 time: \"" + text.left(40).toStdString() + "\"");
     return *t;

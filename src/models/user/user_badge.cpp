@@ -1,6 +1,6 @@
 #include "models/user/user_badge.h"
 
-#include "foundation/iso_date_time.h"
+#include "foundation/iso_time.h"
 #include "models/sys/record_readers.h"
 
 namespace orvo {

@@ -6,6 +6,7 @@
 #include "widgets/form/flat_text_button.h"
 #include "widgets/form/texts.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/popup/soft_shadow.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -22,9 +23,7 @@ constexpr int kPadding = 16;
 constexpr int kGap = 8;
 constexpr qreal kRadius = 8;
 constexpr int kSaveHeight = 30;
-constexpr int kShadowBlur = 10;
-constexpr int kShadowAlpha = 26; // of 255
-constexpr int kShadowSpread = 1;
+const SoftShadow kShadow{QColor(0, 0, 0, 26), 10, QPointF(0, 0), 1}; // alpha 26, blur 10, spread 1
 constexpr int kFontPixels = 14;
 
 } // namespace
@@ -112,14 +111,7 @@ void SaveBar::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const QRectF box = QRectF(boxRect());
-    // A soft shadow all round: rings that fade outwards from the spread edge.
-    QColor shadow(0, 0, 0);
-    for (int i = kShadowBlur; i > 0; i -= 2) {
-        shadow.setAlpha(qMax(1, kShadowAlpha * (kShadowBlur - i + 2) / (kShadowBlur * 3)));
-        p.setBrush(shadow);
-        const qreal grow = kShadowSpread + i / 2.0;
-        p.drawRoundedRect(box.adjusted(-grow, -grow, grow, grow), kRadius + grow, kRadius + grow);
-    }
+    paintSoftShadow(p, box, kRadius, kShadow);
     p.setPen(QPen(ThemeHelper::dividerColor(), 1));
     p.setBrush(ThemeHelper::cardColor());
     p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);

@@ -2,6 +2,7 @@
 
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/popup/anchor_tracker.h"
+#include "widgets/popup/overlay_for.h"
 #include "widgets/popup/popup_panel.h"
 #include "widgets/popup/texts.h"
 
@@ -46,12 +47,6 @@ private:
     bool m_pressed = false;
 };
 
-OverlayHost* hostFor(QWidget* anchor) {
-    if (OverlayHost* host = OverlayHost::of(anchor))
-        return host;
-    return OverlayHost::current();
-}
-
 } // namespace
 
 AnchoredPopup::AnchoredPopup(QWidget* anchor, QObject* parent)
@@ -67,7 +62,7 @@ AnchoredPopup::~AnchoredPopup() {
 
 bool AnchoredPopup::open(QWidget* content, Placer placer, Options options) {
     close();
-    m_host = m_anchor ? hostFor(m_anchor) : nullptr;
+    m_host = m_anchor ? overlayFor(m_anchor) : nullptr;
     if (!m_host) {
         if (content && options.contentHome) {
             content->hide();

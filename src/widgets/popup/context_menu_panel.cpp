@@ -4,6 +4,7 @@
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/overlay/overlay_host.h"
+#include "widgets/popup/soft_shadow.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,8 +22,7 @@ constexpr int kIconSize = 18;
 constexpr int kIconGap = 10;
 constexpr int kRadius = 8;
 constexpr int kItemRadius = 4;
-constexpr int kShadowBlur = 8;
-constexpr int kShadowOffsetY = 2;
+const SoftShadow kShadow{QColor(0, 0, 0, 61), 8, QPointF(0, 2)};
 constexpr int kFontPixels = 14;
 
 } // namespace
@@ -39,7 +39,8 @@ ContextMenuPanel::ContextMenuPanel(int width, QWidget* parent)
 }
 
 int ContextMenuPanel::shadowMargin() {
-    return kShadowBlur / 2 + kShadowOffsetY; // the outermost shadow ring, offset downwards
+    const QMargins m = softShadowMargins(kShadow); // the same room on every side keeps placement simple
+    return qMax(qMax(m.left(), m.right()), qMax(m.top(), m.bottom()));
 }
 
 void ContextMenuPanel::addItem(ContextMenuItem item) {
@@ -141,14 +142,7 @@ void ContextMenuPanel::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     const int m = shadowMargin();
     const QRectF card = QRectF(rect()).adjusted(m, m, -m, -m);
-    QColor shadow(0, 0, 0);
-    for (int i = kShadowBlur; i > 0; --i) {
-        shadow.setAlphaF(float(0.24 * 2.0 / (kShadowBlur + 1) * (1.0 - qreal(i) / (kShadowBlur + 1))));
-        p.setBrush(shadow);
-        const qreal grow = i * 0.5;
-        p.drawRoundedRect(card.translated(0, kShadowOffsetY).adjusted(-grow, -grow, grow, grow),
-                          kRadius + grow, kRadius + grow);
-    }
+    paintSoftShadow(p, card, kRadius, kShadow);
     p.setBrush(ThemeHelper::cardColor());
     p.drawRoundedRect(card, kRadius, kRadius);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/diag.h"
 #include "widgets/overlay/overlay_host.h"
+#include "widgets/popup/overlay_for.h"
 #include "widgets/popup/popup_placement.h"
 #include "widgets/popup/texts.h"
 
@@ -18,9 +19,7 @@ constexpr std::chrono::milliseconds kClose{75};
 
 QCoro::Task<QVariant> showCustomContextMenu(ContextMenuBuilder builder, QWidget* context, QPoint globalPos,
                                             ContextMenuOptions options) {
-    OverlayHost* host = context ? OverlayHost::of(context) : nullptr;
-    if (!host)
-        host = OverlayHost::current();
+    OverlayHost* host = overlayFor(context);
     if (!host) {
         diag(popup_texts::kNoOverlay);
         co_return QVariant();

@@ -2,6 +2,7 @@
 
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/popup/anchor_tracker.h"
+#include "widgets/popup/overlay_for.h"
 #include "widgets/popup/popup_placement.h"
 #include "widgets/popup/tooltip_bubble.h"
 
@@ -9,16 +10,6 @@
 #include <QVBoxLayout>
 
 namespace orvo {
-
-namespace {
-
-OverlayHost* hostFor(QWidget* widget) {
-    if (OverlayHost* host = OverlayHost::of(widget))
-        return host;
-    return OverlayHost::current();
-}
-
-} // namespace
 
 CustomTooltip::CustomTooltip(QWidget* child, const QString& message, CustomTooltipOptions options,
                              QWidget* parent)
@@ -66,7 +57,7 @@ void CustomTooltip::setOptions(const CustomTooltipOptions& options) {
 void CustomTooltip::showTooltip() {
     if (m_message.isEmpty() || !m_tracker->anchorOnScreen())
         return;
-    OverlayHost* host = hostFor(this);
+    OverlayHost* host = overlayFor(this);
     if (!host)
         return;
     if (m_bubble) {

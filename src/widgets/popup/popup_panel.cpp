@@ -2,6 +2,7 @@
 
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/popup/soft_shadow.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -13,10 +14,7 @@ namespace orvo {
 
 namespace {
 
-constexpr int kShadowBlur = 6;
-constexpr int kShadowOffsetY = 2;
-constexpr qreal kShadowAlpha = 0.20;
-constexpr int kShadowGrow = kShadowBlur / 2; // the outermost ring's growth
+const SoftShadow kShadow{QColor(0, 0, 0, 51), 6, QPointF(0, 2)}; // black at 20 %, blur 6, offset 0,2
 
 } // namespace
 
@@ -44,8 +42,7 @@ QWidget* PopupPanel::takeContent(QWidget* home) {
 }
 
 QMargins PopupPanel::shadowMargins() {
-    return QMargins(kShadowGrow, qMax(0, kShadowGrow - kShadowOffsetY), kShadowGrow,
-                    kShadowGrow + kShadowOffsetY);
+    return softShadowMargins(kShadow);
 }
 
 QSize PopupPanel::boxSizeHint(int width) const {
@@ -84,16 +81,7 @@ void PopupPanel::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const QRectF box = QRectF(rect().marginsRemoved(shadowMargins()));
-    QColor shadow(0, 0, 0);
-    for (int i = kShadowBlur; i > 0; --i) {
-        // Rings of falling alpha add up to about the shadow's alpha under the box.
-        shadow.setAlphaF(
-            float(kShadowAlpha * 2.0 / (kShadowBlur + 1) * (1.0 - qreal(i) / (kShadowBlur + 1))));
-        p.setBrush(shadow);
-        const qreal grow = i * 0.5;
-        p.drawRoundedRect(box.translated(0, kShadowOffsetY).adjusted(-grow, -grow, grow, grow),
-                          kRadius + grow, kRadius + grow);
-    }
+    paintSoftShadow(p, box, kRadius, kShadow);
     p.setBrush(ThemeHelper::cardColor());
     p.drawRoundedRect(box, kRadius, kRadius);
 }

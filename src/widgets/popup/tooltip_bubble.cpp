@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/popup/soft_shadow.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -33,7 +34,7 @@ TooltipBubble::TooltipBubble(const QString& text, QWidget* parent) : QWidget(par
 }
 
 int TooltipBubble::shadowMargin() {
-    return kShadowBlur / 2 + kShadowOffsetY;
+    return kShadowBlur / 2 + kShadowOffsetY; // the farthest the shadow reaches, below the box
 }
 
 QSize TooltipBubble::boxSize(int maxWidth) {
@@ -62,15 +63,7 @@ void TooltipBubble::paintEvent(QPaintEvent*) {
     const int m = shadowMargin();
     const QRectF box = QRectF(rect()).adjusted(m, m, -m, -m);
     const TooltipStyle style = ThemeHelper::createTooltipTheme();
-    QColor shadow = style.shadowColor;
-    const float alpha = shadow.alphaF();
-    for (int i = kShadowBlur; i > 0; --i) {
-        shadow.setAlphaF(alpha * 2.0f / (kShadowBlur + 1) * (1.0f - float(i) / (kShadowBlur + 1)));
-        p.setBrush(shadow);
-        const qreal grow = i * 0.5;
-        p.drawRoundedRect(box.translated(0, kShadowOffsetY).adjusted(-grow, -grow, grow, grow),
-                          kRadius + grow, kRadius + grow);
-    }
+    paintSoftShadow(p, box, kRadius, SoftShadow{style.shadowColor, kShadowBlur, QPointF(0, kShadowOffsetY)});
     p.setBrush(ThemeHelper::cardColor());
     p.drawRoundedRect(box, kRadius, kRadius);
     p.setPen(ThemeHelper::textColor());

@@ -1,0 +1,178 @@
+#include "app/app_services.h"
+
+#include "app/app_context.h"
+#include "app/main_app.h"
+#include "foundation/async.h"
+#include "foundation/diag.h"
+#include "foundation/main_window.h"
+#include "os/foreground_window.h"
+#include "os/registry.h"
+#include "providers/channel_provider.h"
+#include "providers/cloud_server_provider.h"
+#include "providers/unread_provider.h"
+#include "services/app_exit_service.h"
+#include "services/exit_preference_service.h"
+#include "services/local_window_host.h"
+#include "services/new_message_alerts.h"
+#include "services/platform/database_provider.h"
+#include "services/platform/database_service.h"
+#include "services/platform/desktop/api_service_io.h"
+#include "services/platform/desktop/http_service.h"
+#include "services/platform/desktop/platform_service_desktop.h"
+#include "services/platform/process_monitor.h"
+#include "services/sound_service.h"
+#include "services/tray_message_service.h"
+#include "services/tray_service.h"
+#include "services/unread_ws_handler.h"
+#include "services/user/session_hooks.h"
+#include "services/user/user_service.h"
+#include "services/user_process_service.h"
+#include "services/websocket_service.h"
+#include "theme/theme_provider.h"
+#include "widgets/overlay/overlay_host.h"
+#include "widgets/toast_manager.h"
+
+#ifndef Q_OS_WIN
+#include "os/linux/linux_foreground_window.h"
+#include "os/linux/linux_registry.h"
+#endif
+
+namespace orvo {
+
+namespace {
+
+// Sign-in and sign-out start and stop the per-user services that are registered.
+class AppSessionHooks final : public SessionHooks {
+public:
+    explicit AppSessionHooks(AppContext& context) : m_context(context) {}
+
+    QCoro::Task<> openDatabase(QString userId) override {
+        Q_UNUSED(userId); // the database reads the signed-in user itself
+        if (auto* db = m_context.find<DatabaseProvider>())
+            co_await db->service().initialize();
+    }
+    QCoro::Task<> closeDatabase() override {
+        if (auto* db = m_context.find<DatabaseProvider>())
+            co_await db->service().close();
+    }
+    void connectPush() override {
+        if (auto* socket = m_context.find<WebSocketService>())
+            socket->connect();
+    }
+    void disconnectPush() override {
+        if (auto* socket = m_context.find<WebSocketService>())
+            socket->disconnect();
+    }
+    QCoro::Task<> startProcessMonitor() override {
+        if (auto* monitor = m_context.find<ProcessMonitor>())
+            co_await monitor->startMonitoring();
+    }
+    void stopProcessMonitor() override {
+        if (auto* monitor = m_context.find<UserProcessService>())
+            monitor->stopMonitoring();
+    }
+
+private:
+    AppContext& m_context;
+};
+
+// New conversation messages sound and show at the tray once those services exist.
+class AppMessageAlerts final : public NewMessageAlerts {
+public:
+    explicit AppMessageAlerts(AppContext& context) : m_context(context) {}
+
+    void playNewMessageSound() override {
+        if (auto* sound = m_context.find<SoundService>())
+            sound->playNewMessageSound();
+    }
+    void onFriendMessage(const QString& avatar, const QString& text, const QString& name,
+                         const QString& sessionId, int unreadCount) override {
+        if (auto* messages = m_context.find<TrayMessageService>())
+            fireAndForget(messages->onFriendMessage(avatar, text, name, sessionId, unreadCount),
+                          QStringLiteral("托盘消息失败"));
+    }
+
+private:
+    AppContext& m_context;
+};
+
+QCoro::Task<> guarded(QString step, QCoro::Task<> work) {
+    try {
+        co_await std::move(work);
+    } catch (const std::exception& e) {
+        diag(step + QStringLiteral("失败: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+template <typename F> void guardedNow(const QString& step, F&& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        diag(step + QStringLiteral("失败: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+void provideAppServices(AppContext& context) {
+#ifndef Q_OS_WIN
+    context.provide<Registry>(std::make_unique<LinuxRegistry>());
+    context.provide<ForegroundWindow>(std::make_unique<LinuxForegroundWindow>());
+#endif
+    context.provide<SessionHooks>(std::make_unique<AppSessionHooks>(context));
+    context.provide<NewMessageAlerts>(std::make_unique<AppMessageAlerts>(context));
+    context.provide<ThemeProvider>(std::make_unique<ThemeProvider>(context.preferences()));
+    context.provide<WebSocketService>(std::make_unique<WebSocketService>(context));
+    context.provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(context));
+    context.provide<CloudServerProvider>(std::make_unique<CloudServerProvider>());
+    context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
+    context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
+    context.provide<SoundService>(std::make_unique<SoundService>());
+    context.provide<HttpService>(std::make_unique<HttpService>(context));
+    context.provide<PlatformService>(std::make_unique<DesktopPlatformService>(context));
+}
+
+QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
+    QPointer<MainWindow> alive(&window);
+
+    // 6-7. Tray icon and menu, then tray messages bridged to the window host.
+    guardedNow(QStringLiteral("初始化托盘"), [&] {
+        auto& host = context.provide<WindowHostChannel>(std::make_unique<LocalWindowHost>());
+        static_cast<LocalWindowHost&>(host).setMainWindow(&window);
+        auto& tray = context.provide<TrayService>(std::make_unique<TrayService>(context, host));
+        tray.setWindowHooks(TrayService::WindowHooks::forWidget(&window));
+        tray.initSystemTray();
+        // The close button, Alt+F4 and the tray's "退出" all run the exit flow.
+        context
+            .provide<AppExitService>(
+                std::make_unique<AppExitService>(context, tray, context.get<ExitPreferenceService>()))
+            .attachWindow(&window);
+        auto& messages =
+            context.provide<TrayMessageService>(std::make_unique<TrayMessageService>(context, host, tray));
+        messages.setSessionUnreadClearer(
+            [&context](const QString& id) { context.get<UnreadProvider>().clearSessionUnread(id); });
+        messages.initialize();
+    });
+
+    // 8. Platform: HTTP settings, push, database and process monitor (signed in only), loopback.
+    auto& http = context.get<HttpService>();
+    http.setMainWindowProvider([alive] { return static_cast<QWidget*>(alive.data()); });
+    auto& platform = static_cast<DesktopPlatformService&>(context.get<PlatformService>());
+    platform.setHttpOverridesInstaller([&context] { MyHttpOverrides::install(context); });
+    co_await guarded(QStringLiteral("平台初始化"), platform.initialize());
+    if (!alive)
+        co_return;
+
+    // 9. Long-lived push handlers of unread counts.
+    guardedNow(QStringLiteral("注册未读消息处理"),
+               [&] { setupUnreadWebSocketHandlers(context.get<UnreadProvider>()); });
+
+    // 10. The root screen over the route table, the overlay above it, toasts in the overlay.
+    QWidget* root = buildRootScreen(context);
+    window.setContent(root);
+    auto* overlay = new OverlayHost(root);
+    overlay->registerIn(context);
+    ToastManager::init(*overlay);
+}
+
+} // namespace orvo

@@ -1,0 +1,54 @@
+#include "services/update_check_service.h"
+
+#include "api/sys/sys_version_api.h"
+#include "app/app_context.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+namespace orvo {
+
+namespace {
+
+constexpr qsizetype kMaxVersionLength = 64;
+const QString kForbidden = QStringLiteral("<>:\"/\\|?*");
+
+} // namespace
+
+UpdateCheckService::UpdateCheckService(AppContext& context) : UpdateCheckService(context, Options()) {}
+
+UpdateCheckService::UpdateCheckService(AppContext& context, Options options)
+    : m_context(context), m_options(std::move(options)) {}
+
+UpdateCheckService& UpdateCheckService::instance() {
+    return AppContext::current().get<UpdateCheckService>();
+}
+
+QString UpdateCheckService::currentVersion() const {
+    const QString version =
+        m_options.currentVersion ? m_options.currentVersion() : QCoreApplication::applicationVersion();
+    if (version.isEmpty())
+        throw std::runtime_error("无法读取当前程序的版本号");
+    return version;
+}
+
+QCoro::Task<VersionCheckResult> UpdateCheckService::checkUpdate() {
+    // Read before the request: a missing version fails the check like a refused answer.
+    const QString version = currentVersion();
+    const QString baseUrl = m_context.config().apiUrl;
+    co_return co_await SysVersionApi::checkUpdateAt(baseUrl, version, m_options.stallTimeout);
+}
+
+std::optional<QString> UpdateCheckService::installerFileName(const QString& targetVersion) {
+    if (targetVersion.size() > kMaxVersionLength || targetVersion.contains(QStringLiteral("..")))
+        return std::nullopt;
+    for (const QChar c : targetVersion)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || kForbidden.contains(c))
+            return std::nullopt;
+    // Windows drops a trailing dot or space, so the file started would not be the file named.
+    if (targetVersion.endsWith(QLatin1Char('.')) || targetVersion.endsWith(QLatin1Char(' ')))
+        return std::nullopt;
+    return QStringLiteral("orvo_update_") + targetVersion + QStringLiteral(".exe");
+}
+
+} // namespace orvo

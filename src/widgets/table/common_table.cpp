@@ -1,0 +1,302 @@
+#include "widgets/table/common_table.h"
+
+#include "app/app_context.h"
+#include "theme/theme_helper.h"
+#include "theme/theme_provider.h"
+#include "widgets/kit_drawing/spinner.h"
+#include "widgets/table/table_cell_delegate.h"
+#include "widgets/table/table_cell_painter.h"
+
+#include <QAbstractListModel>
+#include <QLabel>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+namespace {
+
+constexpr int kPadX = 16;
+constexpr int kPadY = 12;
+constexpr int kSpinnerSide = 24;
+constexpr int kSpinnerPadY = 16;
+constexpr int kEmptyPadding = 24;
+constexpr int kEmptyAlpha = 153;
+constexpr int kSpinnerFrameMs = 33;
+
+int rowHeight(const QList<TableCell>& cells, int width) {
+    int h = 0;
+    const QList<QRect> rects = TableCellPainter::layoutRow(cells, QRect(0, 0, width - 2 * kPadX, 1));
+    for (int i = 0; i < cells.size(); ++i)
+        h = std::max(h, TableCellPainter::sizeHint(cells[i], rects[i].width()).height());
+    return h + 2 * kPadY;
+}
+
+} // namespace
+
+class CommonTable::Model : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_rows.size()) + (m_loading ? 1 : 0);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && !isSpinner(index) && index.row() < m_rows.size()) {
+            QStringList texts;
+            for (const TableCell& c : m_rows[index.row()])
+                texts << c.text;
+            return texts.join(u' '); // for accessibility and searching, not drawn
+        }
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+
+    bool isSpinner(const QModelIndex& index) const { return m_loading && index.row() == m_rows.size(); }
+    const TableRow* row(const QModelIndex& index) const {
+        return index.row() >= 0 && index.row() < m_rows.size() ? &m_rows[index.row()] : nullptr;
+    }
+    const QList<TableRow>& rows() const { return m_rows; }
+    bool loading() const { return m_loading; }
+
+    // Rows already shown change in place; further ones are appended, so the view keeps its place.
+    void setRows(QList<TableRow> rows) {
+        const int oldCount = int(m_rows.size());
+        const int newCount = int(rows.size());
+        if (newCount < oldCount) {
+            beginRemoveRows({}, newCount, oldCount - 1);
+            m_rows.resize(newCount);
+            endRemoveRows();
+        }
+        const int common = std::min(oldCount, newCount);
+        for (int i = 0; i < common; ++i)
+            m_rows[i] = rows[i];
+        if (common > 0)
+            emit dataChanged(index(0), index(common - 1));
+        if (newCount > oldCount) {
+            beginInsertRows({}, oldCount, newCount - 1);
+            for (int i = oldCount; i < newCount; ++i)
+                m_rows.append(std::move(rows[i]));
+            endInsertRows();
+        }
+    }
+    void setLoading(bool loading) {
+        if (loading == m_loading)
+            return;
+        const int at = int(m_rows.size());
+        if (loading) {
+            beginInsertRows({}, at, at);
+            m_loading = true;
+            endInsertRows();
+        } else {
+            beginRemoveRows({}, at, at);
+            m_loading = false;
+            endRemoveRows();
+        }
+    }
+
+private:
+    QList<TableRow> m_rows;
+    bool m_loading = false;
+};
+
+class CommonTable::Delegate : public TableCellDelegate {
+public:
+    Delegate(QListView* view, Model* model) : TableCellDelegate(view), m_model(model) {}
+
+    QList<Placed> placedCells(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QList<Placed> out;
+        const TableRow* row = m_model->row(index);
+        if (!row)
+            return out;
+        const QList<QRect> rects =
+            TableCellPainter::layoutRow(*row, option.rect.adjusted(kPadX, kPadY, -kPadX, -kPadY));
+        for (int i = 0; i < row->size(); ++i)
+            out.push_back({&(*row)[i], rects[i]});
+        return out;
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        const int width = m_view->viewport()->width();
+        if (m_model->isSpinner(index))
+            return {width, kSpinnerSide + 2 * kSpinnerPadY};
+        const TableRow* row = m_model->row(index);
+        return {width, row ? rowHeight(*row, width) : 0};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (m_model->isSpinner(index)) {
+            const QRect box(option.rect.center().x() - kSpinnerSide / 2, option.rect.top() + kSpinnerPadY,
+                            kSpinnerSide, kSpinnerSide);
+            Spinner::paintFrame(*p, box, ThemeHelper::primaryColor(), 2, Spinner::sharedPhase());
+            return;
+        }
+        if (option.state & QStyle::State_MouseOver)
+            p->fillRect(option.rect, ThemeHelper::hoverColor());
+        p->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1),
+                    ThemeHelper::dividerColor());
+        const TableCellPainter::ImageLookup images = imageLookup();
+        for (const Placed& placed : placedCells(option, index))
+            TableCellPainter::paint(*p, placed.rect, *placed.cell, images);
+    }
+
+private:
+    Model* m_model;
+};
+
+class CommonTable::Header : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setCells(QList<TableCell> cells) {
+        m_cells = std::move(cells);
+        updateGeometry();
+        update();
+    }
+    // Room kept at the right for the list's scroll bar, so header and row cells line up.
+    void setTrailingInset(int inset) {
+        m_inset = inset;
+        update();
+    }
+    QSize sizeHint() const override { return {width(), m_cells.isEmpty() ? 0 : rowHeight(m_cells, width())}; }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return m_cells.isEmpty() ? 0 : rowHeight(m_cells, w) + 1; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(QRect(0, height() - 1, width(), 1), ThemeHelper::dividerColor());
+        const QList<QRect> rects =
+            TableCellPainter::layoutRow(m_cells, rect().adjusted(kPadX, kPadY, -kPadX - m_inset, -kPadY - 1));
+        for (int i = 0; i < m_cells.size(); ++i)
+            TableCellPainter::paint(p, rects[i], m_cells[i]);
+    }
+
+private:
+    QList<TableCell> m_cells;
+    int m_inset = 0;
+};
+
+CommonTable::CommonTable(QWidget* parent) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_header = new Header(this);
+    m_header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    column->addWidget(m_header);
+
+    m_empty = new QLabel(this);
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    m_empty->setContentsMargins(kEmptyPadding, kEmptyPadding, kEmptyPadding, kEmptyPadding);
+    column->addWidget(m_empty);
+
+    m_list = new QListView(this);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setMouseTracking(true);
+    m_list->viewport()->setAttribute(Qt::WA_Hover);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    m_model = new Model(m_list);
+    m_list->setModel(m_model);
+    m_delegate = new Delegate(m_list, m_model);
+    m_list->setItemDelegate(m_delegate);
+    m_list->viewport()->installEventFilter(this);
+    m_list->setFixedHeight(310);
+    column->addWidget(m_list);
+
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CommonTable::scrolled);
+    m_spinnerTick.setInterval(kSpinnerFrameMs);
+    connect(&m_spinnerTick, &QTimer::timeout, this, [this] {
+        if (m_model->loading())
+            m_list->viewport()->update(m_list->visualRect(m_model->index(int(m_model->rows().size()))));
+    });
+    auto applyTheme = [this] {
+        QPalette p = m_empty->palette();
+        p.setColor(QPalette::WindowText,
+                   ThemeHelper::withOpacity(ThemeHelper::secondaryTextColor(), kEmptyAlpha / 255.0));
+        m_empty->setPalette(p);
+        update();
+        m_list->viewport()->update();
+    };
+    applyTheme();
+    if (auto* theme = AppContext::current().find<ThemeProvider>())
+        connect(theme, &ThemeProvider::changed, this, applyTheme);
+    updateBody();
+}
+
+CommonTable::~CommonTable() = default;
+
+void CommonTable::setHeaders(QList<TableCell> headers) {
+    m_header->setCells(std::move(headers));
+}
+
+void CommonTable::setRows(QList<TableRow> rows) {
+    m_model->setRows(std::move(rows));
+    updateBody();
+}
+
+void CommonTable::setEmptyText(const QString& text) {
+    m_empty->setText(text);
+}
+
+void CommonTable::setListHeight(int height) {
+    m_list->setFixedHeight(height);
+}
+
+void CommonTable::setLoadingMore(bool loading) {
+    m_model->setLoading(loading);
+    if (loading)
+        m_spinnerTick.start();
+    else
+        m_spinnerTick.stop();
+}
+
+const QList<TableRow>& CommonTable::rows() const {
+    return m_model->rows();
+}
+
+bool CommonTable::isLoadingMore() const {
+    return m_model->loading();
+}
+
+QString CommonTable::emptyText() const {
+    return m_empty->text();
+}
+
+bool CommonTable::isShowingEmptyText() const {
+    return m_model->rows().isEmpty();
+}
+
+void CommonTable::updateBody() {
+    const bool empty = isShowingEmptyText();
+    m_empty->setVisible(empty);
+    m_list->setVisible(!empty);
+    m_header->setTrailingInset(empty ? 0 : m_list->verticalScrollBar()->sizeHint().width());
+}
+
+bool CommonTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseMove)
+        m_delegate->updateCursor(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return QWidget::eventFilter(watched, event);
+}
+
+void CommonTable::scrolled(int value) {
+    if (m_model->rows().isEmpty())
+        return; // the list is not shown
+    if (m_arming.onScroll(value, m_list->verticalScrollBar()->maximum()))
+        emit loadMore();
+}
+
+} // namespace orvo
