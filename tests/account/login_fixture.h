@@ -2,6 +2,7 @@
 
 // Shared pieces of the sign-in, captcha and user-card widget tests: a context over the fake
 // backend, a shown page with an overlay host, scripted captchas and pointer helpers.
+#include "foundation/navigator.h"
 #include "services/api_service.h"
 #include "support/fake_backend.h"
 #include "support/run_task.h"
@@ -59,6 +60,15 @@ inline void click(QWidget* w, QPointF pos) {
     press(w, pos);
     release(w, pos);
 }
+
+// Records where the code under test navigates.
+class RecordingNavigator : public Navigator {
+public:
+    bool hasScreen() const override { return true; }
+    QString currentLocation() const override { return locations.isEmpty() ? QString() : locations.back(); }
+    void go(const QString& location, const QVariant&) override { locations << location; }
+    QStringList locations;
+};
 
 // A context on the fake backend with short captcha waits, and a shown page under an overlay host
 // whose layers open and close at once.

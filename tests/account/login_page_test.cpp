@@ -1,6 +1,5 @@
 // The sign-in page against the fake backend, driven through its controls as a user would.
 #include "account/login_fixture.h"
-#include "foundation/navigator.h"
 #include "pages/login_page/login_method_button.h"
 #include "pages/login_page/login_page.h"
 #include "services/user/user_service.h"
@@ -20,14 +19,6 @@ using namespace orvo;
 using namespace orvo::test;
 
 namespace {
-
-class RecordingNavigator : public Navigator {
-public:
-    bool hasScreen() const override { return true; }
-    QString currentLocation() const override { return locations.isEmpty() ? QString() : locations.back(); }
-    void go(const QString& location, const QVariant&) override { locations << location; }
-    QStringList locations;
-};
 
 Json loginAnswer() {
     return Json{{"user", Json{{"id", "10001"}, {"phone", "13800000000"}, {"nickname", "欧沃小队长"}}},

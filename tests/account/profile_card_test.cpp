@@ -1,7 +1,6 @@
 // The user card against the fake backend: what it loads and shows, stale answers, and its two
 // actions.
 #include "account/login_fixture.h"
-#include "foundation/navigator.h"
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/popup/popup_overlay.h"
@@ -16,14 +15,6 @@ using namespace orvo;
 using namespace orvo::test;
 
 namespace {
-
-class RecordingNavigator : public Navigator {
-public:
-    bool hasScreen() const override { return true; }
-    QString currentLocation() const override { return locations.isEmpty() ? QString() : locations.back(); }
-    void go(const QString& location, const QVariant&) override { locations << location; }
-    QStringList locations;
-};
 
 Json userJson(const QString& id, const QString& nickname, const QString& introduction = {}) {
     return Json{{"id", id},           {"nickname", nickname}, {"nicknameCode", nickname + "#0001"},

@@ -1,5 +1,6 @@
 #include "gallery_window.h"
 
+#include "account_demos.h"
 #include "app/app_context.h"
 #include "demo_card.h"
 #include "dialog_demos.h"
@@ -95,6 +96,7 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     addDialogDemos(*this);
     addFormDemos(*this);
     addPopupDemos(*this);
+    addAccountDemos(*this);
     buildSwatches();
     addRichKitSections(*this);
     m_sections->addStretch();

@@ -1,6 +1,7 @@
 #include "pages/login_page/login_page.h"
 
 #include "api/user/sms_api.h"
+#include "api/user/user_api.h"
 #include "app/app_context.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
@@ -113,11 +114,13 @@ QCoro::Task<bool> sendCodeFor(QPointer<LoginPage> page) {
 
 } // namespace
 
-LoginPage::LoginPage(QString channelCode, QWidget* parent)
-    : LoginPage(ApiService::instance(), std::move(channelCode), parent) {}
-
 LoginPage::LoginPage(ApiService& api, QString channelCode, QWidget* parent)
-    : QWidget(parent), m_api(api), m_userApi(api), m_channelCode(std::move(channelCode)) {
+    : LoginPage(std::move(channelCode), parent) {
+    m_api = &api;
+}
+
+LoginPage::LoginPage(QString channelCode, QWidget* parent)
+    : QWidget(parent), m_channelCode(std::move(channelCode)) {
     ensureResources();
     setObjectName(QStringLiteral("LoginPage"));
     auto* row = new QHBoxLayout(this);
@@ -137,6 +140,10 @@ LoginPage::LoginPage(ApiService& api, QString channelCode, QWidget* parent)
 }
 
 LoginPage::~LoginPage() = default;
+
+ApiService& LoginPage::api() const {
+    return m_api ? *m_api : ApiService::instance();
+}
 
 QWidget* LoginPage::buildForm() {
     auto* form = new QWidget(this);
@@ -185,6 +192,7 @@ QWidget* LoginPage::buildForm() {
 
     m_loginButton = new AppButton(text(login_texts::kLogin), form);
     m_loginButton->setButtonHeight(kButtonHeight);
+    m_loginButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); // the column's full width
     m_loginButton->setBorderRadius(8);
     m_loginButton->setFontSize(16);
     m_loginButton->setLoadingText(QString());
@@ -339,13 +347,15 @@ void LoginPage::handleLogin() {
 QCoro::Task<> LoginPage::runLogin(QString phone, QString secret, bool sms,
                                   std::optional<QString> inviteCode) {
     QPointer<LoginPage> self(this);
-    ApiService& api = m_api;
+    ApiService* client = nullptr;
     Json answer;
     try {
+        client = &api();
+        UserApi users(*client);
         if (sms)
-            answer = co_await m_userApi.smsLogin(phone, secret, inviteCode);
+            answer = co_await users.smsLogin(phone, secret, inviteCode);
         else
-            answer = co_await m_userApi.pwdLogin(phone, secret);
+            answer = co_await users.pwdLogin(phone, secret);
     } catch (const std::exception&) {
         // The API client has shown the error; every field keeps its text.
         if (self)
@@ -372,7 +382,7 @@ QCoro::Task<> LoginPage::runLogin(QString phone, QString secret, bool sms,
     }
     const QString channelCode = self ? m_channelCode : QString();
     if (!channelCode.isEmpty()) {
-        const std::optional<QString> channel = co_await joinChannelLocation(api, channelCode);
+        const std::optional<QString> channel = co_await joinChannelLocation(*client, channelCode);
         if (channel) {
             navigate(*channel); // the page is being replaced: loading stays on
             co_return;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "api/user/user_api.h"
-
 #include <QCoro/QCoroTask>
 #include <QPointer>
 #include <QWidget>
@@ -30,7 +28,7 @@ class LoginPage : public QWidget {
     Q_OBJECT
 public:
     // `channelCode`: an invitation to join on the way in (from "/login?channelCode=…"); empty
-    // for none.
+    // for none. The context's API client is looked up only when the page sends something.
     explicit LoginPage(QString channelCode = {}, QWidget* parent = nullptr);
     LoginPage(ApiService& api, QString channelCode, QWidget* parent = nullptr);
     ~LoginPage() override;
@@ -74,8 +72,9 @@ private:
     void showNotImplemented();
     QCoro::Task<> runLogin(QString phone, QString secret, bool sms, std::optional<QString> inviteCode);
 
-    ApiService& m_api;
-    UserApi m_userApi;
+    ApiService& api() const;
+
+    ApiService* m_api = nullptr;
     QString m_channelCode;
     bool m_smsMode = false;
     bool m_passwordHidden = true;

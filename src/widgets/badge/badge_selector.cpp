@@ -131,6 +131,10 @@ bool BadgeSelector::areAllSelectedBadgesEquipped() const {
     return BadgeSelection::allTickedWorn(m_ticked, m_worn);
 }
 
+BadgePicker* BadgeSelector::picker() const {
+    return m_picker;
+}
+
 bool BadgeSelector::isPickerOpen() const {
     return m_popup->isOpen();
 }

@@ -48,7 +48,7 @@ public:
     // pictures of the worn badges in row order.
     BadgeHoverWidget* addButton() const { return m_addButton; }
     const QList<BadgeHoverWidget*>& wornPictures() const { return m_wornPictures; }
-    BadgePicker* picker() const { return m_picker; }
+    BadgePicker* picker() const;
     bool isPickerOpen() const;
     void closePicker();
 

@@ -15,6 +15,7 @@
 #include "widgets/form/theme_watch.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/user/account_icons.h"
+#include "widgets/user/remote_picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,20 +55,6 @@ QImage decoded(const std::optional<QByteArray>& bytes) {
     if (!bytes)
         return {};
     return QImage::fromData(*bytes);
-}
-
-// Paints `image` over `target` scaled to cover it, cut to the target.
-void drawCover(QPainter& p, const QImage& image, const QRectF& target) {
-    const QSizeF scaled = QSizeF(image.size()).scaled(target.size(), Qt::KeepAspectRatioByExpanding);
-    QRectF source(QPointF(0, 0), QSizeF(image.size()));
-    if (scaled.width() > 0 && scaled.height() > 0) {
-        const qreal sx = image.width() / scaled.width();
-        const qreal sy = image.height() / scaled.height();
-        const QSizeF visible(target.width() * sx, target.height() * sy);
-        source = QRectF(
-            QPointF((image.width() - visible.width()) / 2, (image.height() - visible.height()) / 2), visible);
-    }
-    p.drawImage(target, image, source);
 }
 
 } // namespace
@@ -441,15 +428,12 @@ void BlockPuzzleCaptcha::paintImage(QPainter& p) const {
         p.drawText(QRectF(area.left(), ring.bottom() + 8, area.width(), 20), Qt::AlignHCenter | Qt::AlignTop,
                    QString::fromUtf8(captcha_texts::kLoading));
     } else {
-        drawCover(p, m_background, area);
+        RemotePicture::paintCover(p, m_background, area);
     }
     if (!m_piece.isNull()) {
         const QRectF box(area.left() + m_pieceX, area.top(), CaptchaSlider::pieceWidth,
                          CaptchaSlider::imageHeight);
-        const QSizeF fitted = QSizeF(m_piece.size()).scaled(box.size(), Qt::KeepAspectRatio);
-        QRectF target(QPointF(0, 0), fitted);
-        target.moveCenter(box.center());
-        p.drawImage(target, m_piece);
+        RemotePicture::paintContain(p, m_piece, box);
     }
     if (m_resultShown) {
         const QColor line = fixed(m_resultGreen ? captcha_colors::kSuccess : captcha_colors::kFailure);

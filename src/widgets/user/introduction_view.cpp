@@ -54,6 +54,14 @@ void IntroductionView::restyle() {
     pal.setColor(QPalette::Text, s.paragraph.color);
     pal.setColor(QPalette::Base, Qt::transparent);
     setPalette(pal);
+    // A thin bar without arrows: the view is at most 60 high.
+    const QColor handle = ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.3);
+    verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical{width:4px;background:transparent;margin:0}"
+                       "QScrollBar::handle:vertical{background:%1;border-radius:2px;min-height:12px}"
+                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0}"
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent}")
+            .arg(handle.name(QColor::HexArgb)));
     DeltaDocument::fromTextOrEmpty(m_introduction).writeTo(*document(), styleOfTheme());
     updateGeometry();
 }

@@ -254,7 +254,16 @@ QWidget* rolesFlow(const std::vector<ChannelRole>& roles, int width, QWidget* pa
 } // namespace
 
 UserProfileCard::UserProfileCard(ApiService& api, UserProfileCardOptions options, QWidget* parent)
-    : QWidget(parent), m_api(api), m_options(std::move(options)) {
+    : QWidget(parent), m_api(&api), m_options(std::move(options)) {
+    setUp();
+}
+
+UserProfileCard::UserProfileCard(UserProfileCardOptions options, QWidget* parent)
+    : QWidget(parent), m_options(std::move(options)) {
+    setUp();
+}
+
+void UserProfileCard::setUp() {
     m_footer = m_options.footer;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -262,8 +271,9 @@ UserProfileCard::UserProfileCard(ApiService& api, UserProfileCardOptions options
     initialize();
 }
 
-UserProfileCard::UserProfileCard(UserProfileCardOptions options, QWidget* parent)
-    : UserProfileCard(ApiService::instance(), std::move(options), parent) {}
+ApiService& UserProfileCard::api() const {
+    return m_api ? *m_api : ApiService::instance();
+}
 
 UserProfileCard::~UserProfileCard() {
     m_loads.invalidate();
@@ -346,11 +356,11 @@ void UserProfileCard::initialize() {
 
 QCoro::Task<> UserProfileCard::load(QString userId, std::optional<QString> channelId, std::uint64_t ticket) {
     QPointer<UserProfileCard> self(this);
-    UserApi api(m_api);
+    UserApi users(api());
     std::optional<UserInfoResponse> answer;
     QString failure;
     try {
-        answer = co_await api.getUserInfo(channelId, userId);
+        answer = co_await users.getUserInfo(channelId, userId);
     } catch (const ApiException& e) {
         failure = e.message;
     } catch (const std::exception& e) {
@@ -494,7 +504,7 @@ void UserProfileCard::sendMessage() {
 }
 
 QCoro::Task<> UserProfileCard::runSendMessage(User user) {
-    FriendSessionApi sessions(m_api);
+    FriendSessionApi sessions(api());
     std::optional<FriendSession> session;
     try {
         const QStringList ids{user.id};
@@ -517,7 +527,7 @@ void UserProfileCard::blockUser() {
     if (m_options.popupController)
         m_options.popupController->hideOverlay();
     // The card may be gone with its popup; the dialog and its request do not need it.
-    auto blacklist = std::make_shared<UserBlacklistApi>(m_api);
+    auto blacklist = std::make_shared<UserBlacklistApi>(api());
     QTimer::singleShot(m_blockDelay, qApp, [user, blacklist] {
         OverlayHost* host = OverlayHost::current();
         if (!host)

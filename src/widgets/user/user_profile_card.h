@@ -42,6 +42,8 @@ public:
     enum class View { Loading, Error, NoUser, Card };
 
     UserProfileCard(ApiService& api, UserProfileCardOptions options, QWidget* parent = nullptr);
+    // Over the context's API client, looked up only when the card needs it (a given user loads
+    // nothing).
     explicit UserProfileCard(UserProfileCardOptions options, QWidget* parent = nullptr);
     ~UserProfileCard() override;
 
@@ -69,6 +71,7 @@ public:
     void setBlockDialogDelay(std::chrono::milliseconds delay) { m_blockDelay = delay; }
 
 private:
+    void setUp();
     void initialize();
     QCoro::Task<> load(QString userId, std::optional<QString> channelId, std::uint64_t ticket);
     QCoro::Task<> runSendMessage(User user);
@@ -76,7 +79,9 @@ private:
     QWidget* buildCard();
     QWidget* buildState(View view);
 
-    ApiService& m_api;
+    ApiService& api() const;
+
+    ApiService* m_api = nullptr;
     UserProfileCardOptions m_options;
     QPointer<QWidget> m_footer;
     Generation m_loads;
