@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/exit_preference_service.h"
-#include "widgets/dialog_card.h"
+#include "widgets/dialogs/dialog_card.h"
 
 #include <QCoro/QCoroTask>
 

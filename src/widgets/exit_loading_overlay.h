@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/dialog_card.h"
+#include "widgets/dialogs/dialog_card.h"
 
 namespace orvo {
 
