@@ -2,16 +2,16 @@
 
 #include "foundation/async.h"
 #include "foundation/diag.h"
-#include "pages/updating_app_dialog.h"
 #include "pages/updating_app_download.h"
 #include "pages/updating_app_style.h"
 #include "pages/updating_app_texts.h"
 #include "theme/app_theme.h"
 #include "utils/file_size_formatter.h"
+#include "widgets/dialogs/confirm_dialog.h"
+#include "widgets/dialogs/safe_text_browser.h"
 #include "widgets/overlay/overlay_host.h"
 
 #include <QAbstractButton>
-#include <QDesktopServices>
 #include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -197,40 +197,36 @@ protected:
 
 // Release notes from the backend: rich text that loads nothing, neither remote nor local, and
 // follows no link by itself; only an explicit click on an http or https link opens it.
-class ReleaseNotesView final : public QTextBrowser {
-public:
-    explicit ReleaseNotesView(QWidget* parent) : QTextBrowser(parent) {
-        setOpenLinks(false);
-        setOpenExternalLinks(false);
-        setSearchPaths({});
-        setReadOnly(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setFixedSize(kNotesWidth, kNotesHeight);
-        setFont(fontOf(16));
-        document()->setDocumentMargin(0);
-        document()->setDefaultStyleSheet(
-            QStringLiteral("body { color: %1; font-size: 16px; margin: 0; } a { color: %2; }")
-                .arg(style::kText.name(), style::kFillEnd.name()));
-        setStyleSheet(
-            QStringLiteral(
-                "QTextBrowser { color: %1; background: %2; border: 1px solid %3; border-radius: 8px; "
-                "padding: 12px; }"
-                "QScrollBar:vertical { background: transparent; width: 8px; margin: 4px 2px; }"
-                "QScrollBar::handle:vertical { background: %4; border-radius: 3px; min-height: 24px; }"
-                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: %5; "
-                "border-radius: 3px; }")
-                .arg(style::kText.name(), rgba(style::kNotesBackground), rgba(style::kNotesBorder),
-                     rgba(style::kScrollHandle), rgba(style::kTrack)));
-        connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
-            if (url.scheme() == u"http" || url.scheme() == u"https")
-                QDesktopServices::openUrl(url);
-        });
-    }
+SafeTextBrowser* releaseNotesView(QWidget* parent, const QString& html) {
+    auto* view = new SafeTextBrowser(parent);
+    view->setReadOnly(true);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setFixedSize(kNotesWidth, kNotesHeight);
+    view->setFont(fontOf(16));
+    view->document()->setDocumentMargin(0);
+    view->setStyleSheet(
+        QStringLiteral("QTextBrowser { color: %1; background: %2; border: 1px solid %3; border-radius: 8px; "
+                       "padding: 12px; }"
+                       "QScrollBar:vertical { background: transparent; width: 8px; margin: 4px 2px; }"
+                       "QScrollBar::handle:vertical { background: %4; border-radius: 3px; min-height: 24px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: %5; "
+                       "border-radius: 3px; }")
+            .arg(style::kText.name(), rgba(style::kNotesBackground), rgba(style::kNotesBorder),
+                 rgba(style::kScrollHandle), rgba(style::kTrack)));
+    view->setSafeHtml(html, QStringLiteral("body { color: %1; font-size: 16px; margin: 0; } a { color: %2; }")
+                                .arg(style::kText.name(), style::kFillEnd.name()));
+    return view;
+}
 
-    QVariant loadResource(int, const QUrl&) override { return {}; }
-};
+// The questions of the update screen: "确定" and, when asked for, "取消"; a click outside
+// closes them without an answer.
+ConfirmDialogOptions questionOptions(bool showCancel) {
+    ConfirmDialogOptions options;
+    options.showCancel = showCancel;
+    return options;
+}
 
 } // namespace
 
@@ -282,9 +278,7 @@ void UpdatingPage::buildUpdating() {
     column->addWidget(m_heading, 0, Qt::AlignHCenter);
     column->addSpacing(12);
 
-    m_notes = new ReleaseNotesView(this);
-    if (m_result && m_result->content)
-        m_notes->setHtml(*m_result->content);
+    m_notes = releaseNotesView(this, m_result && m_result->content ? *m_result->content : QString());
     column->addWidget(m_notes, 0, Qt::AlignHCenter);
     column->addSpacing(20);
 
@@ -342,8 +336,8 @@ void UpdatingPage::scheduleRetryQuestion(const QString& error) {
 QCoro::Task<> UpdatingPage::askRetry(QString error) {
     QPointer<UpdatingPage> self(this);
     const QString content = texts::kFailedContent + error;
-    const bool retry =
-        co_await UpdatingAppDialog::ask(OverlayHost::of(this), texts::kFailedTitle, content, false);
+    const ConfirmDialogOptions options = questionOptions(false);
+    const bool retry = co_await ConfirmDialog::show(this, texts::kFailedTitle, content, options);
     if (!self || !retry)
         co_return;
     // The retry is a restart: the new process runs the gate again.
@@ -360,8 +354,8 @@ QCoro::Task<> UpdatingPage::askClose() {
         co_return;
     m_closeAsked = true;
     QPointer<UpdatingPage> self(this);
-    const bool close = co_await UpdatingAppDialog::ask(OverlayHost::of(this), texts::kCloseTitle,
-                                                       texts::kCloseContent, true);
+    const ConfirmDialogOptions options = questionOptions(true);
+    const bool close = co_await ConfirmDialog::show(this, texts::kCloseTitle, texts::kCloseContent, options);
     if (!self)
         co_return;
     m_closeAsked = false;

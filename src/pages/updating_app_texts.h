@@ -18,8 +18,6 @@ inline const QString kCloseTitle = QStringLiteral("确认关闭");
 inline const QString kCloseContent = QStringLiteral("确认要退出更新吗？");
 inline const QString kFailedTitle = QStringLiteral("更新失败");
 inline const QString kFailedContent = QStringLiteral("下载或安装更新包时出现异常，是否重试？错误信息: ");
-inline const QString kCancel = QStringLiteral("取消");
-inline const QString kConfirm = QStringLiteral("确定");
 
 // Diagnostic lines.
 inline const QString kCheckFailed = QStringLiteral("检查更新失败: ");

@@ -3,7 +3,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "utils/translations.h"
-#include "widgets/flow_dialog_button.h"
+#include "widgets/dialogs/dialog_button.h"
 #include "widgets/exit_texts.h"
 #include "widgets/overlay/overlay_host.h"
 
@@ -20,6 +20,7 @@ namespace orvo {
 namespace {
 
 constexpr int kContentWidth = 400;
+constexpr int kPadding = 24;
 constexpr int kTileHeight = 56;
 constexpr int kRowHeight = 32;
 constexpr int kIconBox = 20;
@@ -204,7 +205,7 @@ ExitChoice decode(const QVariant& value) {
 
 } // namespace
 
-ExitConfirmDialog::ExitConfirmDialog(QWidget* parent) : FlowDialogCard(kContentWidth, parent) {
+ExitConfirmDialog::ExitConfirmDialog(QWidget* parent) : DialogCard(kRadius + 2, parent) {
     setObjectName(QStringLiteral("ExitConfirmDialog"));
     auto* title = new TitleRow(this);
     auto* prompt = new QLabel(exit_texts::kPrompt, this);
@@ -220,8 +221,8 @@ ExitConfirmDialog::ExitConfirmDialog(QWidget* parent) : FlowDialogCard(kContentW
     connect(m_trayTile, &QAbstractButton::clicked, this, [this] { select(ExitAction::MinimizeToTray); });
     connect(m_rememberRow, &QAbstractButton::toggled, this, [this](bool on) { setRemember(on); });
 
-    m_cancel = new FlowDialogButton(Translations::t(exit_texts::kCancel), false, this);
-    m_confirm = new FlowDialogButton(Translations::t(exit_texts::kConfirm), true, this);
+    m_cancel = new DialogButton(DialogButton::Kind::Text, Translations::t(exit_texts::kCancel), this);
+    m_confirm = new DialogButton(DialogButton::Kind::Filled, Translations::t(exit_texts::kConfirm), this);
     connect(m_cancel, &QAbstractButton::clicked, this, [this] { OverlayHost::closeEnclosingModal(this); });
     connect(m_confirm, &QAbstractButton::clicked, this, [this] {
         const ExitChoice choice{m_action, m_remember};
@@ -233,14 +234,17 @@ ExitConfirmDialog::ExitConfirmDialog(QWidget* parent) : FlowDialogCard(kContentW
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_confirm);
 
-    body()->setSpacing(12);
-    body()->addWidget(title);
-    body()->addWidget(prompt);
-    body()->addWidget(m_closeTile);
-    body()->addWidget(m_trayTile);
-    body()->addWidget(m_rememberRow);
-    body()->addSpacing(4);
-    body()->addLayout(buttons);
+    auto* body = new QVBoxLayout(this);
+    body->setContentsMargins(kPadding, kPadding, kPadding, kPadding - 4);
+    body->setSpacing(12);
+    body->addWidget(title);
+    body->addWidget(prompt);
+    body->addWidget(m_closeTile);
+    body->addWidget(m_trayTile);
+    body->addWidget(m_rememberRow);
+    body->addSpacing(4);
+    body->addLayout(buttons);
+    setFixedWidth(kContentWidth + 2 * kPadding);
     refresh();
 }
 

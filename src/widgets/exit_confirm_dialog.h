@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/exit_preference_service.h"
-#include "widgets/flow_dialog_card.h"
+#include "widgets/dialogs/dialog_card.h"
 
 #include <QCoro/QCoroTask>
 
@@ -9,11 +9,11 @@ class QAbstractButton;
 
 namespace orvo {
 
-class FlowDialogButton;
+class DialogButton;
 
 // The exit question: end the client or minimise it to the tray, and whether to remember the
 // choice. Opens with "最小化到托盘" selected and nothing remembered.
-class ExitConfirmDialog : public FlowDialogCard {
+class ExitConfirmDialog : public DialogCard {
     Q_OBJECT
 public:
     explicit ExitConfirmDialog(QWidget* parent = nullptr);
@@ -26,8 +26,8 @@ public:
     QAbstractButton* closeTile() const { return m_closeTile; }
     QAbstractButton* trayTile() const { return m_trayTile; }
     QAbstractButton* rememberRow() const { return m_rememberRow; }
-    FlowDialogButton* cancelButton() const { return m_cancel; }
-    FlowDialogButton* confirmButton() const { return m_confirm; }
+    DialogButton* cancelButton() const { return m_cancel; }
+    DialogButton* confirmButton() const { return m_confirm; }
 
 signals:
     // "确定" was pressed; the dialog's layer closes next.
@@ -41,8 +41,8 @@ private:
     QAbstractButton* m_closeTile;
     QAbstractButton* m_trayTile;
     QAbstractButton* m_rememberRow;
-    FlowDialogButton* m_cancel;
-    FlowDialogButton* m_confirm;
+    DialogButton* m_cancel;
+    DialogButton* m_confirm;
 };
 
 // Shows the exit question over the overlay of `context`'s window (else the context's overlay)

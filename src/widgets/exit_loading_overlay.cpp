@@ -50,7 +50,7 @@ private:
 
 } // namespace
 
-ExitLoadingOverlay::ExitLoadingOverlay(QWidget* parent) : FlowDialogCard(kContentWidth, parent) {
+ExitLoadingOverlay::ExitLoadingOverlay(QWidget* parent) : DialogCard(12, parent) {
     setObjectName(QStringLiteral("ExitLoadingOverlay"));
     auto* label = new QLabel(exit_texts::kExiting, this);
     QFont f = AppTheme::baseFont();
@@ -60,8 +60,12 @@ ExitLoadingOverlay::ExitLoadingOverlay(QWidget* parent) : FlowDialogCard(kConten
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ThemeHelper::textColor());
     label->setPalette(palette);
-    body()->addWidget(new Spinner(this), 0, Qt::AlignHCenter);
-    body()->addWidget(label);
+    auto* body = new QVBoxLayout(this);
+    body->setContentsMargins(24, 24, 24, 24);
+    body->setSpacing(12);
+    body->addWidget(new Spinner(this), 0, Qt::AlignHCenter);
+    body->addWidget(label);
+    setFixedWidth(kContentWidth + 48);
 }
 
 } // namespace orvo

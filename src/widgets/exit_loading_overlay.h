@@ -1,12 +1,12 @@
 #pragma once
 
-#include "widgets/flow_dialog_card.h"
+#include "widgets/dialogs/dialog_card.h"
 
 namespace orvo {
 
 // What the window shows while the client shuts down: a card with a spinning indicator in the
 // primary colour above "正在退出...".
-class ExitLoadingOverlay : public FlowDialogCard {
+class ExitLoadingOverlay : public DialogCard {
     Q_OBJECT
 public:
     explicit ExitLoadingOverlay(QWidget* parent = nullptr);

@@ -16,7 +16,7 @@
 #include "support/test_context.h"
 #include "tray_test_fakes.h"
 #include "widgets/custom_close_button.h"
-#include "widgets/flow_dialog_button.h"
+#include "widgets/dialogs/dialog_button.h"
 #include "widgets/exit_confirm_dialog.h"
 #include "widgets/exit_loading_overlay.h"
 #include "widgets/overlay/modal_layer.h"

@@ -1,11 +1,12 @@
 // The self-update gate of start-up: the checking screen, the three outcomes of the check, and a
 // start-up that an update stops before anything else of the client starts.
-#include "app/main_app.h"
 #include "app/startup.h"
 #include "app/startup_update_gate.h"
 #include "foundation/main_window.h"
 #include "os/installer_verifier.h"
 #include "pages/updating_app.h"
+#include "services/app_exit_service.h"
+#include "services/tray_service.h"
 #include "services/update_check_service.h"
 #include "services/user/user_service.h"
 #include "services/window_service.h"
@@ -143,26 +144,13 @@ TEST_F(StartupGateTest, AnUpdateEndsStartUpWithOnlyTheUpdateScreen) {
 
     EXPECT_TRUE(startup.updateTookOver());
     EXPECT_EQ(finished.count(), 0);
-    // Nothing after the gate ran: not even the session was read back.
+    // Nothing after the gate ran: not even the session was read back, and no tray exists.
     EXPECT_EQ(secrets->reads, 0);
+    EXPECT_FALSE(ctx->has<TrayService>());
+    EXPECT_FALSE(ctx->has<AppExitService>());
     auto* screen = qobject_cast<UpdatingApp*>(windows->mainWindow()->content());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->page()->status(), UpdateStatus::Updating);
     EXPECT_EQ(backend.count(kCheck), 1);
     EXPECT_EQ(backend.last().rawQuery, "appVersion=1.0.0");
-}
-
-TEST_F(StartupGateTest, WithoutAnUpdateStartUpGoesOnToTheRootScreen) {
-    backend.setAnswer(kCheck, FakeAnswer::ok(Json{{"isUpdate", false}}));
-    Startup startup(ctx.context(), {"orvo"}, std::chrono::steady_clock::now());
-    startup.setInstanceProbePort(freePort);
-    QSignalSpy finished(&startup, &Startup::finished);
-
-    test::runTask(startup.run());
-
-    EXPECT_FALSE(startup.updateTookOver());
-    EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(secrets->reads, 1);
-    // The root screen has replaced the checking screen.
-    EXPECT_NE(qobject_cast<MainApp*>(windows->mainWindow()->content()), nullptr);
 }

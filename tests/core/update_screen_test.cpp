@@ -3,19 +3,20 @@
 #include "foundation/diag.h"
 #include "os/installer_verifier.h"
 #include "pages/updating_app.h"
-#include "pages/updating_app_dialog.h"
 #include "pages/updating_app_download.h"
 #include "pages/updating_app_texts.h"
 #include "support/diag_capture.h"
 #include "support/fake_backend.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
-#include "widgets/flow_dialog_button.h"
+#include "widgets/dialogs/confirm_dialog.h"
+#include "widgets/dialogs/dialog_button.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTextBrowser>
@@ -66,6 +67,13 @@ private:
     QTcpServer m_server;
 };
 
+QString titleOf(const ConfirmDialog* dialog) {
+    return dialog->findChild<QLabel*>(QStringLiteral("title"))->text();
+}
+QString contentOf(const ConfirmDialog* dialog) {
+    return dialog->findChild<QLabel*>(QStringLiteral("content"))->text();
+}
+
 QByteArray installerBytes() {
     QByteArray bytes;
     for (int i = 0; i < 300 * 1024; ++i)
@@ -108,12 +116,12 @@ protected:
     QString installerPath(const QString& version) const {
         return QDir(ctx.dataDir()).filePath(QStringLiteral("OrvoTemp/orvo_update_") + version + ".exe");
     }
-    UpdatingAppDialog* dialog() const {
+    ConfirmDialog* dialog() const {
         ModalLayer* top = app->overlay()->topModal();
-        return top ? qobject_cast<UpdatingAppDialog*>(top->card()) : nullptr;
+        return top ? qobject_cast<ConfirmDialog*>(top->card()) : nullptr;
     }
     // The failure dialog of a failed update; null when none opened.
-    UpdatingAppDialog* waitForDialog() const {
+    ConfirmDialog* waitForDialog() const {
         test::waitUntil([this] { return dialog() != nullptr; });
         return dialog();
     }
@@ -196,15 +204,15 @@ TEST_F(UpdateScreenTest, ARefusedInstallerIsDeletedAndTheDialogOffersARestart) {
     test::DiagCapture diag;
 
     UpdatingPage* page = open(update(QStringLiteral("1.0.1")))->page();
-    UpdatingAppDialog* failed = waitForDialog();
+    ConfirmDialog* failed = waitForDialog();
     ASSERT_NE(failed, nullptr);
 
     EXPECT_EQ(verifier->seen.size(), 1);
     EXPECT_FALSE(QFile::exists(installerPath("1.0.1")));
     EXPECT_TRUE(started.isEmpty());
     EXPECT_TRUE(diag.contains("更新失败: 安装包签名验证失败: 0x800B0109"));
-    EXPECT_EQ(failed->title(), "更新失败");
-    EXPECT_EQ(failed->content(),
+    EXPECT_EQ(titleOf(failed), "更新失败");
+    EXPECT_EQ(contentOf(failed),
               "下载或安装更新包时出现异常，是否重试？错误信息: 安装包签名验证失败: 0x800B0109");
     EXPECT_EQ(failed->cancelButton(), nullptr);
     // The step stays where it failed; percentage and speed are unknown.
@@ -262,10 +270,10 @@ TEST_F(UpdateScreenTest, FailuresBeforeAndDuringTheTransferLeaveNoFile) {
         }
         test::DiagCapture diag;
         open(update(c.version), env);
-        UpdatingAppDialog* failed = waitForDialog();
+        ConfirmDialog* failed = waitForDialog();
         ASSERT_NE(failed, nullptr);
-        EXPECT_TRUE(failed->content().startsWith(texts::kFailedContent + c.error))
-            << failed->content().toStdString();
+        EXPECT_TRUE(contentOf(failed).startsWith(texts::kFailedContent + c.error))
+            << contentOf(failed).toStdString();
         EXPECT_TRUE(diag.contains(texts::kUpdateFailed + c.error));
         EXPECT_EQ(backend.count(kDownload), c.requests);
         EXPECT_TRUE(verifier->seen.isEmpty());
@@ -285,9 +293,9 @@ TEST_F(UpdateScreenTest, AFolderSomeoneElseControlsIsRefused) {
     ASSERT_TRUE(QFile::link(elsewhere.path(), QDir(ctx.dataDir()).filePath("OrvoTemp")));
     backend.setAnswer(kDownload, FakeAnswer::raw(200, "application/octet-stream", "x"));
     open(update(QStringLiteral("1.0.1")));
-    UpdatingAppDialog* failed = waitForDialog();
+    ConfirmDialog* failed = waitForDialog();
     ASSERT_NE(failed, nullptr);
-    EXPECT_TRUE(failed->content().contains(texts::kFolderUnsafe));
+    EXPECT_TRUE(contentOf(failed).contains(texts::kFolderUnsafe));
     EXPECT_EQ(backend.count(kDownload), 0);
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
@@ -339,10 +347,10 @@ TEST_F(UpdateScreenTest, ProgressAndSpeed) {
 TEST_F(UpdateScreenTest, TheCloseButtonAsksBeforeEndingTheClient) {
     UpdatingPage* page = open(update(std::nullopt))->page();
     page->closeButton()->click();
-    UpdatingAppDialog* question = waitForDialog();
+    ConfirmDialog* question = waitForDialog();
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->title(), "确认关闭");
-    EXPECT_EQ(question->content(), "确认要退出更新吗？");
+    EXPECT_EQ(titleOf(question), "确认关闭");
+    EXPECT_EQ(contentOf(question), "确认要退出更新吗？");
     ASSERT_NE(question->cancelButton(), nullptr);
     // A second press while the question is open asks nothing more.
     page->closeButton()->click();
