@@ -1,5 +1,6 @@
 // The self-update gate of start-up: the checking screen, the three outcomes of the check, and a
 // start-up that an update stops before anything else of the client starts.
+#include "app/main_app.h"
 #include "app/startup.h"
 #include "app/startup_update_gate.h"
 #include "foundation/main_window.h"
@@ -153,4 +154,19 @@ TEST_F(StartupGateTest, AnUpdateEndsStartUpWithOnlyTheUpdateScreen) {
     EXPECT_EQ(screen->page()->status(), UpdateStatus::Updating);
     EXPECT_EQ(backend.count(kCheck), 1);
     EXPECT_EQ(backend.last().rawQuery, "appVersion=1.0.0");
+}
+
+TEST_F(StartupGateTest, WithoutAnUpdateStartUpGoesOnToTheRootScreen) {
+    backend.setAnswer(kCheck, FakeAnswer::ok(Json{{"isUpdate", false}}));
+    Startup startup(ctx.context(), {"orvo"}, std::chrono::steady_clock::now());
+    startup.setInstanceProbePort(freePort);
+    QSignalSpy finished(&startup, &Startup::finished);
+
+    test::runTask(startup.run());
+
+    EXPECT_FALSE(startup.updateTookOver());
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(secrets->reads, 1);
+    // The root screen has replaced the checking screen.
+    EXPECT_NE(qobject_cast<MainApp*>(windows->mainWindow()->content()), nullptr);
 }
