@@ -235,8 +235,10 @@ TEST_F(TrayServiceTest, BlinkingAlternatesTheIconUntilStopped) {
 
     ASSERT_TRUE(tray->startBlinking());
     EXPECT_TRUE(tray->isBlinking());
-    EXPECT_TRUE(test::waitUntil([&] { return !tray->isIconShown(); }));
-    EXPECT_NE(tray->trayIcon()->icon().pixmap(16).toImage(), normal);
+    // State and picture are read in the same loop turn: the 5 ms blink may flip between turns.
+    EXPECT_TRUE(test::waitUntil([&] {
+        return !tray->isIconShown() && tray->trayIcon()->icon().pixmap(16).toImage() != normal;
+    }));
     EXPECT_TRUE(test::waitUntil([&] { return tray->isIconShown(); }));
     EXPECT_TRUE(test::waitUntil([&] { return !tray->isIconShown(); }));
 
