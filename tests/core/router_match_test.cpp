@@ -192,9 +192,9 @@ TEST(RouterPages, NavigatorsAndPopTargets) {
     const std::vector<Route> routes = table();
     auto stacks = [&](const char* location) {
         QStringList out;
-        for (const NavigatorSpec& nav : pageStacks(*matchLocation(routes, location))) {
+        for (const NavigatorPlan& nav : pageStacks(*matchLocation(routes, location))) {
             QStringList pages;
-            for (const PageSpec& p : nav)
+            for (const PagePlan& p : nav)
                 pages << p.route->name();
             out << pages.join(' ');
         }

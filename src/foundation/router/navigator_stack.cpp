@@ -29,28 +29,28 @@ NavigatorStack* NavigatorStack::childNavigator() const {
     return m_pages.empty() ? nullptr : m_pages.back().child.data();
 }
 
-void NavigatorStack::apply(const RouteMatch& match, const std::vector<NavigatorSpec>& stacks,
+void NavigatorStack::apply(const RouteMatch& match, const std::vector<NavigatorPlan>& stacks,
                            std::size_t level, Router* router) {
     if (level >= stacks.size()) {
         truncate(0);
         return;
     }
-    const NavigatorSpec& specs = stacks[level];
+    const NavigatorPlan& plans = stacks[level];
     std::size_t kept = 0;
-    while (kept < m_pages.size() && kept < specs.size()) {
+    while (kept < m_pages.size() && kept < plans.size()) {
         Page& page = m_pages[kept];
-        const PageSpec& spec = specs[kept];
-        if (page.route != spec.route || page.key != spec.key || !page.widget)
+        const PagePlan& plan = plans[kept];
+        if (page.route != plan.route || page.key != plan.key || !page.widget)
             break;
-        if (const PageUpdater& update = spec.route->updater())
-            update(page.widget, match.stateAt(spec.entry, router));
+        if (const PageUpdater& update = plan.route->updater())
+            update(page.widget, match.stateAt(plan.entry, router));
         if (page.child)
             page.child->apply(match, stacks, level + 1, router);
         ++kept;
     }
     truncate(kept);
-    for (std::size_t i = kept; i < specs.size(); ++i)
-        add(build(match, stacks, level, specs[i], router));
+    for (std::size_t i = kept; i < plans.size(); ++i)
+        add(build(match, stacks, level, plans[i], router));
 }
 
 void NavigatorStack::showError(const RouteMatch& match) {
@@ -58,19 +58,19 @@ void NavigatorStack::showError(const RouteMatch& match) {
     add(Page{nullptr, QString(), new RouterErrorPage(match.error, match.location), nullptr});
 }
 
-NavigatorStack::Page NavigatorStack::build(const RouteMatch& match, const std::vector<NavigatorSpec>& stacks,
-                                           std::size_t level, const PageSpec& spec, Router* router) {
-    const RouteState state = match.stateAt(spec.entry, router);
-    Page page{spec.route, spec.key, nullptr, nullptr};
+NavigatorStack::Page NavigatorStack::build(const RouteMatch& match, const std::vector<NavigatorPlan>& stacks,
+                                           std::size_t level, const PagePlan& plan, Router* router) {
+    const RouteState state = match.stateAt(plan.entry, router);
+    Page page{plan.route, plan.key, nullptr, nullptr};
     QPointer<NavigatorStack> child;
     try {
-        if (spec.route->isShell()) {
+        if (plan.route->isShell()) {
             child = new NavigatorStack;
             child->apply(match, stacks, level + 1, router);
-            page.widget = spec.route->shellBuilder()(state, child);
+            page.widget = plan.route->shellBuilder()(state, child);
             page.child = child;
         } else {
-            page.widget = spec.route->builder()(state);
+            page.widget = plan.route->builder()(state);
         }
     } catch (...) {
         diag(QStringLiteral("页面创建失败 %1: %2")

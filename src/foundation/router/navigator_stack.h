@@ -23,7 +23,7 @@ public:
     // Brings the stack to the pages of `stacks[level]`: the leading pages whose route and key are
     // unchanged are kept (and updated), the rest are destroyed and built anew. A shell page's own
     // navigator is brought to `stacks[level + 1]`.
-    void apply(const RouteMatch& match, const std::vector<NavigatorSpec>& stacks, std::size_t level,
+    void apply(const RouteMatch& match, const std::vector<NavigatorPlan>& stacks, std::size_t level,
                Router* router);
     // Replaces every page by the error screen of `match`.
     void showError(const RouteMatch& match);
@@ -41,8 +41,8 @@ private:
         QPointer<QWidget> widget;
         QPointer<NavigatorStack> child;
     };
-    Page build(const RouteMatch& match, const std::vector<NavigatorSpec>& stacks, std::size_t level,
-               const PageSpec& spec, Router* router);
+    Page build(const RouteMatch& match, const std::vector<NavigatorPlan>& stacks, std::size_t level,
+               const PagePlan& plan, Router* router);
     void truncate(std::size_t count);
     void add(Page page);
 

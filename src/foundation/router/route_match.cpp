@@ -250,8 +250,8 @@ RouteMatch resolveLocation(const std::vector<Route>& routes, const Redirect& gua
     }
 }
 
-std::vector<NavigatorSpec> pageStacks(const RouteMatch& match) {
-    std::vector<NavigatorSpec> stacks;
+std::vector<NavigatorPlan> pageStacks(const RouteMatch& match) {
+    std::vector<NavigatorPlan> stacks;
     if (match.isError())
         return stacks;
     stacks.emplace_back();
@@ -267,9 +267,9 @@ std::vector<NavigatorSpec> pageStacks(const RouteMatch& match) {
 }
 
 std::optional<QString> popLocation(const RouteMatch& match) {
-    const std::vector<NavigatorSpec> stacks = pageStacks(match);
+    const std::vector<NavigatorPlan> stacks = pageStacks(match);
     for (std::size_t i = stacks.size(); i-- > 0;) {
-        const NavigatorSpec& pages = stacks[i];
+        const NavigatorPlan& pages = stacks[i];
         if (pages.size() >= 2)
             return match.entries[pages[pages.size() - 2].entry].matchedLocation;
     }

@@ -62,13 +62,13 @@ RouteMatch resolveLocation(const std::vector<Route>& routes, const Redirect& gua
 
 // The pages of each navigator of a match, outermost navigator first. Every navigator but the
 // last ends in the shell page that holds the next one.
-struct PageSpec {
+struct PagePlan {
     std::size_t entry = 0; // index into RouteMatch::entries
     const Route* route = nullptr;
     QString key;
 };
-using NavigatorSpec = std::vector<PageSpec>;
-std::vector<NavigatorSpec> pageStacks(const RouteMatch& match);
+using NavigatorPlan = std::vector<PagePlan>;
+std::vector<NavigatorPlan> pageStacks(const RouteMatch& match);
 
 // The location that popping the top page returns to: the page beneath it in the innermost
 // navigator that holds more than one page; nothing when no navigator can pop.

@@ -14,14 +14,14 @@ namespace orvo {
 
 namespace {
 
-struct CardSpec {
+struct CardInfo {
     const char* title;
     const char* description;
     QRgb accent;
     const char* icon;
 };
 
-const CardSpec kCards[] = {
+const CardInfo kCards[] = {
     {"深色主题", "护眼舒适的暗色模式", 0x7986CB, "moon"},
     {"浅色主题", "构筑清爽的视觉体验", 0xFFB74D, "sun"},
     {"卡通主题", "色彩丰富的活泼风格", 0xFF6B6B, "palette"},
@@ -37,9 +37,9 @@ AppearanceThemePage::AppearanceThemePage(QWidget* parent) : QWidget(parent) {
     column->addWidget(settingsTitle(settings_page_texts::kAppearanceTitle, this));
     column->addSpacing(8);
     for (int i = 0; i < 4; ++i) {
-        const CardSpec& spec = kCards[i];
-        auto* card = new ThemeCard(QString::fromUtf8(spec.title), QString::fromUtf8(spec.description),
-                                   QColor::fromRgb(spec.accent), QString::fromLatin1(spec.icon), this);
+        const CardInfo& info = kCards[i];
+        auto* card = new ThemeCard(QString::fromUtf8(info.title), QString::fromUtf8(info.description),
+                                   QColor::fromRgb(info.accent), QString::fromLatin1(info.icon), this);
         connect(card, &QAbstractButton::clicked, this, [this, i] { choose(i); });
         column->addWidget(card);
         m_cards.append(card);
