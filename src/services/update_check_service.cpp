@@ -8,13 +8,6 @@
 
 namespace orvo {
 
-namespace {
-
-constexpr qsizetype kMaxVersionLength = 64;
-const QString kForbidden = QStringLiteral("<>:\"/\\|?*");
-
-} // namespace
-
 UpdateCheckService::UpdateCheckService(AppContext& context) : UpdateCheckService(context, Options()) {}
 
 UpdateCheckService::UpdateCheckService(AppContext& context, Options options)
@@ -40,15 +33,7 @@ QCoro::Task<VersionCheckResult> UpdateCheckService::checkUpdate() {
 }
 
 std::optional<QString> UpdateCheckService::installerFileName(const QString& targetVersion) {
-    if (targetVersion.size() > kMaxVersionLength || targetVersion.contains(QStringLiteral("..")))
-        return std::nullopt;
-    for (const QChar c : targetVersion)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || kForbidden.contains(c))
-            return std::nullopt;
-    // Windows drops a trailing dot or space, so the file started would not be the file named.
-    if (targetVersion.endsWith(QLatin1Char('.')) || targetVersion.endsWith(QLatin1Char(' ')))
-        return std::nullopt;
-    return QStringLiteral("orvo_update_") + targetVersion + QStringLiteral(".exe");
+    return VersionCheckResult::installerFileName(targetVersion);
 }
 
 } // namespace orvo

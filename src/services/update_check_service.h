@@ -36,10 +36,8 @@ public:
     QString currentVersion() const;
     std::chrono::milliseconds stallTimeout() const { return m_options.stallTimeout; }
 
-    // The installer's file name for a version from the backend ("orvo_update_" + version +
-    // ".exe"), or nothing when the version would make an unsafe or invalid Windows file name:
-    // "..", a path separator, a character Windows forbids, a control character, a trailing dot or
-    // space, or more than 64 characters.
+    // The installer's file name for a version from the backend
+    // (VersionCheckResult::installerFileName).
     static std::optional<QString> installerFileName(const QString& targetVersion);
 
 private:

@@ -9,11 +9,6 @@
 
 using namespace orvo;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::initialize(false);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Json body;
     try {

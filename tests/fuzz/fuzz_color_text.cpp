@@ -10,11 +10,6 @@
 
 using namespace orvo;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::initialize(false);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = QString::fromUtf8(fuzz::bytes(data, size));
 

@@ -43,12 +43,8 @@ DeltaDocument throughTextDocument(const DeltaDocument& document, const DeltaStyl
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::initialize(true);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::ensureGuiApplication();
     const QString jsonText = QString::fromUtf8(fuzz::bytes(data, size));
     const std::optional<DeltaDocument> read = DeltaDocument::tryFromText(jsonText);
     fuzz::expect(DeltaDocument::fromTextOrEmpty(jsonText) == read.value_or(DeltaDocument()),

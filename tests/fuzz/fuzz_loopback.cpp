@@ -93,11 +93,6 @@ void checkSplitting(const HttpServicePolicy& policy, const QByteArray& bytes, Ht
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::initialize(false);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = fuzz::bytes(data, size);
     const HttpServicePolicy policy{kPort, QString::fromLatin1(kWebOrigin)};

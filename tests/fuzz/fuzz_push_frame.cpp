@@ -26,11 +26,6 @@ struct Recorder {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::initialize(false);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString frame = QString::fromUtf8(fuzz::bytes(data, size));
 

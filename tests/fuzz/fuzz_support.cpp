@@ -19,22 +19,16 @@ void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 } // namespace
 
-void initialize(bool gui) {
-    static bool done = false;
-    if (done)
+void ensureGuiApplication() {
+    if (QGuiApplication::instance())
         return;
-    done = true;
-    setDiagSink([](const QString&) {});
-    qInstallMessageHandler(quietQtMessages);
-    if (gui) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "orvo-fuzz";
-        static char* argv[] = {name, nullptr};
-        // Lives as long as the process: libFuzzer never returns from its loop.
-        new QGuiApplication(argc, argv);
-    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "orvo-fuzz";
+    static char* argv[] = {name, nullptr};
+    // Lives as long as the process: libFuzzer never returns from its loop.
+    new QGuiApplication(argc, argv);
 }
 
 QByteArray bytes(const std::uint8_t* data, std::size_t size) {
@@ -49,3 +43,9 @@ void fuzzFailure(const char* what, const QString& detail) {
 }
 
 } // namespace orvo::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    orvo::setDiagSink([](const QString&) {});
+    qInstallMessageHandler(orvo::fuzz::quietQtMessages);
+    return 0;
+}

@@ -10,10 +10,12 @@
 // libFuzzer keeps the input.
 namespace orvo::fuzz {
 
-// Once per process: silences diag() lines and Qt's warnings (a fuzzing run would print millions),
-// and with `gui` also creates the QGuiApplication that fonts and text documents need
-// (offscreen unless QT_QPA_PLATFORM says otherwise).
-void initialize(bool gui);
+// The libFuzzer start-up hook (in fuzz_support.cpp, shared by every target) silences diag()
+// lines and Qt's warnings: a fuzzing run would print millions of them.
+
+// Creates, once per process, the QGuiApplication that fonts and text documents need (offscreen
+// unless QT_QPA_PLATFORM says otherwise).
+void ensureGuiApplication();
 
 // The input as bytes, without a copy: the sanitizers then see any read past its end.
 QByteArray bytes(const std::uint8_t* data, std::size_t size);

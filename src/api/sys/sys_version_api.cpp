@@ -19,7 +19,6 @@ namespace {
 
 const QString kCheckPath = QStringLiteral("/sysVersion/checkUpdate");
 const QString kDownloadPath = QStringLiteral("/sysVersion/appDownload");
-const QString kStatusFailed = QStringLiteral("网络请求失败，状态码: ");
 const QString kStalled = QStringLiteral("检查更新超时：%1 秒内没有收到数据");
 
 // Both endpoints take the version as their one query value.
@@ -74,20 +73,7 @@ QUrl SysVersionApi::appDownloadUrl(const QString& baseUrl, const QString& target
 }
 
 VersionCheckResult SysVersionApi::readCheckAnswer(int httpStatus, const QByteArray& body) {
-    if (httpStatus != 200)
-        throw update::ApiException(kStatusFailed + QString::number(httpStatus));
-    const Json answer = parseJson(body);
-    if (!answer.is_object())
-        throw JsonError("", "the answer should be an object but is " + std::string(answer.type_name()));
-    // Both are required, also on success.
-    const qint64 status = requireInt(answer, "status");
-    const QString message = requireString(answer, "message");
-    if (status != 200)
-        throw update::ApiException(message);
-    const Json& value = hasValue(answer, "body") ? answer["body"] : answer;
-    if (!value.is_object())
-        return VersionCheckResult{};
-    return VersionCheckResult::fromJson(value);
+    return VersionCheckResult::fromAnswer(httpStatus, body);
 }
 
 } // namespace orvo

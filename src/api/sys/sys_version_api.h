@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/sys/update_api_exception.h"
 #include "models/sys/version_check_result.h"
 #include "models/sys/version_record.h"
 
@@ -7,32 +8,11 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
-#include <exception>
-#include <string>
 #include <vector>
 
 namespace orvo {
 
 class ApiService;
-
-namespace update {
-
-// A failed version check whose answer arrived: an HTTP status other than 200, or an envelope
-// status other than 200. Not the API client's ApiException: no toast was shown for it, and
-// nothing shows it to the user.
-class ApiException : public std::exception {
-public:
-    explicit ApiException(QString message)
-        : message(std::move(message)), m_what(this->message.toStdString()) {}
-    const char* what() const noexcept override { return m_what.c_str(); }
-
-    QString message;
-
-private:
-    std::string m_what;
-};
-
-} // namespace update
 
 // The client's versions: released versions with their notes, and the update check.
 class SysVersionApi {
@@ -56,7 +36,7 @@ public:
                                                          std::chrono::milliseconds stallTimeout);
     // The address of the installer of `targetVersion` below `baseUrl` ("/sysVersion/appDownload").
     static QUrl appDownloadUrl(const QString& baseUrl, const QString& targetVersion);
-    // Reads an answer that arrived with `httpStatus`.
+    // Reads an answer that arrived with `httpStatus` (VersionCheckResult::fromAnswer).
     static VersionCheckResult readCheckAnswer(int httpStatus, const QByteArray& body);
 
 private:
