@@ -10,6 +10,7 @@
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/settings/settings_overlay.h"
 #include "widgets/user/user_avatar.h"
+#include "widgets/user/user_profile_card.h"
 
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -171,6 +172,13 @@ TEST_F(MenuTest, PopupSitsOnTheWindowBottomRightOfTheAvatar) {
     EXPECT_EQ(box.bottom(), window->height() - 1);
     EXPECT_EQ(box.width(), UserInfoTooltip::kWidth);
     EXPECT_GE(box.height(), UserInfoTooltip::kMinHeight);
+    ASSERT_TRUE(test::waitUntil([&] { return popup->card()->view() == UserProfileCard::View::Card; }));
+    ASSERT_TRUE(popup->card()->shownUser().has_value());
+    EXPECT_EQ(popup->card()->shownUser()->nickname, UserService::instance().getCurrentUser()->nickname);
+    // Once the card is built its measured height still ends on the window's bottom edge.
+    ASSERT_TRUE(test::waitUntil([&] {
+        return popup->mapTo(window.get(), QPoint(0, popup->height() - 1)).y() == window->height() - 1;
+    }));
 
     // "用户设置" closes the popup and opens the settings.
     popup->settingsButton()->click();

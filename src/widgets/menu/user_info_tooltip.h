@@ -8,6 +8,7 @@
 namespace orvo {
 
 class GlyphTextButton;
+class UserProfileCard;
 
 // The small popup of the menu's avatar: the signed-in user's card with "用户设置" and "退出登录"
 // below it, its left edge 72 px right of the avatar and its bottom on the window's bottom edge.
@@ -25,12 +26,14 @@ public:
 
     GlyphTextButton* settingsButton() const { return m_settings; }
     GlyphTextButton* signOutButton() const { return m_signOut; }
+    UserProfileCard* card() const { return m_card; }
 
     // The actions of the two buttons: both close the popup first.
     void openSettings();
     void askSignOut();
 
 private:
+    UserProfileCard* m_card = nullptr;
     GlyphTextButton* m_settings = nullptr;
     GlyphTextButton* m_signOut = nullptr;
 };
