@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 #include "app/startup.h"
 #include "foundation/async.h"
+#include "foundation/delete_later.h"
 
 #include <QApplication>
 #include <chrono>
@@ -11,9 +12,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("欧沃开黑"));
     QApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));
 
-    orvo::AppContext context(orvo::AppConfig::fromEnvironment());
-    orvo::Startup::provideServices(context);
-    orvo::Startup startup(context, QApplication::arguments(), processStart);
-    orvo::fireAndForget(startup.run(), QStringLiteral("启动失败"));
-    return QApplication::exec();
+    int code = 0;
+    {
+        orvo::AppContext context(orvo::AppConfig::fromEnvironment());
+        orvo::Startup::provideServices(context);
+        orvo::Startup startup(context, QApplication::arguments(), processStart);
+        orvo::fireAndForget(startup.run(), QStringLiteral("启动失败"));
+        code = QApplication::exec();
+    }
+    orvo::flushDeferredDeletes();
+    return code;
 }

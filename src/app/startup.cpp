@@ -6,6 +6,7 @@
 #include "app/startup_process_monitor.h"
 #include "app/startup_update_gate.h"
 #include "foundation/async.h"
+#include "foundation/delete_later.h"
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
 #include "os/process_enumerator.h"
@@ -142,8 +143,7 @@ QCoro::Task<bool> Startup::checkExistingInstance(quint16 port, std::chrono::mill
         co_return false;
     timeout = left;
     // Deleted later, not here: this coroutine resumes inside the reply's own "finished" signal.
-    std::unique_ptr<QNetworkAccessManager, void (*)(QNetworkAccessManager*)> manager(
-        new QNetworkAccessManager, [](QNetworkAccessManager* m) { m->deleteLater(); });
+    const std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
     manager->setProxy(QNetworkProxy::NoProxy); // the loopback address, never through a proxy
     QNetworkReply* reply =
         manager->get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/windowToTop").arg(port))));

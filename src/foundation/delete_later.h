@@ -13,4 +13,9 @@ struct DeleteLater {
     }
 };
 
+// Deletes what was handed to the event loop after the loop has ended. Network managers run a
+// thread of their own; one left waiting for its deferred delete still runs while the
+// application object is torn down, and that race can crash the process on its way out.
+void flushDeferredDeletes();
+
 } // namespace orvo

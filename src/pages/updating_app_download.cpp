@@ -45,7 +45,11 @@ UpdatingAppDownload::UpdatingAppDownload(UpdatingAppEnvironment environment, QOb
     connect(&m_speedTimer, &QTimer::timeout, this, &UpdatingAppDownload::sampleSpeed);
 }
 
-UpdatingAppDownload::~UpdatingAppDownload() = default;
+UpdatingAppDownload::~UpdatingAppDownload() {
+    m_closing = true;
+    if (m_reply)
+        m_reply->abort();
+}
 
 QString UpdatingAppDownload::folder() const {
     return QDir(m_env.tempRoot).filePath(kFolderName);
@@ -92,7 +96,7 @@ QCoro::Task<> UpdatingAppDownload::run(QString targetVersion) {
 
         const QUrl url = SysVersionApi::appDownloadUrl(m_env.apiUrl, targetVersion);
         co_await fetch(url, *path);
-        if (!self)
+        if (!self || m_closing)
             co_return;
 
         m_speedTimer.stop();
@@ -144,9 +148,10 @@ QCoro::Task<> UpdatingAppDownload::fetch(QUrl url, QString path) {
     };
     connect(raw, &QNetworkReply::readyRead, this, drain);
     connect(raw, &QNetworkReply::downloadProgress, this, &UpdatingAppDownload::onProgress);
+    m_reply = raw;
     if (!raw->isFinished())
         co_await raw;
-    if (!self)
+    if (!self || m_closing)
         co_return; // the screen is gone; the unfinished file is discarded with `file`
     QObject::disconnect(raw, nullptr, this, nullptr); // `drain` refers to locals of this frame
 

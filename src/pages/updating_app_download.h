@@ -5,7 +5,9 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QNetworkReply>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <optional>
@@ -49,6 +51,10 @@ private:
     void install(const QString& path);
     void markFailed();
 
+    // The transfer is cut when the screen goes, so that its network thread ends with it rather
+    // than racing the application's tear-down; `m_closing` tells the resumed coroutine.
+    QPointer<QNetworkReply> m_reply;
+    bool m_closing = false;
     UpdatingAppEnvironment m_env;
     QTimer m_speedTimer;
     std::optional<double> m_progress;

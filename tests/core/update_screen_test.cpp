@@ -54,6 +54,8 @@ public:
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             QTcpSocket* socket = m_server.nextPendingConnection();
+            ++m_accepted;
+            connect(socket, &QTcpSocket::disconnected, this, [this] { ++m_closed; });
             connect(socket, &QTcpSocket::readyRead, socket, [socket] {
                 socket->readAll();
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
@@ -62,9 +64,13 @@ public:
         });
     }
     QString apiUrl() const { return QStringLiteral("http://127.0.0.1:%1/api").arg(m_server.serverPort()); }
+    int acceptedConnections() const { return m_accepted; }
+    int closedConnections() const { return m_closed; }
 
 private:
     QTcpServer m_server;
+    int m_accepted = 0;
+    int m_closed = 0;
 };
 
 QString titleOf(const ConfirmDialog* dialog) {
@@ -342,6 +348,20 @@ TEST_F(UpdateScreenTest, ProgressAndSpeed) {
     ctx.clock().advance(1000ms);
     download->sampleSpeed();
     EXPECT_EQ(page->speedText(), "1.5 KB/s");
+}
+
+TEST_F(UpdateScreenTest, ClosingTheScreenMidDownloadCutsTheTransfer) {
+    StallingServer stalling;
+    UpdatingAppEnvironment env = environment();
+    env.apiUrl = stalling.apiUrl();
+    env.stallTimeout = 1h;
+    UpdatingPage* page = open(update(QStringLiteral("1.0.1")), std::move(env))->page();
+    ASSERT_TRUE(test::waitUntil([&] { return page->download()->isSampling(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return stalling.acceptedConnections() == 1; }));
+
+    // The connection ends with the screen, not when the server gives up or the client exits.
+    app.reset();
+    EXPECT_TRUE(test::waitUntil([&] { return stalling.closedConnections() == 1; }));
 }
 
 TEST_F(UpdateScreenTest, TheCloseButtonAsksBeforeEndingTheClient) {

@@ -1,3 +1,5 @@
+#include "foundation/delete_later.h"
+
 #include <QApplication>
 #include <gmock/gmock.h>
 
@@ -6,5 +8,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    orvo::flushDeferredDeletes();
+    return result;
 }

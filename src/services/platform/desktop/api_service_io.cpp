@@ -1,6 +1,7 @@
 #include "services/platform/desktop/api_service_io.h"
 
 #include "app/app_context.h"
+#include "foundation/delete_later.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QHttpMultiPart>
@@ -61,13 +62,6 @@ QString transportText(QNetworkReply::NetworkError code, bool timedOut, const QSt
     }
     return detail.isEmpty() ? marker : marker + QStringLiteral(" (") + detail + QLatin1Char(')');
 }
-
-struct DeleteLater {
-    void operator()(QObject* o) const {
-        if (o)
-            o->deleteLater();
-    }
-};
 
 } // namespace
 
