@@ -1,5 +1,7 @@
 #include "widgets/placeholder_page.h"
 
+#include "foundation/scaled_font.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -32,9 +34,8 @@ PlaceholderPage::PlaceholderPage(const QString& name, Arguments arguments, QWidg
     auto* title = new QLabel(name, info);
     title->setTextFormat(Qt::PlainText);
     title->setAlignment(Qt::AlignCenter);
-    QFont titleFont = title->font();
+    QFont titleFont = scaledFont(title->font(), child ? 1.1 : 1.5);
     titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * (child ? 1.1 : 1.5));
     title->setFont(titleFont);
     infoLayout->addWidget(title);
     m_argumentsLabel = new QLabel(info);

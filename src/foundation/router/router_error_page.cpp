@@ -1,6 +1,7 @@
 #include "foundation/router/router_error_page.h"
 
 #include "foundation/router/texts.h"
+#include "foundation/scaled_font.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,8 +15,7 @@ RouterErrorPage::RouterErrorPage(const QString& reason, const QString& location,
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     auto* title = new QLabel(reason, this);
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    QFont titleFont = scaledFont(title->font(), 1.6);
     titleFont.setBold(true);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
