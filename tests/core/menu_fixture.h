@@ -10,6 +10,7 @@
 #include "support/test_context.h"
 #include "widgets/overlay/overlay_host.h"
 
+#include <QVBoxLayout>
 #include <QVariant>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -40,7 +41,12 @@ protected:
             navigator = &ctx->provide<Navigator>(std::make_unique<RecordingNavigator>());
         window = std::make_unique<QWidget>();
         window->resize(1280, 720);
-        host = new OverlayHost(window.get());
+        // As in the client, the shown screen and the host share a container below the window.
+        auto* frame = new QVBoxLayout(window.get());
+        frame->setContentsMargins(0, 0, 0, 0);
+        content = new QWidget(window.get());
+        frame->addWidget(content);
+        host = new OverlayHost(content);
         host->setAnimationsEnabled(false);
         host->registerIn(ctx.context());
     }
@@ -56,6 +62,7 @@ protected:
     ApiService* api = nullptr;
     RecordingNavigator* navigator = nullptr;
     std::unique_ptr<QWidget> window;
+    QWidget* content = nullptr; // what a test shows goes in here
     OverlayHost* host = nullptr;
 };
 

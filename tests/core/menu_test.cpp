@@ -28,9 +28,9 @@ protected:
     }
 
     Menu* buildMenu(const QString& location = QStringLiteral("/friend/friend-info/online")) {
-        auto* layout = new QVBoxLayout(window.get());
+        auto* layout = new QVBoxLayout(content);
         layout->setContentsMargins(0, 0, 0, 0);
-        menu = new Menu(location, window.get());
+        menu = new Menu(location, content);
         layout->addWidget(menu, 0, Qt::AlignLeft);
         window->show();
         return menu;

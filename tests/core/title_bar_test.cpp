@@ -21,9 +21,9 @@ namespace {
 class TitleBarTest : public test::ShellFixture {
 protected:
     TitleBarTest() : ShellFixture(false) {
-        auto* layout = new QVBoxLayout(window.get());
+        auto* layout = new QVBoxLayout(content);
         layout->setContentsMargins(0, 0, 0, 0);
-        bar = new TitleBar(window.get());
+        bar = new TitleBar(content);
         layout->addWidget(bar);
         layout->addStretch(1);
         window->show();

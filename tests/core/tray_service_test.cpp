@@ -236,9 +236,8 @@ TEST_F(TrayServiceTest, BlinkingAlternatesTheIconUntilStopped) {
     ASSERT_TRUE(tray->startBlinking());
     EXPECT_TRUE(tray->isBlinking());
     // State and picture are read in the same loop turn: the 5 ms blink may flip between turns.
-    EXPECT_TRUE(test::waitUntil([&] {
-        return !tray->isIconShown() && tray->trayIcon()->icon().pixmap(16).toImage() != normal;
-    }));
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return !tray->isIconShown() && tray->trayIcon()->icon().pixmap(16).toImage() != normal; }));
     EXPECT_TRUE(test::waitUntil([&] { return tray->isIconShown(); }));
     EXPECT_TRUE(test::waitUntil([&] { return !tray->isIconShown(); }));
 

@@ -16,9 +16,9 @@ namespace {
 class TutorialTest : public test::ShellFixture {
 protected:
     TutorialTest() {
-        auto* layout = new QVBoxLayout(window.get());
+        auto* layout = new QVBoxLayout(content);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new TitleBar(window.get()));
+        layout->addWidget(new TitleBar(content));
         layout->addStretch(1);
         window->show();
     }
@@ -26,9 +26,9 @@ protected:
 };
 
 TEST_F(TutorialTest, WalksThreeStepsAndStoresThatItWasShown) {
-    TutorialOverlay* tour = AppTutorialGuide::showTutorial(window.get());
+    TutorialOverlay* tour = AppTutorialGuide::showTutorial(content);
     ASSERT_NE(tour, nullptr);
-    EXPECT_EQ(AppTutorialGuide::showTutorial(window.get()), tour); // one tour at a time
+    EXPECT_EQ(AppTutorialGuide::showTutorial(content), tour); // one tour at a time
     const QStringList titles{t::kCdkTitle, t::kCloudTitle, t::kHallTitle};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -46,11 +46,11 @@ TEST_F(TutorialTest, WalksThreeStepsAndStoresThatItWasShown) {
     EXPECT_TRUE(stored());
     test::waitUntil([&] { return guard.isNull(); });
     EXPECT_TRUE(guard.isNull());
-    EXPECT_EQ(AppTutorialGuide::showTutorial(window.get()), nullptr);
+    EXPECT_EQ(AppTutorialGuide::showTutorial(content), nullptr);
 }
 
 TEST_F(TutorialTest, FirstStepPointsAtTheRedeemButtonAndSkipEndsForGood) {
-    TutorialOverlay* tour = AppTutorialGuide::showTutorial(window.get());
+    TutorialOverlay* tour = AppTutorialGuide::showTutorial(content);
     ASSERT_NE(tour, nullptr);
     QWidget* cdk = TitleBar::findCdkButton(window.get());
     ASSERT_NE(cdk, nullptr);
@@ -58,12 +58,12 @@ TEST_F(TutorialTest, FirstStepPointsAtTheRedeemButtonAndSkipEndsForGood) {
     EXPECT_EQ(tour->highlight(), button.adjusted(-10, -10, 10, 10));
     tour->skipButton()->click();
     EXPECT_TRUE(stored());
-    EXPECT_EQ(AppTutorialGuide::showTutorial(window.get()), nullptr);
+    EXPECT_EQ(AppTutorialGuide::showTutorial(content), nullptr);
 }
 
 TEST_F(TutorialTest, LeavingMidwayStoresNothingAndStartsOverNextTime) {
     {
-        TutorialOverlay* tour = AppTutorialGuide::showTutorial(window.get());
+        TutorialOverlay* tour = AppTutorialGuide::showTutorial(content);
         ASSERT_NE(tour, nullptr);
         tour->next();
         EXPECT_EQ(tour->currentStep(), 1);
@@ -71,7 +71,7 @@ TEST_F(TutorialTest, LeavingMidwayStoresNothingAndStartsOverNextTime) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_FALSE(stored());
-    TutorialOverlay* again = AppTutorialGuide::showTutorial(window.get());
+    TutorialOverlay* again = AppTutorialGuide::showTutorial(content);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->currentStep(), 0);
 }

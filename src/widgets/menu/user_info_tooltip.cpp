@@ -68,15 +68,17 @@ UserInfoTooltip* UserInfoTooltip::showUserInfo(QWidget* avatar) {
     return popup;
 }
 
+// The host that shows this popup is looked up before the popup goes: the window itself does not
+// lead back to it, since the host lies deeper inside the window.
 void UserInfoTooltip::openSettings() {
-    QPointer<QWidget> context = window();
+    QPointer<OverlayHost> context = OverlayHost::of(this);
     OverlayHost::closeEnclosingModal(this);
     if (context)
         showSettingsOverlay(context);
 }
 
 void UserInfoTooltip::askSignOut() {
-    QPointer<QWidget> context = window();
+    QPointer<OverlayHost> context = OverlayHost::of(this);
     OverlayHost::closeEnclosingModal(this);
     if (!context)
         return;
