@@ -8,12 +8,8 @@
 #include "widgets/popup/custom_tooltip.h"
 #include "widgets/title_bar_texts.h"
 
-#if __has_include("services/app_exit_service.h")
-// The exit flow (ask, or apply the remembered choice) arrives with the exit service.
 #include "services/app_exit_service.h"
 #include "widgets/custom_close_button.h"
-#define ORVO_HAS_EXIT_FLOW 1
-#endif
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -92,7 +88,6 @@ WindowButtons::WindowButtons(int height, QWidget* parent) : QWidget(parent) {
     m_maximize = new WindowButton(QStringLiteral("maximize"), normalColors(), height, nullptr);
     connect(m_maximize, &QAbstractButton::clicked, this, &WindowButtons::toggleMaximized);
     row->addWidget(withHint(m_maximize, title_bar_texts::kMaximize, &m_maximizeHint));
-#ifdef ORVO_HAS_EXIT_FLOW
     if (auto* exits = AppContext::current().find<AppExitService>()) {
         const Colors c = closeColors();
         auto* close = new CustomCloseButton(
@@ -105,9 +100,7 @@ WindowButtons::WindowButtons(int height, QWidget* parent) : QWidget(parent) {
             close->setColors({now.icon(), now.hoverBackground(), now.hoverIcon(), now.pressedBackground()});
         });
         m_close = close;
-    } else
-#endif
-    {
+    } else {
         // Without the exit flow (a bare window in a tool) the button just closes the window.
         m_close = new WindowButton(QStringLiteral("close"), closeColors(), height, nullptr);
         connect(m_close, &QAbstractButton::clicked, this, [this] { window()->close(); });

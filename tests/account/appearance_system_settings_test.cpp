@@ -3,10 +3,7 @@
 #include "pages/settings/appearance_theme/theme_card.h"
 #include "pages/settings/system_setting/system_setting_page.h"
 #include "pages/settings/texts.h"
-#if __has_include("services/exit_preference_service.h")
 #include "services/exit_preference_service.h"
-#define ORVO_HAS_EXIT_PREFERENCES 1
-#endif
 #include "services/platform/platform_service.h"
 #include "theme/theme_provider.h"
 #include "widgets/form/app_button.h"
@@ -43,9 +40,7 @@ protected:
     AppearanceSystemTest() {
         theme = &ctx->provide<ThemeProvider>(std::make_unique<ThemeProvider>(ctx.preferences()));
         platform = &ctx->provide<PlatformService>(std::make_unique<RecordingPlatform>());
-#ifdef ORVO_HAS_EXIT_PREFERENCES
         ctx->provide<ExitPreferenceService>(std::make_unique<ExitPreferenceService>(ctx.preferences()));
-#endif
     }
     ThemeProvider* theme = nullptr;
     RecordingPlatform* platform = nullptr;
@@ -84,7 +79,6 @@ TEST_F(AppearanceSystemTest, AutostartSwitchShowsTheEntryAndWritesAtOnce) {
     EXPECT_EQ(platform->writes, (std::vector<bool>{false, true}));
 }
 
-#ifdef ORVO_HAS_EXIT_PREFERENCES
 TEST_F(AppearanceSystemTest, ResetForgetsTheExitChoiceAndSaysSoEachTime) {
     ctx.preferences().setValue(QStringLiteral("exit_action"), QStringLiteral("close"));
     ctx.preferences().setValue(QStringLiteral("remember_exit_choice"), true);
@@ -95,7 +89,6 @@ TEST_F(AppearanceSystemTest, ResetForgetsTheExitChoiceAndSaysSoEachTime) {
     EXPECT_FALSE(ctx.preferences().contains(QStringLiteral("remember_exit_choice")));
     EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), (QStringList{t::kResetDone, t::kResetDone}));
 }
-#endif
 
 TEST_F(AppearanceSystemTest, NetworkCleanUpSaysThereIsNothingToCleanWhereTheSystemKeepsNoProfiles) {
     TraySettings page;

@@ -63,7 +63,6 @@ TEST_F(UpdateLogTest, ListsRecordsWithHeadingsAndDividersOrShowsNone) {
     EXPECT_EQ(open()->headings(), QStringList{QStringLiteral("V1.2.0 更新记录 (2024-03-05)")});
 }
 
-#if __has_include("services/update_check_service.h")
 TEST_F(UpdateLogTest, ASecondPressWhileCheckingDoesNothing) {
     backend.enqueue(kRecords, test::FakeAnswer::ok(Json::array()));
     auto page = open();
@@ -100,6 +99,5 @@ TEST_F(UpdateLogTest, ANewVersionAsksAndRestartsOnConfirm) {
     ASSERT_TRUE(test::waitUntil([&] { return !page->isChecking(); }));
     EXPECT_FALSE(page->checkButton()->isLoading());
 }
-#endif
 
 } // namespace

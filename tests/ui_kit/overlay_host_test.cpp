@@ -53,6 +53,12 @@ TEST_F(OverlayHostTest, CoversItsParentAndStaysAboveLaterChildren) {
     host->registerIn(ctx.context());
     EXPECT_EQ(OverlayHost::current(), host);
     EXPECT_EQ(OverlayHost::of(later), host);
+
+    // A window above the screen that holds the host leads to it as well.
+    QWidget window;
+    page->setParent(&window);
+    EXPECT_EQ(OverlayHost::of(&window), host);
+    page->setParent(nullptr);
 }
 
 TEST_F(OverlayHostTest, ShowModalCompletesWithTheCloseResult) {

@@ -57,7 +57,7 @@ OverlayHost* OverlayHost::of(const QWidget* widget) {
         if (auto* host = w->findChild<OverlayHost*>(QString(), Qt::FindDirectChildrenOnly))
             return host;
     }
-    return nullptr;
+    return widget ? widget->window()->findChild<OverlayHost*>() : nullptr;
 }
 
 void OverlayHost::registerIn(AppContext& context) {

@@ -28,7 +28,8 @@ public:
     // The host registered in the current AppContext, or null.
     static OverlayHost* current();
     // The host over `widget`'s window: the first one found among the direct children of
-    // `widget` and its ancestors.
+    // `widget` and its ancestors, else any one inside the window (so that the window itself,
+    // above the screen that holds the host, leads to it too).
     static OverlayHost* of(const QWidget* widget);
     void registerIn(AppContext& context);
 

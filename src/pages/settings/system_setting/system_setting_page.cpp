@@ -3,10 +3,7 @@
 #include "app/app_context.h"
 #include "foundation/diag.h"
 #include "pages/settings/texts.h"
-#if __has_include("services/exit_preference_service.h")
 #include "services/exit_preference_service.h"
-#define ORVO_HAS_EXIT_PREFERENCES 1
-#endif
 #include "services/platform/platform_service.h"
 #include "widgets/form/app_button.h"
 #include "widgets/settings/settings_parts.h"
@@ -87,10 +84,8 @@ void TraySettings::setAutoLaunch(bool enabled) {
 }
 
 void TraySettings::resetExitChoice() {
-#ifdef ORVO_HAS_EXIT_PREFERENCES
     if (auto* exits = AppContext::current().find<ExitPreferenceService>())
         exits->clearExitPreference();
-#endif
     ToastManager::showSuccess(t::kResetDone);
 }
 

@@ -7,10 +7,7 @@
 #include "pages/settings/texts.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/http_service.h"
-#if __has_include("services/update_check_service.h")
 #include "services/update_check_service.h"
-#define ORVO_HAS_UPDATE_CHECK 1
-#endif
 #include "theme/theme_helper.h"
 #include "utils/date_formatter.h"
 #include "widgets/dialogs/confirm_dialog.h"
@@ -40,7 +37,6 @@ namespace t = settings_page_texts;
 namespace {
 
 QString runningVersion() {
-#ifdef ORVO_HAS_UPDATE_CHECK
     if (auto* check = AppContext::current().find<UpdateCheckService>()) {
         try {
             return check->currentVersion();
@@ -48,7 +44,6 @@ QString runningVersion() {
             return {};
         }
     }
-#endif
     return QCoreApplication::applicationVersion();
 }
 
@@ -75,9 +70,6 @@ UpdateLogPageContent::UpdateLogPageContent(QWidget* parent) : QWidget(parent), m
     m_check->setBackgroundColor(ThemeHelper::primaryColor());
     m_check->setTextColor(QColor(Qt::white));
     m_check->setOnPressed([this] { checkUpdate(); });
-#ifndef ORVO_HAS_UPDATE_CHECK
-    m_check->setEnabled(false);
-#endif
     row->addWidget(m_check);
     column->addLayout(row);
     column->addSpacing(16);
@@ -183,7 +175,6 @@ void UpdateLogPageContent::checkUpdate() {
 }
 
 QCoro::Task<> UpdateLogPageContent::runCheck() {
-#ifdef ORVO_HAS_UPDATE_CHECK
     QPointer<UpdateLogPageContent> self = this;
     m_checking = true;
     m_check->setLoading(true);
@@ -214,9 +205,6 @@ QCoro::Task<> UpdateLogPageContent::runCheck() {
         co_return;
     m_checking = false;
     m_check->setLoading(false);
-#else
-    co_return; // the version check arrives with the update gate
-#endif
 }
 
 bool UpdateLogPageContent::restartClient() {
