@@ -78,27 +78,33 @@ SecurityPrivacyPage::SecurityPrivacyPage(QWidget* parent) : QWidget(parent) {
     column->addWidget(settingsTitle(t::kTitle, content));
     column->addWidget(settingsText(t::kChangePassword, 16, false, content, true));
 
-    m_phone = field(t::kPhoneHint, false, content);
+    // The four fields and, centred under them, the button, in one column at most 480 px wide.
+    auto* form = new QWidget(content);
+    form->setMaximumWidth(480);
+    auto* fields = new QVBoxLayout(form);
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setSpacing(12);
+    m_phone = field(t::kPhoneHint, false, form);
     m_phone->lineEdit()->setReadOnly(true);
-    column->addWidget(m_phone);
-    m_code = new VerifyCodeInput(content);
-    m_code->setMaximumWidth(480);
+    fields->addWidget(m_phone);
+    m_code = new VerifyCodeInput(form);
     m_code->setButtonText(t::kGetCode);
     m_code->setButtonWidth(110);
     m_code->setPrefixIcon(
         QIcon(AccountIcons::pixmap(AccountIcon::Shield, 20, ThemeHelper::secondaryTextColor(), 2.0)));
     QPointer<SecurityPrivacyPage> self(this);
     m_code->setOnSendCode([self] { return sendCodeFor(self); });
-    column->addWidget(m_code);
-    m_newPassword = field(t::kNewPasswordHint, true, content);
-    column->addWidget(m_newPassword);
-    m_confirmPassword = field(t::kConfirmHint, true, content);
-    column->addWidget(m_confirmPassword);
-    m_change = new AppButton(t::kConfirmChange, content);
+    fields->addWidget(m_code);
+    m_newPassword = field(t::kNewPasswordHint, true, form);
+    fields->addWidget(m_newPassword);
+    m_confirmPassword = field(t::kConfirmHint, true, form);
+    fields->addWidget(m_confirmPassword);
+    m_change = new AppButton(t::kConfirmChange, form);
     m_change->setButtonSize(200, 48);
     m_change->setLoadingText(t::kPleaseWait);
     m_change->setOnPressed([this] { updatePassword(); });
-    column->addWidget(m_change, 0, Qt::AlignHCenter);
+    fields->addWidget(m_change, 0, Qt::AlignHCenter);
+    column->addWidget(form);
 
     column->addSpacing(12);
     column->addWidget(settingsDivider(content));
