@@ -2,8 +2,6 @@
 
 #include "theme/app_theme.h"
 
-#include <QEnterEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,63 +52,17 @@ private:
 } // namespace
 
 PictureChangeCover::PictureChangeCover(QWidget* picture, QString text, Shape shape, QWidget* parent)
-    : QWidget(parent), m_picture(picture), m_text(std::move(text)), m_shape(shape) {
+    : BadgeHoverWidget(std::chrono::milliseconds(200), parent), m_picture(picture), m_text(std::move(text)) {
     m_picture->setParent(this);
     m_picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_picture->move(0, 0);
-    m_cover = new CoverLayer(this, m_shape, this);
+    m_cover = new CoverLayer(this, shape, this);
     m_cover->raise();
     setFixedSize(m_picture->size().expandedTo(m_picture->sizeHint()));
-    setCursor(Qt::PointingHandCursor);
-    m_fade.setStartValue(0.0);
-    m_fade.setEndValue(0.0);
-    m_fade.setDuration(200);
-    connect(&m_fade, &QVariantAnimation::valueChanged, m_cover, qOverload<>(&QWidget::update));
-}
-
-qreal PictureChangeCover::coverOpacity() const {
-    if (m_fade.state() != QAbstractAnimation::Running)
-        return m_hovered ? 1.0 : 0.0;
-    return m_fade.currentValue().toReal();
-}
-
-void PictureChangeCover::setFadeDuration(std::chrono::milliseconds duration) {
-    m_fade.setDuration(static_cast<int>(qMax<qint64>(0, duration.count())));
-}
-
-void PictureChangeCover::fadeTo(qreal target) {
-    const qreal from = m_fade.state() == QAbstractAnimation::Running ? m_fade.currentValue().toReal()
-                                                                     : (target > 0 ? 0.0 : 1.0);
-    m_fade.stop();
-    m_fade.setStartValue(from);
-    m_fade.setEndValue(target);
-    m_fade.start();
-    m_cover->update();
-}
-
-void PictureChangeCover::enterEvent(QEnterEvent* event) {
-    QWidget::enterEvent(event);
-    m_hovered = true;
-    fadeTo(1.0);
-}
-
-void PictureChangeCover::leaveEvent(QEvent* event) {
-    QWidget::leaveEvent(event);
-    m_hovered = false;
-    fadeTo(0.0);
-}
-
-void PictureChangeCover::mousePressEvent(QMouseEvent* event) {
-    event->setAccepted(event->button() == Qt::LeftButton);
-}
-
-void PictureChangeCover::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 void PictureChangeCover::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    BadgeHoverWidget::resizeEvent(event);
     m_picture->setGeometry(rect());
     m_cover->setGeometry(rect());
 }
