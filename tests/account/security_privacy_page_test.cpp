@@ -2,10 +2,14 @@
 #include "account/settings_fixture.h"
 #include "pages/settings/security_privacy/security_privacy_page.h"
 #include "pages/settings/security_privacy/texts.h"
+#include "widgets/captcha/block_puzzle_captcha.h"
+#include "widgets/captcha/captcha_timings.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/app_text_field.h"
+#include "widgets/form/verify_code_input.h"
 #include "widgets/settings/logoff_confirm_dialog.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -80,16 +84,64 @@ TEST_F(SecurityTest, ASuccessfulChangeSignsOutAndGoesToLogin) {
 TEST_F(SecurityTest, CountdownStartsOnlyAfterTheSmsWasSent) {
     ctx->provide<CaptchaTimings>(std::make_unique<CaptchaTimings>(CaptchaTimings{
         std::chrono::milliseconds(1), std::chrono::milliseconds(10), std::chrono::milliseconds(5)}));
+    backend.setAnswer("/captcha/get", test::captchaAnswer("tok-cap"));
+    backend.setAnswer("/captcha/check", test::checkAnswer(true));
     auto page = open();
-    page->sendCodeButton()->click();
-    // The captcha is open: nothing sent, no countdown.
-    ASSERT_TRUE(test::waitUntil([&] { return host->topModal() != nullptr; }));
-    EXPECT_EQ(page->countdown(), 0);
-    EXPECT_EQ(backend.count(kSms), 0);
-    host->topModal()->dismiss(); // closed unsolved
-    ASSERT_TRUE(test::waitUntil([&] { return host->topModal() == nullptr; }));
-    EXPECT_EQ(page->countdown(), 0);
-    EXPECT_TRUE(ctx.toasts().all().empty());
+    VerifyCodeInput* input = page->codeField();
+    EXPECT_EQ(input->buttonText(), t::kGetCode);
+    const struct {
+        const char* name;
+        bool solve;
+        std::optional<test::FakeAnswer> sms; // none: the captcha is closed unsolved
+        QStringList errors;
+        QStringList successes;
+    } cases[] = {
+        {"closed unsolved", false, std::nullopt, {}, {}},
+        {"refused",
+         true,
+         test::FakeAnswer::envelope(500, QStringLiteral("发送太频繁")),
+         {QStringLiteral("发送太频繁"), t::kCodeFailed},
+         {}},
+        {"sent", true, test::FakeAnswer::okWithoutBody(), {}, {t::kCodeSent}},
+    };
+    int smsSent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctx.toasts().clear();
+        // The test clock lets the countdown run down at once, so its start is read off its steps.
+        QSignalSpy steps(input, &VerifyCodeInput::countdownChanged);
+        if (c.sms)
+            backend.enqueue(kSms, *c.sms);
+        input->pressSend();
+        ASSERT_TRUE(test::waitUntil([&] { return topCard<BlockPuzzleCaptcha>() != nullptr; }));
+        auto* captcha = topCard<BlockPuzzleCaptcha>();
+        ASSERT_TRUE(test::waitUntil([&] { return captcha->hasToken(); }));
+        EXPECT_EQ(input->countdown(), 0); // not when the captcha opens
+        if (!c.solve) {
+            host->topModal()->dismiss();
+            ASSERT_TRUE(test::waitUntil([&] { return host->topModal() == nullptr; }));
+        } else {
+            const QPointF knob = captcha->knobRect().center();
+            test::press(captcha, knob);
+            test::moveTo(captcha, knob + QPointF(120, 0));
+            test::release(captcha, knob + QPointF(120, 0));
+            ASSERT_TRUE(test::waitUntil([&] { return backend.count(kSms) == smsSent + 1; }));
+            ++smsSent;
+            EXPECT_EQ(backend.last().json(), (Json{{"token", "tok-cap"}})); // the captcha token alone
+            const size_t toasts = size_t(c.errors.size() + c.successes.size());
+            ASSERT_TRUE(test::waitUntil([&] { return ctx.toasts().all().size() >= toasts; }));
+        }
+        EXPECT_EQ(ctx.toasts().errors(), c.errors);
+        EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), c.successes);
+        if (c.successes.isEmpty()) {
+            test::waitUntil([] { return false; }, std::chrono::milliseconds(30));
+            EXPECT_EQ(steps.count(), 0);
+            EXPECT_TRUE(input->isSendReady());
+        } else {
+            ASSERT_TRUE(test::waitUntil([&] { return steps.count() >= 1; }));
+            EXPECT_EQ(steps.first().first().toInt(), VerifyCodeInput::kCountdownSeconds);
+        }
+    }
 }
 
 TEST_F(SecurityTest, DeletionKeepsTheDialogOnRefusalAndRemembersTextUntilCancel) {

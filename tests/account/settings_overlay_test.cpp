@@ -14,6 +14,11 @@ namespace {
 
 class SettingsOverlayTest : public test::SettingsFixture {
 protected:
+    // The first page loads the editable profile whenever the overlay opens.
+    SettingsOverlayTest() {
+        backend.setAnswer("/user/getInfoBySetting", test::FakeAnswer::ok(Json{{"userInfo", Json::object()},
+                                                                              {"badgeList", Json::array()}}));
+    }
     SettingsOverlay* open() {
         SettingsOverlay* overlay = showSettingsOverlay(window.get());
         EXPECT_NE(overlay, nullptr);

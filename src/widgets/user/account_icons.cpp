@@ -61,6 +61,8 @@ const char* fileName(AccountIcon icon) {
         return "arrow_right";
     case AccountIcon::Refresh:
         return "refresh";
+    case AccountIcon::Shield:
+        return "shield";
     }
     return "person";
 }

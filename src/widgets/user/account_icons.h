@@ -31,6 +31,7 @@ enum class AccountIcon {
     NotificationsOff,
     ArrowRight,
     Refresh,
+    Shield,
 };
 
 class AccountIcons {

@@ -12,13 +12,16 @@
 #include "widgets/captcha/block_puzzle_captcha.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/app_text_field.h"
+#include "widgets/form/verify_code_input.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/settings/logoff_confirm_dialog.h"
 #include "widgets/settings/settings_parts.h"
 #include "widgets/toast_manager.h"
+#include "widgets/user/account_icons.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -52,6 +55,13 @@ void leaveToLogin(QWidget* context) {
 // The deletion step with its own copies, so it never reads a closure that may be gone.
 QCoro::Task<> logOffVia(QPointer<SecurityPrivacyPage> page, QString password);
 
+// The code input's send operation; the page may be gone when the input asks.
+QCoro::Task<bool> sendCodeFor(QPointer<SecurityPrivacyPage> page) {
+    if (!page)
+        co_return false;
+    co_return co_await page->sendVerificationCode();
+}
+
 } // namespace
 
 SecurityPrivacyPage::SecurityPrivacyPage(QWidget* parent) : QWidget(parent) {
@@ -68,28 +78,33 @@ SecurityPrivacyPage::SecurityPrivacyPage(QWidget* parent) : QWidget(parent) {
     column->addWidget(settingsTitle(t::kTitle, content));
     column->addWidget(settingsText(t::kChangePassword, 16, false, content, true));
 
-    m_phone = field(t::kPhoneHint, false, content);
+    // The four fields and, centred under them, the button, in one column at most 480 px wide.
+    auto* form = new QWidget(content);
+    form->setMaximumWidth(480);
+    auto* fields = new QVBoxLayout(form);
+    fields->setContentsMargins(0, 0, 0, 0);
+    fields->setSpacing(12);
+    m_phone = field(t::kPhoneHint, false, form);
     m_phone->lineEdit()->setReadOnly(true);
-    column->addWidget(m_phone);
-    auto* codeRow = new QHBoxLayout;
-    m_code = field(t::kCodeHint, false, content);
-    m_code->setMaximumWidth(480 - 110 - 8);
-    codeRow->addWidget(m_code);
-    m_sendCode = new AppButton(t::kGetCode, content);
-    m_sendCode->setButtonSize(110, 40);
-    m_sendCode->setOnPressed([this] { sendVerificationCode(); });
-    codeRow->addWidget(m_sendCode);
-    codeRow->addStretch(1);
-    column->addLayout(codeRow);
-    m_newPassword = field(t::kNewPasswordHint, true, content);
-    column->addWidget(m_newPassword);
-    m_confirmPassword = field(t::kConfirmHint, true, content);
-    column->addWidget(m_confirmPassword);
-    m_change = new AppButton(t::kConfirmChange, content);
+    fields->addWidget(m_phone);
+    m_code = new VerifyCodeInput(form);
+    m_code->setButtonText(t::kGetCode);
+    m_code->setButtonWidth(110);
+    m_code->setPrefixIcon(
+        QIcon(AccountIcons::pixmap(AccountIcon::Shield, 20, ThemeHelper::secondaryTextColor(), 2.0)));
+    QPointer<SecurityPrivacyPage> self(this);
+    m_code->setOnSendCode([self] { return sendCodeFor(self); });
+    fields->addWidget(m_code);
+    m_newPassword = field(t::kNewPasswordHint, true, form);
+    fields->addWidget(m_newPassword);
+    m_confirmPassword = field(t::kConfirmHint, true, form);
+    fields->addWidget(m_confirmPassword);
+    m_change = new AppButton(t::kConfirmChange, form);
     m_change->setButtonSize(200, 48);
     m_change->setLoadingText(t::kPleaseWait);
     m_change->setOnPressed([this] { updatePassword(); });
-    column->addWidget(m_change, 0, Qt::AlignHCenter);
+    fields->addWidget(m_change, 0, Qt::AlignHCenter);
+    column->addWidget(form);
 
     column->addSpacing(12);
     column->addWidget(settingsDivider(content));
@@ -120,9 +135,6 @@ SecurityPrivacyPage::SecurityPrivacyPage(QWidget* parent) : QWidget(parent) {
     scroll->setWidget(content);
     outer->addWidget(scroll);
 
-    m_tick.setInterval(std::chrono::seconds(1));
-    connect(&m_tick, &QTimer::timeout, this, &SecurityPrivacyPage::tickCountdown);
-
     if (auto* session = AppContext::current().find<UserService>())
         if (const std::optional<User> user = session->getCurrentUser(); user && !user->phone.isEmpty())
             m_phone->setText(user->phone);
@@ -134,21 +146,18 @@ LogoffConfirmDialog* SecurityPrivacyPage::logoffDialog() const {
     return m_logoffDialog;
 }
 
-void SecurityPrivacyPage::sendVerificationCode() {
-    if (m_sending || m_countdown > 0)
-        return;
-    fireAndForget(runSendCode(), QStringLiteral("发送验证码"));
-}
-
-QCoro::Task<> SecurityPrivacyPage::runSendCode() {
+QCoro::Task<bool> SecurityPrivacyPage::sendVerificationCode() {
+    // A second press while the first send is still on its way starts nothing.
+    if (m_sending)
+        co_return false;
     QPointer<SecurityPrivacyPage> self = this;
     m_sending = true;
     const std::optional<QString> token = co_await solveBlockPuzzleCaptcha(this);
     if (!self)
-        co_return;
+        co_return false;
     if (!token) {
-        m_sending = false; // closed unsolved: nothing sent, the button stays usable
-        co_return;
+        m_sending = false; // closed unsolved: nothing sent, no toast, the button stays usable
+        co_return false;
     }
     bool sent = false;
     try {
@@ -158,32 +167,13 @@ QCoro::Task<> SecurityPrivacyPage::runSendCode() {
     } catch (const std::exception&) {
     }
     if (!self)
-        co_return;
+        co_return false;
     m_sending = false;
-    if (sent) {
+    if (sent)
         ToastManager::showSuccess(t::kCodeSent);
-        startCountdown();
-    } else {
+    else
         ToastManager::showError(t::kCodeFailed);
-    }
-}
-
-void SecurityPrivacyPage::startCountdown() {
-    m_countdown = kCountdownSeconds;
-    m_sendCode->setText(t::countdown(m_countdown));
-    m_sendCode->setEnabled(false);
-    m_tick.start();
-}
-
-void SecurityPrivacyPage::tickCountdown() {
-    if (--m_countdown > 0) {
-        m_sendCode->setText(t::countdown(m_countdown));
-        return;
-    }
-    m_countdown = 0;
-    m_tick.stop();
-    m_sendCode->setText(t::kGetCode);
-    m_sendCode->setEnabled(true);
+    co_return sent;
 }
 
 void SecurityPrivacyPage::updatePassword() {

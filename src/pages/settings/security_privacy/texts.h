@@ -24,9 +24,5 @@ inline const QString kDangerText =
     QStringLiteral("注销后将无法再登录此账号，所有数据将被清空且无法恢复，请谨慎操作。");
 inline const QString kDeleteNow = QStringLiteral("立即注销");
 inline const QString kDeleted = QStringLiteral("账号已注销");
-// "60s" while the code button counts down.
-inline QString countdown(int seconds) {
-    return QStringLiteral("%1s").arg(seconds);
-}
 
 } // namespace orvo::security_texts
