@@ -142,12 +142,17 @@ QNetworkRequest ApiService::makeRequest(const QUrl& url, Kind kind) const {
     request.setRawHeader("Connection", "close");
     request.setRawHeader("Cache-Control", "no-cache");
     request.setRawHeader("Pragma", "no-cache");
-    if (auto* users = m_context.find<UserService>()) {
-        const auto token = users->getToken();
-        if (token && !token->isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
-    }
+    if (const std::optional<QString> token = sessionToken())
+        request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
     return request;
+}
+
+std::optional<QString> ApiService::sessionToken() const {
+    const auto* users = m_context.find<UserService>();
+    std::optional<QString> token = users ? users->getToken() : std::nullopt;
+    if (token && token->isEmpty())
+        token.reset();
+    return token;
 }
 
 QCoro::Task<Json> ApiService::send(Kind kind, QUrl url, QByteArray body) {
@@ -267,6 +272,7 @@ QCoro::Task<Json> ApiService::executeWithRetry(Kind kind, QUrl url, QByteArray b
     if (!shouldTryReconnect())
         throw std::runtime_error(texts::kServerDown.toStdString());
     QPointer<ApiService> self(this);
+    const std::optional<QString> session = sessionToken();
     std::exception_ptr last;
     for (int n = 1; n <= kAttempts; ++n) {
         try {
@@ -303,6 +309,9 @@ QCoro::Task<Json> ApiService::executeWithRetry(Kind kind, QUrl url, QByteArray b
         }
         if (!self)
             std::rethrow_exception(last);
+        // A request of one session is not sent again in another (signed out, or a new user).
+        if (sessionToken() != session)
+            throw std::runtime_error(texts::kSessionChanged.toStdString());
         recreateHttpClient();
     }
     handleError(last);

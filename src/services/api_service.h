@@ -50,6 +50,7 @@ private:
     // mis-copies lambda captures and aggregates inside coroutine frames.
     QCoro::Task<Json> executeWithRetry(Kind kind, QUrl url, QByteArray body);
     QCoro::Task<Json> send(Kind kind, QUrl url, QByteArray body);
+    std::optional<QString> sessionToken() const; // nothing when signed out
     QCoro::Task<Json> handleResponse(HttpResponse response);
     QNetworkRequest makeRequest(const QUrl& url, Kind kind) const;
     bool shouldTryReconnect() const;

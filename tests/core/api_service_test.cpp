@@ -41,8 +41,11 @@ public:
     };
     std::vector<Failure> script;
     int sends = 0;
+    std::function<void()> onSend; // runs as each request is handed over
 
     QCoro::Task<HttpResponse> send(QByteArray verb, QNetworkRequest request, QByteArray body) override {
+        if (onSend)
+            onSend();
         if (sends++ < static_cast<int>(script.size())) {
             const Failure f = script[sends - 1];
             throw HttpError(f.text, QNetworkReply::UnknownNetworkError, f.requestSent, f.timedOut);
@@ -278,6 +281,39 @@ TEST_F(ApiServiceTest, RetryableFailuresWaitThenSucceed) {
     EXPECT_TRUE(ctx.toasts().all().empty());
     EXPECT_FALSE(a.isServerDown());
     EXPECT_EQ(scripted->rebuildCount(), 2);
+}
+
+TEST_F(ApiServiceTest, ARetryIsNotSentInAnotherSession) {
+    auto client = std::make_unique<ScriptedHttpClient>();
+    client->script = {{"connection refused"}, {"connection refused"}, {"connection refused"},
+                      {"connection refused"}, {"connection refused"}, {"connection refused"}};
+    ApiService& a = scriptedApi(std::move(client));
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"signed out", [&] { test::runTask(ctx->get<UserService>().logout()); }},
+        {"another user", [&] { test::runTask(signIn(QStringLiteral("t-new"))); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::runTask(signIn(QStringLiteral("t-old")));
+        const int before = scripted->sends;
+        scripted->onSend = [&] {
+            if (scripted->sends == before)
+                c.change();
+        };
+        ctx.toasts().clear();
+        try {
+            test::runTask(a.post("/user/process"));
+            FAIL() << "no failure";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), texts::kSessionChanged);
+        }
+        EXPECT_EQ(scripted->sends, before + 1);
+        EXPECT_TRUE(ctx.toasts().errors().isEmpty());
+        ctx.clock().advance(31s); // past the server-down window the first failure opened
+    }
 }
 
 TEST_F(ApiServiceTest, FailureClassificationDrivesRetries) {
