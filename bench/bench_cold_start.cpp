@@ -7,7 +7,7 @@
 //                  frame of the shell (menu, title bar, the default page).
 // Each iteration starts each program once, rotating the order; the time runs from just before the
 // process is started to the monotonic time it reports for the frame. Medians are reported. The
-// signed-in case needs the private keyring session that bench/cold_start.sh sets up; without it
+// signed-in case needs the isolated session (own keyring) that bench/cold_start.sh sets up; without it
 // that case is left out and said so.
 #include "dev_backend_process.h"
 #include "first_frame.h"
@@ -21,6 +21,7 @@
 namespace {
 
 using namespace orvo::bench;
+using Keyring = DevBackendProcess::Keyring;
 
 struct Case {
     const char* name;
@@ -45,7 +46,7 @@ std::optional<double> launch(const Case& c, QString& error) {
     const auto frame = waitForFirstFrame(process, c.program, c.env);
     process.waitForFinished(10000);
     if (!frame) {
-        error = QStringLiteral("%1 did not report its first frame (is another orvo running?)").arg(c.name);
+        error = QStringLiteral("%1 did not report its first frame: %2").arg(c.name, errorTail(process));
         return std::nullopt;
     }
     if (!c.expectedLocation.isEmpty() && frame->location != c.expectedLocation) {
@@ -69,14 +70,22 @@ void BM_ColdStart(benchmark::State& state) {
 
     std::vector<Case> cases;
     cases.push_back({"bare", bareWindowProgram(), offscreen(nullptr), {}, {}});
-    cases.push_back(
-        {"signed_out", orvoProgram(), backend.clientEnvironment(offscreen("1"), signedOutData.path()), {}, {}});
-    cases.push_back({"login", orvoProgram(), backend.clientEnvironment(offscreen("root"), signedOutData.path()),
-                     QString::fromUtf8(orvo::kLoginLocation), {}});
+    cases.push_back({"signed_out",
+                     orvoProgram(),
+                     backend.clientEnvironment(offscreen("1"), signedOutData.path(), Keyring::Empty),
+                     {},
+                     {}});
+    cases.push_back({"login",
+                     orvoProgram(),
+                     backend.clientEnvironment(offscreen("root"), signedOutData.path(), Keyring::Empty),
+                     QString::fromUtf8(orvo::kLoginLocation),
+                     {}});
     if (signedIn)
-        cases.push_back({"signed_in", orvoProgram(),
-                         backend.clientEnvironment(offscreen("root"), signedInData.path()),
-                         QString::fromUtf8(orvo::kHomeLocation), {}});
+        cases.push_back({"signed_in",
+                         orvoProgram(),
+                         backend.clientEnvironment(offscreen("root"), signedInData.path(), Keyring::Stored),
+                         QString::fromUtf8(orvo::kHomeLocation),
+                         {}});
 
     // Warm the page cache (and let the first signed-in start create its database) so that every
     // program starts from the same state.

@@ -3,7 +3,7 @@
 // Qt program's one empty 1280 × 720 window 10 s after its first frame. Read from /proc/PID/status
 // (VmRSS, RssAnon, RssFile) and /proc/PID/smaps_rollup (Pss, which shares the libraries' pages
 // out among the processes that map them). Values in MiB, medians of the iterations.
-// ORVO_BENCH_IDLE_MS changes the 10 s. Needs the private keyring session of bench/idle_memory.sh,
+// ORVO_BENCH_IDLE_MS changes the 10 s. Needs the isolated session (own keyring) of bench/idle_memory.sh,
 // which runs it offscreen and under Xvfb.
 #include "dev_backend_process.h"
 #include "first_frame.h"
@@ -64,16 +64,17 @@ std::optional<Memory> sampleIdle(const Program& p, int idleMs, QString& error) {
     QProcess process;
     const auto frame = waitForFirstFrame(process, p.path, p.env, p.arguments);
     if (!frame) {
-        error = QStringLiteral("%1 did not report its first frame (is another orvo running?)").arg(p.name);
+        error = QStringLiteral("%1 did not report its first frame: %2").arg(p.name, errorTail(process));
         return std::nullopt;
     }
     if (!p.expectedLocation.isEmpty() && frame->location != p.expectedLocation) {
-        error = QStringLiteral("%1 showed \"%2\" instead of \"%3\"").arg(p.name, frame->location, p.expectedLocation);
+        error = QStringLiteral("%1 showed \"%2\" instead of \"%3\"")
+                    .arg(p.name, frame->location, p.expectedLocation);
         return std::nullopt;
     }
     // Returns early only when the program ends before its time.
     if (process.waitForFinished(idleMs)) {
-        error = QStringLiteral("%1 ended while idle").arg(p.name);
+        error = QStringLiteral("%1 ended while idle: %2").arg(p.name, errorTail(process));
         return std::nullopt;
     }
     const auto memory = readMemory(process.processId());
@@ -115,7 +116,8 @@ void BM_IdleMemory(benchmark::State& state) {
     base.insert("QT_QPA_PLATFORM", platform);
     // Both end on their own well after the sample, should this benchmark stop before it.
     const QString stayMs = QString::number(idleMs + 30000);
-    QProcessEnvironment shellEnv = backend.clientEnvironment(base, data.path());
+    QProcessEnvironment shellEnv =
+        backend.clientEnvironment(base, data.path(), DevBackendProcess::Keyring::Stored);
     shellEnv.insert("ORVO_EXIT_AFTER_FIRST_FRAME", QStringLiteral("root:") + stayMs);
 
     Program bare{"bare", bareWindowProgram(), {QStringLiteral("--stay-ms"), stayMs}, base, {}, {}};

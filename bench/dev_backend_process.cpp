@@ -49,21 +49,26 @@ QString DevBackendProcess::webHost() const {
     return QUrl(m_apiUrl).adjusted(QUrl::RemovePath | QUrl::RemoveQuery).toString();
 }
 
-QProcessEnvironment DevBackendProcess::clientEnvironment(QProcessEnvironment base, const QString& dataDir) const {
+QProcessEnvironment DevBackendProcess::clientEnvironment(QProcessEnvironment base, const QString& dataDir,
+                                                         Keyring keyring) const {
     base.insert("ORVO_API_URL", m_apiUrl);
     base.insert("ORVO_WS_URL", m_wsUrl);
     base.insert("ORVO_WEB_HOST", webHost());
     base.insert("ORVO_DATA_DIR", dataDir);
+    const QString emptyBus = qEnvironmentVariable("ORVO_BENCH_SIGNED_OUT_BUS");
+    if (keyring == Keyring::Empty && !emptyBus.isEmpty())
+        base.insert("DBUS_SESSION_BUS_ADDRESS", emptyBus);
     return base;
 }
 
 bool DevBackendProcess::seedSession(const QString& dataDir) {
     if (qEnvironmentVariable("ORVO_BENCH_PRIVATE_KEYRING") != u"1") {
-        m_error = QStringLiteral("the signed-in case needs the private keyring of the bench scripts");
+        m_error = QStringLiteral("the signed-in case needs the isolated session of the bench scripts");
         return false;
     }
     QProcess seed;
-    seed.setProcessEnvironment(clientEnvironment(QProcessEnvironment::systemEnvironment(), dataDir));
+    seed.setProcessEnvironment(
+        clientEnvironment(QProcessEnvironment::systemEnvironment(), dataDir, Keyring::Stored));
     seed.setProcessChannelMode(QProcess::MergedChannels);
     seed.start(QStringLiteral(SEED_SESSION_BIN), {});
     if (!seed.waitForFinished(30000) || seed.exitStatus() != QProcess::NormalExit || seed.exitCode() != 0) {

@@ -24,14 +24,20 @@ public:
     // The origin of the backend, as the client's web host (the loopback endpoint answers it only).
     QString webHost() const;
 
+    // The keyring a started client sees: the one where seedSession stores the session, or (in the
+    // isolated session of the bench scripts) an empty one, since the stored token is one per
+    // keyring and not one per data folder.
+    enum class Keyring { Stored, Empty };
+
     // `base` pointed at this backend and at `dataDir`: every address the client would otherwise
     // take from its production defaults goes to loopback.
-    QProcessEnvironment clientEnvironment(QProcessEnvironment base, const QString& dataDir) const;
+    QProcessEnvironment clientEnvironment(QProcessEnvironment base, const QString& dataDir,
+                                          Keyring keyring) const;
 
     // Signs the demo account in for `dataDir` through the client's own services (the
-    // seed_session program). Needs the private keyring session of the bench scripts: without
-    // ORVO_BENCH_PRIVATE_KEYRING=1 it refuses, so a run by hand never writes into the user's
-    // own keyring.
+    // seed_session program). Needs the isolated session of the bench scripts (bench/isolated_session.sh):
+    // without ORVO_BENCH_PRIVATE_KEYRING=1 it refuses, so a run by hand never writes into the user's own
+    // keyring.
     bool seedSession(const QString& dataDir);
 
 private:

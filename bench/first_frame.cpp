@@ -39,7 +39,7 @@ std::optional<FirstFrame> waitForFirstFrame(QProcess& process, const QString& pr
                                             const QProcessEnvironment& env, const QStringList& arguments,
                                             std::chrono::milliseconds timeout) {
     process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setReadChannel(QProcess::StandardOutput);
     const auto started = std::chrono::steady_clock::now();
     process.start(program, arguments);
@@ -63,6 +63,11 @@ std::optional<FirstFrame> waitForFirstFrame(QProcess& process, const QString& pr
         out += process.readAllStandardOutput();
     }
     return std::nullopt;
+}
+
+QString errorTail(QProcess& process) {
+    const QStringList lines = QString::fromUtf8(process.readAllStandardError()).trimmed().split(u'\n');
+    return lines.mid(qMax(0, lines.size() - 5)).join(QStringLiteral(" | "));
 }
 
 double median(std::vector<double> values) {

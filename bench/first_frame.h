@@ -25,10 +25,13 @@ struct FirstFrame {
 std::optional<FirstFrame> parseFirstFrame(const QByteArray& output);
 
 // Starts `program` and waits until it has printed its first-frame line; the process keeps
-// running (its standard error goes to ours). Nothing when it exits or stays silent first.
+// running; its standard error is kept for errorTail. Nothing when it exits or stays silent first.
 std::optional<FirstFrame> waitForFirstFrame(QProcess& process, const QString& program,
                                             const QProcessEnvironment& env, const QStringList& arguments = {},
                                             std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+// The last lines the program wrote to its standard error, for a failure message.
+QString errorTail(QProcess& process);
 
 double median(std::vector<double> values);
 

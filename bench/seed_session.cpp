@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     // Only ever against a backend on this machine, and never into the user's own data folder.
     const QString host = QUrl(config.apiUrl).host();
     if (host != u"127.0.0.1" && host != u"::1" && host != u"localhost") {
-        std::fprintf(stderr, "seed_session: ORVO_API_URL must point at the development backend on loopback\n");
+        std::fprintf(stderr,
+                     "seed_session: ORVO_API_URL must point at the development backend on loopback\n");
         return 2;
     }
     if (config.dataDir.isEmpty()) {

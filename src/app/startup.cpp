@@ -114,25 +114,30 @@ FirstFrameRequest firstFrameRequest() {
     return request;
 }
 
-// Calls `painted` once, on the loop turn after the widget's first paint: the frame is flushed
-// when that paint pass has ended.
+// Calls `painted` once, on the loop turn after the first paint pass that draws any part of
+// `root` (the frame is flushed when that pass has ended). Watched application-wide: a widget
+// covered by opaque children gets no paint event of its own.
 class FirstPaintWatch : public QObject {
 public:
-    FirstPaintWatch(QWidget& widget, std::function<void()> painted)
-        : QObject(&widget), m_painted(std::move(painted)) {
-        widget.installEventFilter(this);
+    FirstPaintWatch(QWidget& root, std::function<void()> painted)
+        : QObject(&root), m_root(&root), m_painted(std::move(painted)) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && m_painted) {
-            watched->removeEventFilter(this);
+        if (event->type() != QEvent::Paint || !m_painted || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == m_root || m_root->isAncestorOf(widget)) {
+            QCoreApplication::instance()->removeEventFilter(this);
             QTimer::singleShot(0, this, std::exchange(m_painted, {}));
         }
         return false;
     }
 
 private:
+    QWidget* m_root;
     std::function<void()> m_painted;
 };
 
