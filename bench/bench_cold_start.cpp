@@ -122,7 +122,7 @@ void BM_ColdStart(benchmark::State& state) {
             state.counters[std::string(c.name) + "_ratio"] = m / bare;
         std::printf(" %s %.1f ms", c.name, m);
     }
-    std::printf("; %s / bare %.2f (goal <= 1.5)\n", cases.back().name, median(cases.back().ms) / bare);
+    std::printf("; signed_out / bare %.2f (goal <= 1.5)\n", median(cases[1].ms) / bare);
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -50,6 +51,54 @@ std::optional<Memory> readMemory(qint64 pid) {
     return Memory{status["VmRSS"], rollup["Pss"], status["RssAnon"], status["RssFile"]};
 }
 
+// Resident memory by what it holds, from /proc/PID/smaps, in MiB, largest first: the program's own
+// binary, Qt's libraries, other libraries, font files, shared memory (window buffers shared with
+// the display server), the heap and other anonymous memory (thread stacks included).
+std::vector<std::pair<QString, double>> rssByKind(qint64 pid, const QString& program) {
+    QFile file(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::map<QString, double> kinds;
+    QString kind;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith("Rss:")) {
+            kinds[kind] += line.mid(4).chopped(3).trimmed().toDouble() / 1024.0;
+            continue;
+        }
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() < 5 || !words[0].contains('-') || words[0].endsWith(':'))
+            continue; // a field line, not a mapping
+        const QString path = words.size() > 5 ? QString::fromUtf8(words.mid(5).join(' ')) : QString();
+        if (path == program)
+            kind = QStringLiteral("binary");
+        else if (path.contains(u"/libQt6"))
+            kind = QStringLiteral("qt_libs");
+        else if (path.contains(u".so"))
+            kind = QStringLiteral("other_libs");
+        else if (path.contains(u"/fonts/"))
+            kind = QStringLiteral("fonts");
+        else if (path.startsWith(u"/memfd:") || path.startsWith(u"/SYSV") || path.startsWith(u"/dev/shm"))
+            kind = QStringLiteral("shared_mem");
+        else if (path == u"[heap]")
+            kind = QStringLiteral("heap");
+        else if (path.isEmpty() || path.startsWith(u'['))
+            kind = QStringLiteral("anon");
+        else
+            kind = QStringLiteral("other_files");
+    }
+    std::vector<std::pair<QString, double>> sorted(kinds.begin(), kinds.end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    return sorted;
+}
+
+QString kindsText(const std::vector<std::pair<QString, double>>& kinds) {
+    QStringList parts;
+    for (const auto& [kind, mb] : kinds)
+        parts << QStringLiteral("%1 %2").arg(kind).arg(mb, 0, 'f', 1);
+    return parts.join(QStringLiteral(", "));
+}
+
 struct Program {
     const char* name;
     QString path;
@@ -57,10 +106,11 @@ struct Program {
     QProcessEnvironment env;
     QString expectedLocation; // empty: the program names none
     std::vector<Memory> samples;
+    std::vector<std::pair<QString, double>> lastKinds; // of the last sample
 };
 
 // Starts the program, waits `idleMs` after its first frame, reads its memory and stops it.
-std::optional<Memory> sampleIdle(const Program& p, int idleMs, QString& error) {
+std::optional<Memory> sampleIdle(Program& p, int idleMs, QString& error) {
     QProcess process;
     const auto frame = waitForFirstFrame(process, p.path, p.env, p.arguments);
     if (!frame) {
@@ -78,6 +128,7 @@ std::optional<Memory> sampleIdle(const Program& p, int idleMs, QString& error) {
         return std::nullopt;
     }
     const auto memory = readMemory(process.processId());
+    p.lastKinds = rssByKind(process.processId(), p.path);
     process.terminate();
     if (!process.waitForFinished(5000)) {
         process.kill();
@@ -147,6 +198,9 @@ void BM_IdleMemory(benchmark::State& state) {
                 "file %.1f); goal shell < 60 MB\n",
                 idleMs / 1000.0, platform.toUtf8().constData(), shell.samples.size(), s.rss, s.pss, s.anon,
                 s.file, b.rss, b.pss, b.anon, b.file);
+    std::printf("RSS by kind (MB), shell: %s\n                bare:  %s\n",
+                kindsText(shell.lastKinds).toUtf8().constData(),
+                kindsText(bare.lastKinds).toUtf8().constData());
 }
 BENCHMARK(BM_IdleMemory)->Iterations(3)->Unit(benchmark::kSecond);
 
