@@ -24,10 +24,7 @@ using namespace orvo::bench;
 using Keyring = DevBackendProcess::Keyring;
 
 struct Case {
-    const char* name;
-    QString program;
-    QProcessEnvironment env;
-    QString expectedLocation; // empty: the program names none
+    Launch launch;
     std::vector<double> ms;
 };
 
@@ -39,21 +36,13 @@ QProcessEnvironment offscreen(const char* firstFrame) {
     return env;
 }
 
-// One start to the reported frame; the program ends itself there. Nothing on failure, with the
-// reason in `error`.
+// One start to the reported frame; the program ends itself there.
 std::optional<double> launch(const Case& c, QString& error) {
     QProcess process;
-    const auto frame = waitForFirstFrame(process, c.program, c.env);
+    const auto frame = startToFirstFrame(process, c.launch, error);
     process.waitForFinished(10000);
-    if (!frame) {
-        error = QStringLiteral("%1 did not report its first frame: %2").arg(c.name, errorTail(process));
+    if (!frame)
         return std::nullopt;
-    }
-    if (!c.expectedLocation.isEmpty() && frame->location != c.expectedLocation) {
-        error = QStringLiteral("%1 showed \"%2\" instead of \"%3\"")
-                    .arg(c.name, frame->location, c.expectedLocation);
-        return std::nullopt;
-    }
     return frame->ms;
 }
 
@@ -69,23 +58,20 @@ void BM_ColdStart(benchmark::State& state) {
         std::printf("cold start: signed-in case left out: %s\n", backend.error().toUtf8().constData());
 
     std::vector<Case> cases;
-    cases.push_back({"bare", bareWindowProgram(), offscreen(nullptr), {}, {}});
-    cases.push_back({"signed_out",
+    auto orvoCase = [&](const char* name, const char* firstFrame, const QTemporaryDir& data, Keyring keyring,
+                        const char* location) {
+        return Case{{name,
                      orvoProgram(),
-                     backend.clientEnvironment(offscreen("1"), signedOutData.path(), Keyring::Empty),
                      {},
-                     {}});
-    cases.push_back({"login",
-                     orvoProgram(),
-                     backend.clientEnvironment(offscreen("root"), signedOutData.path(), Keyring::Empty),
-                     QString::fromUtf8(orvo::kLoginLocation),
-                     {}});
+                     backend.clientEnvironment(offscreen(firstFrame), data.path(), keyring),
+                     location ? QString::fromUtf8(location) : QString()},
+                    {}};
+    };
+    cases.push_back(Case{{"bare", bareWindowProgram(), {}, offscreen(nullptr), {}}, {}});
+    cases.push_back(orvoCase("signed_out", "1", signedOutData, Keyring::Empty, nullptr));
+    cases.push_back(orvoCase("login", "root", signedOutData, Keyring::Empty, orvo::kLoginLocation));
     if (signedIn)
-        cases.push_back({"signed_in",
-                         orvoProgram(),
-                         backend.clientEnvironment(offscreen("root"), signedInData.path(), Keyring::Stored),
-                         QString::fromUtf8(orvo::kHomeLocation),
-                         {}});
+        cases.push_back(orvoCase("signed_in", "root", signedInData, Keyring::Stored, orvo::kHomeLocation));
 
     // Warm the page cache (and let the first signed-in start create its database) so that every
     // program starts from the same state.
@@ -117,10 +103,10 @@ void BM_ColdStart(benchmark::State& state) {
     std::printf("cold start to first frame (median of %zu):", round);
     for (const Case& c : cases) {
         const double m = median(c.ms);
-        state.counters[std::string(c.name) + "_ms"] = m;
+        state.counters[std::string(c.launch.name) + "_ms"] = m;
         if (&c != &cases[0])
-            state.counters[std::string(c.name) + "_ratio"] = m / bare;
-        std::printf(" %s %.1f ms", c.name, m);
+            state.counters[std::string(c.launch.name) + "_ratio"] = m / bare;
+        std::printf(" %s %.1f ms", c.launch.name, m);
     }
     std::printf("; signed_out / bare %.2f (goal <= 1.5)\n", median(cases[1].ms) / bare);
 }

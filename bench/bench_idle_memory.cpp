@@ -100,11 +100,7 @@ QString kindsText(const std::vector<std::pair<QString, double>>& kinds) {
 }
 
 struct Program {
-    const char* name;
-    QString path;
-    QStringList arguments;
-    QProcessEnvironment env;
-    QString expectedLocation; // empty: the program names none
+    Launch launch;
     std::vector<Memory> samples;
     std::vector<std::pair<QString, double>> lastKinds; // of the last sample
 };
@@ -112,30 +108,22 @@ struct Program {
 // Starts the program, waits `idleMs` after its first frame, reads its memory and stops it.
 std::optional<Memory> sampleIdle(Program& p, int idleMs, QString& error) {
     QProcess process;
-    const auto frame = waitForFirstFrame(process, p.path, p.env, p.arguments);
-    if (!frame) {
-        error = QStringLiteral("%1 did not report its first frame: %2").arg(p.name, errorTail(process));
+    if (!startToFirstFrame(process, p.launch, error))
         return std::nullopt;
-    }
-    if (!p.expectedLocation.isEmpty() && frame->location != p.expectedLocation) {
-        error = QStringLiteral("%1 showed \"%2\" instead of \"%3\"")
-                    .arg(p.name, frame->location, p.expectedLocation);
-        return std::nullopt;
-    }
     // Returns early only when the program ends before its time.
     if (process.waitForFinished(idleMs)) {
-        error = QStringLiteral("%1 ended while idle: %2").arg(p.name, errorTail(process));
+        error = QStringLiteral("%1 ended while idle: %2").arg(p.launch.name, errorTail(process));
         return std::nullopt;
     }
     const auto memory = readMemory(process.processId());
-    p.lastKinds = rssByKind(process.processId(), p.path);
+    p.lastKinds = rssByKind(process.processId(), p.launch.program);
     process.terminate();
     if (!process.waitForFinished(5000)) {
         process.kill();
         process.waitForFinished(2000);
     }
     if (!memory)
-        error = QStringLiteral("cannot read the memory of %1").arg(p.name);
+        error = QStringLiteral("cannot read the memory of %1").arg(p.launch.name);
     return memory;
 }
 
@@ -171,8 +159,8 @@ void BM_IdleMemory(benchmark::State& state) {
         backend.clientEnvironment(base, data.path(), DevBackendProcess::Keyring::Stored);
     shellEnv.insert("ORVO_EXIT_AFTER_FIRST_FRAME", QStringLiteral("root:") + stayMs);
 
-    Program bare{"bare", bareWindowProgram(), {QStringLiteral("--stay-ms"), stayMs}, base, {}, {}};
-    Program shell{"shell", orvoProgram(), {}, shellEnv, QString::fromUtf8(orvo::kHomeLocation), {}};
+    Program bare{{"bare", bareWindowProgram(), {QStringLiteral("--stay-ms"), stayMs}, base, {}}, {}, {}};
+    Program shell{{"shell", orvoProgram(), {}, shellEnv, QString::fromUtf8(orvo::kHomeLocation)}, {}, {}};
 
     QString error;
     for (auto _ : state) {

@@ -70,6 +70,20 @@ QString errorTail(QProcess& process) {
     return lines.mid(qMax(0, lines.size() - 5)).join(QStringLiteral(" | "));
 }
 
+std::optional<FirstFrame> startToFirstFrame(QProcess& process, const Launch& launch, QString& error) {
+    const auto frame = waitForFirstFrame(process, launch.program, launch.env, launch.arguments);
+    if (!frame) {
+        error = QStringLiteral("%1 did not report its first frame: %2").arg(launch.name, errorTail(process));
+        return std::nullopt;
+    }
+    if (!launch.expectedLocation.isEmpty() && frame->location != launch.expectedLocation) {
+        error = QStringLiteral("%1 showed \"%2\" instead of \"%3\"")
+                    .arg(launch.name, frame->location, launch.expectedLocation);
+        return std::nullopt;
+    }
+    return frame;
+}
+
 double median(std::vector<double> values) {
     if (values.empty())
         return 0;

@@ -33,6 +33,19 @@ std::optional<FirstFrame> waitForFirstFrame(QProcess& process, const QString& pr
 // The last lines the program wrote to its standard error, for a failure message.
 QString errorTail(QProcess& process);
 
+// One measured program and what its first frame must show.
+struct Launch {
+    const char* name;
+    QString program;
+    QStringList arguments;
+    QProcessEnvironment env;
+    QString expectedLocation; // empty: the program names none
+};
+
+// waitForFirstFrame, checking the location shown; nothing on failure, with the reason (and the
+// program's last diagnostic lines) in `error`.
+std::optional<FirstFrame> startToFirstFrame(QProcess& process, const Launch& launch, QString& error);
+
 double median(std::vector<double> values);
 
 } // namespace orvo::bench
