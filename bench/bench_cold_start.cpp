@@ -9,11 +9,11 @@
 // process is started to the monotonic time it reports for the frame. Medians are reported. The
 // signed-in case needs the isolated session (own keyring) that bench/cold_start.sh sets up; without it
 // that case is left out and said so.
+#include "benchmark_main.h"
 #include "dev_backend_process.h"
 #include "first_frame.h"
 #include "routes/auth_guard.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -115,9 +115,5 @@ BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMilli
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvo::bench::runWithCoreApplication(argc, argv);
 }

@@ -5,11 +5,11 @@
 // out among the processes that map them). Values in MiB, medians of the iterations.
 // ORVO_BENCH_IDLE_MS changes the 10 s. Needs the isolated session (own keyring) of bench/idle_memory.sh,
 // which runs it offscreen and under Xvfb.
+#include "benchmark_main.h"
 #include "dev_backend_process.h"
 #include "first_frame.h"
 #include "routes/auth_guard.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -195,9 +195,5 @@ BENCHMARK(BM_IdleMemory)->Iterations(3)->Unit(benchmark::kSecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvo::bench::runWithCoreApplication(argc, argv);
 }
