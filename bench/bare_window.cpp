@@ -1,5 +1,6 @@
 // The yardstick of the cold-start benchmark: a bare Qt program that shows one empty 1280 × 720
-// window and, like `orvo` with ORVO_EXIT_AFTER_FIRST_FRAME=1, reports its first frame and exits.
+// window and, like `orvo` with ORVO_EXIT_AFTER_FIRST_FRAME=1, reports its first frame and exits;
+// with "--stay-ms N" (the idle-memory benchmark) it exits N ms after that frame.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
@@ -11,7 +12,7 @@ namespace {
 
 class Window : public QWidget {
 public:
-    explicit Window(std::chrono::steady_clock::time_point start) : m_start(start) {}
+    Window(std::chrono::steady_clock::time_point start, int stayMs) : m_start(start), m_stayMs(stayMs) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -27,12 +28,13 @@ protected:
                 static_cast<long long>(
                     std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count()));
             std::fflush(stdout);
-            QCoreApplication::exit(0);
+            QTimer::singleShot(m_stayMs, qApp, [] { QCoreApplication::exit(0); });
         });
     }
 
 private:
     std::chrono::steady_clock::time_point m_start;
+    int m_stayMs;
     bool m_reported = false;
 };
 
@@ -41,7 +43,9 @@ private:
 int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     QApplication app(argc, argv);
-    Window window(start);
+    const QStringList args = QApplication::arguments();
+    const qsizetype stay = args.indexOf(QStringLiteral("--stay-ms"));
+    Window window(start, stay >= 0 ? qMax(0, args.value(stay + 1).toInt()) : 0);
     window.resize(1280, 720);
     window.show();
     return QApplication::exec();

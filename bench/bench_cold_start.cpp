@@ -1,124 +1,119 @@
-// Cold start: from process start to the main window's first frame, `orvo` (offscreen, against the
-// development backend, ORVO_EXIT_AFTER_FIRST_FRAME=1) beside a bare Qt program that shows one empty
-// 1280 × 720 window. Each iteration starts both, alternating which goes first; the time is taken
-// from just before the process is started to the monotonic time it reports for its first frame.
-#include <QCoreApplication>
-#include <QProcess>
+// Cold start: from process start to a first frame, offscreen, against the development backend:
+//  - bare:         a bare Qt program that shows one empty 1280 × 720 window (the yardstick);
+//  - signed_out:   `orvo` with ORVO_EXIT_AFTER_FIRST_FRAME=1, its window's first frame;
+//  - login:        `orvo` signed out with ORVO_EXIT_AFTER_FIRST_FRAME=root, the first frame of the
+//                  root screen (the login page);
+//  - signed_in:    `orvo` with a stored session and ORVO_EXIT_AFTER_FIRST_FRAME=root, the first
+//                  frame of the shell (menu, title bar, the default page).
+// Each iteration starts each program once, rotating the order; the time runs from just before the
+// process is started to the monotonic time it reports for the frame. Medians are reported. The
+// signed-in case needs the isolated session (own keyring) that bench/cold_start.sh sets up; without it
+// that case is left out and said so.
+#include "benchmark_main.h"
+#include "dev_backend_process.h"
+#include "first_frame.h"
+#include "routes/auth_guard.h"
+
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
-#include <optional>
 
 namespace {
 
-struct Launch {
-    double ms = 0; // process start → first frame
-    bool ok = false;
+using namespace orvo::bench;
+using Keyring = DevBackendProcess::Keyring;
+
+struct Case {
+    Launch launch;
+    std::vector<double> ms;
 };
 
-QProcessEnvironment baseEnvironment() {
+QProcessEnvironment offscreen(const char* firstFrame) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("ORVO_EXIT_AFTER_FIRST_FRAME", "1");
+    if (firstFrame)
+        env.insert("ORVO_EXIT_AFTER_FIRST_FRAME", firstFrame);
     return env;
 }
 
-Launch launch(const QString& program, const QProcessEnvironment& env) {
+// One start to the reported frame; the program ends itself there.
+std::optional<double> launch(const Case& c, QString& error) {
     QProcess process;
-    process.setProcessEnvironment(env);
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    const auto started = std::chrono::steady_clock::now();
-    process.start(program, {});
-    Launch result;
-    if (!process.waitForFinished(20000))
-        return result;
-    const QByteArray out = process.readAllStandardOutput();
-    const qsizetype at = out.indexOf("monotonic_ns=");
-    if (at < 0)
-        return result;
-    const long long ns = out.mid(at + 13).trimmed().split('\n').first().toLongLong();
-    const auto frame = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns));
-    result.ms = std::chrono::duration<double, std::milli>(frame - started).count();
-    result.ok = true;
-    return result;
-}
-
-struct Backend {
-    QProcess process;
-    QString apiUrl;
-};
-
-std::optional<QString> startBackend(QProcess& process) {
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral(ORVO_DEV_BACKEND_BIN), {"--port", "0", "--ws-port", "0"});
-    if (!process.waitForStarted(5000))
+    const auto frame = startToFirstFrame(process, c.launch, error);
+    process.waitForFinished(10000);
+    if (!frame)
         return std::nullopt;
-    QByteArray out;
-    while (!out.contains('\n') && process.waitForReadyRead(5000))
-        out += process.readAll();
-    const qsizetype at = out.indexOf("http://");
-    if (at < 0)
-        return std::nullopt;
-    return QString::fromLatin1(out.mid(at, out.indexOf(' ', at) - at).trimmed());
+    return frame->ms;
 }
 
 void BM_ColdStart(benchmark::State& state) {
-    QProcess backend;
-    const auto apiUrl = startBackend(backend);
-    if (!apiUrl) {
-        state.SkipWithError("the development backend did not start");
+    DevBackendProcess backend;
+    if (!backend.start()) {
+        state.SkipWithError(backend.error().toUtf8().constData());
         return;
     }
-    QTemporaryDir data;
-    QProcessEnvironment orvoEnv = baseEnvironment();
-    orvoEnv.insert("ORVO_API_URL", *apiUrl);
-    orvoEnv.insert("ORVO_DATA_DIR", data.path());
-    const QProcessEnvironment bareEnv = baseEnvironment();
+    QTemporaryDir signedOutData, signedInData;
+    const bool signedIn = backend.seedSession(signedInData.path());
+    if (!signedIn)
+        std::printf("cold start: signed-in case left out: %s\n", backend.error().toUtf8().constData());
 
-    // Warm the page cache so that both programs start from the same state.
-    launch(QStringLiteral(ORVO_BIN), orvoEnv);
-    launch(QStringLiteral(BARE_WINDOW_BIN), bareEnv);
+    std::vector<Case> cases;
+    auto orvoCase = [&](const char* name, const char* firstFrame, const QTemporaryDir& data, Keyring keyring,
+                        const char* location) {
+        return Case{{name,
+                     orvoProgram(),
+                     {},
+                     backend.clientEnvironment(offscreen(firstFrame), data.path(), keyring),
+                     location ? QString::fromUtf8(location) : QString()},
+                    {}};
+    };
+    cases.push_back(Case{{"bare", bareWindowProgram(), {}, offscreen(nullptr), {}}, {}});
+    cases.push_back(orvoCase("signed_out", "1", signedOutData, Keyring::Empty, nullptr));
+    cases.push_back(orvoCase("login", "root", signedOutData, Keyring::Empty, orvo::kLoginLocation));
+    if (signedIn)
+        cases.push_back(orvoCase("signed_in", "root", signedInData, Keyring::Stored, orvo::kHomeLocation));
 
-    double orvoTotal = 0, bareTotal = 0;
-    int n = 0;
+    // Warm the page cache (and let the first signed-in start create its database) so that every
+    // program starts from the same state.
+    QString error;
+    for (const Case& c : cases) {
+        if (!launch(c, error)) {
+            state.SkipWithError(error.toUtf8().constData());
+            return;
+        }
+    }
+
+    size_t round = 0;
     for (auto _ : state) {
-        const bool orvoFirst = n % 2 == 0;
-        Launch orvo, bare;
-        if (orvoFirst) {
-            orvo = launch(QStringLiteral(ORVO_BIN), orvoEnv);
-            bare = launch(QStringLiteral(BARE_WINDOW_BIN), bareEnv);
-        } else {
-            bare = launch(QStringLiteral(BARE_WINDOW_BIN), bareEnv);
-            orvo = launch(QStringLiteral(ORVO_BIN), orvoEnv);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            Case& c = cases[(round + i) % cases.size()];
+            const auto ms = launch(c, error);
+            if (!ms) {
+                state.SkipWithError(error.toUtf8().constData());
+                return;
+            }
+            c.ms.push_back(*ms);
         }
-        if (!orvo.ok || !bare.ok) {
-            state.SkipWithError("a program did not report its first frame (is another orvo running?)");
-            break;
-        }
-        state.SetIterationTime(orvo.ms / 1000.0);
-        orvoTotal += orvo.ms;
-        bareTotal += bare.ms;
-        ++n;
+        Case& measured = cases.back();
+        state.SetIterationTime(measured.ms.back() / 1000.0);
+        ++round;
     }
-    backend.kill();
-    backend.waitForFinished(2000);
-    if (n == 0)
-        return;
-    state.counters["orvo_ms"] = orvoTotal / n;
-    state.counters["bare_ms"] = bareTotal / n;
-    state.counters["ratio"] = orvoTotal / bareTotal;
-    std::printf("cold start to first frame: orvo %.1f ms, bare Qt window %.1f ms, ratio %.2f (goal <= 1.5)\n",
-                orvoTotal / n, bareTotal / n, orvoTotal / bareTotal);
+
+    const double bare = median(cases[0].ms);
+    std::printf("cold start to first frame (median of %zu):", round);
+    for (const Case& c : cases) {
+        const double m = median(c.ms);
+        state.counters[std::string(c.launch.name) + "_ms"] = m;
+        if (&c != &cases[0])
+            state.counters[std::string(c.launch.name) + "_ratio"] = m / bare;
+        std::printf(" %s %.1f ms", c.launch.name, m);
+    }
+    std::printf("; signed_out / bare %.2f (goal <= 1.5)\n", median(cases[1].ms) / bare);
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvo::bench::runWithCoreApplication(argc, argv);
 }

@@ -1,11 +1,11 @@
 // One push frame as the backend sends a new conversation message: decoded, then handed to the
 // three listeners that usually hold the type (unread counts, the open conversation, the list).
 #include "app/app_context.h"
+#include "benchmark_main.h"
 #include "foundation/json.h"
 #include "models/websocket_message.h"
 #include "services/websocket_service.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -63,9 +63,5 @@ void BM_PushParseAndDispatch(benchmark::State& state) {
 BENCHMARK(BM_PushParseAndDispatch)->Iterations(100000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvo::bench::runWithCoreApplication(argc, argv);
 }

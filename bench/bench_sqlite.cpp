@@ -1,9 +1,9 @@
 // The conversation cache writes its whole list at once. Compares 10,000 rows in one transaction
 // with the same rows inserted one by one (each its own transaction), on a real disk folder.
 #include "app/app_context.h"
+#include "benchmark_main.h"
 #include "services/platform/desktop/database_service_desktop.h"
 
-#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QDir>
 #include <QElapsedTimer>
@@ -96,9 +96,5 @@ BENCHMARK(BM_BatchInsertVersusSingleInserts)->Iterations(1)->Unit(benchmark::kMi
 BENCHMARK(BM_BatchInsert)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvo::bench::runWithCoreApplication(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "foundation/delete_later.h"
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
+#include "foundation/navigator.h"
 #include "os/process_enumerator.h"
 #include "os/secret_store.h"
 #include "os/window_enumerator.h"
@@ -34,8 +35,10 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QWidget>
 #include <coroutine>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace orvo {
@@ -90,6 +93,54 @@ bool isOurServerAnswer(const QByteArray& body) {
         return false;
     }
 }
+
+// What ORVO_EXIT_AFTER_FIRST_FRAME asks for: the window's first frame, or with "root" (or
+// "root:<ms>", staying up <ms> longer) the root screen's.
+struct FirstFrameRequest {
+    bool enabled = false;
+    bool rootScreen = false;
+    int exitDelayMs = 0;
+};
+
+FirstFrameRequest firstFrameRequest() {
+    FirstFrameRequest request;
+    if (!qEnvironmentVariableIsSet("ORVO_EXIT_AFTER_FIRST_FRAME"))
+        return request;
+    request.enabled = true;
+    const QString value = qEnvironmentVariable("ORVO_EXIT_AFTER_FIRST_FRAME");
+    if (value == u"root" || value.startsWith(u"root:")) {
+        request.rootScreen = true;
+        request.exitDelayMs = qMax(0, value.mid(5).toInt());
+    }
+    return request;
+}
+
+// Calls `painted` once, on the loop turn after the first paint pass that draws any part of
+// `root` (the frame is flushed when that pass has ended). Watched application-wide: a widget
+// covered by opaque children gets no paint event of its own.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget& root, std::function<void()> painted)
+        : QObject(&root), m_root(&root), m_painted(std::move(painted)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !m_painted || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget == m_root || m_root->isAncestorOf(widget)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(m_painted, {}));
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_root;
+    std::function<void()> m_painted;
+};
 
 } // namespace
 
@@ -167,16 +218,21 @@ QCoro::Task<> Startup::guarded(QString step, QCoro::Task<> work) {
     }
 }
 
-void Startup::reportFirstFrame() {
-    if (!qEnvironmentVariableIsSet("ORVO_EXIT_AFTER_FIRST_FRAME"))
-        return;
+void Startup::reportFirstFrame(const QString& location, int exitDelayMs) {
     const auto now = std::chrono::steady_clock::now();
     const double ms = std::chrono::duration<double, std::milli>(now - m_processStart).count();
     const long long monotonicNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
-    std::printf("first-frame ms=%.2f monotonic_ns=%lld\n", ms, monotonicNs);
+    if (location.isEmpty())
+        std::printf("first-frame ms=%.2f monotonic_ns=%lld\n", ms, monotonicNs);
+    else
+        std::printf("first-frame ms=%.2f monotonic_ns=%lld location=%s\n", ms, monotonicNs,
+                    location.toUtf8().constData());
     std::fflush(stdout);
-    QCoreApplication::exit(0);
+    if (exitDelayMs > 0)
+        QTimer::singleShot(exitDelayMs, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    else
+        QCoreApplication::exit(0);
 }
 
 QCoro::Task<> Startup::run() {
@@ -198,7 +254,8 @@ QCoro::Task<> Startup::run() {
         co_await qCoro(&window, &MainWindow::firstFrameShown);
     if (!self)
         co_return;
-    if (!hidden)
+    const FirstFrameRequest frameRequest = firstFrameRequest();
+    if (!hidden && frameRequest.enabled && !frameRequest.rootScreen)
         reportFirstFrame();
 
     // Everything below is not needed for the first frame.
@@ -219,6 +276,14 @@ QCoro::Task<> Startup::run() {
     co_await startAppServices(m_context, window);
     if (!self)
         co_return;
+    if (!hidden && frameRequest.rootScreen && window.content()) {
+        new FirstPaintWatch(*window.content(), [self, delay = frameRequest.exitDelayMs] {
+            if (!self)
+                return;
+            const auto* navigator = self->m_context.find<Navigator>();
+            self->reportFirstFrame(navigator ? navigator->currentLocation() : QStringLiteral("?"), delay);
+        });
+    }
     emit finished();
 }
 

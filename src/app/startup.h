@@ -52,7 +52,9 @@ private:
     QCoro::Task<> guarded(QString step, QCoro::Task<> work);
     // With ORVO_EXIT_AFTER_FIRST_FRAME set: prints "first-frame ms=<since main> monotonic_ns=<steady
     // clock>" once the first frame is on screen and ends the process (the cold-start benchmark).
-    void reportFirstFrame();
+    // With "root" the frame is the root screen's first one (after the session was restored), the
+    // line ends in " location=<route>", and with "root:<ms>" the process ends <ms> after it.
+    void reportFirstFrame(const QString& location = {}, int exitDelayMs = 0);
 
     AppContext& m_context;
     QStringList m_arguments;

@@ -1,0 +1,83 @@
+// Signs the demo account in against the development backend through the client's own services
+// (UserApi over ApiService, then UserService over the keyring SecretStore), so that the next
+// `orvo` started with the same ORVO_DATA_DIR and the same D-Bus session restores a signed-in
+// session. Used by the benchmarks of the signed-in shell; exits 0 only when the token is in the
+// keyring and reads back.
+//
+//   ORVO_API_URL=http://127.0.0.1:N/api ORVO_DATA_DIR=DIR seed_session [phone] [password]
+#include "api/user/user_api.h"
+#include "app/app_context.h"
+#include "os/linux/keychain_secret_store.h"
+#include "services/api_service.h"
+#include "services/platform/desktop/api_service_io.h"
+#include "services/user/user_service.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+#include <cstdio>
+
+namespace {
+
+using namespace orvo;
+
+QCoro::Task<int> signIn(AppContext& context, KeychainSecretStore& secrets, QString phone, QString password) {
+    try {
+        UserApi users(context.get<ApiService>());
+        Json answer = co_await users.pwdLogin(phone, password);
+        co_await context.get<UserService>().saveUserInfo(std::move(answer));
+        if (!secrets.keyringAnswered()) {
+            std::fprintf(stderr, "seed_session: no keyring answered; the session would last this run only\n");
+            co_return 1;
+        }
+        // Read back through a fresh service, as the next start will.
+        UserService restored(context);
+        co_await restored.restore();
+        if (!restored.isLoggedIn()) {
+            std::fprintf(stderr, "seed_session: the stored session does not read back\n");
+            co_return 1;
+        }
+        std::printf("seed_session: signed in as user %s\n",
+                    restored.getUserId().value_or(QString()).toUtf8().constData());
+        co_return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "seed_session: sign-in failed: %s\n", e.what());
+        co_return 1;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const AppConfig config = AppConfig::fromEnvironment();
+    // Only ever against a backend on this machine, and never into the user's own data folder.
+    const QString host = QUrl(config.apiUrl).host();
+    if (host != u"127.0.0.1" && host != u"::1" && host != u"localhost") {
+        std::fprintf(stderr,
+                     "seed_session: ORVO_API_URL must point at the development backend on loopback\n");
+        return 2;
+    }
+    if (config.dataDir.isEmpty()) {
+        std::fprintf(stderr, "seed_session: ORVO_DATA_DIR must be set\n");
+        return 2;
+    }
+    const QStringList args = QCoreApplication::arguments();
+    const QString phone = args.value(1, QStringLiteral("13800000000"));
+    const QString password = args.value(2, QStringLiteral("bench"));
+
+    AppContext context(config);
+    context.provide<HttpClient>(std::make_unique<HttpClient>());
+    auto& secrets = context.provide<SecretStore>(std::make_unique<KeychainSecretStore>());
+    context.provide<UserService>(std::make_unique<UserService>(context));
+    context.provide<ApiService>(std::make_unique<ApiService>(context));
+
+    int code = 1;
+    auto run = [&]() -> QCoro::Task<> {
+        code = co_await signIn(context, secrets, phone, password);
+        QCoreApplication::exit(0);
+    };
+    auto task = run();
+    if (!task.isReady())
+        QCoreApplication::exec();
+    return code;
+}
