@@ -128,7 +128,9 @@ QFuture<T> joinOrStart(QHash<QString, QFuture<T>>& running, const QString& key, 
 
 ImageLoader::ImageLoader(QNetworkAccessManager* network, QObject* parent)
     : QObject(parent), m_network(network) {
-    setCacheLimits(96LL * 1024 * 1024, 32LL * 1024 * 1024);
+    // Decoded pictures take width × height × 4 bytes; 32 MB keeps a screenful of avatars and a few
+    // banners without letting one session grow the client far past its idle size.
+    setCacheLimits(32LL * 1024 * 1024, 8LL * 1024 * 1024);
 }
 
 ImageLoader::~ImageLoader() {
