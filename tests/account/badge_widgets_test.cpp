@@ -180,8 +180,9 @@ TEST(BadgeTooltip, ObtainedDateIsTheLocalDateOfTheInstant) {
     qputenv("TZ", "Asia/Shanghai");
     tzset();
     BadgeTooltip::Fields f;
-    f.createTime = "2024-03-05T20:30:00Z"; // 04:30 the next morning in UTC+8
-    EXPECT_EQ(f.obtainedLine(), text("获得时间: 2024-03-06"));
+    // A day no other test reads: local offsets are remembered per day for a minute.
+    f.createTime = "2023-11-09T20:30:00Z"; // 04:30 the next morning in UTC+8
+    EXPECT_EQ(f.obtainedLine(), text("获得时间: 2023-11-10"));
     if (before.isEmpty())
         qunsetenv("TZ");
     else
