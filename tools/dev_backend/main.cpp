@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         "normal)\n"
         "  POST /dev/push {\"userId\", \"type\", \"body\"}  sends a push message (userId empty = everyone)\n"
         "  GET  /dev/files/<name>                     media: the demo pictures and uploaded files\n"
-        "Demo account: phone 13800000000 with any password."));
+        "Demo account: phone 13800000000 with any password; the invitation code OVDEMO joins a server."));
     parser.addHelpOption();
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("HTTP port (default 18080)."),
                                   QStringLiteral("N"), QStringLiteral("18080"));
@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     registerAccountRoutes(backend);
     registerPushRoutes(backend);
     registerUpdateRoutes(backend);
+    registerChannelRoutes(backend);
 
     const quint16 port =
         backend.listen(parser.value(portOption).toUShort(), parser.value(wsPortOption).toUShort());
