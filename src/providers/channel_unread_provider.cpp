@@ -2,7 +2,8 @@
 
 namespace orvo {
 
-qint64 ChannelUnreadProvider::getChannelSonUnread(const QString& channelId, const QString& channelSonId) const {
+qint64 ChannelUnreadProvider::getChannelSonUnread(const QString& channelId,
+                                                  const QString& channelSonId) const {
     const auto it = m_sonUnread.constFind(channelId);
     return it == m_sonUnread.cend() ? 0 : it->value(channelSonId, 0);
 }

@@ -27,9 +27,10 @@ int main(int argc, char** argv) {
     QCommandLineOption wsPortOption(QStringLiteral("ws-port"),
                                     QStringLiteral("Push WebSocket port (default 18081)."),
                                     QStringLiteral("M"), QStringLiteral("18081"));
-    QCommandLineOption updateOption(QStringLiteral("update-available"),
-                                    QStringLiteral("Every version check offers a newer version, whose download is a "
-                                                   "dummy file that the client refuses to install."));
+    QCommandLineOption updateOption(
+        QStringLiteral("update-available"),
+        QStringLiteral("Every version check offers a newer version, whose download is a "
+                       "dummy file that the client refuses to install."));
     parser.addOption(portOption);
     parser.addOption(wsPortOption);
     parser.addOption(updateOption);

@@ -38,7 +38,7 @@ struct DemoServer {
 // The joined servers of the demo user, and the one a demo invitation code leads to.
 struct ChannelState {
     std::vector<DemoServer> servers;
-    QSet<QString> joined;               // server ids the demo user is in
+    QSet<QString> joined;                // server ids the demo user is in
     QHash<QString, QString> inviteCodes; // code → server id
 };
 
@@ -100,7 +100,8 @@ Json serverJson(const DemoServer& server) {
                                 {"lastMessage", son.lastMessage},
                                 {"unreadCount", son.unread},
                                 {"isMuted", son.muted}});
-        groups.push_back(Json{{"id", g.id}, {"channelId", server.id}, {"name", g.name}, {"channelSons", sons}});
+        groups.push_back(
+            Json{{"id", g.id}, {"channelId", server.id}, {"name", g.name}, {"channelSons", sons}});
     }
     Json j = Json::object();
     j["id"] = server.id;
@@ -114,20 +115,20 @@ Json serverJson(const DemoServer& server) {
 }
 
 void seed(ChannelState& s) {
-    s.servers.push_back(DemoServer{
-        QStringLiteral("20001"),
-        QStringLiteral("周末开黑小分队"),
-        QStringLiteral("/dev/files/channel-20001.png"),
-        {DemoGroup{QStringLiteral("21001"),
-                   QStringLiteral("文字频道"),
-                   {DemoSon{QStringLiteral("22001"), QStringLiteral("大厅"), QStringLiteral("text"),
-                            QStringLiteral("今晚八点老地方集合"), 5},
-                    DemoSon{QStringLiteral("22002"), QStringLiteral("组队招募"), QStringLiteral("text"),
-                            QStringLiteral("缺一个辅助，来人！"), 7}}},
-         DemoGroup{QStringLiteral("21002"),
-                   QStringLiteral("语音频道"),
-                   {DemoSon{QStringLiteral("22003"), QStringLiteral("开黑语音"), QStringLiteral("voice"),
-                            QString(), 0}}}}});
+    s.servers.push_back(
+        DemoServer{QStringLiteral("20001"),
+                   QStringLiteral("周末开黑小分队"),
+                   QStringLiteral("/dev/files/channel-20001.png"),
+                   {DemoGroup{QStringLiteral("21001"),
+                              QStringLiteral("文字频道"),
+                              {DemoSon{QStringLiteral("22001"), QStringLiteral("大厅"),
+                                       QStringLiteral("text"), QStringLiteral("今晚八点老地方集合"), 5},
+                               DemoSon{QStringLiteral("22002"), QStringLiteral("组队招募"),
+                                       QStringLiteral("text"), QStringLiteral("缺一个辅助，来人！"), 7}}},
+                    DemoGroup{QStringLiteral("21002"),
+                              QStringLiteral("语音频道"),
+                              {DemoSon{QStringLiteral("22003"), QStringLiteral("开黑语音"),
+                                       QStringLiteral("voice"), QString(), 0}}}}});
     s.servers.push_back(DemoServer{
         QStringLiteral("20002"),
         QStringLiteral("饥荒生存研究所"),
@@ -137,14 +138,14 @@ void seed(ChannelState& s) {
                    {DemoSon{QStringLiteral("22004"), QStringLiteral("闲聊"), QStringLiteral("text"),
                             QStringLiteral("新版本的洞穴地图有人试过吗"), 12}}}},
         true});
-    s.servers.push_back(DemoServer{
-        QStringLiteral("20003"),
-        QStringLiteral("像素农场同好会"),
-        QStringLiteral("/dev/files/channel-20003.png"),
-        {DemoGroup{QStringLiteral("21004"),
-                   QStringLiteral("欢迎"),
-                   {DemoSon{QStringLiteral("22005"), QStringLiteral("新人报到"), QStringLiteral("text"),
-                            QStringLiteral("欢迎新朋友！"), 0}}}}});
+    s.servers.push_back(
+        DemoServer{QStringLiteral("20003"),
+                   QStringLiteral("像素农场同好会"),
+                   QStringLiteral("/dev/files/channel-20003.png"),
+                   {DemoGroup{QStringLiteral("21004"),
+                              QStringLiteral("欢迎"),
+                              {DemoSon{QStringLiteral("22005"), QStringLiteral("新人报到"),
+                                       QStringLiteral("text"), QStringLiteral("欢迎新朋友！"), 0}}}}});
     s.joined = {QStringLiteral("20001"), QStringLiteral("20002")};
     s.inviteCodes.insert(QStringLiteral("OVDEMO"), QStringLiteral("20003"));
 }
@@ -165,20 +166,19 @@ void registerChannelRoutes(DevBackend& backend) {
     auto s = std::make_shared<ChannelState>();
     seed(*s);
     backend.putFile(QStringLiteral("channel-20001.png"),
-                    DevFile{serverIcon(QColor(0x3d, 0x7b, 0xff), QColor(0x8a, 0x3d, 0xff), 3),
-                            "image/png"});
+                    DevFile{serverIcon(QColor(0x3d, 0x7b, 0xff), QColor(0x8a, 0x3d, 0xff), 3), "image/png"});
     backend.putFile(QStringLiteral("channel-20003.png"),
-                    DevFile{serverIcon(QColor(0x3d, 0xc2, 0x6b), QColor(0xf0, 0xc0, 0x3a), 2),
-                            "image/png"});
+                    DevFile{serverIcon(QColor(0x3d, 0xc2, 0x6b), QColor(0xf0, 0xc0, 0x3a), 2), "image/png"});
 
-    backend.api("GET", "/channel/getChannelList", backend.signedIn([s](const DevRequest& r, const QString& user) {
-        Json list = Json::array();
-        if (user == DevBackend::demoUserId())
-            for (const DemoServer& server : s->servers)
-                if (s->joined.contains(server.id))
-                    list.push_back(serverJson(server));
-        return ok(withMediaUrls(r, std::move(list)));
-    }));
+    backend.api("GET", "/channel/getChannelList",
+                backend.signedIn([s](const DevRequest& r, const QString& user) {
+                    Json list = Json::array();
+                    if (user == DevBackend::demoUserId())
+                        for (const DemoServer& server : s->servers)
+                            if (s->joined.contains(server.id))
+                                list.push_back(serverJson(server));
+                    return ok(withMediaUrls(r, std::move(list)));
+                }));
 
     backend.api("POST", "/channelUnread/clearChannelUnread",
                 backend.signedIn([s](const DevRequest& r, const QString&) {
@@ -215,25 +215,25 @@ void registerChannelRoutes(DevBackend& backend) {
     backend.api("POST", "/channelMute/cancelMute", backend.signedIn(mute(false)));
 
     // "OVDEMO" (as a code or in a link) or a server's id joins that server.
-    backend.api("POST", "/channelInvite/joinChannel/:code", backend.signedIn([s](const DevRequest& r,
-                                                                                 const QString&) {
-        const QString code = codeOf(r.params.value(QStringLiteral("code")));
-        QString id = s->inviteCodes.value(code.toUpper());
-        if (id.isEmpty() && findServer(*s, code))
-            id = code;
-        DemoServer* server = id.isEmpty() ? nullptr : findServer(*s, id);
-        if (!server)
-            return fail(500, QStringLiteral("邀请链接无效或已过期，请向好友索取新的邀请"));
-        s->joined.insert(server->id);
-        Json body = Json::object();
-        body["id"] = server->id;
-        body["channelSonId"] = firstSon(*server);
-        body["defaultChannel"] = firstSon(*server);
-        body["name"] = server->name;
-        body["icon"] = server->icon.isEmpty() ? Json(nullptr) : Json(server->icon);
-        body["isJoin"] = true;
-        return ok(withMediaUrls(r, std::move(body)));
-    }));
+    backend.api("POST", "/channelInvite/joinChannel/:code",
+                backend.signedIn([s](const DevRequest& r, const QString&) {
+                    const QString code = codeOf(r.params.value(QStringLiteral("code")));
+                    QString id = s->inviteCodes.value(code.toUpper());
+                    if (id.isEmpty() && findServer(*s, code))
+                        id = code;
+                    DemoServer* server = id.isEmpty() ? nullptr : findServer(*s, id);
+                    if (!server)
+                        return fail(500, QStringLiteral("邀请链接无效或已过期，请向好友索取新的邀请"));
+                    s->joined.insert(server->id);
+                    Json body = Json::object();
+                    body["id"] = server->id;
+                    body["channelSonId"] = firstSon(*server);
+                    body["defaultChannel"] = firstSon(*server);
+                    body["name"] = server->name;
+                    body["icon"] = server->icon.isEmpty() ? Json(nullptr) : Json(server->icon);
+                    body["isJoin"] = true;
+                    return ok(withMediaUrls(r, std::move(body)));
+                }));
 }
 
 } // namespace orvo::dev

@@ -4,7 +4,8 @@ namespace orvo {
 
 JoinChannelResult JoinChannelResult::fromJson(const Json& j) {
     if (!j.is_object())
-        throw JsonError("body", std::string("the joined channel should be an object but is ") + j.type_name());
+        throw JsonError("body",
+                        std::string("the joined channel should be an object but is ") + j.type_name());
     JoinChannelResult r;
     r.id = requireString(j, "id");
     r.channelSonId = requireString(j, "channelSonId");

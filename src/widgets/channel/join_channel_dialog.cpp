@@ -13,11 +13,11 @@
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_text_field.h"
 #include "widgets/form/theme_watch.h"
-#include "widgets/settings/settings_parts.h"
 #include "widgets/form/tinted_icon.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
+#include "widgets/settings/settings_parts.h"
 #include "widgets/toast_manager.h"
 
 #include <QAbstractButton>
@@ -95,8 +95,10 @@ protected:
         field.setColorAt(1, m_to);
         p.fillRect(box, field);
         const qreal art = box.height() * 0.55;
-        const QRectF artBox(box.right() - art - box.width() * 0.08, box.top() + box.height() * 0.08, art, art);
-        p.drawPixmap(artBox.toRect(), m_art.pixmap(artBox.size().toSize(), QColor(255, 255, 255, 90), devicePixelRatioF()));
+        const QRectF artBox(box.right() - art - box.width() * 0.08, box.top() + box.height() * 0.08, art,
+                            art);
+        p.drawPixmap(artBox.toRect(),
+                     m_art.pixmap(artBox.size().toSize(), QColor(255, 255, 255, 90), devicePixelRatioF()));
 
         // Darkened over all, and more towards the bottom where the texts are.
         p.fillRect(box, QColor(0, 0, 0, 77));
@@ -182,7 +184,7 @@ QCoro::Task<bool> JoinChannelDialog::show(QWidget* context) {
     if (!dialog)
         co_return false;
     const QVariant result = co_await dialog->layer()->result();
-    co_return result.typeId() == QMetaType::Bool && result.toBool();
+    co_return result.typeId() == QMetaType::Bool&& result.toBool();
 }
 
 void JoinChannelDialog::setStep(Step step) {
@@ -211,9 +213,11 @@ QWidget* JoinChannelDialog::header(const QString& title) {
     auto* row = new QWidget(m_content);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label(title, [] { return ThemeHelper::textColor(); }, 18, row, QFont::Bold), 1);
-    auto* close = new DialogButton(shellIcon(QStringLiteral("close")), 20, [] { return ThemeHelper::iconColor(); },
-                                   row);
+    layout->addWidget(label(
+                          title, [] { return ThemeHelper::textColor(); }, 18, row, QFont::Bold),
+                      1);
+    auto* close = new DialogButton(
+        shellIcon(QStringLiteral("close")), 20, [] { return ThemeHelper::iconColor(); }, row);
     close->setObjectName(QStringLiteral("closeButton"));
     connect(close, &QAbstractButton::clicked, this, &JoinChannelDialog::dismiss);
     layout->addWidget(close, 0, Qt::AlignTop);
@@ -235,8 +239,9 @@ void JoinChannelDialog::buildInitial() {
     create->setObjectName(QStringLiteral("createOption"));
     // Creating a server comes later; the card stays in its place, greyed.
     create->setEnabled(false);
-    auto* joinCard = new OptionCard(t::kJoin, t::kJoinDescription, QColor(0xf0, 0x7b, 0x3f),
-                                    QColor(0xd9, 0x3a, 0x8c), shellIcon(QStringLiteral("recommend")), m_content);
+    auto* joinCard =
+        new OptionCard(t::kJoin, t::kJoinDescription, QColor(0xf0, 0x7b, 0x3f), QColor(0xd9, 0x3a, 0x8c),
+                       shellIcon(QStringLiteral("recommend")), m_content);
     joinCard->setObjectName(QStringLiteral("joinOption"));
     connect(joinCard, &QAbstractButton::clicked, this, [this] {
         // Leave the click handler before the card that sent it goes.
@@ -251,12 +256,14 @@ void JoinChannelDialog::buildInitial() {
     m_createOption = create;
     m_joinOption = joinCard;
 
-    auto* soon = label(t::kCreateSoon, [] { return ThemeHelper::secondaryTextColor(); }, 13, m_content);
+    auto* soon = label(
+        t::kCreateSoon, [] { return ThemeHelper::secondaryTextColor(); }, 13, m_content);
     soon->setObjectName(QStringLiteral("createSoon"));
     layout->addWidget(soon);
 
     m_layout->addWidget(m_content);
-    const int height = layout->hasHeightForWidth() ? layout->heightForWidth(kWidth) : layout->sizeHint().height();
+    const int height =
+        layout->hasHeightForWidth() ? layout->heightForWidth(kWidth) : layout->sizeHint().height();
     setFixedSize(kWidth, height);
 }
 
@@ -272,7 +279,8 @@ void JoinChannelDialog::buildJoin() {
     auto primary = [] { return ThemeHelper::primaryColor(); };
     layout->addWidget(label(t::kJoinWelcome, text, 14, m_content));
     layout->addSpacing(8);
-    layout->addWidget(label(t::kJoinExplain, [] { return ThemeHelper::secondaryTextColor(); }, 14, m_content));
+    layout->addWidget(label(
+        t::kJoinExplain, [] { return ThemeHelper::secondaryTextColor(); }, 14, m_content));
     layout->addSpacing(8);
     const QString host = AppContext::hasCurrent() ? AppContext::current().config().webHost : QString();
     const QString link = host + QStringLiteral("/xxxx");

@@ -10,8 +10,8 @@
 #include "pages/app_tutorial_guide.h"
 #include "providers/channel_provider.h"
 #include "providers/channel_unread_provider.h"
-#include "services/api_service.h"
 #include "providers/unread_provider.h"
+#include "services/api_service.h"
 #include "services/user/user_service.h"
 #include "theme/theme_helper.h"
 #include "widgets/channel/channel_text_icon.h"
@@ -339,7 +339,8 @@ QCoro::Task<> Menu::openChannelMenu(QString channelId, QPoint globalPos) {
         panel.addItem(std::move(read));
         ContextMenuItem mute;
         mute.text = muted ? menu_texts::kUnmute : menu_texts::kMute;
-        mute.icon = shellIcon(muted ? QStringLiteral("notifications_active") : QStringLiteral("notifications_off"));
+        mute.icon =
+            shellIcon(muted ? QStringLiteral("notifications_active") : QStringLiteral("notifications_off"));
         mute.onTriggered = [self, channelId, muted] {
             if (self)
                 fireAndForget(self->toggleMute(channelId, muted), menu_texts::kMute);
