@@ -8,6 +8,7 @@
 #include "os/foreground_window.h"
 #include "os/registry.h"
 #include "providers/channel_provider.h"
+#include "providers/channel_unread_provider.h"
 #include "providers/cloud_server_provider.h"
 #include "providers/unread_provider.h"
 #include "services/app_exit_service.h"
@@ -112,6 +113,24 @@ template <typename F> void guardedNow(const QString& step, F&& work) {
     }
 }
 
+// The joined servers and their counts belong to the signed-in user: the next user must not see
+// them, nor the answer of a list load still running for the previous one.
+void resetChannelsOnSignOut(AppContext& context, ChannelProvider& channels, ChannelUnreadProvider& unread) {
+    auto* user = context.find<UserService>();
+    if (!user)
+        return;
+    QPointer<ChannelProvider> list(&channels);
+    QPointer<ChannelUnreadProvider> counts(&unread);
+    QObject::connect(user, &UserService::sessionChanged, &channels, [user, list, counts] {
+        if (user->isLoggedIn())
+            return;
+        if (list)
+            list->reset();
+        if (counts)
+            counts->reset();
+    });
+}
+
 } // namespace
 
 void provideAppServices(AppContext& context) {
@@ -125,8 +144,10 @@ void provideAppServices(AppContext& context) {
     context.provide<WebSocketService>(std::make_unique<WebSocketService>(context));
     context.provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(context));
     context.provide<CloudServerProvider>(std::make_unique<CloudServerProvider>());
-    context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
+    auto& channels = context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
+    auto& channelUnread = context.provide<ChannelUnreadProvider>(std::make_unique<ChannelUnreadProvider>());
+    resetChannelsOnSignOut(context, channels, channelUnread);
     context.provide<SoundService>(std::make_unique<SoundService>());
     context.provide<HttpService>(std::make_unique<HttpService>(context));
     context.provide<PlatformService>(std::make_unique<DesktopPlatformService>(context));

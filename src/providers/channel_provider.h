@@ -1,11 +1,17 @@
 #pragma once
 
+#include "foundation/guard.h"
 #include "foundation/notifier.h"
 #include "models/channel/channel.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 
+class QWidget;
+
 namespace orvo {
+
+class ChannelUnreadProvider;
 
 // The signed-in user's joined channels, in the backend's order, with a loading flag. Created
 // empty at start-up and kept for the life of the process; every change notifies.
@@ -19,9 +25,23 @@ public:
     void setChannels(QList<Channel> channels);
     void setLoading(bool loading);
 
+    // Reloads the list from the backend and copies each server's unread count, its sub-channel
+    // counts and the mute states into `unread`. Does nothing while a load runs; signed out, the
+    // list becomes empty. A failed request clears the loading flag, notifies and fails with the
+    // request's error (the list stays as it was).
+    QCoro::Task<> loadChannels(ChannelUnreadProvider& unread);
+    // The same with both providers found in the context that `context` lives in.
+    static QCoro::Task<> loadChannelsWithContext(QWidget* context);
+
+    // Forgets the list and drops the answer of a load still running (sign-out).
+    void reset();
+
 private:
+    static void syncToUnreadProvider(const QList<Channel>& channels, ChannelUnreadProvider& unread);
+
     QList<Channel> m_channels;
     bool m_loading = false;
+    Generation m_session; // a load answered after a reset belongs to an earlier session
 };
 
 } // namespace orvo

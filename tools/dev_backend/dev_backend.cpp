@@ -218,12 +218,17 @@ void DevBackend::dispatch(const QHttpServerRequest& request, QHttpServerResponde
         r.token = QString::fromUtf8(auth.mid(7));
 
     QString path = request.url().path();
+    // Segments are cut from the path as sent, so an encoded "/" inside a parameter (a pasted
+    // link as an invitation code) stays in that parameter; match() decodes each one.
+    QString encoded = request.url().path(QUrl::FullyEncoded);
     const bool isApi = path.startsWith(QLatin1String("/api/"));
     const std::vector<Route>& routes = isApi ? m_apiRoutes : m_controlRoutes;
-    if (isApi)
+    if (isApi) {
         path = path.mid(4);
+        encoded = encoded.mid(4);
+    }
     r.path = path;
-    const QStringList segments = split(path);
+    const QStringList segments = split(encoded);
 
     for (const Route& route : routes) {
         QHash<QString, QString> params;

@@ -12,5 +12,8 @@ void registerAccountRoutes(DevBackend& backend);
 void registerPushRoutes(DevBackend& backend); // POST /dev/push-demo
 // Version check, installer download ("--update-available") and the activity report.
 void registerUpdateRoutes(DevBackend& backend);
+// Joined servers with unread counts and mute states, marking read, muting, joining by code
+// ("OVDEMO" joins a third server).
+void registerChannelRoutes(DevBackend& backend);
 
 } // namespace orvo::dev

@@ -20,16 +20,17 @@ int main(int argc, char** argv) {
         "normal)\n"
         "  POST /dev/push {\"userId\", \"type\", \"body\"}  sends a push message (userId empty = everyone)\n"
         "  GET  /dev/files/<name>                     media: the demo pictures and uploaded files\n"
-        "Demo account: phone 13800000000 with any password."));
+        "Demo account: phone 13800000000 with any password; the invitation code OVDEMO joins a server."));
     parser.addHelpOption();
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("HTTP port (default 18080)."),
                                   QStringLiteral("N"), QStringLiteral("18080"));
     QCommandLineOption wsPortOption(QStringLiteral("ws-port"),
                                     QStringLiteral("Push WebSocket port (default 18081)."),
                                     QStringLiteral("M"), QStringLiteral("18081"));
-    QCommandLineOption updateOption(QStringLiteral("update-available"),
-                                    QStringLiteral("Every version check offers a newer version, whose download is a "
-                                                   "dummy file that the client refuses to install."));
+    QCommandLineOption updateOption(
+        QStringLiteral("update-available"),
+        QStringLiteral("Every version check offers a newer version, whose download is a "
+                       "dummy file that the client refuses to install."));
     parser.addOption(portOption);
     parser.addOption(wsPortOption);
     parser.addOption(updateOption);
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     registerAccountRoutes(backend);
     registerPushRoutes(backend);
     registerUpdateRoutes(backend);
+    registerChannelRoutes(backend);
 
     const quint16 port =
         backend.listen(parser.value(portOption).toUShort(), parser.value(wsPortOption).toUShort());

@@ -1,4 +1,5 @@
 #include "pages/login_page/login_page.h"
+#include "api/channel/channel_invite_api.h"
 
 #include "api/user/sms_api.h"
 #include "api/user/user_api.h"
@@ -6,7 +7,6 @@
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/navigator.h"
-#include "foundation/url_encoding.h"
 #include "pages/login_page/login_banner.h"
 #include "pages/login_page/login_method_button.h"
 #include "pages/login_page/login_title_strip.h"
@@ -90,15 +90,10 @@ void navigate(const QString& location) {
 // Joins the channel of an invitation code; the location of its first sub-channel, or nothing
 // when the join fails (the API client has shown its toast for a refused join).
 QCoro::Task<std::optional<QString>> joinChannelLocation(ApiService& api, QString code) {
-    const QString path = QStringLiteral("/channelInvite/joinChannel/") + apiPathSegment(code);
     try {
-        const Json noBody;
-        const Json body = co_await api.post(path, noBody);
-        if (!body.is_object())
-            throw JsonError("", "the joined channel should be an object");
-        const QString id = requireString(body, "id");
-        const QString first = requireString(body, "defaultChannel");
-        co_return QStringLiteral("/channel/") + apiPathSegment(id) + QLatin1Char('/') + apiPathSegment(first);
+        ChannelInviteApi invites(api);
+        const JoinChannelResult joined = co_await invites.joinChannel(code);
+        co_return ChannelInviteApi::locationOf(joined);
     } catch (const std::exception& e) {
         diag(QStringLiteral("加入频道失败: ") + QString::fromUtf8(e.what()));
     }

@@ -1,20 +1,29 @@
 #include "widgets/menu/menu.h"
 
+#include "api/channel/channel_mute_api.h"
+#include "api/channel/channel_unread_api.h"
 #include "app/app_context.h"
+#include "foundation/async.h"
+#include "foundation/diag.h"
 #include "foundation/navigator.h"
 #include "foundation/url_encoding.h"
 #include "pages/app_tutorial_guide.h"
 #include "providers/channel_provider.h"
+#include "providers/channel_unread_provider.h"
 #include "providers/unread_provider.h"
+#include "services/api_service.h"
 #include "services/user/user_service.h"
 #include "theme/theme_helper.h"
 #include "widgets/channel/channel_text_icon.h"
+#include "widgets/channel/join_channel_dialog.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/menu/menu_item.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/menu/texts.h"
 #include "widgets/menu/user_info_tooltip.h"
+#include "widgets/popup/custom_context_menu.h"
 #include "widgets/settings/settings_parts.h"
+#include "widgets/toast_manager.h"
 #include "widgets/user/user_avatar.h"
 
 #include <QMouseEvent>
@@ -28,6 +37,7 @@
 #include <QVBoxLayout>
 #include <QVariantMap>
 #include <QWindow>
+#include <limits>
 
 namespace orvo {
 
@@ -141,14 +151,15 @@ Menu::Menu(const QString& location, QWidget* parent) : QWidget(parent), m_locati
     m_bottom->setSpacing(0);
     m_bottom->addWidget(divider(this));
     m_addServer = addEntry(m_bottom, new MenuItem(menu_texts::kAddServer, shellIcon(QStringLiteral("add"))));
-    // The join dialog for servers belongs to the channel screens; until it is there the entry
-    // only shows where it will be.
+    m_addServer->setOnTap([this] { fireAndForget(addServer(), menu_texts::kAddServer); });
     layout->addLayout(m_bottom);
 
     if (auto* channels = AppContext::current().find<ChannelProvider>())
         connect(channels, &Notifier::changed, this, &Menu::rebuildChannels);
     if (auto* unread = AppContext::current().find<UnreadProvider>())
         connect(unread, &Notifier::changed, this, &Menu::refreshBadges);
+    if (auto* channelUnread = AppContext::current().find<ChannelUnreadProvider>())
+        connect(channelUnread, &Notifier::changed, this, &Menu::refreshBadges);
     if (auto* session = AppContext::current().find<UserService>())
         connect(session, &UserService::userChanged, this, &Menu::loadUser);
     rebuildChannels();
@@ -220,6 +231,12 @@ void Menu::refreshSelection() {
 void Menu::refreshBadges() {
     auto* unread = AppContext::current().find<UnreadProvider>();
     m_main[0]->setBadgeCount(unread ? std::optional<int>(unread->totalFriendUnread()) : std::nullopt);
+    auto* provider = AppContext::current().find<ChannelProvider>();
+    auto* channelUnread = AppContext::current().find<ChannelUnreadProvider>();
+    for (int i = 0; provider && i < m_channels.size() && i < provider->channels().size(); ++i) {
+        const qint64 count = channelUnread ? channelUnread->getChannelUnread(provider->channels()[i].id) : 0;
+        m_channels[i]->setBadgeCount(int(qMin<qint64>(count, std::numeric_limits<int>::max())));
+    }
 }
 
 void Menu::rebuildChannels() {
@@ -242,12 +259,16 @@ void Menu::rebuildChannels() {
                 location += u'/' + apiPathSegment(sub);
             navigate(location);
         });
+        item->setOnSecondaryTap([this, id](QPoint windowPos) {
+            fireAndForget(openChannelMenu(id, window()->mapToGlobal(windowPos)), menu_texts::kActionFailed);
+        });
         QWidget* row = item->wrapInTooltip();
         m_channelColumn->addWidget(row, 0, Qt::AlignHCenter);
         m_channelRows.append(row);
         m_channels.append(item);
     }
     refreshSelection();
+    refreshBadges();
 }
 
 void Menu::loadUser() {
@@ -282,8 +303,107 @@ void Menu::showEvent(QShowEvent* event) {
 }
 
 void Menu::afterFirstFrame() {
-    if (isVisible())
-        AppTutorialGuide::showTutorial(this);
+    if (!isVisible())
+        return;
+    // The list loads in the background; the provider reports what it holds.
+    auto* channels = AppContext::current().find<ChannelProvider>();
+    auto* unread = AppContext::current().find<ChannelUnreadProvider>();
+    if (channels && unread)
+        fireAndForget(channels->loadChannels(*unread), menu_texts::kLoadChannelsFailed);
+    AppTutorialGuide::showTutorial(this);
+}
+
+std::optional<Channel> Menu::channelById(const QString& channelId) const {
+    if (auto* provider = AppContext::current().find<ChannelProvider>())
+        for (const Channel& channel : provider->channels())
+            if (channel.id == channelId)
+                return channel;
+    return std::nullopt;
+}
+
+QCoro::Task<> Menu::openChannelMenu(QString channelId, QPoint globalPos) {
+    // The muted state as the record has it at the moment of the click.
+    const std::optional<Channel> channel = channelById(channelId);
+    if (!channel)
+        co_return;
+    const bool muted = channel->muted();
+    QPointer<Menu> self(this);
+    ContextMenuBuilder build = [self, channelId, muted](ContextMenuPanel& panel) {
+        ContextMenuItem read;
+        read.text = menu_texts::kMarkRead;
+        read.icon = shellIcon(QStringLiteral("done_all"));
+        read.onTriggered = [self, channelId] {
+            if (self)
+                fireAndForget(self->markRead(channelId), menu_texts::kMarkRead);
+        };
+        panel.addItem(std::move(read));
+        ContextMenuItem mute;
+        mute.text = muted ? menu_texts::kUnmute : menu_texts::kMute;
+        mute.icon =
+            shellIcon(muted ? QStringLiteral("notifications_active") : QStringLiteral("notifications_off"));
+        mute.onTriggered = [self, channelId, muted] {
+            if (self)
+                fireAndForget(self->toggleMute(channelId, muted), menu_texts::kMute);
+        };
+        panel.addItem(std::move(mute));
+    };
+    QCoro::Task<QVariant> shown = showCustomContextMenu(std::move(build), this, globalPos);
+    co_await std::move(shown);
+}
+
+QCoro::Task<> Menu::markRead(QString channelId) {
+    QPointer<Menu> self(this);
+    try {
+        ChannelUnreadApi unreadApi(ApiService::instance());
+        co_await unreadApi.clearChannelUnread(channelId);
+        if (!self)
+            co_return;
+        if (auto* unread = AppContext::current().find<ChannelUnreadProvider>())
+            unread->clearChannelUnread(channelId);
+    } catch (...) {
+        if (self)
+            ToastManager::showError(menu_texts::kActionFailed + exceptionText(std::current_exception()));
+    }
+}
+
+QCoro::Task<> Menu::toggleMute(QString channelId, bool muted) {
+    QPointer<Menu> self(this);
+    try {
+        ApiService& api = ApiService::instance();
+        ChannelMuteApi muteApi(api);
+        if (muted) {
+            co_await muteApi.cancelMute(channelId);
+        } else {
+            // Muting also reads the server: its count would only be noise now.
+            co_await muteApi.setMute(channelId);
+            ChannelUnreadApi unreadApi(api);
+            co_await unreadApi.clearChannelUnread(channelId);
+            if (!self)
+                co_return;
+            if (auto* unread = AppContext::current().find<ChannelUnreadProvider>())
+                unread->clearChannelUnread(channelId);
+        }
+        if (!self)
+            co_return;
+        // The reload brings the new muted state.
+        co_await ChannelProvider::loadChannelsWithContext(self);
+    } catch (...) {
+        if (self)
+            ToastManager::showError(menu_texts::kActionFailed + exceptionText(std::current_exception()));
+    }
+}
+
+QCoro::Task<> Menu::addServer() {
+    QPointer<Menu> self(this);
+    if (!isVisible())
+        co_return;
+    const bool created = co_await JoinChannelDialog::show(this);
+    if (!created || !self)
+        co_return;
+    auto* channels = AppContext::current().find<ChannelProvider>();
+    auto* unread = AppContext::current().find<ChannelUnreadProvider>();
+    if (channels && unread)
+        co_await channels->loadChannels(*unread);
 }
 
 } // namespace orvo

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "models/channel/channel.h"
+
+#include <QCoro/QCoroTask>
+#include <QPoint>
 #include <QPointer>
 #include <QVariant>
 #include <QWidget>
@@ -48,6 +52,16 @@ public:
     MenuItem* addServerEntry() const { return m_addServer; }
     UserAvatar* avatar() const;
 
+    // The context menu of a joined server at a global position: "标为已读" and the do-not-disturb
+    // toggle, labelled by the server's muted state at this moment. Completes when it closes.
+    QCoro::Task<> openChannelMenu(QString channelId, QPoint globalPos);
+    // The two actions of that menu. A failed step stops the action with the error toast
+    // "操作失败：…"; steps already done stay done.
+    QCoro::Task<> markRead(QString channelId);
+    QCoro::Task<> toggleMute(QString channelId, bool muted);
+    // "添加服务器": the join dialog; a server created there reloads the list.
+    QCoro::Task<> addServer();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -59,6 +73,7 @@ private:
     void refreshGameEntry();
     void loadUser();
     void afterFirstFrame();
+    std::optional<Channel> channelById(const QString& channelId) const;
 
     QString m_location;
     bool m_inRoom = false;

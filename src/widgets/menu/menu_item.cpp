@@ -15,6 +15,40 @@ namespace {
 
 const QColor kBadgeRed = QColor::fromRgb(0xD4, 0x3D, 0x37);
 
+// The unread badge, in a layer of its own above the entry's children, so that a custom icon in
+// the tile never covers it.
+class BadgeLayer : public QWidget {
+public:
+    explicit BadgeLayer(MenuItem* item) : QWidget(item), m_item(item) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(item->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QString badge = MenuItem::badgeText(m_item->badgeCount());
+        if (badge.isEmpty())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        QFont font = p.font();
+        font.setPixelSize(10);
+        font.setBold(true);
+        p.setFont(font);
+        const int textWidth = QFontMetrics(font).horizontalAdvance(badge);
+        const qreal w = std::max<qreal>(16, textWidth + 8);
+        const QRectF circle(width() - 6 - w, -2 + 4, w, 16); // 2 px above the 48 px row's top
+        p.setBrush(kBadgeRed);
+        p.drawRoundedRect(circle, 8, 8);
+        p.setPen(Qt::white);
+        p.drawText(circle, Qt::AlignCenter, badge);
+    }
+
+private:
+    MenuItem* m_item;
+};
+
 } // namespace
 
 MenuItem::MenuItem(QString label, QIcon icon, QWidget* parent)
@@ -30,6 +64,7 @@ MenuItem::MenuItem(QString label, QWidget* customIcon, QWidget* parent)
         m_custom->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_custom->show();
         placeCustomIcon();
+        m_badgeLayer->raise();
     }
 }
 
@@ -44,6 +79,7 @@ void MenuItem::init() {
         update();
     });
     followTheme(this);
+    m_badgeLayer = new BadgeLayer(this);
 }
 
 QString MenuItem::badgeText(std::optional<int> count) {
@@ -87,7 +123,7 @@ void MenuItem::setBadgeCount(std::optional<int> count) {
     if (count == m_badge)
         return;
     m_badge = count;
-    update();
+    m_badgeLayer->update();
 }
 
 void MenuItem::tap() {
@@ -141,6 +177,7 @@ void MenuItem::mouseReleaseEvent(QMouseEvent* event) {
 
 void MenuItem::resizeEvent(QResizeEvent*) {
     placeCustomIcon();
+    m_badgeLayer->setGeometry(rect());
 }
 
 void MenuItem::placeCustomIcon() {
@@ -179,20 +216,6 @@ void MenuItem::paintEvent(QPaintEvent*) {
         const qreal size = kIconSize * m_scale;
         const QRectF box(tile.center().x() - size / 2, tile.center().y() - size / 2, size, size);
         m_icon.paint(p, box, iconColor());
-    }
-    const QString badge = badgeText(m_badge);
-    if (!badge.isEmpty()) {
-        QFont font = p.font();
-        font.setPixelSize(10);
-        font.setBold(true);
-        p.setFont(font);
-        const int textWidth = QFontMetrics(font).horizontalAdvance(badge);
-        const qreal w = std::max<qreal>(16, textWidth + 8);
-        const QRectF circle(width() - 6 - w, -2 + 4, w, 16); // 2 px above the 48 px row's top
-        p.setBrush(kBadgeRed);
-        p.drawRoundedRect(circle, 8, 8);
-        p.setPen(Qt::white);
-        p.drawText(circle, Qt::AlignCenter, badge);
     }
 }
 

@@ -74,6 +74,7 @@ private:
     QString m_label;
     TintedIcon m_icon;
     QPointer<QWidget> m_custom;
+    QWidget* m_badgeLayer = nullptr;
     bool m_selected = false;
     std::optional<int> m_badge;
     std::function<void()> m_onTap;
