@@ -7,9 +7,11 @@
 #include "os/installer_verifier.h"
 #include "pages/updating_app.h"
 #include "services/app_exit_service.h"
+#include "services/platform/desktop/http_service.h"
 #include "services/tray_service.h"
 #include "services/update_check_service.h"
 #include "services/user/user_service.h"
+#include "services/websocket_service.h"
 #include "services/window_service.h"
 #include "support/diag_capture.h"
 #include "support/fake_backend.h"
@@ -137,6 +139,8 @@ protected:
 
 TEST_F(StartupGateTest, AnUpdateEndsStartUpWithOnlyTheUpdateScreen) {
     backend.setAnswer(kCheck, FakeAnswer::ok(Json{{"isUpdate", true}}));
+    auto& push = ctx->provide<WebSocketService>(std::make_unique<WebSocketService>(ctx.context()));
+    auto& loopback = ctx->provide<HttpService>(std::make_unique<HttpService>(ctx.context(), 0));
     Startup startup(ctx.context(), {"orvo"}, std::chrono::steady_clock::now());
     startup.setInstanceProbePort(freePort);
     QSignalSpy finished(&startup, &Startup::finished);
@@ -149,6 +153,8 @@ TEST_F(StartupGateTest, AnUpdateEndsStartUpWithOnlyTheUpdateScreen) {
     EXPECT_EQ(secrets->reads, 0);
     EXPECT_FALSE(ctx->has<TrayService>());
     EXPECT_FALSE(ctx->has<AppExitService>());
+    EXPECT_FALSE(push.isConnected());
+    EXPECT_FALSE(loopback.isListening());
     auto* screen = qobject_cast<UpdatingApp*>(windows->mainWindow()->content());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->page()->status(), UpdateStatus::Updating);
