@@ -2,9 +2,9 @@
 
 #include "foundation/delta/delta_document.h"
 #include "foundation/delta/delta_styler.h"
-#include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/rich_text/rich_text_theme.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -12,26 +12,6 @@
 #include <cmath>
 
 namespace orvo {
-
-namespace {
-
-DeltaStyle styleOfTheme() {
-    const RichTextStyles s = ThemeHelper::getRichTextEditorStyles();
-    DeltaStyle style;
-    style.fontFamily = AppTheme::baseFont().family();
-    style.fontPixelSize = s.paragraph.pixelSize;
-    style.lineHeight = s.paragraph.lineHeight;
-    style.linkColor = s.link.color;
-    style.codeFontFamily = s.inlineCode.family;
-    style.codeColor = s.inlineCode.color;
-    style.codeBackground = s.inlineCode.background;
-    style.quoteBarColor = s.quote.barColor;
-    style.quoteBarWidth = s.quote.barWidth;
-    style.quoteIndent = s.quote.indent;
-    return style;
-}
-
-} // namespace
 
 IntroductionView::IntroductionView(const QString& introduction, QWidget* parent)
     : SafeTextBrowser(parent), m_introduction(introduction) {
@@ -62,7 +42,7 @@ void IntroductionView::restyle() {
                        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0}"
                        "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent}")
             .arg(handle.name(QColor::HexArgb)));
-    DeltaDocument::fromTextOrEmpty(m_introduction).writeTo(*document(), styleOfTheme());
+    DeltaDocument::fromTextOrEmpty(m_introduction).writeTo(*document(), RichTextTheme::deltaStyle());
     updateGeometry();
 }
 
@@ -86,7 +66,7 @@ void IntroductionView::resizeEvent(QResizeEvent* event) {
 void IntroductionView::paintEvent(QPaintEvent* event) {
     SafeTextBrowser::paintEvent(event);
     // Quote lines carry a bar at their left, which the document does not draw itself.
-    const QList<QRectF> bars = DeltaStyler::quoteBarRects(*document(), styleOfTheme());
+    const QList<QRectF> bars = DeltaStyler::quoteBarRects(*document(), RichTextTheme::deltaStyle());
     if (bars.isEmpty())
         return;
     QPainter p(viewport());
