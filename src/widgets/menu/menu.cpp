@@ -351,15 +351,25 @@ QCoro::Task<> Menu::openChannelMenu(QString channelId, QPoint globalPos) {
     co_await std::move(shown);
 }
 
+namespace {
+
+// Clears a server's unread count on the server, then, while `menu` is still there, in the
+// provider; throws on failure.
+QCoro::Task<> clearUnread(QString channelId, QPointer<Menu> menu) {
+    ChannelUnreadApi unreadApi(ApiService::instance());
+    co_await unreadApi.clearChannelUnread(channelId);
+    if (!menu)
+        co_return;
+    if (auto* unread = AppContext::current().find<ChannelUnreadProvider>())
+        unread->clearChannelUnread(channelId);
+}
+
+} // namespace
+
 QCoro::Task<> Menu::markRead(QString channelId) {
     QPointer<Menu> self(this);
     try {
-        ChannelUnreadApi unreadApi(ApiService::instance());
-        co_await unreadApi.clearChannelUnread(channelId);
-        if (!self)
-            co_return;
-        if (auto* unread = AppContext::current().find<ChannelUnreadProvider>())
-            unread->clearChannelUnread(channelId);
+        co_await clearUnread(channelId, self);
     } catch (...) {
         if (self)
             ToastManager::showError(menu_texts::kActionFailed + exceptionText(std::current_exception()));
@@ -369,19 +379,13 @@ QCoro::Task<> Menu::markRead(QString channelId) {
 QCoro::Task<> Menu::toggleMute(QString channelId, bool muted) {
     QPointer<Menu> self(this);
     try {
-        ApiService& api = ApiService::instance();
-        ChannelMuteApi muteApi(api);
+        ChannelMuteApi muteApi(ApiService::instance());
         if (muted) {
             co_await muteApi.cancelMute(channelId);
         } else {
             // Muting also reads the server: its count would only be noise now.
             co_await muteApi.setMute(channelId);
-            ChannelUnreadApi unreadApi(api);
-            co_await unreadApi.clearChannelUnread(channelId);
-            if (!self)
-                co_return;
-            if (auto* unread = AppContext::current().find<ChannelUnreadProvider>())
-                unread->clearChannelUnread(channelId);
+            co_await clearUnread(channelId, self);
         }
         if (!self)
             co_return;

@@ -68,8 +68,7 @@ UserInfoTooltip* UserInfoTooltip::showUserInfo(QWidget* avatar) {
     return popup;
 }
 
-// The host that shows this popup is looked up before the popup goes: the window itself does not
-// lead back to it, since the host lies deeper inside the window.
+// The host that shows this popup is looked up before the popup goes.
 void UserInfoTooltip::openSettings() {
     QPointer<OverlayHost> context = OverlayHost::of(this);
     OverlayHost::closeEnclosingModal(this);
