@@ -442,11 +442,12 @@ TEST_F(ApiServiceTest, ConcurrentRoomAnswersShowOneDialog) {
 TEST(HttpClient, RebuildLeavesRequestsInFlightAlone) {
     test::TestContext ctx;
     test::FakeBackend backend;
-    backend.setAnswer("/slow", FakeAnswer::ok("late").after(100ms));
+    backend.setAnswer("/slow", FakeAnswer::ok("late").heldBack());
     HttpClient client;
     auto slow = client.send("GET", QNetworkRequest(QUrl(backend.apiUrl() + "/slow")));
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/slow") == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     client.rebuild();
+    backend.releaseHeld();
     const HttpResponse r = test::runTask(std::move(slow));
     EXPECT_EQ(r.status, 200);
     EXPECT_TRUE(r.body.contains("late"));
@@ -455,11 +456,16 @@ TEST(HttpClient, RebuildLeavesRequestsInFlightAlone) {
 
 TEST(HttpClient, LimitsRequestsPerHost) {
     test::FakeBackend backend;
-    backend.setAnswer("/slow", FakeAnswer::ok(1).after(40ms));
+    backend.setAnswer("/slow", FakeAnswer::ok(1).heldBack());
     HttpClient client;
     std::vector<QCoro::Task<HttpResponse>> tasks;
     for (int i = 0; i < 6; ++i)
         tasks.push_back(client.send("GET", QNetworkRequest(QUrl(backend.apiUrl() + "/slow"))));
+    // Three go out and wait; the next three only once those are answered.
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 3; }));
+    backend.releaseHeld();
+    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/slow") == 6 && backend.heldCount() == 3; }));
+    backend.releaseHeld();
     for (auto& t : tasks)
         EXPECT_EQ(test::runTask(std::move(t)).status, 200);
     EXPECT_EQ(backend.count("/slow"), 6);

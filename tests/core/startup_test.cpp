@@ -23,7 +23,7 @@ TEST(Startup, InstanceProbeCountsOnlyOurOwnServer) {
         {"other program, HTML", FakeAnswer::raw(200, "text/html", "<html><body>router login</body></html>"),
          false},
         {"JSON but not ours", FakeAnswer::raw(200, "application/json", "[\"success\"]"), false},
-        {"too slow", FakeAnswer::raw(200, "application/json", R"({"success":true})").after(400ms), false},
+        {"too slow", FakeAnswer::raw(200, "application/json", R"({"success":true})").heldBack(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -156,7 +156,7 @@ protected:
     int reports() const { return backend.count("/userProcess/subProcess"); }
     // A report already on the wire may still land; after that, several intervals bring none.
     void expectNoMoreReports() {
-        test::waitUntil([] { return false; }, 100ms);
+        ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
         const int settled = reports();
         test::waitUntil([] { return false; }, 100ms);
         EXPECT_EQ(reports(), settled);
@@ -253,9 +253,8 @@ TEST_F(UserProcessServiceTest, SignOutEndsTheReportsAndDropsAStartStillOnItsWay)
     // Signed in again, then out while the watched list is still on its way: nothing is posted
     // for the ended session and no monitor starts.
     signIn();
-    backend.enqueue(
-        "/sysProcess/getProcess",
-        FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).after(500ms));
+    backend.enqueue("/sysProcess/getProcess",
+                    FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).heldBack());
     const int before = reports();
     bool started = false;
     auto start = [&]() -> QCoro::Task<> {
@@ -263,24 +262,25 @@ TEST_F(UserProcessServiceTest, SignOutEndsTheReportsAndDropsAStartStillOnItsWay)
         started = true;
     };
     auto running = start();
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/sysProcess/getProcess") == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     test::runTask(ctx->get<UserService>().logout());
+    backend.releaseHeld();
     ASSERT_TRUE(test::waitUntil([&] { return started; }));
-    test::waitUntil([] { return false; }, 80ms);
+    ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
     EXPECT_EQ(reports(), before);
     EXPECT_FALSE(monitor->isRunning());
 
     // The same when the client ends (the exit flow stops the monitor) while still signed in.
     signIn();
-    backend.enqueue(
-        "/sysProcess/getProcess",
-        FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).after(500ms));
+    backend.enqueue("/sysProcess/getProcess",
+                    FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).heldBack());
     started = false;
     auto again = start();
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/sysProcess/getProcess") == 3; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     monitor->stopMonitoring();
+    backend.releaseHeld();
     ASSERT_TRUE(test::waitUntil([&] { return started; }));
-    test::waitUntil([] { return false; }, 80ms);
+    ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
     EXPECT_EQ(reports(), before);
     EXPECT_FALSE(monitor->isRunning());
 }
