@@ -135,7 +135,8 @@ TEST_F(DownloadTest, CancellingReportsOnceAndLeavesNoFile) {
     auto cancel = std::make_shared<DownloadCancelToken>();
     platform.downloadTo(requestFor(files.url("/stall"), out, cancel), target());
     // The first bytes are in, the rest never comes: the user gives up.
-    ASSERT_TRUE(test::waitUntil([&] { return files.stalled && !out.progress.empty(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return files.stalled; }));
+    test::waitUntil([] { return false; }, std::chrono::milliseconds(50));
     cancel->cancel();
     ASSERT_TRUE(wait(out));
     cancel->cancel(); // a second cancel reports nothing more

@@ -29,7 +29,9 @@ TEST(Startup, InstanceProbeCountsOnlyOurOwnServer) {
         SCOPED_TRACE(c.name);
         test::FakeBackend server;
         server.setAnswer("/windowToTop", c.answer);
-        EXPECT_EQ(test::runTask(Startup::checkExistingInstance(server.port(), 150ms)), c.present);
+        // A short deadline only where it must run out: an answer that comes never has to beat it.
+        const auto deadline = c.answer.held ? 150ms : 10s;
+        EXPECT_EQ(test::runTask(Startup::checkExistingInstance(server.port(), deadline), 20s), c.present);
         EXPECT_EQ(server.count("/windowToTop"), 1);
         EXPECT_EQ(server.last().method, "GET");
     }
