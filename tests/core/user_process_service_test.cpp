@@ -228,11 +228,12 @@ TEST_F(UserProcessServiceTest, SignedOutStartsNothingAndFailuresAreOnlyReported)
     EXPECT_TRUE(monitor->isRunning());
     EXPECT_EQ(monitor->watched().size(), 1u);
 
-    // A refused report is printed and the next tick tries again.
+    // A refused report is printed and the next tick tries again. (Reports may overlap on a slow
+    // machine: a count of arrived requests says nothing about answers handled.)
     backend.setAnswer("/userProcess/subProcess", FakeAnswer::envelope(520, "busy"));
-    const int before = reports();
-    ASSERT_TRUE(test::waitUntil([&] { return reports() >= before + 2; }));
-    EXPECT_TRUE(diag.contains("上传进程信息失败: "));
+    ASSERT_TRUE(test::waitUntil([&] { return diag.contains("上传进程信息失败: "); }));
+    const int refused = reports();
+    ASSERT_TRUE(test::waitUntil([&] { return reports() > refused; }));
     EXPECT_TRUE(monitor->isRunning());
 
     // A process list that cannot be read fails that one report.

@@ -18,6 +18,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Every step of one full countdown, as countdownChanged reports them: 60, 59, … 0.
+std::vector<int> wholeCountdown() {
+    std::vector<int> steps;
+    for (int s = VerifyCodeInput::kCountdownSeconds; s >= 0; --s)
+        steps.push_back(s);
+    return steps;
+}
+
 // Lets a test decide when and how the host's send operation ends.
 class Gate : public QObject {
     Q_OBJECT
@@ -90,10 +98,7 @@ TEST_F(VerifyCodeTest, CountdownStartsOnlyAfterASuccessfulSend) {
     EXPECT_TRUE(input->isSendReady());
     EXPECT_EQ(clock.pendingSleeps(), 0);
 
-    std::vector<int> expected;
-    for (int s = 60; s >= 0; --s)
-        expected.push_back(s);
-    EXPECT_EQ(seconds, expected);
+    EXPECT_EQ(seconds, wholeCountdown());
     ASSERT_EQ(labels.size(), 61);
     EXPECT_EQ(labels.front(), "60s"); // shown at once, before the first wait
     EXPECT_EQ(labels[1], "59s");
@@ -150,10 +155,7 @@ TEST_F(VerifyCodeTest, SecondPressWhileSendingStartsASecondOperationAndOneCountd
     clock.advance(59s);
     EXPECT_TRUE(input->isSendReady());
     EXPECT_EQ(clock.pendingSleeps(), 0);
-    std::vector<int> expected;
-    for (int s = 60; s >= 0; --s)
-        expected.push_back(s);
-    EXPECT_EQ(seconds, expected);
+    EXPECT_EQ(seconds, wholeCountdown());
 }
 
 TEST_F(VerifyCodeTest, RemovedDuringTheCountdownStopsCounting) {
