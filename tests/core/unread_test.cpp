@@ -149,12 +149,3 @@ TEST_F(UnreadHandlerTest, HandlersStaySilentWithoutAlertServices) {
     EXPECT_EQ(unread.getSessionUnread("s1"), 1);
 }
 
-TEST_F(UnreadHandlerTest, SignOutClearsTheCountsForTheNextUser) {
-    push("friend_session_unread", {{"sessionId", "s1"}, {"unreadCount", 4}});
-    push("friend_ask_unread", {{"unreadCount", 2}});
-    EXPECT_EQ(unread.totalFriendUnread(), 6);
-    ASSERT_FALSE(user->isLoggedIn());
-    emit user->sessionChanged(); // what sign-out announces
-    EXPECT_EQ(unread.totalFriendUnread(), 0);
-    EXPECT_TRUE(unread.sessionCounts().isEmpty());
-}

@@ -31,6 +31,7 @@ inline const QString serverStartFailed = QStringLiteral("HTTP服务器启动失�
 inline const QString saveFileTitle = QStringLiteral("保存文件");
 inline const QString downloadCancelled = QStringLiteral("下载已取消");
 inline const QString downloadUnsupportedAddress = QStringLiteral("不支持的下载地址");
+inline const QString downloadStalled = QStringLiteral("下载超时：%1 秒内没有收到数据");
 
 } // namespace orvo::platform_texts
 
