@@ -338,16 +338,14 @@ QCoro::Task<HttpResponse> HttpClient::run(QByteArray verb, QNetworkRequest reque
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (tooLarge)
         throw AnswerTooLarge(status.toInt(), limit);
-    if (expiry == Expiry::None) {
-        body += reply->read(limit + 1 - body.size());
-        if (body.size() > limit)
-            throw AnswerTooLarge(status.toInt(), limit);
-    }
     // Content, protocol and server errors still carry an answer; lower codes mean the transport failed.
     const bool transportFailure = error != QNetworkReply::NoError && (error < 200 || !status.isValid());
     if (transportFailure)
         throw HttpError(transportText(error, expiry, reply->errorString()), error, requestSent,
                         expiry != Expiry::None);
+    body += reply->read(limit + 1 - body.size());
+    if (body.size() > limit)
+        throw AnswerTooLarge(status.toInt(), limit);
 
     HttpResponse response;
     response.status = status.toInt();
