@@ -26,9 +26,7 @@ public:
     // Guards a continuation by the owner's life alone.
     explicit Guard(T* owner) : m_owner(owner) {}
 
-    bool valid() const {
-        return !m_owner.isNull() && (!m_generation || m_generation->isCurrent(m_ticket));
-    }
+    bool valid() const { return !m_owner.isNull() && (!m_generation || m_generation->isCurrent(m_ticket)); }
     explicit operator bool() const { return valid(); }
     T* get() const { return m_owner.data(); }
 

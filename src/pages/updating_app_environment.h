@@ -28,8 +28,8 @@ struct UpdatingAppEnvironment {
     // Asks a question over `screen`; true when confirmed. Empty: the kit's confirm dialog.
     std::function<QCoro::Task<bool>(QWidget* screen, QString title, QString content, ConfirmDialogOptions)>
         ask;
-    QString ownExecutable;             // started anew by the failure dialog's retry
-    QString currentVersion;            // empty while unknown
+    QString ownExecutable;  // started anew by the failure dialog's retry
+    QString currentVersion; // empty while unknown
     std::chrono::milliseconds stallTimeout{15000};
     std::chrono::milliseconds speedInterval{1000};
     const Clock* clock = nullptr; // times the speed samples

@@ -133,7 +133,8 @@ QCoro::Task<Json> ApiService::post(QString path, Json body, Feedback feedback) {
     co_return co_await executeWithRetry(Kind::Post, std::move(url), std::move(bytes), feedback);
 }
 
-QNetworkRequest ApiService::makeRequest(const QUrl& url, Kind kind, const std::optional<QString>& token) const {
+QNetworkRequest ApiService::makeRequest(const QUrl& url, Kind kind,
+                                        const std::optional<QString>& token) const {
     QNetworkRequest request(url);
     request.setRawHeader("Content-Type", kind == Kind::Post
                                              ? QByteArrayLiteral("application/json; charset=utf-8")
@@ -163,8 +164,9 @@ QCoro::Task<Json> ApiService::send(Kind kind, QUrl url, QByteArray body, QDeadli
     setRequestDeadline(request, deadline);
     HttpResponse response;
     try {
-        response = co_await m_client.send(kind == Kind::Post ? QByteArrayLiteral("POST") : QByteArrayLiteral("GET"),
-                                          std::move(request), std::move(body));
+        response =
+            co_await m_client.send(kind == Kind::Post ? QByteArrayLiteral("POST") : QByteArrayLiteral("GET"),
+                                   std::move(request), std::move(body));
     } catch (const AnswerTooLarge& e) {
         diag(QStringLiteral("接口应答格式错误: ") + QString::fromUtf8(e.what()));
         throw MalformedAnswer(e.httpStatus(), e.what());

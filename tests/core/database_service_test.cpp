@@ -114,7 +114,8 @@ TEST_F(DatabaseTest, DeletingAChannelDeletesItsGroupsAndSubChannels) {
         runTask(api().insert("channel", {{"id", id}, {"name", "频道"}}));
     runTask(api().insert("channel_group", {{"id", "g1"}, {"channelId", "c1"}, {"name", "文字"}}));
     runTask(api().insert("channel_group", {{"id", "g2"}, {"channelId", "c2"}, {"name", "文字"}}));
-    runTask(api().insert("channel_son", {{"id", "x1"}, {"groupId", "g1"}, {"name", "大厅"}, {"type", "text"}}));
+    runTask(
+        api().insert("channel_son", {{"id", "x1"}, {"groupId", "g1"}, {"name", "大厅"}, {"type", "text"}}));
     EXPECT_EQ(runTask(api().deleteRows("channel", "id = ?", {"c1"})), 1);
     const auto groups = runTask(api().query("channel_group"));
     ASSERT_EQ(groups.size(), 1);

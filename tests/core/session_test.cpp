@@ -39,7 +39,8 @@ protected:
         // The offscreen platform shows no icon anywhere, so a pretended tray is harmless there.
         options.trayAvailable = [] { return QGuiApplication::platformName() == QLatin1String("offscreen"); };
         options.blinkInterval = 5ms;
-        tray = &ctx->provide<TrayService>(std::make_unique<TrayService>(ctx.context(), *host, std::move(options)));
+        tray = &ctx->provide<TrayService>(
+            std::make_unique<TrayService>(ctx.context(), *host, std::move(options)));
         tray->setWindowHooks(TrayService::WindowHooks::forWidget(&window));
         tray->initSystemTray();
         messages = &ctx->provide<TrayMessageService>(

@@ -148,4 +148,3 @@ TEST_F(UnreadHandlerTest, HandlersStaySilentWithoutAlertServices) {
          {{"sessionId", "s1"}, {"user", {{"nickname", "n"}}}, {"contentParse", "c"}, {"unreadCount", 1}});
     EXPECT_EQ(unread.getSessionUnread("s1"), 1);
 }
-

@@ -18,8 +18,8 @@ Json entriesJson(const std::vector<ProcessSubmitData>& entries) {
 
 QCoro::Task<> UserProcessApi::submitProcess(std::vector<ProcessSubmitData> entries) {
     // Background work every 30 s: a failure is the caller's diagnostic line, never a toast.
-    return discardBody(
-        m_api.post(QStringLiteral("/userProcess/subProcess"), entriesJson(entries), ApiService::Feedback::Quiet));
+    return discardBody(m_api.post(QStringLiteral("/userProcess/subProcess"), entriesJson(entries),
+                                  ApiService::Feedback::Quiet));
 }
 
 } // namespace orvo

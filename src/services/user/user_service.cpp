@@ -1,8 +1,8 @@
 #include "services/user/user_service.h"
 
 #include "app/app_context.h"
-#include "foundation/clock.h"
 #include "foundation/async.h"
+#include "foundation/clock.h"
 #include "foundation/diag.h"
 #include "foundation/preferences.h"
 #include "os/secret_store.h"
@@ -92,6 +92,11 @@ QCoro::Task<> UserService::saveUserInfo(Json loginAnswer) {
     record["token"] = token;
     const User user = User::fromJson(record, m_context.clock().now());
 
+    // The token first: a sign-in whose token cannot be stored leaves no session half set.
+    QPointer<UserService> self(this);
+    co_await m_context.get<SecretStore>().write(kTokenKey, token);
+    if (!self)
+        co_return;
     m_user = user;
     m_token = token;
     m_userId = user.id;
@@ -99,9 +104,6 @@ QCoro::Task<> UserService::saveUserInfo(Json loginAnswer) {
     // Each step below belongs to this sign-in: a sign-out (or another sign-in) meanwhile ends it.
     const SessionGuard<UserService> guard(this, m_context.session());
     storeUser(user);
-    co_await m_context.get<SecretStore>().write(kTokenKey, token);
-    if (!guard)
-        co_return;
     emit sessionChanged();
     emit userChanged();
 

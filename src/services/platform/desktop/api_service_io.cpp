@@ -117,7 +117,8 @@ QDeadlineTimer deadlineAfter(std::chrono::milliseconds limit) {
 }
 
 void setRequestDeadline(QNetworkRequest& request, QDeadlineTimer deadline) {
-    request.setAttribute(kDeadlineAttribute, deadline.isForever() ? QVariant() : QVariant(deadline.deadline()));
+    request.setAttribute(kDeadlineAttribute,
+                         deadline.isForever() ? QVariant() : QVariant(deadline.deadline()));
 }
 
 std::optional<QDeadlineTimer> requestDeadline(const QNetworkRequest& request) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QNetworkReply>
@@ -150,8 +150,8 @@ private:
     HttpClientSettings m_settings;
     std::shared_ptr<QNetworkAccessManager> m_manager;
     struct SlotWait;
-    QHash<QString, int> m_active;                     // host → requests in flight
-    QHash<QString, std::deque<SlotWait*>> m_waiting;  // host → requests waiting for a slot
+    QHash<QString, int> m_active;                    // host → requests in flight
+    QHash<QString, std::deque<SlotWait*>> m_waiting; // host → requests waiting for a slot
     int m_inFlightTotal = 0;
     int m_rebuilds = 0;
 };
