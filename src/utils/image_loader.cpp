@@ -61,7 +61,10 @@ bool tooManyPixels(QSize size, qint64 maxPixels) {
 }
 
 QString tooManyPixelsError(QSize size, qint64 maxPixels) {
-    return QString::fromLatin1("%1 × %2 is more than %3 pixels").arg(size.width()).arg(size.height()).arg(maxPixels);
+    return QString::fromLatin1("%1 x %2 is more than %3 pixels")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(maxPixels);
 }
 
 // The largest centred part of `source` in the proportions of `target`: what covers the target
@@ -90,8 +93,9 @@ Decoded decodeSvg(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode,
         // Drawn to cover the target and cut by the image's edges in the same pass.
         target = size;
         const QSizeF covering = QSizeF(natural).scaled(QSizeF(size), Qt::KeepAspectRatioByExpanding);
-        drawn = QRectF(QPointF((size.width() - covering.width()) / 2, (size.height() - covering.height()) / 2),
-                       covering);
+        drawn =
+            QRectF(QPointF((size.width() - covering.width()) / 2, (size.height() - covering.height()) / 2),
+                   covering);
     } else {
         target = natural.scaled(size, mode);
     }
@@ -147,7 +151,8 @@ Decoded decodeRaster(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mo
 }
 
 Decoded decode(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode, Limits limits) {
-    return looksLikeSvg(bytes) ? decodeSvg(bytes, size, mode, limits) : decodeRaster(bytes, size, mode, limits);
+    return looksLikeSvg(bytes) ? decodeSvg(bytes, size, mode, limits)
+                               : decodeRaster(bytes, size, mode, limits);
 }
 
 struct FileBytes {
@@ -294,8 +299,8 @@ QCoro::Task<QByteArray> ImageLoader::encodedBytes(ImageSource source) {
     const std::shared_ptr<bool> alive = m_alive;
     QFuture<QByteArray> future =
         joinOrStart(m_fetching, key, [&](std::shared_ptr<QPromise<QByteArray>> promise) {
-            [](ImageLoader* self, ImageSource source, QString key, std::shared_ptr<QPromise<QByteArray>> promise,
-               std::shared_ptr<bool> alive) -> QCoro::Task<> {
+            [](ImageLoader* self, ImageSource source, QString key,
+               std::shared_ptr<QPromise<QByteArray>> promise, std::shared_ptr<bool> alive) -> QCoro::Task<> {
                 try {
                     // Arguments are made before each co_await: g++ 12 destroys temporaries of a
                     // conditional expression inside a co_await operand twice.

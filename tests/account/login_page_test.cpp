@@ -174,7 +174,8 @@ TEST_F(LoginPageTest, RefusedOrEmptyAnswerKeepsTheFieldsAndSignsNobodyIn) {
         clickLogin();
         ASSERT_TRUE(waitUntil([&] { return !login->isLoading(); }));
         ASSERT_EQ(ctx.toasts().errors().size(), 1);
-        EXPECT_TRUE(ctx.toasts().errors()[0].startsWith(QString::fromUtf8(c.error))) << ctx.toasts().errors()[0].toStdString();
+        EXPECT_TRUE(ctx.toasts().errors()[0].startsWith(QString::fromUtf8(c.error)))
+            << ctx.toasts().errors()[0].toStdString();
         EXPECT_FALSE(UserService::instance().isLoggedIn());
         EXPECT_TRUE(navigator->locations.isEmpty());
         EXPECT_EQ(login->passwordField()->text(), "secret-pw");

@@ -42,13 +42,14 @@ TEST(HostileJson, DeepNestingFailsCleanlyAtEveryEntry) {
     PushDispatcher push;
     int delivered = 0;
     push.addListener("chat_new_msg", [&](const Json&) { ++delivered; });
-    EXPECT_EQ(push.handleTextFrame(QString::fromLatin1(R"({"type":"chat_new_msg","body":{"x":)" + deep + "}}")),
-              PushDispatcher::FrameOutcome::Malformed);
+    EXPECT_EQ(
+        push.handleTextFrame(QString::fromLatin1(R"({"type":"chat_new_msg","body":{"x":)" + deep + "}}")),
+        PushDispatcher::FrameOutcome::Malformed);
     EXPECT_EQ(delivered, 0);
 
-    EXPECT_FALSE(DeltaDocument::tryFromText(
-                     QString::fromLatin1(R"([{"insert":"a","attributes":{"x":)" + deep + "}}]"))
-                     .has_value());
+    EXPECT_FALSE(
+        DeltaDocument::tryFromText(QString::fromLatin1(R"([{"insert":"a","attributes":{"x":)" + deep + "}}]"))
+            .has_value());
 
     // The loopback endpoint's body cap still holds 32,768 levels.
     SilentHost host;

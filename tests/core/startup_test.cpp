@@ -110,9 +110,8 @@ TEST(Startup, TheLockIsHeldWhileTheClientRunsAndTakenOverFromADeadOne) {
     ASSERT_TRUE(gone.waitForFinished(5000));
     QFile stale(QDir(folder).filePath(QStringLiteral("orvo.lock")));
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
-    stale.write(QByteArray::number(deadPid) + "\n" +
-                QCoreApplication::applicationName().toUtf8() + "\n" + QSysInfo::machineHostName().toUtf8() +
-                "\n");
+    stale.write(QByteArray::number(deadPid) + "\n" + QCoreApplication::applicationName().toUtf8() + "\n" +
+                QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
     InstanceLock next(folder);
     EXPECT_TRUE(next.tryAcquire());

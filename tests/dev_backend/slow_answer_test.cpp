@@ -34,8 +34,8 @@ public:
         auto socket = std::make_unique<QTcpSocket>();
         socket->connectToHost(QHostAddress::LocalHost, m_port);
         socket->write(method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_port) +
-                      "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
-                      "\r\n\r\n" + body);
+                      "\r\nContent-Type: application/json\r\nContent-Length: " +
+                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
         return socket;
     }
     // The whole answer (head and the body its Content-Length gives), empty when none came.
@@ -46,7 +46,8 @@ public:
             if (end < 0)
                 return false;
             const qsizetype at = in.toLower().indexOf("content-length: ");
-            const qsizetype length = at < 0 ? 0 : in.mid(at + 16, in.indexOf('\r', at) - at - 16).toLongLong();
+            const qsizetype length =
+                at < 0 ? 0 : in.mid(at + 16, in.indexOf('\r', at) - at - 16).toLongLong();
             return in.size() >= end + 4 + length;
         };
         orvo::test::waitUntil([&] {
@@ -74,12 +75,14 @@ TEST(DevBackend, ACallerThatHangsUpDuringASlowAnswerLeavesTheBackendRunning) {
     // Slow enough that the caller is long gone before the answer is due (about 300 ms).
     const QByteArray slow = R"({"path":"/sysVersion/checkUpdate","bytesPerSecond":)" +
                             QByteArray::number(qMax<qsizetype>(1, bodyBytes * 1000 / 300)) + "}";
-    ASSERT_TRUE(DevBackendProgram::answer(*backend.send("POST", "/dev/slow", slow)).startsWith("HTTP/1.1 200"));
+    ASSERT_TRUE(
+        DevBackendProgram::answer(*backend.send("POST", "/dev/slow", slow)).startsWith("HTTP/1.1 200"));
 
     auto leaving = backend.send("GET", kCheck);
     ASSERT_TRUE(leaving->waitForBytesWritten(2000));
     // A later request answered means the leaving one was read and its slow answer is pending.
-    ASSERT_TRUE(DevBackendProgram::answer(*backend.send("POST", "/dev/slow", slow)).startsWith("HTTP/1.1 200"));
+    ASSERT_TRUE(
+        DevBackendProgram::answer(*backend.send("POST", "/dev/slow", slow)).startsWith("HTTP/1.1 200"));
     leaving->abort();
 
     // A second slow answer, asked for after the first, comes after the first was due.

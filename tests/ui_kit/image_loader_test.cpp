@@ -34,8 +34,9 @@ const QByteArray kSvg = R"(<?xml version="1.0"?>
 </svg>)";
 
 QByteArray svgOfSize(int width, int height) {
-    return QStringLiteral(R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%2" viewBox="0 0 %1 %2">)"
-                          R"(<rect width="%1" height="%2" fill="#0000ff"/></svg>)")
+    return QStringLiteral(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%2" viewBox="0 0 %1 %2">)"
+               R"(<rect width="%1" height="%2" fill="#0000ff"/></svg>)")
         .arg(width)
         .arg(height)
         .toUtf8();
@@ -254,7 +255,8 @@ TEST_F(ImageLoaderTest, CoverComesBackAtTheTargetSizeWhateverTheProportions) {
         EXPECT_EQ(image.pixelColor(c.size.width() / 2, c.size.height() / 2), c.centre);
     }
     // The cut is the centre: nothing of the red and blue bands is left at the edges.
-    const QImage square = runTask(loader.load(server.url("/bands.png"), {50, 50}, Qt::KeepAspectRatioByExpanding));
+    const QImage square =
+        runTask(loader.load(server.url("/bands.png"), {50, 50}, Qt::KeepAspectRatioByExpanding));
     EXPECT_EQ(square.pixelColor(0, 25), QColor(Qt::green));
     EXPECT_EQ(square.pixelColor(49, 25), QColor(Qt::green));
 }
@@ -265,9 +267,9 @@ TEST_F(ImageLoaderTest, PicturesOverThePixelLimitAreRefusedBeforeDecoding) {
         QSize size;
         qint64 maxPixels;
     } cases[] = {
-        {"/huge.bmp", {}, 32LL * 1024 * 1024},  // the header alone says it is too large
+        {"/huge.bmp", {}, 32LL * 1024 * 1024}, // the header alone says it is too large
         {"/huge.bmp", {88, 88}, 32LL * 1024 * 1024},
-        {"/huge.svg", {}, 32LL * 1024 * 1024},  // drawn at its natural size
+        {"/huge.svg", {}, 32LL * 1024 * 1024}, // drawn at its natural size
         {"/a.png", {}, 100 * 50 - 1},
     };
     for (const Case& c : cases) {
@@ -294,8 +296,9 @@ TEST_F(ImageLoaderTest, LocalFilesAndAssets) {
     file.write(png({30, 30}, Qt::blue));
     file.close();
     EXPECT_EQ(runTask(loader.load(ImageSource::localFile(path))).size(), QSize(30, 30));
-    EXPECT_EQ(runTask(loader.load(ImageSource::localFile(QUrl::fromLocalFile(path).toString()), {10, 10})).size(),
-              QSize(10, 10));
+    EXPECT_EQ(
+        runTask(loader.load(ImageSource::localFile(QUrl::fromLocalFile(path).toString()), {10, 10})).size(),
+        QSize(10, 10));
     EXPECT_EQ(runTask(loader.load(ImageSource::localFile("file://" + path), {12, 12})).pixelColor(5, 5),
               QColor(Qt::blue));
     EXPECT_THROW(runTask(loader.load(ImageSource::localFile(QDir(dir.path()).filePath("missing.png")))),
@@ -307,7 +310,8 @@ TEST_F(ImageLoaderTest, LocalFilesAndAssets) {
     svg.write(kSvg);
     svg.close();
     loader.setAssetRoot(dir.path());
-    EXPECT_EQ(runTask(loader.load(ImageSource::asset("assets/images/logo.svg"), {5, 10})).size(), QSize(5, 10));
+    EXPECT_EQ(runTask(loader.load(ImageSource::asset("assets/images/logo.svg"), {5, 10})).size(),
+              QSize(5, 10));
 }
 
 TEST_F(ImageLoaderTest, FailuresAreReportedAndNotCached) {

@@ -235,8 +235,9 @@ void buildDataTable(GalleryWindow& window) {
 void buildPreviewAndPicker(GalleryWindow& window) {
     QBoxLayout* row = window.addSection(QStringLiteral("图片预览与选择 ImagePreview / ImagePickerDialog"));
     auto* preview = new QPushButton(QStringLiteral("打开图片预览"));
-    QObject::connect(preview, &QPushButton::clicked, &window,
-                     [&window] { ImagePreview::showImage(&window, ImageSource::localFile(samplePicture())); });
+    QObject::connect(preview, &QPushButton::clicked, &window, [&window] {
+        ImagePreview::showImage(&window, ImageSource::localFile(samplePicture()));
+    });
     row->addWidget(preview);
     struct Use {
         const char* label;

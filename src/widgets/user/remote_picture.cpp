@@ -45,7 +45,8 @@ void RemotePicture::clear() {
     emit changed();
 }
 
-QCoro::Task<> RemotePicture::run(ImageSource source, QSize size, Qt::AspectRatioMode mode, std::uint64_t ticket) {
+QCoro::Task<> RemotePicture::run(ImageSource source, QSize size, Qt::AspectRatioMode mode,
+                                 std::uint64_t ticket) {
     QPointer<RemotePicture> self(this);
     QImage image;
     try {

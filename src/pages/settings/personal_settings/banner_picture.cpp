@@ -31,8 +31,8 @@ void BannerPicture::setSource(const QString& source) {
     m_source = source;
     const qreal dpr = devicePixelRatioF();
     // An empty source fails at once and shows the failed look.
-    const ImageSource picture = source == personal_texts::kBannerPlaceholder ? ImageSource::asset(source)
-                                                                             : ImageSource::web(source);
+    const ImageSource picture =
+        source == personal_texts::kBannerPlaceholder ? ImageSource::asset(source) : ImageSource::web(source);
     m_picture->load(picture, QSize(int(std::ceil(kWidth * dpr)), int(std::ceil(kHeight * dpr))));
     update();
 }
