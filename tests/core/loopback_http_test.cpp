@@ -4,6 +4,7 @@
 #include "services/platform/desktop/http_service.h"
 #include "services/platform/texts.h"
 #include "support/fake_os.h"
+#include "support/http_answer.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 
@@ -98,15 +99,7 @@ protected:
         QObject::connect(&socket, &QTcpSocket::readyRead, [&] { in += socket.readAll(); });
         test::waitUntil([&] {
             in += socket.readAll();
-            const qsizetype end = in.indexOf("\r\n\r\n");
-            if (socket.state() == QAbstractSocket::UnconnectedState)
-                return true;
-            if (end < 0)
-                return false;
-            const qsizetype at = in.toLower().indexOf("content-length: ");
-            const qsizetype length =
-                at < 0 ? 0 : in.mid(at + 16, in.indexOf('\r', at) - at - 16).toLongLong();
-            return in.size() >= end + 4 + length;
+            return socket.state() == QAbstractSocket::UnconnectedState || test::isCompleteHttpAnswer(in);
         });
         Reply r;
         const qsizetype end = in.indexOf("\r\n\r\n");

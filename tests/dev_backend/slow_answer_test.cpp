@@ -1,4 +1,5 @@
 // The development backend as the demo and the benchmarks run it: its own program on loopback.
+#include "support/http_answer.h"
 #include "support/run_task.h"
 
 #include <QProcess>
@@ -41,20 +42,12 @@ public:
     // The whole answer (head and the body its Content-Length gives), empty when none came.
     static QByteArray answer(QTcpSocket& socket) {
         QByteArray in;
-        auto complete = [&] {
-            const qsizetype end = in.indexOf("\r\n\r\n");
-            if (end < 0)
-                return false;
-            const qsizetype at = in.toLower().indexOf("content-length: ");
-            const qsizetype length =
-                at < 0 ? 0 : in.mid(at + 16, in.indexOf('\r', at) - at - 16).toLongLong();
-            return in.size() >= end + 4 + length;
-        };
         orvo::test::waitUntil([&] {
             in += socket.readAll();
-            return complete() || socket.state() == QAbstractSocket::UnconnectedState;
+            return orvo::test::isCompleteHttpAnswer(in) ||
+                   socket.state() == QAbstractSocket::UnconnectedState;
         });
-        return complete() ? in : QByteArray();
+        return orvo::test::isCompleteHttpAnswer(in) ? in : QByteArray();
     }
 
 private:

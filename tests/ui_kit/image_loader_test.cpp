@@ -28,6 +28,15 @@ QByteArray png(QSize size, QColor color) {
     return bytes;
 }
 
+// A blue PNG of 30 × 30 written to `dir`; its path.
+QString writeBluePng(const QTemporaryDir& dir, const QString& name) {
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(png({30, 30}, Qt::blue));
+    return path;
+}
+
 const QByteArray kSvg = R"(<?xml version="1.0"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="10" height="20" viewBox="0 0 10 20">
   <rect width="10" height="20" fill="#00ff00"/>
@@ -206,11 +215,7 @@ TEST(ImageSource, EachKindTakesOnlyItsOwnTexts) {
 
 TEST_F(ImageLoaderTest, AnAddressThatIsNoWebAddressIsNeverRead) {
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath("a.png");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(png({30, 30}, Qt::blue));
-    file.close();
+    const QString path = writeBluePng(dir, "a.png");
     for (const QString& address : {path, QUrl::fromLocalFile(path).toString(), QStringLiteral("/dev/zero")}) {
         SCOPED_TRACE(address.toStdString());
         EXPECT_THROW(runTask(loader.load(ImageSource::web(address))), ImageLoadError);
@@ -290,11 +295,7 @@ TEST_F(ImageLoaderTest, PicturesOverThePixelLimitAreRefusedBeforeDecoding) {
 
 TEST_F(ImageLoaderTest, LocalFilesAndAssets) {
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath("pasted image.png");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(png({30, 30}, Qt::blue));
-    file.close();
+    const QString path = writeBluePng(dir, "pasted image.png");
     EXPECT_EQ(runTask(loader.load(ImageSource::localFile(path))).size(), QSize(30, 30));
     EXPECT_EQ(
         runTask(loader.load(ImageSource::localFile(QUrl::fromLocalFile(path).toString()), {10, 10})).size(),
