@@ -106,6 +106,13 @@ TEST_F(UnreadHandlerTest, SessionUnreadNeedsBothKeys) {
     EXPECT_EQ(unread.sessionCounts().size(), 1);
 }
 
+TEST_F(UnreadHandlerTest, HugeCountsAddUpWithoutWrapping) {
+    for (const char* session : {"s1", "s2", "s3"})
+        push("friend_session_unread", {{"sessionId", session}, {"unreadCount", 2147483647}});
+    push("friend_ask_unread", {{"unreadCount", 2147483647}});
+    EXPECT_EQ(unread.totalFriendUnread(), std::numeric_limits<int>::max());
+}
+
 TEST_F(UnreadHandlerTest, FriendRequestsPlayTheSoundOnlyWhenTheyGrow) {
     push("friend_ask_unread", {{"unreadCount", 2}});
     EXPECT_EQ(unread.friendRequestUnread(), 2);
