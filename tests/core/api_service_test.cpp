@@ -414,12 +414,13 @@ TEST_F(ApiServiceTest, AnUnauthorizedAnswerToAnEarlierSessionEndsNothing) {
     api();
     test::runTask(signIn("tok-a"));
     auto& nav = ctx->provide<Navigator>(std::make_unique<RecordingNavigator>(ctx->get<UserService>()));
-    backend.enqueue("/me", FakeAnswer::envelope(401, "登录已过期").after(150ms));
+    backend.enqueue("/me", FakeAnswer::envelope(401, "登录已过期").heldBack());
     QCoro::Task<Json> late = api().get("/me");
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/me") == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     // A signs out and B signs in while A's request is still out.
     test::runTask(ctx->get<UserService>().logout());
     test::runTask(signIn("tok-b"));
+    backend.releaseHeld();
     EXPECT_THROW(test::runTask(std::move(late)), ApiException);
     EXPECT_EQ(ctx->get<UserService>().getToken(), "tok-b");
     EXPECT_EQ(nav.location, "/friend");

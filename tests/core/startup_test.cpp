@@ -63,7 +63,7 @@ TEST(Startup, ASecondInstanceNeverRunsBesideTheFirst) {
         std::optional<FakeAnswer> answer;
     } cases[] = {
         {"raised", FakeAnswer::raw(200, "application/json", R"({"success":true,"message":"ok"})")},
-        {"endpoint hangs", FakeAnswer::raw(200, "application/json", R"({"success":true})").after(3s)},
+        {"endpoint hangs", FakeAnswer::raw(200, "application/json", R"({"success":true})").heldBack()},
         {"endpoint down", std::nullopt},
     };
     for (const Case& c : cases) {

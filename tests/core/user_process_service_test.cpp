@@ -251,9 +251,9 @@ TEST_F(UserProcessServiceTest, FailingReportsPrintALineEachAndNeverAToast) {
 
     test::runTask(monitor->startMonitoring());
     backend.setAnswer("/userProcess/subProcess", FakeAnswer::envelope(500, "服务异常"));
-    const int before = reports();
-    ASSERT_TRUE(test::waitUntil([&] { return reports() >= before + 3; }));
-    EXPECT_GE(diag.lines().filter("上传进程信息失败: 服务异常").size(), 2);
+    // Counted by the lines printed, not by requests sent: reports overlap on a slow machine.
+    ASSERT_TRUE(
+        test::waitUntil([&] { return diag.lines().filter("上传进程信息失败: 服务异常").size() >= 2; }));
     EXPECT_TRUE(ctx.toasts().all().empty());
     monitor->stopMonitoring();
 }
