@@ -194,8 +194,8 @@ QStringList AppTheme::fontFamilies() {
 
 void AppTheme::loadBundledFonts(const QString& folder) {
     const QDir dir(folder);
-    const QStringList files =
-        dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf")}, QDir::Files);
+    const QStringList files = dir.entryList(
+        {QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf")}, QDir::Files);
     for (const QString& name : files) {
         if (QFontDatabase::addApplicationFont(dir.filePath(name)) < 0)
             diag(QStringLiteral("字体加载失败: ") + name);
