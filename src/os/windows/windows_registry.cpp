@@ -8,6 +8,21 @@ RegistryRoot rootOf(RegistryHive hive) {
     return hive == RegistryHive::LocalMachine ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser;
 }
 
+// Opens the key with set-and-query access and runs `change` on it: the status of whichever fails.
+template <typename Change>
+RegistryStatus changeValue(const Bound<win::Registry>& registry, RegistryHive hive, const std::wstring& key,
+                           Change change) {
+    if (!registry) {
+        return {registry.code()};
+    }
+    long status = 0;
+    const auto opened = registry->open(rootOf(hive), key, win::Registry::kQuerySetAccess, &status);
+    if (!opened) {
+        return {status};
+    }
+    return {change(*opened)};
+}
+
 } // namespace
 
 WindowsRegistry::WindowsRegistry(Bound<win::Registry> registry) : registry_(std::move(registry)) {}
@@ -31,28 +46,14 @@ std::optional<std::wstring> WindowsRegistry::readString(RegistryHive hive, const
 
 RegistryStatus WindowsRegistry::writeString(RegistryHive hive, const std::wstring& key,
                                             const std::wstring& value, const std::wstring& data) {
-    if (!registry_) {
-        return {registry_.code()};
-    }
-    long status = 0;
-    const auto opened = registry_->open(rootOf(hive), key, win::Registry::kQuerySetAccess, &status);
-    if (!opened) {
-        return {status};
-    }
-    return {opened->writeString(value, data)};
+    return changeValue(registry_, hive, key,
+                       [&](const win::Registry::Key& opened) { return opened.writeString(value, data); });
 }
 
 RegistryStatus WindowsRegistry::deleteValue(RegistryHive hive, const std::wstring& key,
                                             const std::wstring& value) {
-    if (!registry_) {
-        return {registry_.code()};
-    }
-    long status = 0;
-    const auto opened = registry_->open(rootOf(hive), key, win::Registry::kQuerySetAccess, &status);
-    if (!opened) {
-        return {status};
-    }
-    return {opened->deleteValue(value)};
+    return changeValue(registry_, hive, key,
+                       [&](const win::Registry::Key& opened) { return opened.deleteValue(value); });
 }
 
 RegistrySubkeys WindowsRegistry::listSubkeys(RegistryHive hive, const std::wstring& key,
