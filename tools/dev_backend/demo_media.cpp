@@ -228,6 +228,7 @@ void drawing(QPainter& p, const QSizeF& size, const QString& seed) {
     for (int i = 0; i < 2; ++i) {
         const QPointF c(w * (0.25 + 0.35 * i), h * (0.18 + 0.1 * i));
         QPainterPath cloud;
+        cloud.setFillRule(Qt::WindingFill);
         cloud.addEllipse(c, w * 0.07, h * 0.06);
         cloud.addEllipse(c + QPointF(w * 0.06, h * 0.02), w * 0.06, h * 0.05);
         cloud.addEllipse(c - QPointF(w * 0.06, -h * 0.02), w * 0.05, h * 0.04);

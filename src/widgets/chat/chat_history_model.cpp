@@ -12,11 +12,17 @@ const ChatMessage& messageAt(const QList<ChatMessage>& newestFirst, qsizetype ol
     return newestFirst[newestFirst.size() - 1 - oldestFirst];
 }
 
-// Everything a row draws from its message is the same. Copies made with copyWith, and lists the
-// host edited around a record, share the content list, so the common case compares no content.
+// Copies of one record share their texts and lists, so the common case compares no characters.
+bool same(const QString& a, const QString& b) {
+    return a.isSharedWith(b) || a == b;
+}
+
+// Everything a row draws from its message is the same.
 bool sameMessage(const ChatMessage& a, const ChatMessage& b) {
-    return a.id == b.id && a.loading == b.loading && a.errorMsg == b.errorMsg && a.userId == b.userId &&
-           a.nickname == b.nickname && a.headPortrait == b.headPortrait && a.createTime == b.createTime &&
+    return same(a.id, b.id) && a.loading == b.loading && same(a.errorMsg, b.errorMsg) &&
+           same(a.userId, b.userId) && same(a.nickname, b.nickname) &&
+           a.headPortrait.has_value() == b.headPortrait.has_value() &&
+           (!a.headPortrait || same(*a.headPortrait, *b.headPortrait)) && a.createTime == b.createTime &&
            (a.messages.isSharedWith(b.messages) || a.messages == b.messages);
 }
 
@@ -135,13 +141,13 @@ void ChatHistoryModel::apply(State next) {
         }
     };
     auto sameRow = [&](const Entry& a, const Entry& b) {
-        if (!sameKey(a, b))
+        if (a.kind != b.kind || a.content != b.content)
             return false;
         switch (a.kind) {
         case ChatRowKind::Header:
             return *old.chatBegin == *next.chatBegin;
         case ChatRowKind::DateDivider:
-            return true;
+            return old.runs[a.run].date == next.runs[b.run].date;
         default:
             return sameMessage(messageAt(old.messages, a.message), messageAt(next.messages, b.message));
         }

@@ -296,7 +296,10 @@ void PlainChatRowDelegate::paintDivider(QPainter& p, const ChatRow& row, const Q
 void PlainChatRowDelegate::paintHead(QPainter& p, const ChatRow& row, const QSize& size,
                                      const ChatRowState& state) {
     const ChatMessage& message = *row.message;
-    drawCircle(p, QRectF(0, kHeadTop, kAvatarSize, kAvatarSize), ThemeHelper::cardColor());
+    // The avatar's stand-in: the default person picture on the card colour.
+    const QRectF avatar(0, kHeadTop, kAvatarSize, kAvatarSize);
+    drawCircle(p, avatar, ThemeHelper::cardColor());
+    AccountIcons::paint(p, avatar.adjusted(8, 8, -8, -8), AccountIcon::Person, ThemeHelper::secondaryTextColor());
     const int left = kAvatarSize + kAvatarGap;
     const int column = size.width() - left;
 
