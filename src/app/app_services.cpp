@@ -6,6 +6,7 @@
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
 #include "os/foreground_window.h"
+#include "os/os_factory.h"
 #include "os/registry.h"
 #include "providers/channel_provider.h"
 #include "providers/channel_unread_provider.h"
@@ -32,11 +33,6 @@
 #include "theme/theme_provider.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
-
-#ifndef Q_OS_WIN
-#include "os/linux/linux_foreground_window.h"
-#include "os/linux/linux_registry.h"
-#endif
 
 namespace orvo {
 
@@ -134,10 +130,8 @@ void resetChannelsOnSignOut(AppContext& context, ChannelProvider& channels, Chan
 } // namespace
 
 void provideAppServices(AppContext& context) {
-#ifndef Q_OS_WIN
-    context.provide<Registry>(std::make_unique<LinuxRegistry>());
-    context.provide<ForegroundWindow>(std::make_unique<LinuxForegroundWindow>());
-#endif
+    context.provide<Registry>(os::createRegistry());
+    context.provide<ForegroundWindow>(os::createForegroundWindow());
     context.provide<SessionHooks>(std::make_unique<AppSessionHooks>(context));
     context.provide<NewMessageAlerts>(std::make_unique<AppMessageAlerts>(context));
     context.provide<ThemeProvider>(std::make_unique<ThemeProvider>(context.preferences()));

@@ -10,6 +10,7 @@
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
 #include "foundation/navigator.h"
+#include "os/os_factory.h"
 #include "os/process_enumerator.h"
 #include "os/secret_store.h"
 #include "os/window_enumerator.h"
@@ -22,10 +23,6 @@
 #include "services/user/user_service.h"
 #include "services/user_process_service.h"
 #include "services/window_service.h"
-
-#ifndef Q_OS_WIN
-#include "os/linux/keychain_secret_store.h"
-#endif
 
 #include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
@@ -152,9 +149,7 @@ Startup::~Startup() = default;
 
 void Startup::provideServices(AppContext& context) {
     context.provide<HttpClient>(std::make_unique<HttpClient>());
-#ifndef Q_OS_WIN
-    context.provide<SecretStore>(std::make_unique<KeychainSecretStore>());
-#endif
+    context.provide<SecretStore>(os::createSecretStore(context.preferences()));
     // Stand-in until the database, push, online-play and process-monitor services arrive.
     context.provide<SessionHooks>(std::make_unique<SessionHooks>());
     context.provide<UserService>(std::make_unique<UserService>(context));

@@ -2,6 +2,7 @@
 // of the finished file and the start of that same file, and every way the update can fail.
 #include "foundation/diag.h"
 #include "os/installer_verifier.h"
+#include "os/os_factory.h"
 #include "pages/updating_app.h"
 #include "pages/updating_app_download.h"
 #include "pages/updating_app_texts.h"
@@ -415,7 +416,7 @@ TEST(InstallerVerifier, RefusesEverythingWhereNoInstallerCanBeChecked) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("MZ");
     file.close();
-    const auto verifier = createInstallerVerifier(QStringLiteral("Orvo Network Technology Co., Ltd."));
+    const auto verifier = os::createInstallerVerifier(QStringLiteral("Orvo Network Technology Co., Ltd."));
     const InstallerVerdict verdict = verifier->verify(file.fileName());
     EXPECT_FALSE(verdict.accepted);
     EXPECT_FALSE(verdict.error.isEmpty());

@@ -120,6 +120,19 @@ TEST_F(UserServiceTest, UnreadableLoginAnswerStoresNothing) {
     EXPECT_TRUE(hooks->log.isEmpty());
 }
 
+TEST_F(UserServiceTest, TokenThatCannotBeStoredLeavesNothingHalfSet) {
+    secrets->failWrites = true;
+    QSignalSpy changed(users, &UserService::sessionChanged);
+    EXPECT_ANY_THROW(test::runTask(users->saveUserInfo(loginAnswer())));
+    EXPECT_FALSE(users->isLoggedIn());
+    EXPECT_FALSE(users->getToken().has_value());
+    EXPECT_FALSE(users->getCurrentUser().has_value());
+    EXPECT_FALSE(users->getUserId().has_value());
+    EXPECT_FALSE(ctx.preferences().contains("user_info"));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(hooks->log.isEmpty());
+}
+
 TEST_F(UserServiceTest, MissingCreateTimeIsTheMomentOfSignIn) {
     test::runTask(users->saveUserInfo(loginAnswer(R"({"id":"3"})")));
     EXPECT_EQ(users->getCurrentUser()->createTime, ctx.clock().now());

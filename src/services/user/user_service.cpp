@@ -91,13 +91,14 @@ QCoro::Task<> UserService::saveUserInfo(Json loginAnswer) {
     record["token"] = token;
     const User user = User::fromJson(record, m_context.clock().now());
 
+    // The token first: a sign-in whose token cannot be stored leaves no session half set.
+    co_await m_context.get<SecretStore>().write(kTokenKey, token);
+    if (!self)
+        co_return;
     m_user = user;
     m_token = token;
     m_userId = user.id;
     storeUser(user);
-    co_await m_context.get<SecretStore>().write(kTokenKey, token);
-    if (!self)
-        co_return;
     emit sessionChanged();
     emit userChanged();
 

@@ -31,8 +31,8 @@ public:
     std::optional<User> getCurrentUser();
     std::optional<QString> getUserId();
 
-    // `loginAnswer` is {"user": {…}, "token": "…"}. A record that cannot be read fails before
-    // anything is stored.
+    // `loginAnswer` is {"user": {…}, "token": "…"}. A record that cannot be read, or a token that
+    // cannot be stored, fails before anything else is set.
     QCoro::Task<> saveUserInfo(Json loginAnswer);
     // Reloads the signed-in user from "/user/getInfo"; a failed request changes nothing.
     QCoro::Task<> updateUserInfo();
