@@ -197,6 +197,20 @@ TEST_F(ChatWidgetTest, TheSpinnerShowsWhileLoading) {
     EXPECT_FALSE(chat->loadingSpinner()->isVisible());
 }
 
+TEST(PlainChatRowDelegateTest, AHeaderWithoutIconHasNoPictureAndNoGap) {
+    test::TestContext ctx;
+    PlainChatRowDelegate delegate;
+    const ChatBegin withIcon{QStringLiteral("http://127.0.0.1/dev/media/server-icon/1.png"),
+                             QStringLiteral("大厅"), QStringLiteral("这是 #大厅 频道的开始")};
+    ChatBegin withoutIcon = withIcon;
+    for (const std::optional<QString>& icon : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        withoutIcon.icon = icon;
+        const int with = delegate.heightForWidth(ChatRow{ChatRowKind::Header, &withIcon}, 600);
+        const int without = delegate.heightForWidth(ChatRow{ChatRowKind::Header, &withoutIcon}, 600);
+        EXPECT_EQ(with - without, 64 + 8);
+    }
+}
+
 TEST(PlainChatRowDelegateTest, TheLayoutCacheNeverExceedsItsCap) {
     const QList<ChatMessage> list = test::chatHistory(PlainChatRowDelegate::kLayoutCacheCap * 3,
                                                       test::at(2024, 3, 5, 9, 0), 1, 1000, true);

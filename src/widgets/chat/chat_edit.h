@@ -24,7 +24,8 @@ public:
     ~ChatEdit() override;
 
     void setDraftKey(QString draftKey);
-    // Controls placed first in the editor's row; the editor takes them as its children.
+    // Controls placed first in the editor's row; the editor takes them as its children and
+    // deletes those a later call leaves out.
     void setExtraActions(QList<QWidget*> actions);
     void setTranslucent(bool translucent);
     void setShowExpandButton(bool show);

@@ -299,7 +299,8 @@ void PlainChatRowDelegate::paintHead(QPainter& p, const ChatRow& row, const QSiz
     // The avatar's stand-in: the default person picture on the card colour.
     const QRectF avatar(0, kHeadTop, kAvatarSize, kAvatarSize);
     drawCircle(p, avatar, ThemeHelper::cardColor());
-    AccountIcons::paint(p, avatar.adjusted(8, 8, -8, -8), AccountIcon::Person, ThemeHelper::secondaryTextColor());
+    AccountIcons::paint(p, avatar.adjusted(8, 8, -8, -8), AccountIcon::Person,
+                        ThemeHelper::secondaryTextColor());
     const int left = kAvatarSize + kAvatarGap;
     const int column = size.width() - left;
 
