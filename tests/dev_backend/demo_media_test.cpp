@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -77,6 +79,31 @@ TEST_F(DemoMediaTest, EveryKindAnswersAPictureOfItsSizeExceptTheBrokenBytes) {
         EXPECT_EQ(get(media(path)).body, answer.body);
     }
     EXPECT_NE(get(media("avatar/a.png")).body, get(media("avatar/b.png")).body);
+}
+
+// Hashes of texts differ from one process to the next; the pictures must not (the bytes may: an
+// SVG notes the default font of the process that wrote it).
+TEST_F(DemoMediaTest, AnotherRunOfTheBackendDrawsTheSamePictures) {
+    QProcess other;
+    other.start(QStringLiteral(ORVO_DEV_BACKEND_BIN), {"--port", "0", "--ws-port", "0"});
+    ASSERT_TRUE(other.waitForStarted(5000));
+    QByteArray out;
+    while (!out.contains('\n') && other.waitForReadyRead(5000))
+        out += other.readAllStandardOutput();
+    const QRegularExpressionMatch port =
+        QRegularExpression(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)/")).match(QString::fromUtf8(out));
+    ASSERT_TRUE(port.hasMatch()) << out.toStdString();
+    for (const char* path : {"avatar/10001.png", "server-icon/20001.png", "drawing/x.svg"}) {
+        SCOPED_TRACE(path);
+        const Answer theirs = get(
+            QStringLiteral("http://127.0.0.1:%1/dev/media/%2").arg(port.captured(1), QLatin1String(path)));
+        EXPECT_EQ(theirs.status, 200);
+        const QImage picture = read(theirs.body);
+        EXPECT_FALSE(picture.isNull());
+        EXPECT_EQ(picture, read(get(media(QLatin1String(path))).body));
+    }
+    other.kill();
+    other.waitForFinished(2000);
 }
 
 TEST_F(DemoMediaTest, AnUnknownKindOrNameAnswers404) {

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCache>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QUrl>
+#include <QtEndian>
 #include <cmath>
 #include <memory>
 
@@ -22,6 +24,10 @@ namespace orvo::dev {
 namespace {
 
 enum class Format { Png, Jpeg, Svg, Broken };
+
+// A resolution of their own, so pictures do not depend on the screens of the process.
+constexpr int kDpi = 96;
+constexpr int kDotsPerMeter = 3780;
 
 using Draw = void (*)(QPainter&, const QSizeF&, const QString& seed);
 
@@ -33,8 +39,11 @@ struct Row {
 
 // ---- drawing helpers ------------------------------------------------------------------------
 
+// The same for the same seed in every run (qHash is seeded afresh in each process).
 uint hashOf(const QString& seed, uint salt) {
-    return static_cast<uint>(qHash(seed, static_cast<size_t>(salt) * 7919u + 17u));
+    const QByteArray digest =
+        QCryptographicHash::hash(seed.toUtf8() + '/' + QByteArray::number(salt), QCryptographicHash::Md5);
+    return qFromLittleEndian<quint32>(digest.constData());
 }
 
 QColor hashedColor(const QString& seed, uint salt, int value = 200) {
@@ -256,6 +265,8 @@ const Row kRows[] = {
 QByteArray raster(const Row& row, const QString& seed) {
     const bool png = row.format == Format::Png;
     QImage image(row.kind.size, png ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
@@ -276,6 +287,7 @@ QByteArray svg(const Row& row, const QString& seed) {
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(row.kind.size);
+    generator.setResolution(kDpi);
     generator.setViewBox(QRect(QPoint(0, 0), row.kind.size));
     generator.setTitle(QStringLiteral("%1 %2").arg(QLatin1String(row.kind.kind), seed));
     {
