@@ -1,6 +1,7 @@
 #include "chat_fixtures.h"
 #include "widgets/chat/chat_history_model.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -73,12 +74,15 @@ TEST(ChatHistoryModelTest, HoldsTheHostsListWithoutCopyingIt) {
     EXPECT_TRUE(model.messages().isSharedWith(list));
 }
 
+// The change signals of a model, which Qt's model tester checks for consistency meanwhile.
 struct Recorded {
     explicit Recorded(ChatHistoryModel& model)
-        : inserted(&model, &QAbstractItemModel::rowsInserted),
+        : tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal),
+          inserted(&model, &QAbstractItemModel::rowsInserted),
           removed(&model, &QAbstractItemModel::rowsRemoved),
           changed(&model, &QAbstractItemModel::dataChanged), reset(&model, &QAbstractItemModel::modelReset),
           layout(&model, &QAbstractItemModel::layoutChanged) {}
+    QAbstractItemModelTester tester;
     QSignalSpy inserted, removed, changed, reset, layout;
 };
 
