@@ -1,8 +1,8 @@
 // The chat history as users wait for it: a 1280 × 720 chat view holding 10,000 messages by five
 // authors over twelve days (one to twenty lines each, Chinese text and emoji), drawn with the
 // plain row painter. Measured: an older page of 50 arriving (the update and the next full frame),
-// a new message and a replaced one arriving (the update alone), and the first full frame after
-// the window is resized.
+// a new message and a replaced one arriving (the update alone; a new message also with the host's
+// copy of its list), and the first full frame after the window is resized.
 //
 //   bench_chat_history                 the benchmarks, offscreen
 //   bench_chat_history --show [--light] [--top] [--skeleton] [--icon=ADDRESS]
@@ -157,23 +157,42 @@ void BM_PrependPage(benchmark::State& state) {
     f.chat->scrollToBottom();
 }
 
-// A message arrives at the bottom: the host's list grows by one at index 0.
+// A message arrives at the bottom: the view's part of it, with the host's new list ready.
 void BM_NewMessage(benchmark::State& state) {
     Fixture& f = *g_fixture;
-    QList<ChatMessage> list = f.loaded();
+    const QList<ChatMessage> list = f.loaded();
+    f.chat->setMessages(list);
     f.chat->scrollToBottom();
+    QList<ChatMessage> next;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QList<ChatMessage> next = list;
+        next = list;
         next.prepend(message(kMessages + 100 + n++, QDateTime::currentDateTime()));
         state.ResumeTiming();
         f.chat->setMessages(next);
         state.PauseTiming();
         f.chat->setMessages(list);
+        next = {}; // its copies of the records go here, untimed
         state.ResumeTiming();
     }
     counters(state);
+}
+
+// The same as the host does it: a list the view shares is copied on the host's first change
+// (every record once), and the old one is released when the view takes the new one.
+void BM_NewMessageWithTheHostsList(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    QList<ChatMessage> host = f.loaded();
+    f.chat->setMessages(host);
+    f.chat->scrollToBottom();
+    int n = 0;
+    for (auto _ : state) {
+        host.prepend(message(kMessages + 100 + n++, QDateTime::currentDateTime()));
+        f.chat->setMessages(host);
+    }
+    counters(state);
+    f.chat->setMessages(f.loaded());
 }
 
 // The host replaces a message by its sent copy, found by id.
@@ -249,6 +268,7 @@ int show(int argc, char** argv, bool light) {
 
 BENCHMARK(BM_PrependPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewMessage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewMessageWithTheHostsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplacedMessage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResizedFrame)->Unit(benchmark::kMillisecond);
 

@@ -17,7 +17,7 @@ QStringList describe(const QList<ChatMessageGroup>& groups) {
     for (const ChatMessageGroup& g : groups) {
         QStringList ids;
         for (const ChatMessage& m : g.messages)
-            ids << m.id;
+            ids << m.id();
         out << QStringLiteral("%1@%2:%3").arg(g.userId, g.dateKey, ids.join(u','));
     }
     return out;
@@ -66,16 +66,18 @@ TEST(ChatGroupingTest, GroupsBySenderWithinEachDateKey) {
 }
 
 TEST(ChatGroupingTest, AGroupTakesItsHeadFromItsFirstMessage) {
-    QList<ChatMessage> messages{test::chatMessage("1", "a", test::at(2024, 3, 5, 9, 0)),
-                                test::chatMessage("2", "a", test::at(2024, 3, 5, 9, 5))};
-    messages[0].nickname = QStringLiteral("早先的名字");
-    messages[0].headPortrait.reset();
+    const ChatMessage first = test::chatMessage("1", "a", test::at(2024, 3, 5, 9, 0));
+    const QList<ChatMessage> messages{ChatMessage(first.id(), first.senderId(), QStringLiteral("早先的名字"),
+                                                  std::nullopt, first.content(), first.createTime(),
+                                                  first.type(), first.userId(), QStringLiteral("早先的名字"),
+                                                  first.messages(), false, QString()),
+                                      test::chatMessage("2", "a", test::at(2024, 3, 5, 9, 5))};
     const QList<ChatMessageGroup> groups = _groupMessages(messages);
     ASSERT_EQ(groups.size(), 1);
     EXPECT_EQ(groups[0].nickname, QStringLiteral("早先的名字"));
     EXPECT_FALSE(groups[0].headPortrait.has_value());
-    EXPECT_EQ(groups[0].createTime, messages[0].createTime);
-    EXPECT_TRUE(groups[0].messages[1].messages.isSharedWith(messages[1].messages));
+    EXPECT_EQ(groups[0].createTime, messages[0].createTime());
+    EXPECT_TRUE(groups[0].messages[1].isSharedWith(messages[1]));
 }
 
 } // namespace

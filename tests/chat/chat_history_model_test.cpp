@@ -21,10 +21,10 @@ QStringList rowsOf(const ChatHistoryModel& model) {
             out << QStringLiteral("D:") + row.date.toString(Qt::ISODate);
             break;
         case ChatRowKind::GroupHead:
-            out << QStringLiteral("G:%1/%2").arg(row.message->id).arg(row.contentIndex);
+            out << QStringLiteral("G:%1/%2").arg(row.message->id()).arg(row.contentIndex);
             break;
         case ChatRowKind::Content:
-            out << QStringLiteral("C:%1/%2").arg(row.message->id).arg(row.contentIndex);
+            out << QStringLiteral("C:%1/%2").arg(row.message->id()).arg(row.contentIndex);
             break;
         }
     }
@@ -36,8 +36,10 @@ const ChatBegin kBegin{QStringLiteral("http://127.0.0.1/dev/media/server-icon/1.
 
 TEST(ChatHistoryModelTest, RowsFollowTheGroupsWithAHeaderOnlyWithoutOlderPages) {
     const QDateTime day = test::at(2024, 3, 5, 23, 58);
-    ChatMessage twoContents = test::chatMessage("2", "a", day.addSecs(60));
-    twoContents.messages.append(twoContents.messages[0]);
+    const ChatMessage one = test::chatMessage("2", "a", day.addSecs(60));
+    const ChatMessage twoContents(one.id(), one.senderId(), one.senderName(), one.headPortrait(),
+                                  one.content(), one.createTime(), one.type(), one.userId(), one.nickname(),
+                                  one.messages() + one.messages(), false, QString());
     const QList<ChatMessage> newestFirst{test::chatMessage("4", "b", day.addSecs(240)),
                                          test::chatMessage("3", "a", day.addSecs(180)), twoContents,
                                          test::chatMessage("1", "a", day)};
@@ -94,7 +96,7 @@ TEST(ChatHistoryModelTest, ANewMessageInsertsRowsAtTheBottomOnly) {
     Recorded spy(model);
 
     // The same author as the newest: one more content row in the last group.
-    list.prepend(test::chatMessage("31", list.first().userId, list.first().createTime.addSecs(30)));
+    list.prepend(test::chatMessage("31", list.first().userId(), list.first().createTime().addSecs(30)));
     model.setMessages(list);
     ASSERT_EQ(spy.inserted.size(), 1);
     EXPECT_EQ(spy.inserted[0][1].toInt(), before);
@@ -150,7 +152,7 @@ TEST(ChatHistoryModelTest, AReplacedMessageChangesOnlyItsRows) {
     list[5] = list[5].copyWith({.loading = true});
     ChatHistoryModel model;
     model.setMessages(list);
-    const QString id = list[5].id;
+    const QString id = list[5].id();
     Recorded spy(model);
 
     list[5] = list[5].copyWith({.errorMsg = QStringLiteral("网络错误"), .loading = false});
@@ -161,8 +163,8 @@ TEST(ChatHistoryModelTest, AReplacedMessageChangesOnlyItsRows) {
     ASSERT_EQ(spy.changed.size(), 1);
     const int row = spy.changed[0][0].toModelIndex().row();
     EXPECT_EQ(spy.changed[0][1].toModelIndex().row(), row);
-    EXPECT_EQ(model.row(row).message->id, id);
-    EXPECT_EQ(model.row(row).message->errorMsg, QStringLiteral("网络错误"));
+    EXPECT_EQ(model.row(row).message->id(), id);
+    EXPECT_EQ(model.row(row).message->errorMsg(), QStringLiteral("网络错误"));
 
     // The same list again reports nothing.
     model.setMessages(list);

@@ -17,37 +17,40 @@ TEST(ChatMessageTest, CopyWithChangesOnlyTheGivenValuesAndSharesTheContents) {
         QString errorMsg;
         bool loading;
     } cases[] = {
-        {"only loading false", {.loading = false}, source.content, source.errorMsg, false},
+        {"only loading false", {.loading = false}, source.content(), source.errorMsg(), false},
         {"errorMsg without loading keeps loading",
          {.errorMsg = QStringLiteral("发送失败")},
-         source.content,
+         source.content(),
          QStringLiteral("发送失败"),
          true},
         {"content and loading",
          {.content = QStringLiteral("[]"), .loading = false},
          QStringLiteral("[]"),
-         source.errorMsg,
+         source.errorMsg(),
          false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ChatMessage copy = source.copyWith(c.changes);
-        EXPECT_EQ(copy.content, c.content);
-        EXPECT_EQ(copy.errorMsg, c.errorMsg);
-        EXPECT_EQ(copy.loading, c.loading);
-        EXPECT_TRUE(copy.messages.isSharedWith(source.messages));
-        EXPECT_EQ(copy.id, source.id);
-        EXPECT_EQ(copy.createTime, source.createTime);
-        EXPECT_EQ(copy.userId, source.userId);
-        EXPECT_EQ(copy.nickname, source.nickname);
-        EXPECT_EQ(copy.headPortrait, source.headPortrait);
+        EXPECT_EQ(copy.content(), c.content);
+        EXPECT_EQ(copy.errorMsg(), c.errorMsg);
+        EXPECT_EQ(copy.loading(), c.loading);
+        EXPECT_TRUE(copy.messages().isSharedWith(source.messages()));
+        EXPECT_EQ(copy.id(), source.id());
+        EXPECT_EQ(copy.createTime(), source.createTime());
+        EXPECT_EQ(copy.userId(), source.userId());
+        EXPECT_EQ(copy.nickname(), source.nickname());
+        EXPECT_EQ(copy.headPortrait(), source.headPortrait());
     }
 }
 
 TEST(ChatMessageTest, ToJsonWritesTheTwelveKeysInFieldOrderWithAnAbsentAvatarAsNull) {
-    ChatMessage message = test::chatMessage("m1", "10002", test::at(2024, 1, 15, 8, 30));
-    message.headPortrait.reset();
-    message.messages.append(ChatMessageContent{"poll", "{}", test::at(2024, 1, 15, 8, 31), true});
+    const ChatMessage base = test::chatMessage("m1", "10002", test::at(2024, 1, 15, 8, 30));
+    const ChatMessage message(base.id(), base.senderId(), base.senderName(), std::nullopt, base.content(),
+                              base.createTime(), base.type(), base.userId(), base.nickname(),
+                              base.messages() +
+                                  QList{ChatMessageContent{"poll", "{}", test::at(2024, 1, 15, 8, 31), true}},
+                              false, QString());
     const Json j = message.toJson();
 
     std::vector<std::string> keys;
@@ -61,7 +64,7 @@ TEST(ChatMessageTest, ToJsonWritesTheTwelveKeysInFieldOrderWithAnAbsentAvatarAsN
     EXPECT_EQ(j["createTime"], "2024-01-15T08:30:00.000+08:00");
     ASSERT_EQ(j["messages"].size(), 2u);
     EXPECT_EQ(j["messages"][0].dump(), Json({{"type", "text"},
-                                             {"content", message.content},
+                                             {"content", message.content()},
                                              {"createTime", "2024-01-15T08:30:00.000+08:00"},
                                              {"showTime", true}})
                                            .dump());

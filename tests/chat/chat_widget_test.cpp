@@ -41,7 +41,7 @@ protected:
         for (int row = view().rowAt(0); row >= 0 && row < chat->historyModel()->rowCount(); ++row) {
             const ChatRow r = chat->historyModel()->row(row);
             if (r.message)
-                return Seen{r.message->id, r.contentIndex, view().rowRect(row).top()};
+                return Seen{r.message->id(), r.contentIndex, view().rowRect(row).top()};
         }
         return {};
     }
@@ -90,19 +90,19 @@ TEST_F(ChatWidgetTest, NewAndReplacedMessagesLeaveTheViewWhereItIs) {
     const int value = bar().value();
     QSignalSpy reset(chat->historyModel(), &QAbstractItemModel::modelReset);
 
-    list.prepend(test::chatMessage("new", "10009", list.first().createTime.addSecs(60), "刚到的消息"));
+    list.prepend(test::chatMessage("new", "10009", list.first().createTime().addSecs(60), "刚到的消息"));
     chat->setMessages(list);
     EXPECT_EQ(bar().value(), value);
     EXPECT_EQ(topOf(seen), seen.top);
 
     const int row = view().rowAt(view().viewport()->height() / 2);
-    const QString id = chat->historyModel()->row(row).message->id;
+    const QString id = chat->historyModel()->row(row).message->id();
     for (ChatMessage& m : list)
-        if (m.id == id)
+        if (m.id() == id)
             m = m.copyWith({.errorMsg = QStringLiteral("发送失败，请重试")});
     chat->setMessages(list);
     EXPECT_EQ(topOf(seen), seen.top);
-    EXPECT_EQ(chat->historyModel()->row(row).message->errorMsg, QStringLiteral("发送失败，请重试"));
+    EXPECT_EQ(chat->historyModel()->row(row).message->errorMsg(), QStringLiteral("发送失败，请重试"));
     EXPECT_EQ(reset.size(), 0);
 
     // The host then scrolls to the newest message.

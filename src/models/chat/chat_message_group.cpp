@@ -21,7 +21,7 @@ QList<ChatMessageRun> groupMessageRuns(qsizetype count,
     const QString* sender = nullptr; // forgotten at every change of date
     for (qsizetype i = 0; i < count; ++i) {
         const ChatMessage& message = at(i);
-        const QDate day = message.createTime.date();
+        const QDate day = message.createDate();
         if (slot < 0 || day != date) {
             date = day;
             slot = slotOf.value(day, -1);
@@ -32,9 +32,9 @@ QList<ChatMessageRun> groupMessageRuns(qsizetype count,
             }
             sender = nullptr;
         }
-        if (!sender || message.userId != *sender) {
+        if (!sender || !sameChatText(message.userId(), *sender)) {
             byDate[static_cast<size_t>(slot)].append(ChatMessageRun{i, 0, day});
-            sender = &message.userId;
+            sender = &message.userId();
         }
         ++byDate[static_cast<size_t>(slot)].last().count;
     }
@@ -51,8 +51,9 @@ QList<ChatMessageGroup> _groupMessages(const QList<ChatMessage>& messages) {
     groups.reserve(runs.size());
     for (const ChatMessageRun& run : runs) {
         const ChatMessage& first = messages[run.first];
-        groups.append(ChatMessageGroup{first.userId, first.nickname, first.headPortrait, first.createTime,
-                                       chatDateKey(run.date), messages.mid(run.first, run.count)});
+        groups.append(ChatMessageGroup{first.userId(), first.nickname(), first.headPortrait(),
+                                       first.createTime(), chatDateKey(run.date),
+                                       messages.mid(run.first, run.count)});
     }
     return groups;
 }

@@ -12,18 +12,21 @@ const ChatMessage& messageAt(const QList<ChatMessage>& newestFirst, qsizetype ol
     return newestFirst[newestFirst.size() - 1 - oldestFirst];
 }
 
-// Copies of one record share their texts and lists, so the common case compares no characters.
-bool same(const QString& a, const QString& b) {
-    return a.isSharedWith(b) || a == b;
+// What a further content's row draws of its message is the same.
+bool sameContentRow(const ChatMessage& a, const ChatMessage& b, int content) {
+    return a.isSharedWith(b) || (sameChatText(a.id(), b.id()) && a.loading() == b.loading() &&
+                                 sameChatText(a.errorMsg(), b.errorMsg()) &&
+                                 (a.messages().isSharedWith(b.messages()) ||
+                                  a.messages().value(content) == b.messages().value(content)));
 }
 
-// Everything a row draws from its message is the same.
-bool sameMessage(const ChatMessage& a, const ChatMessage& b) {
-    return same(a.id, b.id) && a.loading == b.loading && same(a.errorMsg, b.errorMsg) &&
-           same(a.userId, b.userId) && same(a.nickname, b.nickname) &&
-           a.headPortrait.has_value() == b.headPortrait.has_value() &&
-           (!a.headPortrait || same(*a.headPortrait, *b.headPortrait)) && a.createTime == b.createTime &&
-           (a.messages.isSharedWith(b.messages) || a.messages == b.messages);
+// What a group's head draws of its first message is the same. The author fields and the time
+// show only here; they also group the messages, so a change elsewhere moves the rows around.
+bool sameHeadRow(const ChatMessage& a, const ChatMessage& b, int content) {
+    return a.isSharedWith(b) || (sameContentRow(a, b, content) && sameChatText(a.nickname(), b.nickname()) &&
+                                 a.headPortrait().has_value() == b.headPortrait().has_value() &&
+                                 (!a.headPortrait() || sameChatText(*a.headPortrait(), *b.headPortrait())) &&
+                                 a.createTime() == b.createTime());
 }
 
 } // namespace
@@ -49,7 +52,7 @@ int ChatHistoryModel::findRow(const QString& messageId, int contentIndex, int ne
     auto matches = [&](int i) {
         const Entry& e = m_state.rows[static_cast<size_t>(i)];
         return e.message >= 0 && e.content == contentIndex &&
-               messageAt(m_state.messages, e.message).id == messageId;
+               messageAt(m_state.messages, e.message).id() == messageId;
     };
     near = qBound(0, near, qMax(0, count - 1));
     for (int d = 0; d < count; ++d) {
@@ -75,7 +78,7 @@ QVariant ChatHistoryModel::data(const QModelIndex& index, int role) const {
     case KindRole:
         return static_cast<int>(r.kind);
     case MessageIdRole:
-        return r.message ? r.message->id : QString();
+        return r.message ? r.message->id() : QString();
     case ContentIndexRole:
         return r.contentIndex;
     default:
@@ -111,7 +114,7 @@ void ChatHistoryModel::build(State& state) {
         if (r == 0 || runs[r - 1].date != run.date)
             rows.push_back(Entry{ChatRowKind::DateDivider, r, -1, -1});
         for (qsizetype m = run.first; m < run.first + run.count; ++m) {
-            const int contents = static_cast<int>(messageAt(messages, m).messages.size());
+            const int contents = static_cast<int>(messageAt(messages, m).messages().size());
             int c = 0;
             if (m == run.first) {
                 rows.push_back(Entry{ChatRowKind::GroupHead, r, m, contents > 0 ? 0 : -1});
@@ -136,8 +139,8 @@ void ChatHistoryModel::apply(State next) {
         case ChatRowKind::DateDivider:
             return old.runs[a.run].date == next.runs[b.run].date;
         default:
-            return a.content == b.content &&
-                   messageAt(old.messages, a.message).id == messageAt(next.messages, b.message).id;
+            return a.content == b.content && sameChatText(messageAt(old.messages, a.message).id(),
+                                                          messageAt(next.messages, b.message).id());
         }
     };
     auto sameRow = [&](const Entry& a, const Entry& b) {
@@ -148,9 +151,14 @@ void ChatHistoryModel::apply(State next) {
             return *old.chatBegin == *next.chatBegin;
         case ChatRowKind::DateDivider:
             return old.runs[a.run].date == next.runs[b.run].date;
-        default:
-            return sameMessage(messageAt(old.messages, a.message), messageAt(next.messages, b.message));
+        case ChatRowKind::GroupHead:
+            return sameHeadRow(messageAt(old.messages, a.message), messageAt(next.messages, b.message),
+                               a.content);
+        case ChatRowKind::Content:
+            return sameContentRow(messageAt(old.messages, a.message), messageAt(next.messages, b.message),
+                                  a.content);
         }
+        return false;
     };
 
     const size_t oldCount = old.rows.size();

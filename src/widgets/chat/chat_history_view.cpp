@@ -84,7 +84,7 @@ ChatHistoryView::RowId ChatHistoryView::idOf(int row) const {
     const ChatRow r = m_model->row(row);
     RowId id{r.kind, {}, r.contentIndex, r.date};
     if (r.message)
-        id.messageId = r.message->id;
+        id.messageId = r.message->id();
     return id;
 }
 

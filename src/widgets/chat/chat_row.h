@@ -19,12 +19,12 @@ struct ChatRow {
     const ChatBegin* chatBegin = nullptr; // Header
     QDate date;                           // DateDivider and the group's rows: the day of the date key
     const ChatMessage* message = nullptr; // GroupHead: the group's first message; Content: its message
-    int contentIndex = -1; // into message->messages; -1 for a head whose message has no content
+    int contentIndex = -1; // into message->messages(); -1 for a head whose message has no content
 
     // The content this row draws, or null.
     const ChatMessageContent* content() const {
-        return message && contentIndex >= 0 && contentIndex < message->messages.size()
-                   ? &message->messages[contentIndex]
+        return message && contentIndex >= 0 && contentIndex < message->messages().size()
+                   ? &message->messages()[contentIndex]
                    : nullptr;
     }
 };

@@ -159,7 +159,7 @@ int PlainChatRowDelegate::contentHeight(const ChatRow& row, int width) {
 }
 
 int PlainChatRowDelegate::failureHeight(const ChatRow& row) const {
-    return row.message && !row.message->errorMsg.isEmpty() ? kFailureGap + m_lineHeights[Small] : 0;
+    return row.message && !row.message->errorMsg().isEmpty() ? kFailureGap + m_lineHeights[Small] : 0;
 }
 
 int PlainChatRowDelegate::headerHeight(const ChatRow& row, int width) {
@@ -304,12 +304,12 @@ void PlainChatRowDelegate::paintHead(QPainter& p, const ChatRow& row, const QSiz
     const int left = kAvatarSize + kAvatarGap;
     const int column = size.width() - left;
 
-    const QString time = DateFormatter::formatHHmm(message.createTime);
+    const QString time = DateFormatter::formatHHmm(message.createTime());
     const QFontMetrics small(m_fonts[Small]);
     const int timeWidth = small.horizontalAdvance(time);
     const QFontMetrics name(m_fonts[Name]);
     const QString nickname =
-        name.elidedText(message.nickname, Qt::ElideRight, qMax(0, column - kTimeGap - timeWidth));
+        name.elidedText(message.nickname(), Qt::ElideRight, qMax(0, column - kTimeGap - timeWidth));
     const int nameWidth = name.horizontalAdvance(nickname);
     const QRect line(left, kHeadTop, column, m_lineHeights[Name]);
     p.setFont(m_fonts[Name]);
@@ -368,7 +368,7 @@ void PlainChatRowDelegate::paintFailure(QPainter& p, const ChatRow& row, QPoint 
     p.setPen(ThemeHelper::errorColor());
     p.drawText(QRect(topLeft.x(), topLeft.y() + kFailureGap, width, m_lineHeights[Small]),
                Qt::AlignLeft | Qt::AlignVCenter,
-               metrics.elidedText(row.message->errorMsg, Qt::ElideRight, width));
+               metrics.elidedText(row.message->errorMsg(), Qt::ElideRight, width));
 }
 
 } // namespace orvo
