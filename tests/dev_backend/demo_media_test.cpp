@@ -1,5 +1,6 @@
 #include "demo_media.h"
 #include "dev_backend.h"
+#include "dev_backend_program.h"
 #include "dev_routes.h"
 
 #include <QBuffer>
@@ -7,8 +8,6 @@
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -84,26 +83,17 @@ TEST_F(DemoMediaTest, EveryKindAnswersAPictureOfItsSizeExceptTheBrokenBytes) {
 // Hashes of texts differ from one process to the next; the pictures must not (the bytes may: an
 // SVG notes the default font of the process that wrote it).
 TEST_F(DemoMediaTest, AnotherRunOfTheBackendDrawsTheSamePictures) {
-    QProcess other;
-    other.start(QStringLiteral(ORVO_DEV_BACKEND_BIN), {"--port", "0", "--ws-port", "0"});
-    ASSERT_TRUE(other.waitForStarted(5000));
-    QByteArray out;
-    while (!out.contains('\n') && other.waitForReadyRead(5000))
-        out += other.readAllStandardOutput();
-    const QRegularExpressionMatch port =
-        QRegularExpression(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)/")).match(QString::fromUtf8(out));
-    ASSERT_TRUE(port.hasMatch()) << out.toStdString();
+    const test::DevBackendProgram other;
+    ASSERT_NE(other.port(), 0);
     for (const char* path : {"avatar/10001.png", "server-icon/20001.png", "drawing/x.svg"}) {
         SCOPED_TRACE(path);
         const Answer theirs = get(
-            QStringLiteral("http://127.0.0.1:%1/dev/media/%2").arg(port.captured(1), QLatin1String(path)));
+            QStringLiteral("http://127.0.0.1:%1/dev/media/%2").arg(other.port()).arg(QLatin1String(path)));
         EXPECT_EQ(theirs.status, 200);
         const QImage picture = read(theirs.body);
         EXPECT_FALSE(picture.isNull());
         EXPECT_EQ(picture, read(get(media(QLatin1String(path))).body));
     }
-    other.kill();
-    other.waitForFinished(2000);
 }
 
 TEST_F(DemoMediaTest, AnUnknownKindOrNameAnswers404) {
