@@ -120,6 +120,35 @@ TEST_F(DatabaseTest, BatchInsertIsAllOrNothing) {
     EXPECT_EQ(runTask(api().query("friend_session")).size(), 2);
 }
 
+TEST_F(DatabaseTest, ATransactionOfStatementsIsAllOrNothing) {
+    runTask(api().batchInsert("friend_session", {session("a"), session("b")}));
+    // The cache's whole-list replacement: every row goes, the new ones come; the last statement
+    // breaks NOT NULL, and the rows are as they were.
+    QVariantMap broken = session("z");
+    broken.remove("title");
+    const QList<DatabaseStatement> failing{DatabaseStatement::deleteRows("friend_session"),
+                                           DatabaseStatement::insert("friend_session", session("x")),
+                                           DatabaseStatement::insert("friend_session", broken)};
+    EXPECT_THROW(runTask(api().runInTransaction(failing)), std::runtime_error);
+    EXPECT_EQ(runTask(api().query("friend_session")).size(), 2);
+    // A refused statement is found before anything is written.
+    EXPECT_THROW(runTask(api().runInTransaction({DatabaseStatement::deleteRows("friend_session"),
+                                                 DatabaseStatement::deleteRows("friend_session", "1 = 1")})),
+                 std::runtime_error);
+    EXPECT_EQ(runTask(api().query("friend_session")).size(), 2);
+
+    runTask(api().runInTransaction(
+        {DatabaseStatement::deleteRows("friend_session", "id = ?", {"a"}),
+         DatabaseStatement::insert("friend_session", session("x", "新队")),
+         DatabaseStatement::insert("friend_session", session("x", "最后一次")), // the same key: replaced
+         DatabaseStatement::update("friend_session", {{"lastMessage", "hi"}}, "id = ?", {"b"})}));
+    const auto rows = runTask(api().query("friend_session"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("lastMessage"), "hi");
+    EXPECT_EQ(rows[1].value("title"), "最后一次");
+    runTask(api().runInTransaction({})); // nothing to write: an empty transaction
+}
+
 TEST_F(DatabaseTest, SecondStartKeepsRowsAndUserSwitchOpensTheOtherFile) {
     runTask(api().insert("friend_session", session("s1")));
     runTask(api().dispose());

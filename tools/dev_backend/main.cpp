@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
         "  POST /dev/slow {\"path\", \"bytesPerSecond\"}  answers of a path arrive at that rate (0 = "
         "normal)\n"
         "  POST /dev/push {\"userId\", \"type\", \"body\"}  sends a push message (userId empty = everyone)\n"
+        "  POST /dev/push-demo {\"kind\", …}              a believable push: chat, session_unread, "
+        "ask_unread,\n"
+        "                                             channel (a member writes in 20001 and 20002; also\n"
+        "                                             every 30 s while a client is connected)\n"
         "  GET  /dev/files/<name>                     media: the demo pictures and uploaded files\n"
         "Demo account: phone 13800000000 with any password; the invitation code OVDEMO joins a server."));
     parser.addHelpOption();

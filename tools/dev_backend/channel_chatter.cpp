@@ -1,0 +1,120 @@
+#include "channel_demo.h"
+#include "dev_backend.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+namespace orvo::dev {
+
+namespace {
+
+// A member who writes now and then in one server, in turn in a few of its text sub-channels.
+struct Chatter {
+    QString serverId;
+    QString userId;
+    QString nickname;
+    QStringList sons;
+    QStringList lines;
+    int written = 0;
+};
+
+constexpr int kIntervalMs = 30000;
+
+std::vector<Chatter> seedChatters() {
+    return {
+        Chatter{QStringLiteral("20001"),
+                QStringLiteral("10002"),
+                QStringLiteral("星辰大海"),
+                {QStringLiteral("22001"), QStringLiteral("22002")},
+                {QStringLiteral("有人上线吗？今晚打几把"), QStringLiteral("我先进语音等你们"),
+                 QStringLiteral("缺一个打野，谁来"), QStringLiteral("刚才那局太刺激了！")}},
+        Chatter{QStringLiteral("20002"),
+                QStringLiteral("10003"),
+                QStringLiteral("晚风"),
+                {QStringLiteral("22004"), QStringLiteral("22010")},
+                {QStringLiteral("冬天前记得囤够木头和肉"), QStringLiteral("新种子：沼泽在出生点旁边"),
+                 QStringLiteral("有人一起打蜂后吗"), QStringLiteral("猪王附近建家很方便")}},
+    };
+}
+
+// An address the client reaches on this backend.
+QString address(const DevBackend& backend, const QString& path) {
+    if (path.isEmpty() || !path.startsWith(u'/'))
+        return path;
+    return QStringLiteral("http://127.0.0.1:%1").arg(backend.httpPort()) + path;
+}
+
+// One message of `chatter`: stored as the sub-channel's newest, counted unread for the demo user,
+// and pushed with the new counts. Answers the message's push body.
+Json write(DevBackend& backend, ChannelState& s, Chatter& chatter) {
+    DemoServer* server = s.server(chatter.serverId);
+    DemoSon* son = server ? s.son(*server, chatter.sons.at(chatter.written % chatter.sons.size())) : nullptr;
+    if (!son)
+        return nullptr;
+    const QString text = chatter.lines.at(chatter.written % chatter.lines.size());
+    ++chatter.written;
+    son->lastMessage = text;
+    ++son->unread;
+
+    const QString avatar =
+        address(backend, QStringLiteral("/dev/media/account/avatar/%1.png").arg(chatter.userId));
+    const QString now = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+    Json body = Json::object();
+    body["id"] = QStringLiteral("cm-%1-%2").arg(QDateTime::currentMSecsSinceEpoch()).arg(chatter.written);
+    body["channelSonId"] = son->id;
+    body["type"] = "text";
+    body["content"] = dumpJsonText(Json::array({Json{{"insert", text.toStdString() + "\n"}}}));
+    body["userId"] = chatter.userId;
+    body["userNickname"] = chatter.nickname;
+    body["userHeadPortrait"] = avatar;
+    body["createTime"] = now;
+    body["user"] = Json{{"id", chatter.userId}, {"nickname", chatter.nickname}, {"headPortrait", avatar}};
+    body["contentParse"] = text;
+    body["channelIcon"] = address(backend, server->icon);
+    body["channelName"] = server->name;
+    body["unreadCount"] = son->unread;
+    body["channelId"] = server->id;
+
+    if (s.isJoined(server->id)) {
+        const QString demo = DevBackend::demoUserId();
+        backend.push(demo, QStringLiteral("channel_new_msg"), body);
+        backend.push(
+            demo, QStringLiteral("channel_son_unread"),
+            Json{{"channelId", server->id}, {"channelSonId", son->id}, {"unreadCount", son->unread}});
+        backend.push(demo, QStringLiteral("channel_unread"),
+                     Json{{"channelId", server->id}, {"unreadCount", totalUnread(*server)}});
+    }
+    return body;
+}
+
+} // namespace
+
+void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelState>& state) {
+    auto chatters = std::make_shared<std::vector<Chatter>>(seedChatters());
+
+    // Every 30 s while somebody is connected, each member writes once.
+    auto* timer = new QTimer(&backend);
+    timer->setInterval(kIntervalMs);
+    QObject::connect(timer, &QTimer::timeout, &backend, [&backend, state, chatters] {
+        if (backend.pushConnections() == 0)
+            return;
+        for (Chatter& chatter : *chatters)
+            write(backend, *state, chatter);
+    });
+    timer->start();
+
+    // POST /dev/push-demo {"kind": "channel", "channelId"?}: the members write at once (only the
+    // one of that server when given).
+    backend.addPushDemo(QStringLiteral("channel"), [&backend, state, chatters](const DevRequest& r) {
+        const QString only = readIdText(r.json(), "channelId");
+        Json sent = Json::array();
+        for (Chatter& chatter : *chatters)
+            if (only.isEmpty() || chatter.serverId == only)
+                sent.push_back(write(backend, *state, chatter));
+        if (sent.empty())
+            return fail(400, QStringLiteral("只有 20001 和 20002 有成员在说话"));
+        return ok(Json{{"sent", sent}, {"connections", backend.pushConnections()}});
+    });
+}
+
+} // namespace orvo::dev
