@@ -165,6 +165,18 @@ void BM_SaveChannelsTransactionVersusStatements(benchmark::State& state) {
     state.counters["speedup"] = statementSeconds / transactionSeconds;
 }
 
+// The transaction form alone: wall time beside CPU time shows what the disk adds.
+void BM_SaveChannels(benchmark::State& state) {
+    CacheFixture f;
+    const QList<Channel> channels = fullTrees();
+    await(f.repository.saveChannels(channels));
+    for (auto _ : state)
+        await(f.repository.saveChannels(channels));
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kChannels * (1 + kGroups * (1 + kSons)),
+                           benchmark::Counter::kIsRate);
+}
+
 QStringList sonUnreadFrames() {
     QStringList frames;
     frames.reserve(kFrames);
@@ -213,6 +225,7 @@ void BM_ChannelSonUnreadFrames(benchmark::State& state) {
 // Goals: the transaction form under 100 ms for 30 full trees and at least 20 times faster than
 // the statements; a frame under 20 µs, so a thousand never hold the window past one 60 Hz frame.
 BENCHMARK(BM_SaveChannelsTransactionVersusStatements)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveChannels)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChannelSonUnreadFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

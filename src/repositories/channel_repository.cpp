@@ -130,16 +130,22 @@ QCoro::Task<> ChannelRepository::saveChannels(QList<Channel> channels) {
     if (channels.isEmpty())
         co_return;
     const SerialQueue::Turn turn = co_await m_saves.take();
-    for (Channel& channel : channels) {
-        QCoro::Task<> save = saveLogged(std::move(channel));
-        co_await std::move(save);
+    try {
+        QCoro::Task<> writing = write(std::move(channels));
+        co_await std::move(writing);
+    } catch (const std::exception& e) {
+        printFailure(QStringLiteral("保存频道列表失败: "), e, "ChannelRepository::saveChannels");
     }
 }
 
 QCoro::Task<> ChannelRepository::saveChannel(Channel channel) {
     const SerialQueue::Turn turn = co_await m_saves.take();
-    QCoro::Task<> save = saveLogged(std::move(channel));
-    co_await std::move(save);
+    try {
+        QCoro::Task<> writing = write({std::move(channel)});
+        co_await std::move(writing);
+    } catch (const std::exception& e) {
+        printFailure(QStringLiteral("保存频道详情失败: "), e, "ChannelRepository::saveChannel");
+    }
 }
 
 QCoro::Task<std::optional<Channel>> ChannelRepository::getChannelById(QString id) {
@@ -152,51 +158,67 @@ QCoro::Task<std::optional<Channel>> ChannelRepository::getChannelById(QString id
     co_return std::nullopt;
 }
 
-QCoro::Task<> ChannelRepository::saveLogged(Channel channel) {
-    try {
-        QCoro::Task<> writing = write(std::move(channel));
-        co_await std::move(writing);
-    } catch (const std::exception& e) {
-        printFailure(QStringLiteral("保存频道详情失败: "), e, "ChannelRepository::saveChannel");
-    }
+QCoro::Task<ChannelRepository::Stored> ChannelRepository::stored(QString id) {
+    DatabaseService& db = m_database.service();
+    const QVariantList args{id};
+    QCoro::Task<QList<QVariantMap>> rowQuery = db.query(kChannel, QStringLiteral("id = ?"), args, 1);
+    const QList<QVariantMap> row = co_await std::move(rowQuery);
+    QCoro::Task<QList<QVariantMap>> groupQuery = db.query(kGroup, QStringLiteral("channelId = ?"), args);
+    const QList<QVariantMap> groups = co_await std::move(groupQuery);
+    Stored s{!row.isEmpty(), {}};
+    for (const QVariantMap& g : groups)
+        s.groupIds << g.value("id");
+    co_return s;
 }
 
-QCoro::Task<> ChannelRepository::write(Channel channel) {
-    DatabaseService& db = m_database.service();
-    const QVariantList id{channel.id};
-    QCoro::Task<QList<QVariantMap>> groupQuery = db.query(kGroup, QStringLiteral("channelId = ?"), id);
-    const QList<QVariantMap> storedGroups = co_await std::move(groupQuery);
-
-    if (!channel.hasGroups() && !storedGroups.isEmpty()) {
-        QCoro::Task<QList<QVariantMap>> rowQuery = db.query(kChannel, QStringLiteral("id = ?"), id, 1);
-        const QList<QVariantMap> storedRow = co_await std::move(rowQuery);
-        if (!storedRow.isEmpty()) {
-            // A list entry: its own columns change, the stored tree stays.
-            QList<DatabaseStatement> update{
-                DatabaseStatement::update(kChannel, channelColumns(channel), QStringLiteral("id = ?"), id)};
-            QCoro::Task<> updating = db.runInTransaction(std::move(update));
-            co_await std::move(updating);
-            co_return;
-        }
-    }
-
+QCoro::Task<> ChannelRepository::write(QList<Channel> channels) {
+    // What the statements gathered so far leave stored, so that a server listed twice is saved
+    // the second time over the first.
+    QHash<QString, Stored> after;
     QList<DatabaseStatement> statements;
+    for (const Channel& channel : channels) {
+        Stored before;
+        if (const auto it = after.constFind(channel.id); it != after.cend()) {
+            before = *it;
+        } else {
+            QCoro::Task<Stored> reading = stored(channel.id);
+            before = co_await std::move(reading);
+        }
+        after.insert(channel.id, addSave(statements, channel, before));
+    }
+    QCoro::Task<> writing = m_database.service().runInTransaction(std::move(statements));
+    co_await std::move(writing);
+}
+
+ChannelRepository::Stored ChannelRepository::addSave(QList<DatabaseStatement>& statements,
+                                                     const Channel& channel, const Stored& before) {
+    const QVariantList id{channel.id};
+    if (!channel.hasGroups() && before.hasRow && !before.groupIds.isEmpty()) {
+        // A list entry: its own columns change, the stored tree stays.
+        statements.append(
+            DatabaseStatement::update(kChannel, channelColumns(channel), QStringLiteral("id = ?"), id));
+        return before;
+    }
     QVariantMap row = channelColumns(channel);
     row.insert(QStringLiteral("id"), channel.id);
     statements.append(DatabaseStatement::insert(kChannel, std::move(row)));
     // The tables declare cascades that the database does not apply: the stored sub-channels
-    // go with their groups here.
-    for (const QVariantMap& group : storedGroups)
+    // go with their groups here, in one pass over the table.
+    if (!before.groupIds.isEmpty()) {
+        const QStringList terms(before.groupIds.size(), QStringLiteral("groupId = ?"));
         statements.append(
-            DatabaseStatement::deleteRows(kSon, QStringLiteral("groupId = ?"), {group.value("id")}));
+            DatabaseStatement::deleteRows(kSon, terms.join(QStringLiteral(" OR ")), before.groupIds));
+    }
     statements.append(DatabaseStatement::deleteRows(kGroup, QStringLiteral("channelId = ?"), id));
+    Stored now{true, {}};
     for (const ChannelGroup& group : channel.channelGroups.value_or(QList<ChannelGroup>())) {
         statements.append(DatabaseStatement::insert(kGroup, groupRow(group)));
+        if (group.channelId == channel.id)
+            now.groupIds << group.id;
         for (const ChannelSon& son : group.channelSons)
             statements.append(DatabaseStatement::insert(kSon, sonRow(son)));
     }
-    QCoro::Task<> writing = db.runInTransaction(std::move(statements));
-    co_await std::move(writing);
+    return now;
 }
 
 QCoro::Task<std::optional<Channel>> ChannelRepository::read(QString id) {

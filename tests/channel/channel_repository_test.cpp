@@ -167,18 +167,52 @@ TEST_F(ChannelRepositoryTest, ColumnsRoundTripWithBooleansAsOneOrZero) {
     EXPECT_FALSE(stored("never-saved"));
 }
 
-TEST_F(ChannelRepositoryTest, AFailureMidSaveKeepsTheTreeStoredBefore) {
-    save(channel(kTree));
+TEST_F(ChannelRepositoryTest, AFailureMidSaveKeepsWhatWasStoredBefore) {
+    Channel other = channel(QList<ChannelGroup>{group("h1", {son("t1", "h1")}, "c2")}, "另一个");
+    other.id = "c2";
+    runTask(repository->saveChannels({channel(kTree), other}));
     test::DatabaseFileProbe probe(ctx.dataDir(), userId);
     ASSERT_TRUE(probe.exec("CREATE TRIGGER refuse BEFORE INSERT ON channel_son WHEN NEW.id = 's9' "
                            "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"));
-    save(channel(QList<ChannelGroup>{group("g5", {son("s8", "g5"), son("s9", "g5")})}, "改名"));
+    const Channel failing =
+        channel(QList<ChannelGroup>{group("g5", {son("s8", "g5"), son("s9", "g5")})}, "改名");
+    Channel renamed = other;
+    renamed.name = "新名字";
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+        const char* line;
+    } cases[] = {
+        {"one server", [&] { save(failing); }, "保存频道详情失败: "},
+        {"a list: the others keep theirs too",
+         [&] {
+             runTask(repository->saveChannels({renamed, failing}));
+         },
+         "保存频道列表失败: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::DiagCapture lines;
+        c.save();
+        EXPECT_EQ(shape(stored()), "g1:s1,s2|g2:s3");
+        EXPECT_EQ(stored()->name, "周末开黑");
+        EXPECT_EQ(stored("c2")->name, "另一个");
+        EXPECT_EQ(probe.count("channel_son"), 4);
+        EXPECT_TRUE(lines.contains(c.line) && lines.contains("disk trouble"));
+        EXPECT_TRUE(lines.contains("堆栈跟踪: "));
+    }
+}
 
+TEST_F(ChannelRepositoryTest, AServerListedTwiceIsSavedTheSecondTimeOverTheFirst) {
+    runTask(repository->saveChannels({channel(kTree), channel(std::nullopt, "列表")}));
     EXPECT_EQ(shape(stored()), "g1:s1,s2|g2:s3");
-    EXPECT_EQ(stored()->name, "周末开黑");
-    EXPECT_EQ(probe.count("channel_son"), 3);
-    EXPECT_TRUE(diag.contains("保存频道详情失败: ") && diag.contains("disk trouble"));
-    EXPECT_TRUE(diag.contains("堆栈跟踪: "));
+    EXPECT_EQ(stored()->name, "列表");
+    runTask(repository->saveChannels(
+        {channel(QList<ChannelGroup>{kTree[1]}), channel(QList<ChannelGroup>{kTree[0]})}));
+    EXPECT_EQ(shape(stored()), "g1:s1,s2");
+    test::DatabaseFileProbe probe(ctx.dataDir(), userId);
+    EXPECT_EQ(probe.count("channel_son"), 2);
+    EXPECT_EQ(probe.count("channel_group"), 1);
 }
 
 TEST_F(ChannelRepositoryTest, ASignedOutDatabaseFailsQuietlyAndAnEmptyListTouchesNothing) {

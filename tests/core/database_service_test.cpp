@@ -39,6 +39,18 @@ struct FileProbe {
             out << q.value(0).toString();
         return out;
     }
+    QStringList indexes() const {
+        QSqlQuery q(QSqlDatabase::database(name));
+        q.exec("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name");
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+    void exec(const QString& sql) const {
+        QSqlQuery q(QSqlDatabase::database(name));
+        q.exec(sql);
+    }
     int userVersion() const {
         QSqlQuery q(QSqlDatabase::database(name));
         q.exec("PRAGMA user_version");
@@ -79,7 +91,26 @@ TEST_F(DatabaseTest, FirstStartCreatesOwnerOnlyFoldersAndTheSchema) {
     runTask(api().close());
     FileProbe probe(file("10001"));
     EXPECT_EQ(probe.tables(), (QStringList{"friend_session", "channel", "channel_group", "channel_son"}));
-    EXPECT_EQ(probe.userVersion(), 1);
+    EXPECT_EQ(probe.indexes(), (QStringList{"channel_group_by_channel", "channel_son_by_group"}));
+    EXPECT_EQ(probe.userVersion(), 2);
+}
+
+TEST_F(DatabaseTest, AFileOfTheFirstVersionGainsTheIndexesAndKeepsItsRows) {
+    runTask(api().insert("channel_group", {{"id", "g1"}, {"channelId", "c1"}, {"name", "文字"}}));
+    runTask(api().close());
+    {
+        FileProbe probe(file("10001"));
+        probe.exec("DROP INDEX channel_group_by_channel");
+        probe.exec("DROP INDEX channel_son_by_group");
+        probe.exec("PRAGMA user_version = 1");
+    }
+    runTask(api().initialize());
+    runTask(api().close());
+    FileProbe probe(file("10001"));
+    EXPECT_EQ(probe.indexes(), (QStringList{"channel_group_by_channel", "channel_son_by_group"}));
+    EXPECT_EQ(probe.userVersion(), 2);
+    runTask(api().initialize());
+    EXPECT_EQ(runTask(api().query("channel_group")).size(), 1);
 }
 
 TEST_F(DatabaseTest, TableOperations) {

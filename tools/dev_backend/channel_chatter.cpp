@@ -92,7 +92,8 @@ Json write(DevBackend& backend, ChannelState& s, Chatter& chatter) {
 void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelState>& state) {
     auto chatters = std::make_shared<std::vector<Chatter>>(seedChatters());
 
-    // Every 30 s while somebody is connected, each member writes once.
+    // Every 30 s while somebody is connected, each member writes once ("--quiet-channels": only
+    // when asked, so a demo can be scripted).
     auto* timer = new QTimer(&backend);
     timer->setInterval(kIntervalMs);
     QObject::connect(timer, &QTimer::timeout, &backend, [&backend, state, chatters] {
@@ -101,7 +102,8 @@ void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelSt
         for (Chatter& chatter : *chatters)
             write(backend, *state, chatter);
     });
-    timer->start();
+    if (!backend.flag(QStringLiteral("--quiet-channels")))
+        timer->start();
 
     // POST /dev/push-demo {"kind": "channel", "channelId"?}: the members write at once (only the
     // one of that server when given).

@@ -35,15 +35,21 @@ int main(int argc, char** argv) {
         QStringLiteral("update-available"),
         QStringLiteral("Every version check offers a newer version, whose download is a "
                        "dummy file that the client refuses to install."));
+    QCommandLineOption quietOption(
+        QStringLiteral("quiet-channels"),
+        QStringLiteral("The scripted channel members write only when POST /dev/push-demo asks them to."));
     parser.addOption(portOption);
     parser.addOption(wsPortOption);
     parser.addOption(updateOption);
+    parser.addOption(quietOption);
     parser.process(app);
 
     DevBackend backend;
     QStringList flags;
     if (parser.isSet(updateOption))
         flags << QStringLiteral("--update-available");
+    if (parser.isSet(quietOption))
+        flags << QStringLiteral("--quiet-channels");
     backend.setFlags(flags);
     registerUserRoutes(backend);
     registerFileRoutes(backend);

@@ -18,9 +18,10 @@ namespace orvo {
 
 namespace {
 
-constexpr int schemaVersion = 1;
+// 1: the tables; 2: the indexes a server's groups and sub-channels are found by.
+constexpr int schemaVersion = 2;
 
-// The whole schema; created in this order, only for a new file.
+// The tables; created in this order, only for a new file.
 const char* const tableDefinitions[] = {
     R"(CREATE TABLE friend_session (
         id TEXT PRIMARY KEY,
@@ -65,6 +66,12 @@ const char* const tableDefinitions[] = {
         isMuted INTEGER,
         FOREIGN KEY (groupId) REFERENCES channel_group (id) ON DELETE CASCADE
     ))",
+};
+
+// Added by version 2, to new files and to files of version 1 alike.
+const char* const indexDefinitions[] = {
+    "CREATE INDEX IF NOT EXISTS channel_group_by_channel ON channel_group (channelId)",
+    "CREATE INDEX IF NOT EXISTS channel_son_by_group ON channel_son (groupId)",
 };
 
 [[noreturn]] void fail(const QString& message) {
@@ -275,6 +282,17 @@ BoundSql sqlOf(const DatabaseStatement& s) {
     fail(QStringLiteral("未知的数据库语句"));
 }
 
+// The same statement text as `other`: only the bound values may differ.
+bool sameShape(const DatabaseStatement& a, const DatabaseStatement& b) {
+    return a.kind == b.kind && a.table == b.table && a.where == b.where &&
+           a.whereArgs.size() == b.whereArgs.size() && a.values.size() == b.values.size() &&
+           std::equal(a.values.keyBegin(), a.values.keyEnd(), b.values.keyBegin());
+}
+
+QVariantList boundValues(const DatabaseStatement& s) {
+    return s.kind == DatabaseStatement::Kind::Delete ? s.whereArgs : s.values.values() + s.whereArgs;
+}
+
 // Prepares `bound` on `q` and runs it. Result: rows changed.
 int runBound(QSqlQuery& q, const BoundSql& bound) {
     prepare(q, bound.sql);
@@ -330,11 +348,17 @@ void DatabaseServiceDesktop::openFor(const QString& userId) {
                         failQuery(version);
                     const int current = version.next() ? version.value(0).toInt() : 0;
                     version.finish();
-                    if (current == 0) {
+                    if (current < schemaVersion) {
                         if (!db.transaction())
                             fail(db.lastError().text());
                         try {
-                            for (const char* definition : tableDefinitions) {
+                            QList<const char*> definitions;
+                            if (current == 0)
+                                definitions = QList<const char*>(std::begin(tableDefinitions),
+                                                                 std::end(tableDefinitions));
+                            definitions << QList<const char*>(std::begin(indexDefinitions),
+                                                              std::end(indexDefinitions));
+                            for (const char* definition : std::as_const(definitions)) {
                                 QSqlQuery create(db);
                                 prepare(create, QString::fromLatin1(definition));
                                 run(create);
@@ -495,11 +519,18 @@ int DatabaseServiceDesktop::deleteNow(const QString& table, const QString& where
 }
 
 void DatabaseServiceDesktop::runInTransactionNow(const QList<DatabaseStatement>& statements) {
-    // Every statement is checked before the first one is written.
+    // Every statement is checked before the first one is written; a run of like statements (a
+    // tree's rows) is checked and its text built once.
     QList<BoundSql> bound;
     bound.reserve(statements.size());
-    for (const DatabaseStatement& statement : statements)
-        bound.append(sqlOf(statement));
+    const DatabaseStatement* previous = nullptr;
+    for (const DatabaseStatement& statement : statements) {
+        if (previous && sameShape(*previous, statement))
+            bound.append({bound.back().sql, boundValues(statement)});
+        else
+            bound.append(sqlOf(statement));
+        previous = &statement;
+    }
     QSqlDatabase db = database();
     if (!db.transaction())
         fail(db.lastError().text());
