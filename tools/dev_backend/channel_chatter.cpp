@@ -44,11 +44,24 @@ QString address(const DevBackend& backend, const QString& path) {
     return QStringLiteral("http://127.0.0.1:%1").arg(backend.httpPort()) + path;
 }
 
+// The member's next sub-channel that still exists, else any text sub-channel of the server.
+DemoSon* nextSon(ChannelState& s, DemoServer& server, const Chatter& chatter) {
+    for (qsizetype i = 0; i < chatter.sons.size(); ++i)
+        if (DemoSon* son = s.son(server, chatter.sons.at((chatter.written + i) % chatter.sons.size())))
+            return son;
+    for (DemoGroup& g : server.groups)
+        for (DemoSon& son : g.sons)
+            if (son.type == QLatin1String("text"))
+                return &son;
+    return nullptr;
+}
+
 // One message of `chatter`: stored as the sub-channel's newest, counted unread for the demo user,
-// and pushed with the new counts. Answers the message's push body.
+// and pushed with the new counts. Answers the message's push body, or null when the server has
+// no text sub-channel left.
 Json write(DevBackend& backend, ChannelState& s, Chatter& chatter) {
     DemoServer* server = s.server(chatter.serverId);
-    DemoSon* son = server ? s.son(*server, chatter.sons.at(chatter.written % chatter.sons.size())) : nullptr;
+    DemoSon* son = server ? nextSon(s, *server, chatter) : nullptr;
     if (!son)
         return nullptr;
     const QString text = chatter.lines.at(chatter.written % chatter.lines.size());
@@ -112,9 +125,10 @@ void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelSt
         Json sent = Json::array();
         for (Chatter& chatter : *chatters)
             if (only.isEmpty() || chatter.serverId == only)
-                sent.push_back(write(backend, *state, chatter));
+                if (Json body = write(backend, *state, chatter); !body.is_null())
+                    sent.push_back(std::move(body));
         if (sent.empty())
-            return fail(400, QStringLiteral("只有 20001 和 20002 有成员在说话"));
+            return fail(400, QStringLiteral("只有 20001 和 20002 有成员在说话（且要有文字频道）"));
         return ok(Json{{"sent", sent}, {"connections", backend.pushConnections()}});
     });
 }
