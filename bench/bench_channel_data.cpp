@@ -131,7 +131,7 @@ struct CacheFixture {
     DatabaseProvider& provider;
     ChannelRepository repository;
 
-    CacheFixture() : provider(provideDatabase()), repository(provider) {}
+    CacheFixture() : provider(provideDatabase()), repository(provider, context.session()) {}
 
     DatabaseProvider& provideDatabase() {
         auto service = std::make_unique<DatabaseServiceDesktop>(context);

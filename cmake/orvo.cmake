@@ -1,6 +1,11 @@
 # Warnings as errors on our own targets only.
 function(orvo_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+    if(MSVC)
+        # The sources are UTF-8 with Chinese texts.
+        target_compile_options(${target} PRIVATE /utf-8 /W4 /WX)
+    else()
+        target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+    endif()
 endfunction()
 
 # Sources of one layer: every .cpp below the given folders of src/.
@@ -11,8 +16,13 @@ function(orvo_layer_sources out)
             ${PROJECT_SOURCE_DIR}/src/${dir}/*.h)
         list(APPEND files ${found})
     endforeach()
-    # Windows implementations are plain Win32 and are built by the mingw suite.
-    list(FILTER files EXCLUDE REGEX "/os/windows/")
+    # Only the OS layer of the target system; on Linux the Windows one is built by the mingw suite
+    # of tests/windows.
+    if(WIN32)
+        list(FILTER files EXCLUDE REGEX "/os/linux/")
+    else()
+        list(FILTER files EXCLUDE REGEX "/os/windows/")
+    endif()
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 
 namespace orvo {
 
@@ -20,10 +19,5 @@ public:
     // Checks the file at `path`, the very file that is started when accepted.
     virtual InstallerVerdict verify(const QString& path) const = 0;
 };
-
-// The platform's verifier. On Windows: the Authenticode signature with its whole chain, and the
-// signer's subject name equal to `expectedPublisher`. Elsewhere no installer can be checked, so
-// every file is refused.
-std::unique_ptr<InstallerVerifier> createInstallerVerifier(const QString& expectedPublisher);
 
 } // namespace orvo

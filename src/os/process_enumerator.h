@@ -4,7 +4,6 @@
 // without Qt, so only standard types cross this boundary. Texts are UTF-8.
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,8 +38,5 @@ public:
     // taken; throws ProcessApiUnavailable when the system functions cannot be bound.
     virtual std::vector<RawProcess> snapshot() = 0;
 };
-
-// The implementation of the platform the program is built for.
-std::unique_ptr<ProcessEnumerator> createProcessEnumerator();
 
 } // namespace orvo::os

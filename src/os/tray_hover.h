@@ -3,8 +3,6 @@
 // Plain C++ on purpose: the Windows implementation compares the cursor position with the tray
 // icon's rectangle and is built without Qt.
 
-#include <memory>
-
 namespace orvo::os {
 
 // A rectangle in screen coordinates (physical pixels as the system reports them).
@@ -26,8 +24,5 @@ public:
     // Whether the pointer is inside `icon` right now; false for an empty rectangle.
     virtual bool pointerInside(const ScreenRect& icon) = 0;
 };
-
-// The implementation of the platform the program is built for.
-std::unique_ptr<TrayHoverProbe> createTrayHoverProbe();
 
 } // namespace orvo::os

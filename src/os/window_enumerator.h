@@ -6,7 +6,6 @@
 #include "os/process_enumerator.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,8 +26,5 @@ public:
     // functions cannot be bound, and std::runtime_error when the enumeration itself fails.
     virtual std::vector<TopLevelWindow> topLevelWindows() = 0;
 };
-
-// The implementation of the platform the program is built for.
-std::unique_ptr<WindowEnumerator> createWindowEnumerator();
 
 } // namespace orvo::os

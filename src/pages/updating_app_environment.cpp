@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "foundation/clock.h"
 #include "os/installer_verifier.h"
+#include "os/os_factory.h"
 #include "services/update_check_service.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@ UpdatingAppEnvironment UpdatingAppEnvironment::production(AppContext& context, Q
     UpdatingAppEnvironment env;
     env.apiUrl = context.config().apiUrl;
     env.tempRoot = context.config().dataDir.isEmpty() ? QDir::tempPath() : context.config().dataDir;
-    env.verifier = createInstallerVerifier(context.config().publisher);
+    env.verifier = os::createInstallerVerifier(context.config().publisher);
     env.startDetached = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
     };

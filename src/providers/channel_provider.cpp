@@ -21,7 +21,6 @@ void ChannelProvider::setLoading(bool loading) {
 }
 
 void ChannelProvider::reset() {
-    m_session.invalidate();
     m_permissionRequests.invalidate();
     m_channels.clear();
     m_loading = false;
@@ -32,7 +31,7 @@ void ChannelProvider::reset() {
 
 QCoro::Task<> ChannelProvider::loadChannelPermission(QString channelId) {
     ApiService& api = AppContext::current().get<ApiService>();
-    QPointer<ChannelProvider> self(this);
+    const SessionGuard<ChannelProvider> guard(this, AppContext::current().session());
     if (channelId != m_permissionChannelId && m_permission) {
         m_permission.reset();
         notifyChanged();
@@ -44,11 +43,11 @@ QCoro::Task<> ChannelProvider::loadChannelPermission(QString channelId) {
         ChannelApi client(api);
         answer = co_await client.getChannelPermissions(channelId);
     } catch (...) {
-        if (self && m_permissionRequests.isCurrent(ticket))
+        if (guard && m_permissionRequests.isCurrent(ticket))
             notifyChanged();
         throw;
     }
-    if (!self || !m_permissionRequests.isCurrent(ticket))
+    if (!guard || !m_permissionRequests.isCurrent(ticket))
         co_return;
     m_permission = std::move(answer);
     notifyChanged();
@@ -64,9 +63,8 @@ QCoro::Task<> ChannelProvider::loadChannels(ChannelUnreadProvider& unread) {
         co_return;
     }
     ApiService& api = AppContext::current().get<ApiService>();
-    QPointer<ChannelProvider> self(this);
+    const SessionGuard<ChannelProvider> guard(this, AppContext::current().session());
     QPointer<ChannelUnreadProvider> counts(&unread);
-    const std::uint64_t ticket = m_session.current();
     m_loading = true;
     notifyChanged();
     QList<Channel> channels;
@@ -75,13 +73,13 @@ QCoro::Task<> ChannelProvider::loadChannels(ChannelUnreadProvider& unread) {
         channels = co_await client.getChannelList();
     } catch (...) {
         // Signed out meanwhile: the reset has cleared the flag already.
-        if (self && m_session.isCurrent(ticket)) {
+        if (guard) {
             m_loading = false;
             notifyChanged();
         }
         throw;
     }
-    if (!self || !m_session.isCurrent(ticket))
+    if (!guard)
         co_return;
     m_channels = std::move(channels);
     if (counts)

@@ -43,7 +43,8 @@ public:
     // body). A failure notifies, keeps `permission` as it was and is thrown again.
     QCoro::Task<> loadChannelPermission(QString channelId);
 
-    // Forgets the list and the powers and drops the answers of loads still running (sign-out).
+    // Forgets the list and the powers (sign-out). A load still running then belongs to the
+    // session that has ended and drops its answer.
     void reset();
 
 private:
@@ -51,10 +52,9 @@ private:
 
     QList<Channel> m_channels;
     bool m_loading = false;
-    Generation m_session; // a load answered after a reset belongs to an earlier session
     std::optional<ChannelPermission> m_permission;
-    QString m_permissionChannelId; // the server asked for last
-    Generation m_permissionRequests;
+    QString m_permissionChannelId;   // the server asked for last
+    Generation m_permissionRequests; // only the latest request's answer is applied
 };
 
 } // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "foundation/diag.h"
+#include "foundation/session.h"
 #include "services/platform/database_provider.h"
 #include "services/platform/database_service.h"
 
@@ -129,9 +130,10 @@ ChannelRepository& ChannelRepository::instance() {
 QCoro::Task<> ChannelRepository::saveChannels(QList<Channel> channels) {
     if (channels.isEmpty())
         co_return;
+    const SessionIdentity::Ticket session = m_session.ticket();
     const SerialQueue::Turn turn = co_await m_saves.take();
     try {
-        QCoro::Task<> writing = write(std::move(channels));
+        QCoro::Task<> writing = write(std::move(channels), session);
         co_await std::move(writing);
     } catch (const std::exception& e) {
         printFailure(QStringLiteral("保存频道列表失败: "), e, "ChannelRepository::saveChannels");
@@ -139,9 +141,10 @@ QCoro::Task<> ChannelRepository::saveChannels(QList<Channel> channels) {
 }
 
 QCoro::Task<> ChannelRepository::saveChannel(Channel channel) {
+    const SessionIdentity::Ticket session = m_session.ticket();
     const SerialQueue::Turn turn = co_await m_saves.take();
     try {
-        QCoro::Task<> writing = write({std::move(channel)});
+        QCoro::Task<> writing = write({std::move(channel)}, session);
         co_await std::move(writing);
     } catch (const std::exception& e) {
         printFailure(QStringLiteral("保存频道详情失败: "), e, "ChannelRepository::saveChannel");
@@ -171,7 +174,7 @@ QCoro::Task<ChannelRepository::Stored> ChannelRepository::stored(QString id) {
     co_return s;
 }
 
-QCoro::Task<> ChannelRepository::write(QList<Channel> channels) {
+QCoro::Task<> ChannelRepository::write(QList<Channel> channels, std::uint64_t session) {
     // What the statements gathered so far leave stored, so that a server listed twice is saved
     // the second time over the first.
     QHash<QString, Stored> after;
@@ -186,6 +189,9 @@ QCoro::Task<> ChannelRepository::write(QList<Channel> channels) {
         }
         after.insert(channel.id, addSave(statements, channel, before));
     }
+    // The database is the signed-in user's: one who came since the save was asked gets none of it.
+    if (!m_session.isCurrent(session))
+        co_return;
     QCoro::Task<> writing = m_database.service().runInTransaction(std::move(statements));
     co_await std::move(writing);
 }

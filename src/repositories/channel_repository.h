@@ -8,11 +8,13 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <cstdint>
 #include <optional>
 
 namespace orvo {
 
 class DatabaseProvider;
+class SessionIdentity;
 
 // The joined servers with their group and sub-channel trees in the signed-in user's local
 // database (tables `channel`, `channel_group`, `channel_son`), so a server's tree shows at once
@@ -22,7 +24,9 @@ class DatabaseProvider;
 // before it.
 class ChannelRepository {
 public:
-    explicit ChannelRepository(DatabaseProvider& database) : m_database(database) {}
+    // A save started in one session never writes after a sign-in or sign-out: it is dropped.
+    ChannelRepository(DatabaseProvider& database, const SessionIdentity& session)
+        : m_database(database), m_session(session) {}
     ChannelRepository(const ChannelRepository&) = delete;
     ChannelRepository& operator=(const ChannelRepository&) = delete;
 
@@ -47,12 +51,13 @@ private:
     };
     QCoro::Task<Stored> stored(QString id);
     // The servers in one transaction: all saved, or none and an error.
-    QCoro::Task<> write(QList<Channel> channels);
+    QCoro::Task<> write(QList<Channel> channels, std::uint64_t session);
     // Adds the statements that save `channel` over `before`; answers what they leave stored.
     static Stored addSave(QList<DatabaseStatement>& statements, const Channel& channel, const Stored& before);
     QCoro::Task<std::optional<Channel>> read(QString id);
 
     DatabaseProvider& m_database;
+    const SessionIdentity& m_session;
     SerialQueue m_saves;
 };
 

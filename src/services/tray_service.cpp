@@ -4,6 +4,7 @@
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/navigator.h"
+#include "os/os_factory.h"
 #include "os/tray_hover.h"
 #include "services/tray_service_texts.h"
 #include "services/window_host_channel.h"

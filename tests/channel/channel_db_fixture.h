@@ -54,7 +54,7 @@ protected:
         session.userId = [this] { return signedIn ? std::optional<QString>(userId) : std::nullopt; };
         desktop->setSessionSource(session);
         database = &ctx->provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(std::move(service)));
-        repository = &ctx->provide<ChannelRepository>(std::make_unique<ChannelRepository>(*database));
+        repository = &ctx->provide<ChannelRepository>(std::make_unique<ChannelRepository>(*database, ctx->session()));
         runTask(desktop->initialize());
     }
 

@@ -227,7 +227,7 @@ TEST_F(ChannelRepositoryTest, ASignedOutDatabaseFailsQuietlyAndAnEmptyListTouche
 
 TEST_F(ChannelRepositoryTest, SavesStartedTogetherRunInCallOrder) {
     DatabaseProvider provider(std::make_unique<LaterDatabase>(*desktop));
-    ChannelRepository slow(provider);
+    ChannelRepository slow(provider, ctx->session());
     struct Case {
         const char* what;
         bool detailFirst;
@@ -249,4 +249,14 @@ TEST_F(ChannelRepositoryTest, SavesStartedTogetherRunInCallOrder) {
         EXPECT_EQ(stored()->name, c.name);
         EXPECT_EQ(probe.count("channel_son"), 3);
     }
+}
+
+TEST_F(ChannelRepositoryTest, ASaveAskedBeforeASignInOrOutWritesNothing) {
+    DatabaseProvider provider(std::make_unique<LaterDatabase>(*desktop));
+    ChannelRepository slow(provider, ctx->session());
+    QCoro::Task<> save = slow.saveChannels({channel(kTree)});
+    ctx->session().advance(); // the user signed out (and the next one in) while it read
+    runTask(std::move(save));
+    EXPECT_FALSE(stored());
+    EXPECT_TRUE(diag.lines().isEmpty());
 }

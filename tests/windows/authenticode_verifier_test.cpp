@@ -104,5 +104,23 @@ TEST(AuthenticodeVerifier, FailsClosedBeforeAskingWindowsWhenNothingCanMatch) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST(VerifyInstaller, RefusesEveryFileWhileTheTrustVerificationCannotBeBound) {
+    const std::wstring file = writeFile(L"orvo_update_signed.exe", "stand-in installer");
+    const auto unbound = verifyInstaller(
+        kPublisher, file, Bound<SignatureReader>(FunctionLookupError("wintrust.dll", "WinVerifyTrust")));
+    EXPECT_FALSE(unbound.accepted);
+    EXPECT_EQ(unbound.error, std::string(texts::kInstallerCheckUnavailable) +
+                                 "Failed to lookup function WinVerifyTrust in wintrust.dll");
+
+    const auto signedByUs = verifyInstaller(
+        kPublisher, file,
+        Bound<SignatureReader>(std::make_unique<FakeSignatureReader>(SignatureReport{0, kPublisher})));
+    EXPECT_TRUE(signedByUs.accepted) << signedByUs.error;
+
+    const auto real = verifyInstaller(kPublisher, RegistryAutostart::currentExecutablePath());
+    EXPECT_FALSE(real.accepted);
+    EXPECT_EQ(real.error, texts::kInstallerUnsigned) << "the Windows trust verification is the default";
+}
+
 } // namespace
 } // namespace orvo::win

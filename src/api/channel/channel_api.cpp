@@ -7,7 +7,6 @@
 #include "foundation/url_encoding.h"
 #include "repositories/channel_repository.h"
 #include "services/api_service.h"
-#include "services/user/user_service.h"
 
 namespace orvo {
 
@@ -42,23 +41,19 @@ Json channelBody(const QString& channelId, const char* key, const Json& value) {
     return body;
 }
 
-// The session a load started in, by its token: an answer that arrives in another session (after a
-// sign-out, or under the next user) belongs to nobody's cache.
-std::optional<QString> currentSession() {
-    auto* user = AppContext::current().find<UserService>();
-    return user ? user->getToken() : std::nullopt;
-}
-
 ChannelRepository& cacheOf(ChannelRepository* cache) {
     return cache ? *cache : ChannelRepository::instance();
 }
 
 QCoro::Task<QList<Channel>> loadList(ApiService& api, ChannelRepository* cache) {
-    const std::optional<QString> session = currentSession();
+    // An answer that arrives in another session (after a sign-out, or under the next user)
+    // belongs to nobody's cache.
+    const SessionIdentity& session = AppContext::current().session();
+    const SessionIdentity::Ticket ticket = session.ticket();
     QCoro::Task<Json> call = api.get(QStringLiteral("/channel/getChannelList"));
     const Json body = co_await std::move(call);
     QList<Channel> channels = readChannels(body);
-    if (currentSession() == session) {
+    if (session.isCurrent(ticket)) {
         try {
             QCoro::Task<> save = cacheOf(cache).saveChannels(channels);
             co_await std::move(save);
@@ -70,11 +65,12 @@ QCoro::Task<QList<Channel>> loadList(ApiService& api, ChannelRepository* cache) 
 }
 
 QCoro::Task<std::optional<Channel>> loadOne(ApiService& api, ChannelRepository* cache, QString channelId) {
-    const std::optional<QString> session = currentSession();
+    const SessionIdentity& session = AppContext::current().session();
+    const SessionIdentity::Ticket ticket = session.ticket();
     QCoro::Task<Json> call = api.get(QStringLiteral("/channel/getChannel/") + apiPathSegment(channelId));
     const Json body = co_await std::move(call);
     std::optional<Channel> channel = readChannel(body);
-    if (channel && currentSession() == session) {
+    if (channel && session.isCurrent(ticket)) {
         try {
             QCoro::Task<> save = cacheOf(cache).saveChannel(*channel);
             co_await std::move(save);

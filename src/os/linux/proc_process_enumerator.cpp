@@ -139,10 +139,6 @@ std::vector<RawProcess> ProcProcessEnumerator::snapshot() {
     return out;
 }
 
-std::unique_ptr<ProcessEnumerator> createProcessEnumerator() {
-    return std::make_unique<ProcProcessEnumerator>();
-}
-
 } // namespace orvo::os
 
 #endif

@@ -6,12 +6,4 @@ InstallerVerdict UnsupportedInstallerVerifier::verify(const QString&) const {
     return InstallerVerdict{false, QStringLiteral("此系统无法验证安装包的数字签名，已拒绝安装")};
 }
 
-#ifdef __linux__
-
-std::unique_ptr<InstallerVerifier> createInstallerVerifier(const QString&) {
-    return std::make_unique<UnsupportedInstallerVerifier>();
-}
-
-#endif
-
 } // namespace orvo

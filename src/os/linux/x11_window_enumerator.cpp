@@ -150,10 +150,6 @@ std::vector<TopLevelWindow> X11WindowEnumerator::topLevelWindows() {
     return out;
 }
 
-std::unique_ptr<WindowEnumerator> createWindowEnumerator() {
-    return std::make_unique<X11WindowEnumerator>();
-}
-
 } // namespace orvo::os
 
 #endif

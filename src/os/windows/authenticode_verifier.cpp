@@ -59,4 +59,20 @@ InstallerVerdict AuthenticodeVerifier::verify(const std::wstring& path) const {
     return {true, {}};
 }
 
+InstallerVerdict verifyInstaller(const std::string& expectedPublisher, const std::wstring& path) {
+    return verifyInstaller(expectedPublisher, path, Bound<WinTrustSignatureReader>());
+}
+
+InstallerVerdict verifyInstaller(const std::string& expectedPublisher, const std::wstring& path,
+                                 Bound<SignatureReader> reader) {
+    if (!reader) {
+        return {false, texts::kInstallerCheckUnavailable + reader.reason()};
+    }
+    try {
+        return AuthenticodeVerifier(expectedPublisher, reader.release()).verify(path);
+    } catch (const std::exception& e) {
+        return {false, texts::kInstallerCheckUnavailable + std::string(e.what())};
+    }
+}
+
 } // namespace orvo::win

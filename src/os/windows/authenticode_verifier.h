@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/windows/bound.h"
 #include "os/windows/signature_reader.h"
 
 #include <memory>
@@ -30,5 +31,13 @@ private:
     std::string expectedPublisher_;
     std::unique_ptr<SignatureReader> reader_;
 };
+
+// The check the client runs before starting an installer: the Windows trust verification with the
+// expected publisher. Fails closed: while that verification cannot be bound every file is refused,
+// with the reason. Never throws.
+InstallerVerdict verifyInstaller(const std::string& expectedPublisher, const std::wstring& path);
+// The same with the given reader (tests).
+InstallerVerdict verifyInstaller(const std::string& expectedPublisher, const std::wstring& path,
+                                 Bound<SignatureReader> reader);
 
 } // namespace orvo::win

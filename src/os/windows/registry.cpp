@@ -101,9 +101,16 @@ std::optional<std::wstring> Registry::Key::readString(const std::wstring& name) 
 }
 
 bool Registry::Key::hasValue(const std::wstring& name) const {
+    return valueSize(name).has_value();
+}
+
+std::optional<std::size_t> Registry::Key::valueSize(const std::wstring& name) const {
     DWORD size = 0;
-    return registry_->api_->RegQueryValueExW(static_cast<HKEY>(handle_), name.c_str(), nullptr, nullptr,
-                                             nullptr, &size) == ERROR_SUCCESS;
+    if (registry_->api_->RegQueryValueExW(static_cast<HKEY>(handle_), name.c_str(), nullptr, nullptr, nullptr,
+                                          &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 long Registry::Key::writeString(const std::wstring& name, const std::wstring& text) const {

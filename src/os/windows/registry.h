@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ public:
         std::optional<std::wstring> readString(const std::wstring& name) const;
         // Whether a value of that name exists (of any type and size).
         bool hasValue(const std::wstring& name) const;
+        // The size of a value's data in bytes; nothing when there is no such value.
+        std::optional<std::size_t> valueSize(const std::wstring& name) const;
         // Writes a REG_SZ value with its terminating zero; the Windows status code.
         long writeString(const std::wstring& name, const std::wstring& text) const;
         long deleteValue(const std::wstring& name) const;

@@ -1,7 +1,8 @@
 #pragma once
 
-// Texts of the Windows OS layer, UTF-8. Diagnostic lines of the network-profile clean-up, and the
-// installer verification errors that the update screen shows after its own prefix.
+// Texts of the Windows OS layer, UTF-8. Diagnostic lines of the network-profile clean-up and of the
+// protected secrets, and the installer verification errors that the update screen shows after its
+// own prefix.
 namespace orvo::win::texts {
 
 inline constexpr const char* kProfileCleanStart = "=== 开始网络配置文件清理 ===";
@@ -41,5 +42,12 @@ inline constexpr const char* kInstallerUntrusted = "安装包签名验证失败:
 inline constexpr const char* kInstallerNoSigner = "无法读取安装包的签名者";
 inline constexpr const char* kInstallerPublisherUnset = "未配置安装包发布者";
 inline constexpr const char* kInstallerPublisherMismatch = "安装包发布者不符: ";
+inline constexpr const char* kInstallerCheckUnavailable = "无法使用系统的签名验证: ";
+
+inline constexpr const char* kSecretProtectionUnavailable =
+    "系统数据保护不可用，登录状态只在本次运行中保留: ";
+inline constexpr const char* kSecretProtectionRefused = "系统数据保护拒绝加密";
+inline constexpr const char* kSecretUnreadable = "已保存的登录凭据无法在此电脑和账户下解密，已删除: ";
+inline constexpr const char* kSecretStaysStored = "无法删除已保存的登录凭据: ";
 
 } // namespace orvo::win::texts

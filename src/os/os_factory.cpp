@@ -1,0 +1,93 @@
+#include "os/os_factory.h"
+
+#include "os/foreground_window.h"
+#include "os/installer_verifier.h"
+#include "os/process_enumerator.h"
+#include "os/registry.h"
+#include "os/secret_store.h"
+#include "os/tray_hover.h"
+#include "os/window_enumerator.h"
+
+#ifdef Q_OS_WIN
+#include "os/windows/qt/authenticode_installer_verifier.h"
+#include "os/windows/qt/dpapi_secret_store.h"
+#include "os/windows/windows_foreground_window.h"
+#include "os/windows/windows_process_enumerator.h"
+#include "os/windows/windows_registry.h"
+#include "os/windows/windows_tray_hover_probe.h"
+#include "os/windows/windows_window_enumerator.h"
+#else
+#include "os/linux/keychain_secret_store.h"
+#include "os/linux/linux_foreground_window.h"
+#include "os/linux/linux_registry.h"
+#include "os/linux/no_tray_hover_probe.h"
+#include "os/linux/proc_process_enumerator.h"
+#include "os/linux/unsupported_installer_verifier.h"
+#include "os/linux/x11_window_enumerator.h"
+#endif
+
+namespace orvo::os {
+
+#ifdef Q_OS_WIN
+
+std::unique_ptr<SecretStore> createSecretStore(Preferences& preferences) {
+    return std::make_unique<DpapiSecretStore>(preferences);
+}
+
+std::unique_ptr<Registry> createRegistry() {
+    return std::make_unique<win::WindowsRegistry>();
+}
+
+std::unique_ptr<ForegroundWindow> createForegroundWindow() {
+    return std::make_unique<win::WindowsForegroundWindow>();
+}
+
+std::unique_ptr<ProcessEnumerator> createProcessEnumerator() {
+    return std::make_unique<win::WindowsProcessEnumerator>();
+}
+
+std::unique_ptr<WindowEnumerator> createWindowEnumerator() {
+    return std::make_unique<win::WindowsWindowEnumerator>();
+}
+
+std::unique_ptr<TrayHoverProbe> createTrayHoverProbe() {
+    return std::make_unique<win::WindowsTrayHoverProbe>();
+}
+
+std::unique_ptr<InstallerVerifier> createInstallerVerifier(const QString& expectedPublisher) {
+    return std::make_unique<AuthenticodeInstallerVerifier>(expectedPublisher);
+}
+
+#else
+
+std::unique_ptr<SecretStore> createSecretStore(Preferences&) {
+    return std::make_unique<KeychainSecretStore>();
+}
+
+std::unique_ptr<Registry> createRegistry() {
+    return std::make_unique<LinuxRegistry>();
+}
+
+std::unique_ptr<ForegroundWindow> createForegroundWindow() {
+    return std::make_unique<LinuxForegroundWindow>();
+}
+
+std::unique_ptr<ProcessEnumerator> createProcessEnumerator() {
+    return std::make_unique<ProcProcessEnumerator>();
+}
+
+std::unique_ptr<WindowEnumerator> createWindowEnumerator() {
+    return std::make_unique<X11WindowEnumerator>();
+}
+
+std::unique_ptr<TrayHoverProbe> createTrayHoverProbe() {
+    return std::make_unique<NoTrayHoverProbe>();
+}
+
+std::unique_ptr<InstallerVerifier> createInstallerVerifier(const QString&) {
+    return std::make_unique<UnsupportedInstallerVerifier>();
+}
+
+#endif
+
+} // namespace orvo::os
