@@ -96,6 +96,7 @@ TEST_F(DatabaseTest, FirstStartCreatesOwnerOnlyFoldersAndTheSchema) {
 }
 
 TEST_F(DatabaseTest, AFileOfTheFirstVersionGainsTheIndexesAndKeepsItsRows) {
+    runTask(api().insert("channel", {{"id", "c1"}, {"name", "频道"}}));
     runTask(api().insert("channel_group", {{"id", "g1"}, {"channelId", "c1"}, {"name", "文字"}}));
     runTask(api().close());
     {

@@ -1,5 +1,7 @@
 #include "channel_demo.h"
 
+#include "dev_backend.h"
+
 #include <QDateTime>
 
 namespace orvo::dev {
@@ -315,6 +317,10 @@ Json channelInfoJson(const DemoServer& server) {
 
 bool hasPower(const DemoServer& server, bool joined, const QString& key) {
     return joined && serverPower(server.role, key);
+}
+
+DevReply noPower() {
+    return fail(500, QStringLiteral("没有权限执行此操作"));
 }
 
 Json permissionsJson(const DemoServer& server, bool joined) {

@@ -12,6 +12,7 @@
 namespace orvo::dev {
 
 class DevBackend;
+struct DevReply;
 
 // What the demo user is in a server; his powers follow from it once he has joined.
 enum class DemoRole {
@@ -92,6 +93,8 @@ Json channelInfoJson(const DemoServer& server);
 // The demo user's powers: none in a server he has not joined.
 Json permissionsJson(const DemoServer& server, bool joined);
 bool hasPower(const DemoServer& server, bool joined, const QString& key);
+// The answer to a change the demo user has no power for.
+DevReply noPower();
 
 // The sub-channel and group endpoints; the scripted member and POST "/dev/push-demo" kind "channel".
 void registerChannelTreeRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);

@@ -101,7 +101,7 @@ void registerChannelTreeRoutes(DevBackend& backend, const State& state) {
                     if (!at.son)
                         return missing(QStringLiteral("子频道"));
                     if (!mayEdit(*s, *at.server, "edit_channel"))
-                        return fail(500, QStringLiteral("没有权限执行此操作"));
+                        return noPower();
                     const QString name = readString(j, "name").trimmed();
                     if (name.isEmpty())
                         return fail(500, QStringLiteral("请填写频道名称"));
@@ -116,7 +116,7 @@ void registerChannelTreeRoutes(DevBackend& backend, const State& state) {
                     if (!at.son || at.server->id != readIdText(j, "channelId"))
                         return missing(QStringLiteral("子频道"));
                     if (!mayEdit(*s, *at.server, "delete_channel"))
-                        return fail(500, QStringLiteral("没有权限执行此操作"));
+                        return noPower();
                     const QString gone = at.son->id;
                     std::erase_if(at.group->sons, [&gone](const DemoSon& d) { return d.id == gone; });
                     const QString next = nextSonAfterDelete(*at.server);
@@ -130,7 +130,7 @@ void registerChannelTreeRoutes(DevBackend& backend, const State& state) {
                     if (!server)
                         return missing(QStringLiteral("服务器"));
                     if (!mayEdit(*s, *server, "edit_channel"))
-                        return fail(500, QStringLiteral("没有权限执行此操作"));
+                        return noPower();
                     const QString name = readString(j, "name").trimmed();
                     if (name.isEmpty())
                         return fail(500, QStringLiteral("请填写分组名称"));
@@ -145,7 +145,7 @@ void registerChannelTreeRoutes(DevBackend& backend, const State& state) {
                     if (!group)
                         return missing(QStringLiteral("分组"));
                     if (!mayEdit(*s, *server, "edit_channel"))
-                        return fail(500, QStringLiteral("没有权限执行此操作"));
+                        return noPower();
                     const QString name = readString(j, "name").trimmed();
                     const QString type = readString(j, "type");
                     if (name.isEmpty())
@@ -167,7 +167,7 @@ void registerChannelTreeRoutes(DevBackend& backend, const State& state) {
                     if (!at.group || at.server->id != readIdText(j, "channelId"))
                         return missing(QStringLiteral("分组"));
                     if (!mayEdit(*s, *at.server, "delete_channel"))
-                        return fail(500, QStringLiteral("没有权限执行此操作"));
+                        return noPower();
                     const QString gone = at.group->id;
                     std::erase_if(at.server->groups, [&gone](const DemoGroup& g) { return g.id == gone; });
                     const QString next = nextSonAfterDelete(*at.server);
@@ -180,7 +180,7 @@ void registerChannelTreeRoutes(DevBackend& backend, const State& state) {
                     if (!at.group)
                         return missing(QStringLiteral("分组"));
                     if (!mayEdit(*s, *at.server, "edit_channel"))
-                        return fail(500, QStringLiteral("没有权限执行此操作"));
+                        return noPower();
                     const QString name = readString(j, "name").trimmed();
                     if (name.isEmpty())
                         return fail(500, QStringLiteral("请填写分组名称"));

@@ -94,10 +94,6 @@ DevReply noServer() {
     return fail(500, QStringLiteral("服务器不存在"));
 }
 
-DevReply noPower() {
-    return fail(500, QStringLiteral("没有权限执行此操作"));
-}
-
 // A handler for one server named by the path's ":id" or the body's "channelId"; `power`, when
 // given, is required of the demo user.
 using ServerHandler = std::function<DevReply(const DevRequest&, DemoServer&, bool joined)>;
