@@ -1,4 +1,5 @@
 #include "channel_demo.h"
+#include "demo_media.h"
 #include "dev_backend.h"
 
 #include <QDateTime>
@@ -70,7 +71,7 @@ Json write(DevBackend& backend, ChannelState& s, Chatter& chatter) {
     ++son->unread;
 
     const QString avatar =
-        address(backend, QStringLiteral("/dev/media/account/avatar/%1.png").arg(chatter.userId));
+        demoMediaUrl(backend, QStringLiteral("avatar"), chatter.userId + QStringLiteral(".png"));
     const QString now = QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
     Json body = Json::object();
     body["id"] = QStringLiteral("cm-%1-%2").arg(QDateTime::currentMSecsSinceEpoch()).arg(chatter.written);

@@ -57,7 +57,7 @@ DemoSon voice(const char* id, const char* name, QStringList inside = {}) {
 Json badge(int days, const char* title, const char* picture, const char* introduction) {
     return Json{{"createTime", daysAgo(days)},
                 {"title", title},
-                {"link", std::string("/dev/files/") + picture},
+                {"link", std::string("/dev/media/badge/") + picture},
                 {"introduction", introduction}};
 }
 
@@ -92,8 +92,8 @@ void seedChannels(ChannelState& s) {
     DemoServer weekend;
     weekend.id = QStringLiteral("20001");
     weekend.name = QStringLiteral("周末开黑小分队");
-    weekend.icon = QStringLiteral("/dev/files/channel-20001.png");
-    weekend.background = QStringLiteral("/dev/files/channel-banner-20001.png");
+    weekend.icon = QStringLiteral("/dev/media/server-icon/20001.png");
+    weekend.background = QStringLiteral("/dev/media/server-banner/20001.png");
     weekend.introduce = QStringLiteral("每周五晚上八点准时开黑，新人请先到「公告」看看规矩。");
     weekend.defaultNotice = QStringLiteral("欢迎来到周末开黑小分队！语音时请戴耳机。");
     weekend.defaultChannel = QStringLiteral("22001");
@@ -104,8 +104,8 @@ void seedChannels(ChannelState& s) {
     weekend.level = 3;
     weekend.helpNum = 42;
     weekend.role = DemoRole::Owner;
-    weekend.badges = {badge(200, "活跃社区", "channel-badge-active.png", "连续 30 天每天都有人发言"),
-                      badge(40, "开黑达人", "channel-badge-team.png", "一周组队 100 局")};
+    weekend.badges = {badge(200, "活跃社区", "channel-active.png", "连续 30 天每天都有人发言"),
+                      badge(40, "开黑达人", "channel-team.png", "一周组队 100 局")};
     weekend.groups = {
         DemoGroup{QStringLiteral("21001"),
                   QStringLiteral("公告与闲聊"),
@@ -127,7 +127,7 @@ void seedChannels(ChannelState& s) {
     DemoServer survival;
     survival.id = QStringLiteral("20002");
     survival.name = QStringLiteral("饥荒生存研究所");
-    survival.background = QStringLiteral("/dev/files/channel-banner-20002.png");
+    survival.background = QStringLiteral("/dev/media/server-banner/20002.png");
     survival.introduce = QStringLiteral("饥荒联机版的攻略、种子与联机房间。");
     survival.defaultChannel = QStringLiteral("22004");
     survival.defaultWelcomeChannel = QStringLiteral("22004");
@@ -154,8 +154,8 @@ void seedChannels(ChannelState& s) {
     DemoServer farm;
     farm.id = QStringLiteral("20003");
     farm.name = QStringLiteral("像素农场同好会");
-    farm.icon = QStringLiteral("/dev/files/channel-20003.png");
-    farm.background = QStringLiteral("/dev/files/channel-banner-20003.png");
+    farm.icon = QStringLiteral("/dev/media/server-icon/20003.png");
+    farm.background = QStringLiteral("/dev/media/server-banner/20003.png");
     farm.introduce = QStringLiteral("种田、钓鱼、养鸡，慢慢生活。");
     farm.defaultChannel = QStringLiteral("22005");
     farm.defaultWelcomeChannel = QStringLiteral("22005");
@@ -182,8 +182,8 @@ void seedChannels(ChannelState& s) {
     DemoServer official;
     official.id = QStringLiteral("20004");
     official.name = QStringLiteral("欧沃官方玩家社区");
-    official.icon = QStringLiteral("/dev/files/channel-20004.png");
-    official.background = QStringLiteral("/dev/files/channel-banner-20004.png");
+    official.icon = QStringLiteral("/dev/media/server-icon/20004.png");
+    official.background = QStringLiteral("/dev/media/server-banner/20004.png");
     official.introduce = QStringLiteral("版本公告、活动与反馈，官方人员常驻。");
     official.defaultNotice = QStringLiteral("反馈问题时请附上截图与版本号。");
     official.defaultChannel = QStringLiteral("22016");
@@ -193,7 +193,7 @@ void seedChannels(ChannelState& s) {
     official.createTime = daysAgo(500);
     official.level = 5;
     official.helpNum = 1280;
-    official.badges = {badge(300, "官方认证", "channel-badge-official.png", "由欧沃开黑官方运营")};
+    official.badges = {badge(300, "官方认证", "channel-official.png", "由欧沃开黑官方运营")};
     official.groups = {
         DemoGroup{
             QStringLiteral("21008"), QStringLiteral("公告"), {text("22016", "版本公告", "1.0.0 版本已发布")}},

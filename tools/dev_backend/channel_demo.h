@@ -43,8 +43,8 @@ struct DemoGroup {
 struct DemoServer {
     QString id;
     QString name;
-    QString icon;       // "/dev/files/…", or empty: the client shows the first character
-    QString background; // "/dev/files/…"
+    QString icon; // a demo picture's "/dev/media/…" path, or empty: the client shows the first character
+    QString background; // a demo picture's "/dev/media/…" path
     QString introduce;
     QString defaultNotice;
     QString defaultChannel;
@@ -85,7 +85,7 @@ QString firstSon(const DemoServer& server);
 // The server's default sub-channel when it still exists, else its first one.
 QString openingSon(DemoServer& server);
 
-// Records as the API sends them (media still as "/dev/files/…" paths).
+// Records as the API sends them (media still as "/dev/media/…" paths).
 Json sonJson(const DemoGroup& group, const DemoSon& son);
 Json groupJson(const DemoServer& server, const DemoGroup& group);
 Json serverJson(const DemoServer& server, bool joined);

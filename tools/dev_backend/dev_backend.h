@@ -44,8 +44,9 @@ DevReply raw(int httpStatus, const QByteArray& contentType, const QByteArray& bo
 // A picture as PNG bytes, for the media the backend serves.
 QByteArray pngBytes(const QImage& image);
 
-// Texts in `value` that start with "/dev/files/" become absolute addresses on the request's host,
-// so records can keep media paths that work whatever port the backend listens on.
+// Texts in `value` that start with "/dev/files/" or "/dev/media/" become absolute addresses on
+// the request's host, so records can keep media paths that work whatever port the backend
+// listens on.
 Json withMediaUrls(const DevRequest& request, Json value);
 
 using DevHandler = std::function<DevReply(const DevRequest&)>;
@@ -104,6 +105,8 @@ public:
     void putFile(const QString& name, DevFile file) { m_files.insert(name, std::move(file)); }
     const DevFile* file(const QString& name) const;
     static QString mediaUrl(const DevRequest& request, const QString& name);
+    // "http://" and the host the request was sent to.
+    static QString origin(const DevRequest& request);
 
     // Kinds of POST "/dev/push-demo" that areas add beside the conversation ones: the handler
     // pushes and answers what it sent.

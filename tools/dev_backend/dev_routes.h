@@ -17,5 +17,7 @@ void registerUpdateRoutes(DevBackend& backend);
 // third server); a member writing in two servers every 30 s (POST "/dev/push-demo" kind "channel"
 // at once).
 void registerChannelRoutes(DevBackend& backend);
+// GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
+void registerMediaRoutes(DevBackend& backend);
 
 } // namespace orvo::dev

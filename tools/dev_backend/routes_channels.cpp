@@ -3,9 +3,6 @@
 #include "dev_routes.h"
 
 #include <QDateTime>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QUrl>
 #include <memory>
 
@@ -14,71 +11,6 @@ namespace orvo::dev {
 namespace {
 
 using State = std::shared_ptr<ChannelState>;
-
-// A gradient square with a few soft rings (text needs a GUI application, which this is not).
-QByteArray serverIcon(QColor from, QColor to, int rings) {
-    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient field(0, 0, 128, 128);
-    field.setColorAt(0, from);
-    field.setColorAt(1, to);
-    p.fillRect(image.rect(), field);
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < rings; ++i) {
-        p.setPen(QPen(QColor(255, 255, 255, 200 - i * 50), 8));
-        const qreal r = 18 + i * 16;
-        p.drawEllipse(QPointF(64, 64), r, r);
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 230));
-    p.drawEllipse(QPointF(64, 64), 8, 8);
-    p.end();
-    return pngBytes(image);
-}
-
-// A wide banner: a diagonal gradient with soft hills along the bottom.
-QByteArray serverBanner(QColor from, QColor to) {
-    QImage image(960, 320, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 960, 320);
-    sky.setColorAt(0, from);
-    sky.setColorAt(1, to);
-    p.fillRect(image.rect(), sky);
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 3; ++i) {
-        p.setBrush(QColor(255, 255, 255, 40 + i * 25));
-        p.drawEllipse(QPointF(160 + i * 320, 360 - i * 10), 260, 120 + i * 15);
-    }
-    p.end();
-    return pngBytes(image);
-}
-
-void putMedia(DevBackend& backend) {
-    const struct {
-        const char* id;
-        QColor from, to;
-        int rings;
-    } looks[] = {{"20001", QColor(0x3d, 0x7b, 0xff), QColor(0x8a, 0x3d, 0xff), 3},
-                 {"20002", QColor(0x8a, 0x5a, 0x2b), QColor(0x2b, 0x2f, 0x3a), 2},
-                 {"20003", QColor(0x3d, 0xc2, 0x6b), QColor(0xf0, 0xc0, 0x3a), 2},
-                 {"20004", QColor(0xff, 0x6b, 0x3d), QColor(0xff, 0x3d, 0x8a), 1}};
-    for (const auto& look : looks) {
-        const QString id = QString::fromLatin1(look.id);
-        backend.putFile("channel-" + id + ".png",
-                        DevFile{serverIcon(look.from, look.to, look.rings), "image/png"});
-        backend.putFile("channel-banner-" + id + ".png",
-                        DevFile{serverBanner(look.from, look.to), "image/png"});
-    }
-    backend.putFile(QStringLiteral("channel-badge-active.png"),
-                    DevFile{serverIcon(QColor(0xff, 0xb3, 0x3d), QColor(0xff, 0x6b, 0x3d), 1), "image/png"});
-    backend.putFile(QStringLiteral("channel-badge-team.png"),
-                    DevFile{serverIcon(QColor(0x3d, 0xc2, 0xc2), QColor(0x3d, 0x7b, 0xff), 2), "image/png"});
-    backend.putFile(QStringLiteral("channel-badge-official.png"),
-                    DevFile{serverIcon(QColor(0x3d, 0x7b, 0xff), QColor(0x3d, 0xc2, 0x6b), 3), "image/png"});
-}
 
 // The code as a link, a link without scheme, a bare code or a server id: the last path segment
 // of what was sent.
@@ -323,7 +255,6 @@ void registerStateRoutes(DevBackend& backend, const State& s) {
 void registerChannelRoutes(DevBackend& backend) {
     auto s = std::make_shared<ChannelState>();
     seedChannels(*s);
-    putMedia(backend);
     registerServerRoutes(backend, s);
     registerStateRoutes(backend, s);
     registerChannelTreeRoutes(backend, s);
