@@ -68,6 +68,14 @@ void ContextMenuPanel::addSeparator() {
     update();
 }
 
+void ContextMenuPanel::clear() {
+    m_rows.clear();
+    m_hovered = -1;
+    m_pressed = -1;
+    updateGeometry();
+    update();
+}
+
 QRect ContextMenuPanel::rowRect(int index) const {
     const int m = shadowMargin();
     int y = m + kInnerSpace;

@@ -36,6 +36,8 @@ public:
     void addItem(ContextMenuItem item);
     void addItem(const QString& text, std::function<void()> onTriggered, const QIcon& icon = {});
     void addSeparator();
+    // Removes every item and separator.
+    void clear();
 
     int count() const { return int(m_rows.size()); }
     // The row of an item or a separator, in panel coordinates.
