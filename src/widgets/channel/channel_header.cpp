@@ -184,7 +184,8 @@ void ChannelHeader::showChannelMenu() {
                            icon(muted ? "notifications_off" : "notifications_active"),
                            [](ChannelHeader& h) { h.toggleMute(); }));
         menu.addSeparator();
-        if (permission && permission->hasAnyPower({ChannelPermission::kCreateInvite}, in.channelSonId))
+        if (permission && !in.channelSonId.isEmpty() &&
+            permission->hasAnyPower({ChannelPermission::kCreateInvite}, in.channelSonId))
             menu.addItem(entry(t::kInvite, icon("person_add"), [](ChannelHeader& h) {
                 ChannelDialogs::instance().showInvite(&h, h.m_inputs.channelId, h.m_inputs.channelName,
                                                       h.m_inputs.channelSonId);

@@ -134,6 +134,20 @@ void ContextMenuPanel::closeWith(const QVariant& value) {
     OverlayHost::closeEnclosingModal(this, value);
 }
 
+QStringList ContextMenuPanel::texts() const {
+    QStringList out;
+    for (const Row& row : m_rows)
+        out << (row.separator ? QStringLiteral("-") : row.item.text);
+    return out;
+}
+
+int ContextMenuPanel::indexOf(const QString& text) const {
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (!m_rows[i].separator && m_rows[i].item.text == text)
+            return int(i);
+    return -1;
+}
+
 void ContextMenuPanel::trigger(int index) {
     if (m_closing || !selectable(index))
         return;
