@@ -1,5 +1,6 @@
 #include "os/os_factory.h"
 
+#include "os/datagram_sockets.h"
 #include "os/foreground_window.h"
 #include "os/installer_verifier.h"
 #include "os/process_enumerator.h"
@@ -9,6 +10,7 @@
 #include "os/window_enumerator.h"
 
 #ifdef Q_OS_WIN
+#include "os/udp_datagram_sockets.h"
 #include "os/windows/qt/authenticode_installer_verifier.h"
 #include "os/windows/qt/dpapi_secret_store.h"
 #include "os/windows/windows_foreground_window.h"
@@ -22,6 +24,7 @@
 #include "os/linux/linux_registry.h"
 #include "os/linux/no_tray_hover_probe.h"
 #include "os/linux/proc_process_enumerator.h"
+#include "os/linux/unavailable_datagram_sockets.h"
 #include "os/linux/unsupported_installer_verifier.h"
 #include "os/linux/x11_window_enumerator.h"
 #endif
@@ -58,6 +61,10 @@ std::unique_ptr<InstallerVerifier> createInstallerVerifier(const QString& expect
     return std::make_unique<AuthenticodeInstallerVerifier>(expectedPublisher);
 }
 
+std::unique_ptr<DatagramSockets> createDatagramSockets() {
+    return std::make_unique<UdpDatagramSockets>();
+}
+
 #else
 
 std::unique_ptr<SecretStore> createSecretStore(Preferences&) {
@@ -86,6 +93,10 @@ std::unique_ptr<TrayHoverProbe> createTrayHoverProbe() {
 
 std::unique_ptr<InstallerVerifier> createInstallerVerifier(const QString&) {
     return std::make_unique<UnsupportedInstallerVerifier>();
+}
+
+std::unique_ptr<DatagramSockets> createDatagramSockets() {
+    return std::make_unique<UnavailableDatagramSockets>();
 }
 
 #endif

@@ -14,6 +14,7 @@ class SecretStore;
 
 namespace os {
 
+class DatagramSockets;
 class ProcessEnumerator;
 class TrayHoverProbe;
 class WindowEnumerator;
@@ -34,6 +35,9 @@ std::unique_ptr<WindowEnumerator> createWindowEnumerator();
 std::unique_ptr<TrayHoverProbe> createTrayHoverProbe();
 // Windows: the Authenticode signature of exactly `expectedPublisher`. Linux: every file refused.
 std::unique_ptr<InstallerVerifier> createInstallerVerifier(const QString& expectedPublisher);
+// Windows: UDP sockets, the network node's adapter carrying the room's virtual LAN. Linux: not
+// available (no such adapter; a datagram to the virtual LAN would leave through the default route).
+std::unique_ptr<DatagramSockets> createDatagramSockets();
 
 } // namespace os
 } // namespace orvo
