@@ -6,6 +6,7 @@
 #include "models/game/game_packet_parse_result.h"
 #include "os/os_factory.h"
 #include "os/udp_datagram_sockets.h"
+#include "services/api_service.h"
 #include "services/game/game_broadcast_service.h"
 #include "services/game/texts.h"
 #include "support/diag_capture.h"
@@ -143,11 +144,11 @@ TEST_F(RelayTest, PostsAnAnnouncementAndForwardsEveryDatagramUnchanged) {
         announce(c.data);
         EXPECT_EQ(nextForwarded(), c.data);
         ASSERT_EQ(posts(), c.posted ? 1 : 0);
-        if (c.posted)
-            EXPECT_EQ(
-                backend().last().json(),
-                (Json{
-                    {"gameRoomId", kRoom}, {"content", worldLine()}, {"type", "text"}, {"isSystem", true}}));
+        if (c.posted) {
+            const Json expected{
+                {"gameRoomId", kRoom}, {"content", worldLine()}, {"type", "text"}, {"isSystem", true}};
+            EXPECT_EQ(backend().last().json(), expected);
+        }
     }
     EXPECT_TRUE(captured.lines().contains(texts::kRelayPosted + worldLine()));
 }
@@ -247,8 +248,8 @@ TEST_F(RelayTest, ANewAddressReplacesTheSocketOfTheOldOne) {
     announce(kWorld);
     EXPECT_EQ(nextForwarded(), kWorld);
     ASSERT_TRUE(waitUntil([&] { return posts() == 1; }));
-    EXPECT_EQ(backend().last().json()["content"],
-              GamePacketParseResult{QStringLiteral("小明的世界"), "10.1.53.8", 25565}.chatContent());
+    const GamePacketParseResult moved{QStringLiteral("小明的世界"), "10.1.53.8", 25565};
+    EXPECT_EQ(toQString(backend().last().json()["content"]), moved.chatContent());
 }
 
 TEST_F(RelayTest, StopClosesTheSocketAndLaterDatagramsGoNowhere) {
