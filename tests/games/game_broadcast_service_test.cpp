@@ -23,7 +23,6 @@
 
 using namespace orvo;
 using namespace orvo::test;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -107,6 +106,7 @@ protected:
     int posts() const { return m_backend.count(kPostPath); }
     FakeBackend& backend() { return m_backend; }
     size_t toastCount() { return m_ctx.toasts().all().size(); }
+    AppContext& context() { return m_ctx.context(); }
 
     DiagCapture captured;
     QStringList m_ownAddresses{"192.168.1.5", kLoopback};
@@ -175,16 +175,42 @@ TEST_F(RelayTest, TheSameWorldIsPostedOncePerRunAndForwardedEveryTime) {
 }
 
 TEST_F(RelayTest, AnAnnouncementRepeatedWhileItsPostIsUnderWayIsForwardedNotPostedAgain) {
-    backend().setAnswer(kPostPath, FakeAnswer::okWithoutBody().after(800ms));
+    backend().setAnswer(kPostPath, FakeAnswer::okWithoutBody().heldBack());
     relay().startBroadcastForwarding(kVirtualIp, "1", kRoom);
     announce(kWorld);
-    ASSERT_TRUE(waitUntil([&] { return posts() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return backend().heldCount() == 1; }));
     // Same world, other bytes: the forwarded copies tell the two datagrams apart.
     const QByteArray repeated = kWorld + " ";
     announce(repeated);
-    EXPECT_EQ(nextForwarded(), repeated); // at once, while the first post is held back
-    EXPECT_EQ(nextForwarded(), kWorld);   // once that post has its answer
+    EXPECT_EQ(nextForwarded(), repeated);
+    EXPECT_TRUE(nothingForwarded()); // the first datagram waits for its post
+    backend().releaseHeld();
+    EXPECT_EQ(nextForwarded(), kWorld);
     EXPECT_EQ(posts(), 1);
+}
+
+TEST_F(RelayTest, APostThatEndsAfterARestartLeavesTheNewRunAlone) {
+    backend().enqueue(kPostPath, FakeAnswer::envelope(500, "服务器繁忙").heldBack());
+    backend().enqueue(kPostPath, FakeAnswer::okWithoutBody().heldBack());
+    GameBroadcastService& r = relay();
+    r.startBroadcastForwarding(kVirtualIp, "1", kRoom);
+    const QByteArray earlier = kWorld + " ";
+    announce(earlier);
+    ASSERT_TRUE(waitUntil([&] { return backend().heldCount() == 1; }));
+    r.stopBroadcastForwarding();
+    r.startBroadcastForwarding(kVirtualIp, "1", kRoom);
+    announce(kWorld);
+    ASSERT_TRUE(waitUntil([&] { return backend().heldCount() == 2; }));
+
+    // The old run's post fails after the new run posted the same line.
+    backend().releaseHeld();
+    ASSERT_TRUE(waitUntil([&] { return allAnswersHandled(context()); }));
+    EXPECT_TRUE(captured.contains(texts::kRelayPostFailed));
+    EXPECT_EQ(nextForwarded(), kWorld);
+    EXPECT_TRUE(nothingForwarded()); // the old run's datagram is not forwarded into the new one
+    announce(kWorld);
+    EXPECT_EQ(nextForwarded(), kWorld);
+    EXPECT_EQ(posts(), 2); // the line still counts as posted in this run
 }
 
 TEST_F(RelayTest, AFailedPostIsTriedAgainAtTheNextAnnouncementAndShowsNothing) {
