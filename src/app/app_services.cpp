@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/main_app.h"
+#include "app/system_services.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
@@ -132,6 +133,7 @@ void resetChannelsOnSignOut(AppContext& context, ChannelProvider& channels, Chan
 void provideAppServices(AppContext& context) {
     context.provide<Registry>(os::createRegistry());
     context.provide<ForegroundWindow>(os::createForegroundWindow());
+    provideSystemServices(context);
     context.provide<SessionHooks>(std::make_unique<AppSessionHooks>(context));
     context.provide<NewMessageAlerts>(std::make_unique<AppMessageAlerts>(context));
     context.provide<ThemeProvider>(std::make_unique<ThemeProvider>(context.preferences()));

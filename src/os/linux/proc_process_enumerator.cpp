@@ -97,6 +97,21 @@ std::string executablePath(const std::string& folder) {
     return path;
 }
 
+// The real user id: the first number of the "Uid:" line of "status".
+std::optional<std::uint32_t> realUser(const std::string& folder) {
+    std::istringstream in(readFile(folder + "/status"));
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("Uid:", 0) == 0) {
+            char* end = nullptr;
+            const unsigned long uid = std::strtoul(line.c_str() + 4, &end, 10);
+            if (end != line.c_str() + 4)
+                return static_cast<std::uint32_t>(uid);
+        }
+    }
+    return std::nullopt;
+}
+
 std::string firstArgument(const std::string& folder) {
     const std::string cmdline = readFile(folder + "/cmdline");
     return baseName(cmdline.substr(0, cmdline.find('\0')));
@@ -129,6 +144,7 @@ std::vector<RawProcess> ProcProcessEnumerator::snapshot() {
             p.name = firstArgument(folder);
         if (p.name.empty())
             p.name = fields.comm;
+        p.owner = realUser(folder);
         if (boot && fields.startTicks && ticksPerSecond > 0)
             p.startTimeMsUtc =
                 *boot * 1000 + static_cast<std::int64_t>(*fields.startTicks * 1000 / ticksPerSecond);
