@@ -2,9 +2,10 @@
 #include "os/windows/windows_elevation.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
+
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
 
 namespace orvo::win {
 namespace {

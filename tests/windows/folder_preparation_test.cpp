@@ -2,11 +2,14 @@
 #include "os/windows/text_conversion.h"
 #include "os/windows/windows_folder_preparer.h"
 
-#include <aclapi.h>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 #include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
 #include <winioctl.h>
 
 namespace orvo::win {
@@ -124,36 +127,87 @@ protected:
     WindowsFolderPreparer preparer;
 };
 
-TEST_F(FolderPreparationTest, CreatesMissingFoldersForAdministratorsAndTheSystemOnly) {
+// Protected from inheritance, and full access for the system and the administrators only.
+void expectAdministratorsOnly(PSECURITY_DESCRIPTOR descriptor) {
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    ASSERT_TRUE(GetSecurityDescriptorControl(descriptor, &control, &revision));
+    EXPECT_TRUE(control & SE_DACL_PROTECTED) << "nothing inherited from the parent";
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL dacl = nullptr;
+    ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted));
+    ASSERT_TRUE(present && dacl);
+    std::vector<bool> granted;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        ACCESS_ALLOWED_ACE* ace = nullptr;
+        ASSERT_TRUE(GetAce(dacl, i, reinterpret_cast<void**>(&ace)));
+        EXPECT_EQ(ace->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
+        EXPECT_EQ(ace->Header.AceFlags & (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE),
+                  OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE)
+            << "and the same for everything made inside";
+        EXPECT_EQ(ace->Mask & FILE_ALL_ACCESS, static_cast<DWORD>(FILE_ALL_ACCESS));
+        const PSID sid = &ace->SidStart;
+        granted.push_back(IsWellKnownSid(sid, WinLocalSystemSid) ||
+                          IsWellKnownSid(sid, WinBuiltinAdministratorsSid));
+    }
+    EXPECT_EQ(granted, std::vector<bool>(2, true)) << "the system and the administrators, nobody else";
+}
+
+// The access list a folder was given, as the system keeps it; none when it cannot be read.
+PSECURITY_DESCRIPTOR storedDescriptor(const std::wstring& folder) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                              nullptr, nullptr, &descriptor) != ERROR_SUCCESS) {
+        return nullptr;
+    }
+    return descriptor;
+}
+
+// Whether this file system keeps the access list a folder is created with (Wine needs extended
+// attributes for that): a control folder made by the test itself, protected, is read back.
+bool keepsAccessLists(const std::wstring& folder) {
+    PSECURITY_DESCRIPTOR given = nullptr;
+    ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;SY)", SDDL_REVISION_1, &given,
+                                                         nullptr);
+    SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), given, FALSE};
+    CreateDirectoryW(folder.c_str(), &security);
+    LocalFree(given);
+    const PSECURITY_DESCRIPTOR stored = storedDescriptor(folder);
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    const bool kept =
+        stored && GetSecurityDescriptorControl(stored, &control, &revision) && (control & SE_DACL_PROTECTED);
+    LocalFree(stored);
+    RemoveDirectoryW(folder.c_str());
+    return kept;
+}
+
+TEST(FolderPreparation, NewFoldersAreForTheSystemAndTheAdministratorsOnly) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(FolderPreparation::kAdministratorsOnly,
+                                                                     SDDL_REVISION_1, &descriptor, nullptr));
+    expectAdministratorsOnly(descriptor);
+    LocalFree(descriptor);
+}
+
+TEST_F(FolderPreparationTest, CreatesMissingFoldersWithThatAccessList) {
     const os::PreparedFolder made = prepare();
     ASSERT_TRUE(made.ok()) << made.error;
     EXPECT_EQ(made.path, base + L"\\ZeroTier\\One");
     EXPECT_TRUE(GetFileAttributesW(made.path.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
 
-    for (const std::wstring& folder : {base + L"\\ZeroTier", made.path}) {
-        SCOPED_TRACE(wideToUtf8(folder));
-        PACL dacl = nullptr;
-        PSECURITY_DESCRIPTOR descriptor = nullptr;
-        ASSERT_EQ(GetNamedSecurityInfoW(folder.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
-                                        nullptr, &dacl, nullptr, &descriptor),
-                  static_cast<DWORD>(ERROR_SUCCESS));
-        SECURITY_DESCRIPTOR_CONTROL control = 0;
-        DWORD revision = 0;
-        GetSecurityDescriptorControl(descriptor, &control, &revision);
-        EXPECT_TRUE(control & SE_DACL_PROTECTED) << "nothing inherited from the parent";
-        ASSERT_NE(dacl, nullptr);
-        std::vector<bool> granted;
-        for (DWORD i = 0; i < dacl->AceCount; ++i) {
-            ACCESS_ALLOWED_ACE* ace = nullptr;
-            ASSERT_TRUE(GetAce(dacl, i, reinterpret_cast<void**>(&ace)));
-            EXPECT_EQ(ace->Header.AceType, ACCESS_ALLOWED_ACE_TYPE);
-            EXPECT_EQ(ace->Mask & FILE_ALL_ACCESS, static_cast<DWORD>(FILE_ALL_ACCESS));
-            const PSID sid = &ace->SidStart;
-            granted.push_back(IsWellKnownSid(sid, WinLocalSystemSid) ||
-                              IsWellKnownSid(sid, WinBuiltinAdministratorsSid));
+    if (keepsAccessLists(base + L"\\control")) {
+        for (const std::wstring& folder : {base + L"\\ZeroTier", made.path}) {
+            SCOPED_TRACE(wideToUtf8(folder));
+            const PSECURITY_DESCRIPTOR stored = storedDescriptor(folder);
+            ASSERT_NE(stored, nullptr);
+            expectAdministratorsOnly(stored);
+            LocalFree(stored);
         }
-        EXPECT_EQ(granted, std::vector<bool>(2, true)) << "the system and the administrators, nobody else";
-        LocalFree(descriptor);
+    } else {
+        std::printf("note: this file system keeps no access lists under Wine; the list new folders get is "
+                    "checked as a descriptor only\n");
     }
 
     // Prepared again with what the node keeps inside: the same folder.
@@ -161,6 +215,33 @@ TEST_F(FolderPreparationTest, CreatesMissingFoldersForAdministratorsAndTheSystem
     const os::PreparedFolder again = prepare();
     EXPECT_TRUE(again.ok()) << again.error;
     EXPECT_EQ(again.path, made.path);
+}
+
+// Wine cannot make links itself, but shows the Unix symbolic links of its drives as reparse points;
+// scripts/checks/30-windows-wine plants some in the working folder.
+TEST(FolderPreparation, RefusesUnixLinksThatWineShowsAsReparsePoints) {
+    const std::wstring fixtures = workingFolder() + L"\\link-fixtures";
+    if (GetFileAttributesW((fixtures + L"\\outside\\precious").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        GTEST_SKIP() << "no planted links: run through scripts/checks/30-windows-wine";
+    }
+    WindowsFolderPreparer preparer;
+    const struct {
+        const char* what;
+        std::wstring base;
+        const char* refused;
+    } cases[] = {
+        {"a link for a folder on the way", fixtures + L"\\on-the-way", "数据目录是链接"},
+        {"a link inside", fixtures + L"\\inside", "数据目录中含有链接"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const os::PreparedFolder result = preparer.prepare(c.base, {L"ZeroTier", L"One"});
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.error.rfind(c.refused, 0), 0u) << result.error;
+    }
+    EXPECT_NE(GetFileAttributesW((fixtures + L"\\outside\\precious").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesW((fixtures + L"\\outside\\One").c_str()), INVALID_FILE_ATTRIBUTES)
+        << "nothing was made beyond the link";
 }
 
 TEST_F(FolderPreparationTest, RefusesAJunctionOnTheWayOrInside) {
