@@ -19,7 +19,7 @@ enum class ElevationState {
 class Elevation {
 public:
     virtual ~Elevation() = default;
-    virtual ElevationState state() const = 0;
+    virtual ElevationState isElevated() const = 0;
     // Starts this process's own executable file (never a path taken from the command line or the
     // working folder) elevated, with exactly `arguments`. True when the system started it; false
     // when the user refused the prompt, the start failed or the system cannot elevate.

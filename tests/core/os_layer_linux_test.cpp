@@ -127,7 +127,7 @@ TEST(LinuxOsLayer, ProgramDataLiesInTheDataFolderOwnerOnly) {
 
 TEST(LinuxOsLayer, NothingIsElevatedNoSystemProgramsAndTheFirewallIsUnknown) {
     const auto elevation = os::createElevation();
-    EXPECT_EQ(elevation->state(), os::ElevationState::NotApplicable);
+    EXPECT_EQ(elevation->isElevated(), os::ElevationState::NotApplicable);
     EXPECT_FALSE(elevation->relaunchElevated({L"-min"}));
     EXPECT_EQ(os::createSystemFolder()->programPath(L"tasklist"), L"");
 

@@ -96,7 +96,7 @@ public:
     bool relaunchStarts = true;
     std::vector<std::vector<std::wstring>> relaunches;
 
-    os::ElevationState state() const override { return elevation; }
+    os::ElevationState isElevated() const override { return elevation; }
     bool relaunchElevated(const std::vector<std::wstring>& arguments) override {
         relaunches.push_back(arguments);
         return relaunchStarts;

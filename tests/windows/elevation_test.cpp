@@ -64,11 +64,11 @@ TEST(ElevatedRelaunch, QuotesEachArgumentSoThatItIsReadBackUnchanged) {
 }
 
 TEST(WindowsElevation, ReadsTheTokenAndWithoutItsFunctionsIsNeitherElevatedNorRelaunched) {
-    EXPECT_EQ(WindowsElevation().state() == os::ElevationState::Elevated, IsUserAnAdmin() != FALSE);
+    EXPECT_EQ(WindowsElevation().isElevated() == os::ElevationState::Elevated, IsUserAnAdmin() != FALSE);
 
     const FunctionLookupError missing("shell32.dll", "ShellExecuteW");
     WindowsElevation unbound{Bound<ElevationCheck>(missing), Bound<ElevatedRelaunch>(missing)};
-    EXPECT_EQ(unbound.state(), os::ElevationState::NotElevated);
+    EXPECT_EQ(unbound.isElevated(), os::ElevationState::NotElevated);
     EXPECT_FALSE(unbound.relaunchElevated({L"-min"}));
 
     int calls = 0;

@@ -5,7 +5,7 @@ namespace orvo::win {
 WindowsElevation::WindowsElevation(Bound<ElevationCheck> check, Bound<ElevatedRelaunch> relaunch)
     : check_(std::move(check)), relaunch_(std::move(relaunch)) {}
 
-os::ElevationState WindowsElevation::state() const {
+os::ElevationState WindowsElevation::isElevated() const {
     return check_ && check_->isElevated() ? os::ElevationState::Elevated : os::ElevationState::NotElevated;
 }
 

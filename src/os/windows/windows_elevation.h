@@ -14,7 +14,7 @@ class WindowsElevation final : public os::Elevation {
 public:
     explicit WindowsElevation(Bound<ElevationCheck> check = {}, Bound<ElevatedRelaunch> relaunch = {});
 
-    os::ElevationState state() const override;
+    os::ElevationState isElevated() const override;
     bool relaunchElevated(const std::vector<std::wstring>& arguments) override;
 
 private:
