@@ -8,15 +8,9 @@
 namespace orvo::win {
 namespace {
 
-void setRaw(const std::wstring& keyPath, const std::wstring& name, DWORD type, const void* data, DWORD size) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
-    RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
-    RegCloseKey(key);
-}
-
-void setDword(const std::wstring& keyPath, const std::wstring& name, DWORD value) {
-    setRaw(keyPath, name, REG_DWORD, &value, sizeof value);
+void setDword(const test::TestRegistryTree& tree, const std::wstring& sub, const std::wstring& name,
+              DWORD value) {
+    tree.setRaw(sub, name, REG_DWORD, &value, sizeof value);
 }
 
 TEST(FirewallProfiles, ReadsEachProfilesSwitchReadOnly) {
@@ -25,12 +19,12 @@ TEST(FirewallProfiles, ReadsEachProfilesSwitchReadOnly) {
     for (const wchar_t* profile : {L"On", L"Off", L"Missing", L"Text", L"Wide", L"Two"}) {
         tree.create(profile);
     }
-    setDword(tree.path(L"On"), L"EnableFirewall", 1);
-    setDword(tree.path(L"Off"), L"EnableFirewall", 0);
+    setDword(tree, L"On", L"EnableFirewall", 1);
+    setDword(tree, L"Off", L"EnableFirewall", 0);
     tree.create(L"Text", L"EnableFirewall", L"1");
     const unsigned long long wide = 1;
-    setRaw(tree.path(L"Wide"), L"EnableFirewall", REG_QWORD, &wide, sizeof wide);
-    setDword(tree.path(L"Two"), L"EnableFirewall", 2);
+    tree.setRaw(L"Wide", L"EnableFirewall", REG_QWORD, &wide, sizeof wide);
+    setDword(tree, L"Two", L"EnableFirewall", 2);
 
     WindowsRegistry registry;
     const os::FirewallProfiles firewall(registry, RegistryHive::CurrentUser,
@@ -74,10 +68,10 @@ TEST(FirewallProfiles, TheProductReadsTheSystemsProfilesUnderTheLocalMachine) {
 TEST(WindowsRegistry, ReadsDwordValuesAndNothingElse) {
     const test::TestRegistryTree tree(L"dword");
     tree.create(L"");
-    setDword(tree.path(), L"seven", 7);
+    setDword(tree, L"", L"seven", 7);
     tree.create(L"", L"text", L"7");
     const unsigned short shortData = 7;
-    setRaw(tree.path(), L"short", REG_DWORD, &shortData, sizeof shortData);
+    tree.setRaw(L"", L"short", REG_DWORD, &shortData, sizeof shortData);
 
     WindowsRegistry registry;
     const auto read = [&](const std::wstring& key, const std::wstring& name) {

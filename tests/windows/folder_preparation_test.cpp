@@ -244,31 +244,32 @@ TEST(FolderPreparation, RefusesUnixLinksThatWineShowsAsReparsePoints) {
         << "nothing was made beyond the link";
 }
 
-TEST_F(FolderPreparationTest, RefusesAJunctionOnTheWayOrInside) {
-    if (!makeJunction(base + L"\\ZeroTier", elsewhere)) {
-        GTEST_SKIP() << "Wine cannot make a junction here; refusing one is not exercised";
+TEST_F(FolderPreparationTest, RefusesJunctionsAndSymbolicLinksOnTheWayOrInside) {
+    const struct {
+        const char* kind;
+        bool (*make)(const std::wstring& link, const std::wstring& target);
+    } links[] = {{"junction", makeJunction}, {"symbolic link", makeSymbolicLink}};
+    int made = 0;
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.kind);
+        removeTree(base + L"\\ZeroTier");
+        if (!link.make(base + L"\\ZeroTier", elsewhere)) {
+            std::printf("note: Wine cannot make a %s here; refusing one is not exercised\n", link.kind);
+            continue;
+        }
+        ++made;
+        expectRefused(prepare(), "数据目录是链接");
+        removeTree(base + L"\\ZeroTier");
+
+        makeFolder(base + L"\\ZeroTier");
+        makeFolder(base + L"\\ZeroTier\\One");
+        makeFolder(base + L"\\ZeroTier\\One\\peers.d");
+        ASSERT_TRUE(link.make(base + L"\\ZeroTier\\One\\peers.d\\deep", elsewhere));
+        expectRefused(prepare(), "数据目录中含有链接");
     }
-    expectRefused(prepare(), "数据目录是链接");
-    removeTree(base + L"\\ZeroTier");
-
-    makeFolder(base + L"\\ZeroTier");
-    makeFolder(base + L"\\ZeroTier\\One");
-    ASSERT_TRUE(makeJunction(base + L"\\ZeroTier\\One\\networks.d", elsewhere));
-    expectRefused(prepare(), "数据目录中含有链接");
-}
-
-TEST_F(FolderPreparationTest, RefusesASymbolicLinkOnTheWayOrInside) {
-    if (!makeSymbolicLink(base + L"\\ZeroTier", elsewhere)) {
-        GTEST_SKIP() << "Wine cannot make a symbolic link here; refusing one is not exercised";
+    if (made == 0) {
+        GTEST_SKIP() << "Wine makes neither junctions nor symbolic links here";
     }
-    expectRefused(prepare(), "数据目录是链接");
-    removeTree(base + L"\\ZeroTier");
-
-    makeFolder(base + L"\\ZeroTier");
-    makeFolder(base + L"\\ZeroTier\\One");
-    makeFolder(base + L"\\ZeroTier\\One\\peers.d");
-    ASSERT_TRUE(makeSymbolicLink(base + L"\\ZeroTier\\One\\peers.d\\deep", elsewhere));
-    expectRefused(prepare(), "数据目录中含有链接");
 }
 
 TEST_F(FolderPreparationTest, RefusesAFileOnTheWayBadNamesAndAMissingBase) {

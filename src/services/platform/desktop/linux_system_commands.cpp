@@ -1,6 +1,5 @@
 #include "services/platform/desktop/linux_system_commands.h"
 
-#include "foundation/diag.h"
 #include "os/process_enumerator.h"
 #include "os/process_runner.h"
 #include "services/platform/texts.h"
@@ -82,22 +81,10 @@ QCoro::Task<> LinuxSystemCommands::disableFirewall() {
 }
 
 QCoro::Task<int> LinuxSystemCommands::pingIp(QString address) {
-    if (!isPingableAddress(address)) {
-        diag(platform_texts::pingFailed + QString::fromLatin1("not an address: ") + address.left(64));
-        co_return -1;
-    }
-    try {
-        QStringList arguments;
-        arguments << QStringLiteral("-c") << QStringLiteral("1") << QStringLiteral("-W")
-                  << QStringLiteral("2") << address;
-        const ProcessResult result = co_await m_runner.run(QString::fromLatin1(kPingProgram), arguments);
-        if (result.exitCode != 0)
-            co_return -1;
-        co_return readPingOutput(decodeProcessOutput(result.standardOutput, m_runner.outputEncoding()));
-    } catch (const std::exception& e) {
-        diag(platform_texts::pingFailed + QString::fromUtf8(e.what()));
-        co_return -1;
-    }
+    QStringList switches;
+    switches << QStringLiteral("-c") << QStringLiteral("1") << QStringLiteral("-W") << QStringLiteral("2");
+    co_return co_await runPing(m_runner, QString::fromLatin1(kPingProgram), switches, address,
+                               &LinuxSystemCommands::readPingOutput);
 }
 
 QCoro::Task<QSet<int>> LinuxSystemCommands::listeningPorts() {

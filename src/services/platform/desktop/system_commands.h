@@ -3,6 +3,7 @@
 #include <QCoro/QCoroTask>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <stdexcept>
 
@@ -50,6 +51,13 @@ public:
     // The commands of the system the client runs on.
     static std::unique_ptr<SystemCommands> forThisSystem(ProcessRunner& runner,
                                                          const os::SystemFolder& folder);
+
+protected:
+    using PingReader = int (*)(const QString& output);
+    // One echo request: `program` with `switches` and then `address`, its reply read by `read`; -1 on
+    // any failure or exit code other than 0, and nothing started for a text that is no address.
+    static QCoro::Task<int> runPing(ProcessRunner& runner, QString program, QStringList switches,
+                                    QString address, PingReader read);
 };
 
 } // namespace orvo

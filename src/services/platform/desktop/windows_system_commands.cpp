@@ -93,22 +93,9 @@ QCoro::Task<QSet<int>> WindowsSystemCommands::listeningPorts() {
 }
 
 QCoro::Task<int> WindowsSystemCommands::ping(ProcessRunner& runner, QString program, QString address) {
-    if (!isPingableAddress(address)) {
-        diag(platform_texts::pingFailed + QString::fromLatin1("not an address: ") + address.left(64));
-        co_return -1;
-    }
-    try {
-        QStringList arguments;
-        arguments << QStringLiteral("-n") << QStringLiteral("1") << QStringLiteral("-w")
-                  << QStringLiteral("2000") << address;
-        const ProcessResult result = co_await runner.run(program, arguments);
-        if (result.exitCode != 0)
-            co_return -1;
-        co_return readPingOutput(outputText(runner, result));
-    } catch (const std::exception& e) {
-        diag(platform_texts::pingFailed + QString::fromUtf8(e.what()));
-        co_return -1;
-    }
+    QStringList switches;
+    switches << QStringLiteral("-n") << QStringLiteral("1") << QStringLiteral("-w") << QStringLiteral("2000");
+    co_return co_await runPing(runner, program, switches, address, &WindowsSystemCommands::readPingOutput);
 }
 
 QCoro::Task<QSet<int>> WindowsSystemCommands::netstatListening(ProcessRunner& runner, QString program) {
