@@ -23,7 +23,7 @@ struct Fixture {
     QTemporaryDir dir;
     AppContext context;
     ImageLoader loader;
-    QStringList sources;
+    QList<ImageSource> sources;
 
     Fixture() {
         for (int i = 0; i < kAvatars; ++i) {
@@ -31,18 +31,18 @@ struct Fixture {
             image.fill(QColor::fromHsv(i % 360, 200, 220));
             const QString path = QDir(dir.path()).filePath(QStringLiteral("avatar-%1.png").arg(i));
             image.save(path, "PNG");
-            sources << path;
+            sources << ImageSource::localFile(path);
         }
         // Fill the cache once, as the first paint of the list would.
         QEventLoop loop;
         int pending = kAvatars;
-        auto loadOne = [&](QString source) -> QCoro::Task<> {
+        auto loadOne = [&](ImageSource source) -> QCoro::Task<> {
             co_await loader.load(source, kSize, Qt::KeepAspectRatioByExpanding);
             if (--pending == 0)
                 loop.quit();
         };
         std::vector<QCoro::Task<>> tasks;
-        for (const QString& s : sources)
+        for (const ImageSource& s : sources)
             tasks.push_back(loadOne(s));
         QTimer::singleShot(60'000, &loop, &QEventLoop::quit);
         if (pending > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app_config.h"
+#include "foundation/session.h"
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,9 @@ public:
     Preferences& preferences();
     Clock& clock();
     ToastPresenter& toasts();
+    // Who is signed in, as an identity that moves on at every sign-in and sign-out: the rule
+    // for work that writes per-user state is written beside SessionIdentity.
+    SessionIdentity& session() { return m_session; }
 
     // Registers `service` under type T, replacing an earlier one of that type.
     template <class T, class Impl> Impl& provide(std::unique_ptr<Impl> service) {
@@ -66,6 +70,7 @@ private:
     void* lookup(std::type_index type) const;
 
     AppConfig m_config;
+    SessionIdentity m_session; // outlives every entry
     std::vector<Entry> m_entries;
     AppContext* m_previous = nullptr;
 };

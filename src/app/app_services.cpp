@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 
 #include "app/app_context.h"
+#include "app/app_session_hooks.h"
 #include "app/main_app.h"
 #include "app/system_services.h"
 #include "foundation/async.h"
@@ -18,18 +19,13 @@
 #include "services/local_window_host.h"
 #include "services/new_message_alerts.h"
 #include "services/platform/database_provider.h"
-#include "services/platform/database_service.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/platform/desktop/http_service.h"
 #include "services/platform/desktop/platform_service_desktop.h"
-#include "services/platform/process_monitor.h"
 #include "services/sound_service.h"
 #include "services/tray_message_service.h"
 #include "services/tray_service.h"
 #include "services/unread_ws_handler.h"
-#include "services/user/session_hooks.h"
-#include "services/user/user_service.h"
-#include "services/user_process_service.h"
 #include "services/websocket_service.h"
 #include "theme/theme_provider.h"
 #include "widgets/overlay/overlay_host.h"
@@ -38,41 +34,6 @@
 namespace orvo {
 
 namespace {
-
-// Sign-in and sign-out start and stop the per-user services that are registered.
-class AppSessionHooks final : public SessionHooks {
-public:
-    explicit AppSessionHooks(AppContext& context) : m_context(context) {}
-
-    QCoro::Task<> openDatabase(QString userId) override {
-        Q_UNUSED(userId); // the database reads the signed-in user itself
-        if (auto* db = m_context.find<DatabaseProvider>())
-            co_await db->service().initialize();
-    }
-    QCoro::Task<> closeDatabase() override {
-        if (auto* db = m_context.find<DatabaseProvider>())
-            co_await db->service().close();
-    }
-    void connectPush() override {
-        if (auto* socket = m_context.find<WebSocketService>())
-            socket->connect();
-    }
-    void disconnectPush() override {
-        if (auto* socket = m_context.find<WebSocketService>())
-            socket->disconnect();
-    }
-    QCoro::Task<> startProcessMonitor() override {
-        if (auto* monitor = m_context.find<ProcessMonitor>())
-            co_await monitor->startMonitoring();
-    }
-    void stopProcessMonitor() override {
-        if (auto* monitor = m_context.find<UserProcessService>())
-            monitor->stopMonitoring();
-    }
-
-private:
-    AppContext& m_context;
-};
 
 // New conversation messages sound and show at the tray once those services exist.
 class AppMessageAlerts final : public NewMessageAlerts {
@@ -110,24 +71,6 @@ template <typename F> void guardedNow(const QString& step, F&& work) {
     }
 }
 
-// The joined servers and their counts belong to the signed-in user: the next user must not see
-// them, nor the answer of a list load still running for the previous one.
-void resetChannelsOnSignOut(AppContext& context, ChannelProvider& channels, ChannelUnreadProvider& unread) {
-    auto* user = context.find<UserService>();
-    if (!user)
-        return;
-    QPointer<ChannelProvider> list(&channels);
-    QPointer<ChannelUnreadProvider> counts(&unread);
-    QObject::connect(user, &UserService::sessionChanged, &channels, [user, list, counts] {
-        if (user->isLoggedIn())
-            return;
-        if (list)
-            list->reset();
-        if (counts)
-            counts->reset();
-    });
-}
-
 } // namespace
 
 void provideAppServices(AppContext& context) {
@@ -140,10 +83,9 @@ void provideAppServices(AppContext& context) {
     context.provide<WebSocketService>(std::make_unique<WebSocketService>(context));
     context.provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(context));
     context.provide<CloudServerProvider>(std::make_unique<CloudServerProvider>());
-    auto& channels = context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
+    context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
-    auto& channelUnread = context.provide<ChannelUnreadProvider>(std::make_unique<ChannelUnreadProvider>());
-    resetChannelsOnSignOut(context, channels, channelUnread);
+    context.provide<ChannelUnreadProvider>(std::make_unique<ChannelUnreadProvider>());
     context.provide<SoundService>(std::make_unique<SoundService>());
     context.provide<HttpService>(std::make_unique<HttpService>(context));
     context.provide<PlatformService>(std::make_unique<DesktopPlatformService>(context));

@@ -3,6 +3,7 @@
 #include "api/file/file_api.h"
 #include "app/app_context.h"
 #include "app/app_services.h"
+#include "app/instance_lock.h"
 #include "app/startup_process_monitor.h"
 #include "app/startup_update_gate.h"
 #include "foundation/async.h"
@@ -143,7 +144,8 @@ private:
 
 Startup::Startup(AppContext& context, QStringList arguments,
                  std::chrono::steady_clock::time_point processStart, QObject* parent)
-    : QObject(parent), m_context(context), m_arguments(std::move(arguments)), m_processStart(processStart) {}
+    : QObject(parent), m_context(context), m_arguments(std::move(arguments)), m_processStart(processStart),
+      m_quit([] { QCoreApplication::exit(0); }) {}
 
 Startup::~Startup() = default;
 
@@ -232,13 +234,15 @@ void Startup::reportFirstFrame(const QString& location, int exitDelayMs) {
 
 QCoro::Task<> Startup::run() {
     QPointer<Startup> self(this);
-    // 2. Single instance: a running client raises its window and this process ends quietly.
-    const bool another = co_await checkExistingInstance(m_probePort);
-    if (!self)
-        co_return;
-    if (another) {
+    // 2. Single instance: the lock on the data folder decides. A second start asks the running
+    // client to raise its window and ends quietly, whether or not that client can answer.
+    m_instanceLock = std::make_unique<InstanceLock>(InstanceLock::folderFor(m_context.config()));
+    if (!m_instanceLock->tryAcquire()) {
+        co_await checkExistingInstance(m_probePort);
+        if (!self)
+            co_return;
         m_otherInstance = true;
-        QCoreApplication::exit(0);
+        m_quit();
         co_return;
     }
 

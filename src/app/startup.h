@@ -4,10 +4,13 @@
 #include <QObject>
 #include <QStringList>
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace orvo {
 
 class AppContext;
+class InstanceLock;
 
 // The start-up sequence from a ready toolkit to the running client: the single-instance probe,
 // the window, then (after the first frame) the steps that are not needed to paint it. Each later
@@ -25,14 +28,16 @@ public:
     static void provideServices(AppContext& context);
 
     // Completes when start-up has finished, or when the process is ending because another
-    // instance answered (QCoreApplication::exit(0) has then been called).
+    // instance runs on the same data folder (the quit action, QCoreApplication::exit(0), has then
+    // been called).
     QCoro::Task<> run();
-    bool anotherInstanceAnswered() const { return m_otherInstance; }
+    bool anotherInstanceRuns() const { return m_otherInstance; }
     // The update gate found a newer version: the update screen took over and start-up ended
     // there (no tray, no platform services, no main screens; `finished` is not emitted).
     bool updateTookOver() const { return m_updating; }
-    // Tests probe a port of their own instead of the client's.
+    // Tests probe a port of their own instead of the client's, and record the quit.
     void setInstanceProbePort(quint16 port) { m_probePort = port; }
+    void setQuitAction(std::function<void()> quit) { m_quit = std::move(quit); }
 
     // True when a running instance of this client answered GET "/windowToTop" on the loopback
     // port within `timeout`: any HTTP status counts as long as the body is our server's JSON
@@ -59,6 +64,8 @@ private:
     AppContext& m_context;
     QStringList m_arguments;
     std::chrono::steady_clock::time_point m_processStart;
+    std::unique_ptr<InstanceLock> m_instanceLock; // held for the life of the process
+    std::function<void()> m_quit;
     bool m_otherInstance = false;
     bool m_updating = false;
     quint16 m_probePort = kLoopbackPort;

@@ -8,7 +8,17 @@ namespace {
 DiagSink g_sink;
 }
 
-void diag(const QString& line) {
+QString clipMessage(const QString& text) {
+    if (text.size() <= kShownMessageChars)
+        return text;
+    qsizetype keep = kShownMessageChars - 1;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep; // never half a character
+    return text.left(keep) + QChar(0x2026);
+}
+
+void diag(const QString& text) {
+    const QString line = clipMessage(text);
     if (g_sink) {
         g_sink(line);
         return;

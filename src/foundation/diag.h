@@ -5,8 +5,15 @@
 
 namespace orvo {
 
-// One plain diagnostic line on stderr. Never pass a token, a password or a secret.
+// One plain diagnostic line on stderr, cut to `kShownMessageChars`. Never pass a token, a
+// password or a secret.
 void diag(const QString& line);
+
+// The most characters of one message that a toast shows or a diagnostic line writes: a text
+// from outside (a backend's error message) may be megabytes long.
+inline constexpr qsizetype kShownMessageChars = 300;
+// `text` cut to `kShownMessageChars`, "…" marking the cut.
+QString clipMessage(const QString& text);
 
 // Where diag() lines go instead of stderr while set (tests capture them); returns the previous sink.
 using DiagSink = std::function<void(const QString&)>;

@@ -52,6 +52,43 @@ qint64 asInt(const char* key, const Json& v) {
     wrongKind(key, "an integer", v);
 }
 
+// One pass over the bytes counting brackets outside strings. Up to the first syntax error its
+// view of strings is the parser's, and the parser stops there, so the parser never goes deeper
+// than the deepest level counted here.
+bool nestedTooDeep(const QByteArray& bytes) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : bytes) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > kMaxJsonDepth)
+                return true;
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 JsonError::JsonError(const std::string& key, const std::string& problem)
@@ -64,6 +101,8 @@ QString toQString(const Json& j) {
 }
 
 Json parseJson(const QByteArray& bytes) {
+    if (nestedTooDeep(bytes))
+        throw JsonError("", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     try {
         return Json::parse(bytes.constBegin(), bytes.constEnd());
     } catch (const Json::exception& e) {

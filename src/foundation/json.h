@@ -21,10 +21,18 @@ private:
     std::string m_key;
 };
 
-QString toQString(const Json& j);     // the text of a string value; throws for other kinds
-Json parseJson(const QByteArray& bytes); // throws JsonError("", …) with the parser's message
+// The deepest nesting of lists and objects a parsed text may have. Real answers, frames and
+// documents stay below twenty levels; the parser and every copy of a value recurse once per
+// level, so text nested tens of thousands deep would overflow the stack.
+inline constexpr int kMaxJsonDepth = 256;
+
+QString toQString(const Json& j); // the text of a string value; throws for other kinds
+// The one way outside text becomes a Json value: every parse of the product goes through here.
+// Throws JsonError("", …) with the parser's message, and for text nested deeper than
+// kMaxJsonDepth before the parser sees it.
+Json parseJson(const QByteArray& bytes);
 Json parseJson(const QString& text);
-QByteArray dumpJson(const Json& j);   // compact UTF-8
+QByteArray dumpJson(const Json& j); // compact UTF-8
 QString dumpJsonText(const Json& j);
 
 // Readers. "require*" throw JsonError when the key is missing, null or of the wrong kind.

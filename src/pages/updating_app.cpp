@@ -2,6 +2,7 @@
 
 #include "foundation/async.h"
 #include "foundation/diag.h"
+#include "foundation/guard.h"
 #include "pages/updating_app_download.h"
 #include "pages/updating_app_style.h"
 #include "pages/updating_app_texts.h"
@@ -337,7 +338,7 @@ QCoro::Task<> UpdatingPage::askRetry(QString error) {
     QPointer<UpdatingPage> self(this);
     const QString content = texts::kFailedContent + error;
     const ConfirmDialogOptions options = questionOptions(false);
-    const bool retry = co_await ConfirmDialog::show(this, texts::kFailedTitle, content, options);
+    const bool retry = co_await ask(texts::kFailedTitle, content, options);
     if (!self || !retry)
         co_return;
     // The retry is a restart: the new process runs the gate again.
@@ -352,15 +353,22 @@ QCoro::Task<> UpdatingPage::askRetry(QString error) {
 QCoro::Task<> UpdatingPage::askClose() {
     if (m_closeAsked)
         co_return;
-    m_closeAsked = true;
     QPointer<UpdatingPage> self(this);
-    const ConfirmDialogOptions options = questionOptions(true);
-    const bool close = co_await ConfirmDialog::show(this, texts::kCloseTitle, texts::kCloseContent, options);
-    if (!self)
-        co_return;
-    m_closeAsked = false;
-    if (close && m_env.closeWindow)
+    bool close = false;
+    {
+        // Lowered however the question ends: a failed one never leaves the close button dead.
+        const FlagScope<UpdatingPage> asking(this, &UpdatingPage::m_closeAsked);
+        const ConfirmDialogOptions options = questionOptions(true);
+        close = co_await ask(texts::kCloseTitle, texts::kCloseContent, options);
+    }
+    if (self && close && m_env.closeWindow)
         m_env.closeWindow();
+}
+
+QCoro::Task<bool> UpdatingPage::ask(QString title, QString content, ConfirmDialogOptions options) {
+    if (m_env.ask)
+        co_return co_await m_env.ask(this, std::move(title), std::move(content), std::move(options));
+    co_return co_await ConfirmDialog::show(this, std::move(title), std::move(content), std::move(options));
 }
 
 void UpdatingPage::refresh() {

@@ -67,6 +67,7 @@ private:
     void refresh();
     QCoro::Task<> runDownload();
     QCoro::Task<> askClose();
+    QCoro::Task<bool> ask(QString title, QString content, ConfirmDialogOptions options);
     QCoro::Task<> askRetry(QString error);
     void scheduleRetryQuestion(const QString& error);
     void placeCorners();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -13,6 +14,7 @@ namespace orvo {
 class AppContext;
 class Clock;
 class InstallerVerifier;
+struct ConfirmDialogOptions;
 
 // What the update screen works with: addresses, the installer check and the operations that
 // leave the process. Tests replace the operations; `production` builds the real ones.
@@ -23,8 +25,11 @@ struct UpdatingAppEnvironment {
     // Starts a program without waiting for it; false when it could not be started.
     std::function<bool(const QString& program, const QStringList& arguments)> startDetached;
     std::function<void()> closeWindow; // ends the client
-    QString ownExecutable;             // started anew by the failure dialog's retry
-    QString currentVersion;            // empty while unknown
+    // Asks a question over `screen`; true when confirmed. Empty: the kit's confirm dialog.
+    std::function<QCoro::Task<bool>(QWidget* screen, QString title, QString content, ConfirmDialogOptions)>
+        ask;
+    QString ownExecutable;  // started anew by the failure dialog's retry
+    QString currentVersion; // empty while unknown
     std::chrono::milliseconds stallTimeout{15000};
     std::chrono::milliseconds speedInterval{1000};
     const Clock* clock = nullptr; // times the speed samples

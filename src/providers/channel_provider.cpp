@@ -21,7 +21,6 @@ void ChannelProvider::setLoading(bool loading) {
 }
 
 void ChannelProvider::reset() {
-    m_session.invalidate();
     m_channels.clear();
     m_loading = false;
     notifyChanged();
@@ -37,9 +36,8 @@ QCoro::Task<> ChannelProvider::loadChannels(ChannelUnreadProvider& unread) {
         co_return;
     }
     ApiService& api = AppContext::current().get<ApiService>();
-    QPointer<ChannelProvider> self(this);
+    const SessionGuard<ChannelProvider> guard(this, AppContext::current().session());
     QPointer<ChannelUnreadProvider> counts(&unread);
-    const std::uint64_t ticket = m_session.current();
     m_loading = true;
     notifyChanged();
     QList<Channel> channels;
@@ -48,13 +46,13 @@ QCoro::Task<> ChannelProvider::loadChannels(ChannelUnreadProvider& unread) {
         channels = co_await client.getChannelList();
     } catch (...) {
         // Signed out meanwhile: the reset has cleared the flag already.
-        if (self && m_session.isCurrent(ticket)) {
+        if (guard) {
             m_loading = false;
             notifyChanged();
         }
         throw;
     }
-    if (!self || !m_session.isCurrent(ticket))
+    if (!guard)
         co_return;
     m_channels = std::move(channels);
     if (counts)

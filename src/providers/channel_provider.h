@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/guard.h"
 #include "foundation/notifier.h"
 #include "models/channel/channel.h"
 
@@ -33,7 +32,8 @@ public:
     // The same with both providers found in the context that `context` lives in.
     static QCoro::Task<> loadChannelsWithContext(QWidget* context);
 
-    // Forgets the list and drops the answer of a load still running (sign-out).
+    // Forgets the list (sign-out). A load still running then belongs to the session that has
+    // ended and drops its answer.
     void reset();
 
 private:
@@ -41,7 +41,6 @@ private:
 
     QList<Channel> m_channels;
     bool m_loading = false;
-    Generation m_session; // a load answered after a reset belongs to an earlier session
 };
 
 } // namespace orvo

@@ -1,5 +1,8 @@
 #include "providers/unread_provider.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace orvo {
 
 void UnreadProvider::batchUpdateUnread(const QHash<QString, int>& counts) {
@@ -43,10 +46,11 @@ void UnreadProvider::setFriendRequestUnread(int count) {
 }
 
 int UnreadProvider::totalFriendUnread() const {
-    int total = m_friendRequests;
+    // Counts come from the server one by one; their sum must not wrap past the int range.
+    qint64 total = m_friendRequests;
     for (int c : m_sessions)
         total += c;
-    return total;
+    return int(std::clamp<qint64>(total, 0, std::numeric_limits<int>::max()));
 }
 
 void UnreadProvider::reset() {

@@ -4,6 +4,7 @@
 #include "foundation/async.h"
 #include "foundation/clock.h"
 #include "foundation/diag.h"
+#include "foundation/guard.h"
 #include "foundation/navigator.h"
 #include "foundation/online_play_control.h"
 #include "foundation/room_leave_prompt.h"
@@ -113,7 +114,7 @@ QString ApiService::formatErrorMessage(const QString& text) {
     return text;
 }
 
-QCoro::Task<Json> ApiService::get(QString path, Json queryParams) {
+QCoro::Task<Json> ApiService::get(QString path, Json queryParams, Feedback feedback) {
     QUrl url(m_baseUrl + path);
     if (!queryParams.is_null()) {
         if (!queryParams.is_object())
@@ -123,16 +124,17 @@ QCoro::Task<Json> ApiService::get(QString path, Json queryParams) {
             items.append({QString::fromStdString(it.key()), queryText(it.value())});
         url.setQuery(encodedQuery(items));
     }
-    co_return co_await executeWithRetry(Kind::Get, std::move(url), QByteArray());
+    co_return co_await executeWithRetry(Kind::Get, std::move(url), QByteArray(), feedback);
 }
 
-QCoro::Task<Json> ApiService::post(QString path, Json body) {
+QCoro::Task<Json> ApiService::post(QString path, Json body, Feedback feedback) {
     QUrl url(m_baseUrl + path);
     QByteArray bytes = body.is_null() ? QByteArrayLiteral("{}") : dumpJson(body);
-    co_return co_await executeWithRetry(Kind::Post, std::move(url), std::move(bytes));
+    co_return co_await executeWithRetry(Kind::Post, std::move(url), std::move(bytes), feedback);
 }
 
-QNetworkRequest ApiService::makeRequest(const QUrl& url, Kind kind) const {
+QNetworkRequest ApiService::makeRequest(const QUrl& url, Kind kind,
+                                        const std::optional<QString>& token) const {
     QNetworkRequest request(url);
     request.setRawHeader("Content-Type", kind == Kind::Post
                                              ? QByteArrayLiteral("application/json; charset=utf-8")
@@ -142,7 +144,7 @@ QNetworkRequest ApiService::makeRequest(const QUrl& url, Kind kind) const {
     request.setRawHeader("Connection", "close");
     request.setRawHeader("Cache-Control", "no-cache");
     request.setRawHeader("Pragma", "no-cache");
-    if (const std::optional<QString> token = sessionToken())
+    if (token)
         request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
     return request;
 }
@@ -155,18 +157,26 @@ std::optional<QString> ApiService::sessionToken() const {
     return token;
 }
 
-QCoro::Task<Json> ApiService::send(Kind kind, QUrl url, QByteArray body) {
+QCoro::Task<Json> ApiService::send(Kind kind, QUrl url, QByteArray body, QDeadlineTimer deadline) {
     QPointer<ApiService> self(this);
-    QNetworkRequest request = makeRequest(url, kind);
-    HttpResponse response =
-        co_await m_client.send(kind == Kind::Post ? QByteArrayLiteral("POST") : QByteArrayLiteral("GET"),
-                               std::move(request), std::move(body));
+    const std::optional<QString> token = sessionToken();
+    QNetworkRequest request = makeRequest(url, kind, token);
+    setRequestDeadline(request, deadline);
+    HttpResponse response;
+    try {
+        response =
+            co_await m_client.send(kind == Kind::Post ? QByteArrayLiteral("POST") : QByteArrayLiteral("GET"),
+                                   std::move(request), std::move(body));
+    } catch (const AnswerTooLarge& e) {
+        diag(QStringLiteral("接口应答格式错误: ") + QString::fromUtf8(e.what()));
+        throw MalformedAnswer(e.httpStatus(), e.what());
+    }
     if (!self)
         throw std::runtime_error("request cancelled: the API client was closed");
-    co_return co_await handleResponse(std::move(response));
+    co_return co_await handleResponse(std::move(response), token);
 }
 
-QCoro::Task<Json> ApiService::handleResponse(HttpResponse response) {
+QCoro::Task<Json> ApiService::handleResponse(HttpResponse response, std::optional<QString> token) {
     ApiEnvelope envelope;
     try {
         envelope = ApiEnvelope::parse(response.body, response.status);
@@ -178,6 +188,10 @@ QCoro::Task<Json> ApiService::handleResponse(HttpResponse response) {
     case 200:
         co_return envelope.body.is_null() ? Json(true) : std::move(envelope.body);
     case 401: {
+        // The answer to a request of an earlier session ends nothing: the one now running may
+        // belong to somebody else.
+        if (!token || token != sessionToken())
+            throw ApiException(envelope.message, true);
         QPointer<ApiService> self(this);
         if (auto* users = m_context.find<UserService>())
             co_await users->logout();
@@ -188,10 +202,8 @@ QCoro::Task<Json> ApiService::handleResponse(HttpResponse response) {
         throw ApiException(envelope.message, false);
     }
     case 501:
-        if (!m_roomPromptOpen) {
-            m_roomPromptOpen = true;
+        if (!m_roomPromptOpen) // the prompt raises the flag before its first await
             fireAndForget(offerToLeaveRoom(envelope.message), QStringLiteral("退出房间提示"));
-        }
         throw ApiException(envelope.message, true);
     case 520:
         throw ApiException(envelope.message, true);
@@ -201,26 +213,16 @@ QCoro::Task<Json> ApiService::handleResponse(HttpResponse response) {
 }
 
 QCoro::Task<> ApiService::offerToLeaveRoom(QString message) {
-    QPointer<ApiService> self(this);
-    class Reopen {
-    public:
-        explicit Reopen(ApiService* service) : m_service(service) {}
-        ~Reopen() {
-            if (m_service)
-                m_service->m_roomPromptOpen = false;
-        }
-
-    private:
-        QPointer<ApiService> m_service;
-    };
-    Reopen reopen(this);
+    const FlagScope<ApiService> open(this, &ApiService::m_roomPromptOpen);
+    // The room is the signed-in user's: after a sign-out the answer leaves nobody's room.
+    const SessionGuard<ApiService> guard(this, m_context.session());
     auto* prompt = m_context.find<RoomLeavePrompt>();
     if (!prompt) {
         diag(texts::kRoomExistsTitle + QStringLiteral(": ") + message);
         co_return;
     }
     const bool confirmed = co_await prompt->confirmLeave(texts::kRoomExistsTitle, message);
-    if (!self || !confirmed)
+    if (!guard || !confirmed)
         co_return;
     auto* online = m_context.find<OnlinePlayControl>();
     if (!online) {
@@ -268,15 +270,17 @@ void ApiService::handleError(std::exception_ptr failure) {
     }
 }
 
-QCoro::Task<Json> ApiService::executeWithRetry(Kind kind, QUrl url, QByteArray body) {
+QCoro::Task<Json> ApiService::executeWithRetry(Kind kind, QUrl url, QByteArray body, Feedback feedback) {
     if (!shouldTryReconnect())
         throw std::runtime_error(texts::kServerDown.toStdString());
     QPointer<ApiService> self(this);
     const std::optional<QString> session = sessionToken();
+    // One deadline for the call: a retry only uses what the attempts before it left over.
+    const QDeadlineTimer deadline = deadlineAfter(m_client.settings().requestDeadline);
     std::exception_ptr last;
     for (int n = 1; n <= kAttempts; ++n) {
         try {
-            Json result = co_await send(kind, url, body);
+            Json result = co_await send(kind, url, body, deadline);
             if (self)
                 markServerUp();
             co_return result;
@@ -295,18 +299,18 @@ QCoro::Task<Json> ApiService::executeWithRetry(Kind kind, QUrl url, QByteArray b
         }
         const QString text = failureText(last);
         const bool mayResend = kind == Kind::Get || postMayBeResent(last);
+        std::chrono::milliseconds pause{0};
         if (isServerConnectionError(text)) {
             markServerDown();
-            if (n == kAttempts || !mayResend)
-                break;
-            co_await m_context.clock().sleep(std::chrono::milliseconds(n * n * 500));
+            pause = std::chrono::milliseconds(n * n * 500);
         } else if (isRetryableError(text)) {
-            if (n == kAttempts || !mayResend)
-                break;
-            co_await m_context.clock().sleep(std::chrono::milliseconds(n * 300));
+            pause = std::chrono::milliseconds(n * 300);
         } else {
             break;
         }
+        if (n == kAttempts || !mayResend || deadline.remainingTimeAsDuration() <= pause)
+            break;
+        co_await m_context.clock().sleep(pause);
         if (!self)
             std::rethrow_exception(last);
         // A request of one session is not sent again in another (signed out, or a new user).
@@ -314,7 +318,8 @@ QCoro::Task<Json> ApiService::executeWithRetry(Kind kind, QUrl url, QByteArray b
             throw std::runtime_error(texts::kSessionChanged.toStdString());
         recreateHttpClient();
     }
-    handleError(last);
+    if (feedback == Feedback::Toast)
+        handleError(last);
     std::rethrow_exception(last);
 }
 

@@ -4,10 +4,12 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 #include <exception>
+#include <optional>
 
 class QNetworkRequest;
 
@@ -18,7 +20,8 @@ class HttpClient;
 struct HttpResponse;
 
 // The one client of the backend's HTTP JSON API: fixed headers and the session token, the
-// response envelope, retries, the server-down gate and one error toast per failed call.
+// response envelope, retries within one deadline, the server-down gate and one error toast per
+// failed call. An answer ends the session (401) only when its request carried the current token.
 // Needs an HttpClient in the context; reads the token from UserService, navigates through
 // Navigator and offers to leave a game room through RoomLeavePrompt when those are registered.
 class ApiService : public QObject {
@@ -28,12 +31,17 @@ public:
     ~ApiService() override;
     static ApiService& instance();
 
+    // How a failed call is reported: by the one error toast (an action the user started), or
+    // only to the caller (background work, which prints its own diagnostic line instead).
+    enum class Feedback { Toast, Quiet };
+
     // `path` begins with "/" and is appended to the base address unchanged (put outside values
     // in it through apiPathSegment). `queryParams` is a JSON object (or null); each value goes
     // out in its text form, fully percent-encoded. Result: the envelope's body, or true.
-    QCoro::Task<Json> get(QString path, Json queryParams = nullptr);
+    // A call, its retries included, ends within the request deadline (api_service_io.h).
+    QCoro::Task<Json> get(QString path, Json queryParams = nullptr, Feedback feedback = Feedback::Toast);
     // `body` null sends "{}".
-    QCoro::Task<Json> post(QString path, Json body = nullptr);
+    QCoro::Task<Json> post(QString path, Json body = nullptr, Feedback feedback = Feedback::Toast);
 
     const QString& baseUrl() const { return m_baseUrl; }
     bool isServerDown() const { return m_serverDown; }
@@ -48,11 +56,12 @@ private:
     enum class Kind { Get, Post };
     // Coroutines here take their parameters by value and capture nothing in lambdas: g++ 12
     // mis-copies lambda captures and aggregates inside coroutine frames.
-    QCoro::Task<Json> executeWithRetry(Kind kind, QUrl url, QByteArray body);
-    QCoro::Task<Json> send(Kind kind, QUrl url, QByteArray body);
+    QCoro::Task<Json> executeWithRetry(Kind kind, QUrl url, QByteArray body, Feedback feedback);
+    QCoro::Task<Json> send(Kind kind, QUrl url, QByteArray body, QDeadlineTimer deadline);
     std::optional<QString> sessionToken() const; // nothing when signed out
-    QCoro::Task<Json> handleResponse(HttpResponse response);
-    QNetworkRequest makeRequest(const QUrl& url, Kind kind) const;
+    // `token`: the one the request was sent with.
+    QCoro::Task<Json> handleResponse(HttpResponse response, std::optional<QString> token);
+    QNetworkRequest makeRequest(const QUrl& url, Kind kind, const std::optional<QString>& token) const;
     bool shouldTryReconnect() const;
     void markServerUp();
     void markServerDown();

@@ -12,8 +12,8 @@ MalformedAnswer::MalformedAnswer(int httpStatus, const std::string& detail)
 ApiEnvelope ApiEnvelope::parse(const QByteArray& bytes, int httpStatus) {
     Json j;
     try {
-        j = Json::parse(bytes.constBegin(), bytes.constEnd());
-    } catch (const Json::exception& e) {
+        j = parseJson(bytes);
+    } catch (const JsonError& e) {
         throw MalformedAnswer(httpStatus, e.what());
     }
     if (!j.is_object())

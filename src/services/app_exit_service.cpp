@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
+#include "foundation/guard.h"
 #include "foundation/online_play_control.h"
 #include "services/app_exit_service_texts.h"
 #include "services/tray_service.h"
@@ -39,7 +40,8 @@ ModalOptions loadingOptions() {
 
 AppExitService::AppExitService(AppContext& context, TrayService& tray, ExitPreferenceService& preferences,
                                QObject* parent)
-    : QObject(parent), m_context(context), m_tray(tray), m_preferences(preferences) {
+    : QObject(parent), m_context(context), m_tray(tray), m_preferences(preferences),
+      m_question(showExitConfirmDialog) {
     // The session is ending (log-off, shut-down): the window may close without asking.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::commitDataRequest, this, [this] { m_letClose = true; });
@@ -97,11 +99,12 @@ QCoro::Task<> AppExitService::requestClose(QWidget* context) {
 
     std::optional<ExitAction> action;
     if (m_preferences.shouldShowExitDialog()) {
-        m_asking = true;
-        const ExitChoice choice = co_await showExitConfirmDialog(context);
+        // Lowered when this branch ends, however it ends: a failed question never leaves the close
+        // button dead.
+        const FlagScope<AppExitService> asking(this, &AppExitService::m_asking);
+        const ExitChoice choice = co_await m_question(context);
         if (!self)
             co_return;
-        m_asking = false;
         if (choice.action && choice.remember)
             m_preferences.saveExitPreference(*choice.action);
         action = choice.action;

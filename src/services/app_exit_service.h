@@ -33,6 +33,9 @@ public:
     void attachWindow(QWidget* window);
     // How the `Close` action ends the client; `attachWindow` sets it. Tests count it instead.
     void setCloseWindow(std::function<void()> close) { m_closeWindow = std::move(close); }
+    // How the exit question is asked; default: the exit dialog. Tests script it.
+    using ExitQuestion = std::function<QCoro::Task<ExitChoice>(QWidget* context)>;
+    void setExitQuestion(ExitQuestion question) { m_question = std::move(question); }
 
     // The close button's flow: the tray icon first (so the window can be hidden), then the exit
     // question unless a choice is remembered, then that action. Nothing happens without one. A
@@ -55,6 +58,7 @@ private:
     TrayService& m_tray;
     ExitPreferenceService& m_preferences;
     std::function<void()> m_closeWindow;
+    ExitQuestion m_question;
     QPointer<QWidget> m_window;
     QPointer<ModalLayer> m_loading;
     bool m_exiting = false;

@@ -1,6 +1,7 @@
 #include "services/tray_message_service.h"
 
 #include "app/app_context.h"
+#include "foundation/async.h"
 #include "foundation/navigator.h"
 #include "services/tray_service.h"
 #include "services/window_host_channel.h"
@@ -60,7 +61,7 @@ void TrayMessageService::handleMethodCall(const QString& method, const QVariantM
 }
 
 QCoro::Task<> TrayMessageService::handleMessageClick(QVariantMap arguments) {
-    QPointer<TrayMessageService> self(this);
+    const SessionGuard<TrayMessageService> guard(this, m_context.session());
     try {
         const QString id = arguments.value(QStringLiteral("id")).toString();
         const QString type = arguments.value(QStringLiteral("type")).toString();
@@ -68,8 +69,8 @@ QCoro::Task<> TrayMessageService::handleMessageClick(QVariantMap arguments) {
         const QString subChannelId = arguments.value(QStringLiteral("subChannelId")).toString();
 
         co_await m_tray.bringMainWindowToFront();
-        if (!self)
-            co_return;
+        if (!guard)
+            co_return; // a message of the previous user opens nothing for the next one
 
         Navigator* navigator = m_context.find<Navigator>();
         if (navigator && navigator->hasScreen()) {
@@ -140,7 +141,7 @@ QCoro::Task<> TrayMessageService::onSessionRead(QString id) {
 
 QCoro::Task<> TrayMessageService::addOrUpdateTrayMessage(TrayMessageData message) {
     QPointer<TrayMessageService> self(this);
-    const bool wasEmpty = m_ids.isEmpty();
+    const SessionGuard<TrayMessageService> guard(this, m_context.session());
     try {
         co_await m_host.addOrUpdateTrayMessage(message);
     } catch (...) {
@@ -148,36 +149,46 @@ QCoro::Task<> TrayMessageService::addOrUpdateTrayMessage(TrayMessageData message
     }
     if (!self)
         co_return;
+    if (!guard) {
+        // Signed out while the host took it: it goes again with the rest of that session.
+        fireAndForget(m_host.removeTrayMessage(message.id), QStringLiteral("托盘消息清理失败"));
+        co_return;
+    }
     m_ids.insert(message.id);
-    if (wasEmpty)
-        startFlashing();
+    startFlashing();
 }
 
 QCoro::Task<> TrayMessageService::removeTrayMessage(QString id) {
-    QPointer<TrayMessageService> self(this);
+    const SessionGuard<TrayMessageService> guard(this, m_context.session());
     try {
         co_await m_host.removeTrayMessage(id);
     } catch (...) {
         co_return;
     }
-    if (!self)
-        co_return;
+    if (!guard)
+        co_return; // the sign-out has emptied the list already
     m_ids.remove(id);
     if (m_ids.isEmpty())
         stopFlashing();
 }
 
 QCoro::Task<> TrayMessageService::clearAllTrayMessages() {
-    QPointer<TrayMessageService> self(this);
+    const SessionGuard<TrayMessageService> guard(this, m_context.session());
     try {
         co_await m_host.clearAllTrayMessages();
     } catch (...) {
         co_return;
     }
-    if (!self)
+    if (!guard)
         co_return;
     m_ids.clear();
     stopFlashing();
+}
+
+void TrayMessageService::reset() {
+    m_ids.clear();
+    stopFlashing();
+    fireAndForget(m_host.clearAllTrayMessages(), QStringLiteral("托盘消息清理失败"));
 }
 
 void TrayMessageService::startFlashing() {

@@ -18,6 +18,7 @@ class WindowHostChannel;
 // it tells the host about new conversation and channel messages (unless the user is looking at
 // that conversation), removes them when read, blinks the tray icon while the list is not empty,
 // and opens a message the user clicks in the preview. Every operation swallows its failures.
+// The messages belong to the signed-in user: work of an earlier session is dropped.
 class TrayMessageService : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +44,9 @@ public:
     QCoro::Task<> addOrUpdateTrayMessage(TrayMessageData message);
     QCoro::Task<> removeTrayMessage(QString id);
     QCoro::Task<> clearAllTrayMessages();
+    // Sign-out: the host drops every message, the icon stops blinking, and nothing of the
+    // previous user's messages is shown or opened any more, even if the host fails to answer.
+    void reset();
 
     // The ids the host was told about, and whether the icon was asked to blink.
     const QSet<QString>& heldIds() const { return m_ids; }

@@ -4,7 +4,6 @@
 #include "foundation/json.h"
 #include "providers/unread_provider.h"
 #include "services/new_message_alerts.h"
-#include "services/user/user_service.h"
 #include "services/websocket_service.h"
 
 #include <QPointer>
@@ -79,14 +78,6 @@ void setupUnreadWebSocketHandlers(UnreadProvider& provider, WebSocketService& so
                 alerts->playNewMessageSound();
         }
     });
-
-    // Counts belong to the signed-in user: the next user must not see them.
-    if (auto* user = context.find<UserService>()) {
-        QObject::connect(user, &UserService::sessionChanged, &provider, [unread, user] {
-            if (unread && !user->isLoggedIn())
-                unread->reset();
-        });
-    }
 }
 
 } // namespace orvo

@@ -9,7 +9,7 @@ class WebSocketService;
 // Registers, for the life of the process, the listeners of "friend_session_unread",
 // "chat_new_msg" and "friend_ask_unread" (in that order) on the push connection, bound to
 // `provider` and to the context's NewMessageAlerts (looked up at each message, so it may be
-// registered later). When the context has a UserService, the counts are reset on sign-out.
+// registered later). Sign-out empties the counts (SessionHooks::clearUserState).
 void setupUnreadWebSocketHandlers(UnreadProvider& provider);
 void setupUnreadWebSocketHandlers(UnreadProvider& provider, WebSocketService& socket, AppContext& context);
 

@@ -5,13 +5,11 @@
 #include <QBuffer>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
-#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
@@ -27,10 +25,10 @@ QSize normalized(QSize size) {
     return size.isEmpty() ? QSize() : size;
 }
 
-QString cacheKey(const QString& source, QSize size, Qt::AspectRatioMode mode) {
+QString cacheKey(const ImageSource& source, QSize size, Qt::AspectRatioMode mode) {
     size = normalized(size);
-    return source + u'\n' + QString::number(size.width()) + u'x' + QString::number(size.height()) + u'/' +
-           QString::number(int(mode));
+    return source.key() + u'\n' + QString::number(size.width()) + u'x' + QString::number(size.height()) +
+           u'/' + QString::number(int(mode));
 }
 
 int costOf(qint64 bytes) {
@@ -53,42 +51,108 @@ struct Decoded {
     QString error;
 };
 
+struct Limits {
+    qint64 maxPixels;
+    qint64 maxBytes;
+};
+
+bool tooManyPixels(QSize size, qint64 maxPixels) {
+    return qint64(size.width()) * qint64(size.height()) > maxPixels;
+}
+
+QString tooManyPixelsError(QSize size, qint64 maxPixels) {
+    return QString::fromLatin1("%1 x %2 is more than %3 pixels")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(maxPixels);
+}
+
+// The largest centred part of `source` in the proportions of `target`: what covers the target
+// once scaled, with nothing left over to cut.
+QRect coverPart(QSize source, QSize target) {
+    const QSize part = target.scaled(source, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)).boundedTo(source);
+    return QRect(QPoint((source.width() - part.width()) / 2, (source.height() - part.height()) / 2), part);
+}
+
 // Runs on the thread pool: no members, only values.
-Decoded decode(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode) {
+Decoded decodeSvg(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode, Limits limits) {
     Decoded out;
-    if (looksLikeSvg(bytes)) {
-        QSvgRenderer renderer(bytes);
-        if (!renderer.isValid()) {
-            out.error = QString::fromLatin1("not a readable SVG");
-            return out;
-        }
-        QSize natural = renderer.defaultSize();
-        if (natural.isEmpty())
-            natural = QSize(64, 64);
-        const QSize target = size.isEmpty() ? natural : natural.scaled(size, mode);
-        QImage image(target.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
-        painter.end();
-        out.image = std::move(image);
+    QSvgRenderer renderer(bytes);
+    if (!renderer.isValid()) {
+        out.error = QString::fromLatin1("not a readable SVG");
         return out;
     }
+    QSize natural = renderer.defaultSize();
+    if (natural.isEmpty())
+        natural = QSize(64, 64);
+    QSize target;
+    QRectF drawn;
+    if (size.isEmpty()) {
+        target = natural;
+    } else if (mode == Qt::KeepAspectRatioByExpanding) {
+        // Drawn to cover the target and cut by the image's edges in the same pass.
+        target = size;
+        const QSizeF covering = QSizeF(natural).scaled(QSizeF(size), Qt::KeepAspectRatioByExpanding);
+        drawn =
+            QRectF(QPointF((size.width() - covering.width()) / 2, (size.height() - covering.height()) / 2),
+                   covering);
+    } else {
+        target = natural.scaled(size, mode);
+    }
+    target = target.expandedTo(QSize(1, 1));
+    if (tooManyPixels(target, limits.maxPixels)) {
+        out.error = tooManyPixelsError(target, limits.maxPixels);
+        return out;
+    }
+    if (drawn.isNull())
+        drawn = QRectF(QPointF(0, 0), QSizeF(target));
+    QImage image(target, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, drawn);
+    painter.end();
+    out.image = std::move(image);
+    return out;
+}
+
+Decoded decodeRaster(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode, Limits limits) {
+    Decoded out;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    // The header's size is known before a pixel is decoded; formats that do not tell it are
+    // held by the reader's own allocation limit.
+    const QSize stated = reader.size();
+    if (stated.isValid() && tooManyPixels(stated, limits.maxPixels)) {
+        out.error = tooManyPixelsError(stated, limits.maxPixels);
+        return out;
+    }
+    reader.setAllocationLimit(int(std::clamp<qint64>(limits.maxBytes / (1024 * 1024), 1, 1 << 20)));
     QImage image = reader.read();
     if (image.isNull()) {
         out.error = QString::fromLatin1("not a readable image (%1)").arg(reader.errorString());
         return out;
     }
-    if (!size.isEmpty() && image.size() != size)
-        image = image.scaled(size, mode, Qt::SmoothTransformation);
+    if (!size.isEmpty() && image.size() != size) {
+        if (mode == Qt::KeepAspectRatioByExpanding) {
+            const QRect part = coverPart(image.size(), size);
+            if (part.size() != image.size())
+                image = image.copy(part);
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        } else {
+            image = image.scaled(size, mode, Qt::SmoothTransformation);
+        }
+    }
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     out.image = std::move(image);
     return out;
+}
+
+Decoded decode(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode, Limits limits) {
+    return looksLikeSvg(bytes) ? decodeSvg(bytes, size, mode, limits)
+                               : decodeRaster(bytes, size, mode, limits);
 }
 
 struct FileBytes {
@@ -96,6 +160,8 @@ struct FileBytes {
     QString error;
 };
 
+// Bounded by the bytes read, not by the size the file system reports: devices and pipes
+// report none.
 FileBytes readWhole(const QString& path, qint64 limit) {
     FileBytes out;
     QFile file(path);
@@ -103,11 +169,18 @@ FileBytes readWhole(const QString& path, qint64 limit) {
         out.error = file.errorString();
         return out;
     }
-    if (file.size() > limit) {
-        out.error = QString::fromLatin1("larger than %1 bytes").arg(limit);
-        return out;
+    constexpr qint64 chunk = 64 * 1024;
+    for (;;) {
+        const QByteArray part = file.read(qMin(chunk, limit + 1 - out.bytes.size()));
+        if (part.isEmpty())
+            break;
+        out.bytes += part;
+        if (out.bytes.size() > limit) {
+            out.bytes.clear();
+            out.error = QString::fromLatin1("larger than %1 bytes").arg(limit);
+            return out;
+        }
     }
-    out.bytes = file.readAll();
     return out;
 }
 
@@ -157,32 +230,12 @@ QNetworkAccessManager& ImageLoader::network() {
     return ctx.provide<QNetworkAccessManager>(std::make_unique<QNetworkAccessManager>());
 }
 
-ImageLoader::SourceKind ImageLoader::sourceKind(const QString& source) {
-    if (source.trimmed().isEmpty())
-        return SourceKind::Unsupported;
-    if (source.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-        source.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
-        const QUrl url(source);
-        return url.isValid() && !url.host().isEmpty() ? SourceKind::Network : SourceKind::Unsupported;
-    }
-    if (source.startsWith(QLatin1String("assets/")))
-        return source.contains(QLatin1String("..")) || source.contains(u'\\') ? SourceKind::Unsupported
-                                                                              : SourceKind::Asset;
-    if (source.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive))
-        return QUrl(source).toLocalFile().isEmpty() ? SourceKind::Unsupported : SourceKind::LocalFile;
-    static const QRegularExpression scheme(QString::fromLatin1("^[A-Za-z][A-Za-z0-9+.-]*:"));
-    static const QRegularExpression drive(QString::fromLatin1(R"(^[A-Za-z]:[\\/])"));
-    if (scheme.match(source).hasMatch() && !drive.match(source).hasMatch())
-        return SourceKind::Unsupported;
-    return SourceKind::LocalFile;
-}
-
-QImage ImageLoader::cached(const QString& source, QSize size, Qt::AspectRatioMode mode) const {
+QImage ImageLoader::cached(const ImageSource& source, QSize size, Qt::AspectRatioMode mode) const {
     const QImage* image = m_images.object(cacheKey(source, size, mode));
     return image ? *image : QImage();
 }
 
-bool ImageLoader::isLoading(const QString& source, QSize size, Qt::AspectRatioMode mode) const {
+bool ImageLoader::isLoading(const ImageSource& source, QSize size, Qt::AspectRatioMode mode) const {
     return m_loading.contains(cacheKey(source, size, mode));
 }
 
@@ -200,9 +253,9 @@ void ImageLoader::setAssetRoot(const QString& root) {
     m_assetRoot = root;
 }
 
-QCoro::Task<QImage> ImageLoader::load(QString source, QSize size, Qt::AspectRatioMode mode) {
-    if (sourceKind(source) == SourceKind::Unsupported)
-        fail(source, QString::fromLatin1("only http, https, assets/ and local files are loaded"));
+QCoro::Task<QImage> ImageLoader::load(ImageSource source, QSize size, Qt::AspectRatioMode mode) {
+    if (!source.isValid())
+        fail(source.text(), QString::fromLatin1("not a picture address this client loads"));
     size = normalized(size);
     const QString key = cacheKey(source, size, mode);
     if (const QImage* image = m_images.object(key))
@@ -213,23 +266,24 @@ QCoro::Task<QImage> ImageLoader::load(QString source, QSize size, Qt::AspectRati
     co_return co_await future;
 }
 
-QCoro::Task<> ImageLoader::produce(QString key, QString source, QSize size, Qt::AspectRatioMode mode,
+QCoro::Task<> ImageLoader::produce(QString key, ImageSource source, QSize size, Qt::AspectRatioMode mode,
                                    std::shared_ptr<QPromise<QImage>> promise) {
     const std::shared_ptr<bool> alive = m_alive;
     try {
         const QByteArray bytes = co_await encodedBytes(source);
         if (!*alive)
-            fail(source, QString::fromLatin1("the loader was closed"));
-        const Decoded decoded = co_await QtConcurrent::run(decode, bytes, size, mode);
+            fail(source.text(), QString::fromLatin1("the loader was closed"));
+        const Limits limits{m_maxPixels, m_maxPixels * 4};
+        const Decoded decoded = co_await QtConcurrent::run(decode, bytes, size, mode, limits);
         if (!*alive)
-            fail(source, QString::fromLatin1("the loader was closed"));
+            fail(source.text(), QString::fromLatin1("the loader was closed"));
         if (decoded.image.isNull())
-            fail(source, decoded.error);
+            fail(source.text(), decoded.error);
         m_images.insert(key, new QImage(decoded.image), costOf(decoded.image.sizeInBytes()));
         m_loading.remove(key);
         promise->addResult(decoded.image);
         promise->finish();
-        emit loaded(source);
+        emit loaded(source.text());
     } catch (...) {
         if (*alive)
             m_loading.remove(key);
@@ -238,44 +292,38 @@ QCoro::Task<> ImageLoader::produce(QString key, QString source, QSize size, Qt::
     }
 }
 
-QCoro::Task<QByteArray> ImageLoader::encodedBytes(QString source) {
-    if (const QByteArray* bytes = m_bytes.object(source))
+QCoro::Task<QByteArray> ImageLoader::encodedBytes(ImageSource source) {
+    const QString key = source.key();
+    if (const QByteArray* bytes = m_bytes.object(key))
         co_return *bytes;
     const std::shared_ptr<bool> alive = m_alive;
     QFuture<QByteArray> future =
-        joinOrStart(m_fetching, source, [&](std::shared_ptr<QPromise<QByteArray>> promise) {
-            [](ImageLoader* self, QString source, std::shared_ptr<QPromise<QByteArray>> promise,
-               std::shared_ptr<bool> alive) -> QCoro::Task<> {
+        joinOrStart(m_fetching, key, [&](std::shared_ptr<QPromise<QByteArray>> promise) {
+            [](ImageLoader* self, ImageSource source, QString key,
+               std::shared_ptr<QPromise<QByteArray>> promise, std::shared_ptr<bool> alive) -> QCoro::Task<> {
                 try {
                     // Arguments are made before each co_await: g++ 12 destroys temporaries of a
-                    // conditional expression inside a co_await twice.
+                    // conditional expression inside a co_await operand twice.
                     QByteArray bytes;
-                    const SourceKind kind = sourceKind(source);
-                    if (kind == SourceKind::Network) {
-                        bytes = co_await self->fetchNetwork(source);
+                    if (source.kind() == ImageSource::Kind::Web) {
+                        bytes = co_await self->fetchNetwork(source.text());
                     } else {
-                        QString path;
-                        if (kind == SourceKind::Asset)
-                            path = QDir(self->m_assetRoot).filePath(source);
-                        else if (source.startsWith(QLatin1String("file:///"), Qt::CaseInsensitive))
-                            path = QUrl(source).toLocalFile();
-                        else
-                            path = source;
-                        bytes = co_await self->readFile(path, source);
+                        const QString path = source.filePath(self->m_assetRoot);
+                        bytes = co_await self->readFile(path, source.text());
                     }
                     if (!*alive)
-                        fail(source, QString::fromLatin1("the loader was closed"));
-                    self->m_bytes.insert(source, new QByteArray(bytes), costOf(bytes.size()));
-                    self->m_fetching.remove(source);
+                        fail(source.text(), QString::fromLatin1("the loader was closed"));
+                    self->m_bytes.insert(key, new QByteArray(bytes), costOf(bytes.size()));
+                    self->m_fetching.remove(key);
                     promise->addResult(bytes);
                     promise->finish();
                 } catch (...) {
                     if (*alive)
-                        self->m_fetching.remove(source);
+                        self->m_fetching.remove(key);
                     promise->setException(std::current_exception());
                     promise->finish();
                 }
-            }(this, source, std::move(promise), alive);
+            }(this, source, key, std::move(promise), alive);
         });
     co_return co_await future;
 }

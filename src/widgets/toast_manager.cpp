@@ -1,6 +1,7 @@
 #include "widgets/toast_manager.h"
 
 #include "app/app_context.h"
+#include "foundation/diag.h"
 #include "foundation/toast_presenter.h"
 #include "widgets/toast/overlay_toast_presenter.h"
 
@@ -9,7 +10,7 @@ namespace orvo {
 namespace {
 void present(ToastKind kind, const QString& text) {
     if (AppContext::hasCurrent())
-        AppContext::current().toasts().show(kind, text);
+        AppContext::current().toasts().show(kind, clipMessage(text));
 }
 } // namespace
 

@@ -155,11 +155,14 @@ TEST_F(LoginPageTest, RefusedOrEmptyAnswerKeepsTheFieldsAndSignsNobodyIn) {
     struct Case {
         const char* name;
         FakeAnswer answer;
-        bool errorToast;
+        const char* error; // the error toast, "" for the API client's own
     } cases[] = {
-        {"refused", FakeAnswer::envelope(500, "密码错误"), true},
-        {"no object", FakeAnswer::okWithoutBody(), false},
-        {"unreadable user", FakeAnswer::ok(Json{{"token", "t"}}), true},
+        {"refused", FakeAnswer::envelope(500, "密码错误"), "密码错误"},
+        {"no object", FakeAnswer::okWithoutBody(), "登录失败: 服务器没有返回用户信息"},
+        {"no user", FakeAnswer::ok(Json{{"token", "t"}}), "登录失败: 服务器没有返回用户信息"},
+        {"user not an object", FakeAnswer::ok(Json{{"token", "t"}, {"user", "10001"}}),
+         "登录失败: 服务器没有返回用户信息"},
+        {"no token", FakeAnswer::ok(Json{{"user", Json{{"id", "10001"}}}}), "登录失败: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +173,9 @@ TEST_F(LoginPageTest, RefusedOrEmptyAnswerKeepsTheFieldsAndSignsNobodyIn) {
         DiagCapture diag;
         clickLogin();
         ASSERT_TRUE(waitUntil([&] { return !login->isLoading(); }));
-        EXPECT_EQ(!ctx.toasts().errors().isEmpty(), c.errorToast);
+        ASSERT_EQ(ctx.toasts().errors().size(), 1);
+        EXPECT_TRUE(ctx.toasts().errors()[0].startsWith(QString::fromUtf8(c.error)))
+            << ctx.toasts().errors()[0].toStdString();
         EXPECT_FALSE(UserService::instance().isLoggedIn());
         EXPECT_TRUE(navigator->locations.isEmpty());
         EXPECT_EQ(login->passwordField()->text(), "secret-pw");

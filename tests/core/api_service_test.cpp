@@ -1,11 +1,14 @@
+#include "foundation/diag.h"
 #include "foundation/navigator.h"
 #include "foundation/online_play_control.h"
 #include "foundation/room_leave_prompt.h"
 #include "services/api_exception.h"
 #include "services/api_service.h"
+#include "services/api_service_envelope.h"
 #include "services/api_service_texts.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
+#include "support/diag_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
 #include "support/run_task.h"
@@ -407,6 +410,57 @@ TEST_F(ApiServiceTest, UnauthorizedEndsSessionBeforeLogin) {
     EXPECT_EQ(backend.count("/me"), 1);
 }
 
+TEST_F(ApiServiceTest, AnUnauthorizedAnswerToAnEarlierSessionEndsNothing) {
+    api();
+    test::runTask(signIn("tok-a"));
+    auto& nav = ctx->provide<Navigator>(std::make_unique<RecordingNavigator>(ctx->get<UserService>()));
+    backend.enqueue("/me", FakeAnswer::envelope(401, "登录已过期").after(150ms));
+    QCoro::Task<Json> late = api().get("/me");
+    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/me") == 1; }));
+    // A signs out and B signs in while A's request is still out.
+    test::runTask(ctx->get<UserService>().logout());
+    test::runTask(signIn("tok-b"));
+    EXPECT_THROW(test::runTask(std::move(late)), ApiException);
+    EXPECT_EQ(ctx->get<UserService>().getToken(), "tok-b");
+    EXPECT_EQ(nav.location, "/friend");
+    EXPECT_TRUE(ctx.toasts().errors().isEmpty());
+}
+
+TEST_F(ApiServiceTest, AnswersAreReadWithASizeBoundAndMessagesShownInPart) {
+    HttpClientSettings settings;
+    settings.maxAnswerBytes = 64 * 1024;
+    ctx->provide<HttpClient>(std::make_unique<HttpClient>(settings));
+    backend.setAnswer("/big", FakeAnswer::envelope(500, QString(100000, QLatin1Char('x'))));
+    try {
+        test::runTask(api().get("/big"));
+        FAIL() << "no failure";
+    } catch (const MalformedAnswer& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), texts::kMalformedAnswer + " (HTTP 200)");
+    }
+    EXPECT_EQ(backend.count("/big"), 1);
+    EXPECT_EQ(ctx.toasts().errors(), QStringList{texts::kMalformedAnswer + " (HTTP 200)"});
+
+    // A long message within the bound reaches the toast only in part.
+    ctx.toasts().clear();
+    backend.setAnswer("/long", FakeAnswer::envelope(500, QString(20000, QChar(u'错'))));
+    EXPECT_THROW(test::runTask(api().get("/long")), ApiException);
+    ASSERT_EQ(ctx.toasts().errors().size(), 1);
+    const QString shown = ctx.toasts().errors().first();
+    EXPECT_EQ(shown.size(), kShownMessageChars);
+    EXPECT_TRUE(shown.startsWith(QString(10, QChar(u'错'))));
+    test::DiagCapture lines;
+    diag(QString(5000, QLatin1Char('d')));
+    EXPECT_EQ(lines.lines().first().size(), kShownMessageChars);
+}
+
+TEST_F(ApiServiceTest, QuietCallsLeaveTheToastToTheCaller) {
+    backend.setAnswer("/report", FakeAnswer::envelope(500, "服务异常"));
+    EXPECT_THROW(test::runTask(api().post("/report", nullptr, ApiService::Feedback::Quiet)), ApiException);
+    EXPECT_TRUE(ctx.toasts().all().empty());
+    EXPECT_THROW(test::runTask(api().post("/report")), ApiException);
+    EXPECT_EQ(ctx.toasts().errors(), QStringList{"服务异常"});
+}
+
 TEST_F(ApiServiceTest, ConcurrentRoomAnswersShowOneDialog) {
     auto& prompt = ctx->provide<RoomLeavePrompt>(std::make_unique<HeldPrompt>());
     auto& online = ctx->provide<OnlinePlayControl>(std::make_unique<CountingOnlinePlay>());
@@ -486,6 +540,69 @@ TEST(HttpClient, ConnectionPhaseTimesOutWhenNothingCanBeSent) {
         EXPECT_FALSE(e.requestSent());
         EXPECT_TRUE(ApiService::isServerConnectionError(QString::fromUtf8(e.what()))) << e.what();
     }
+}
+
+// A server that accepts connections and never answers.
+class HungServer {
+public:
+    HungServer() {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection())
+                m_held.push_back(s);
+        });
+    }
+    QString apiUrl() const { return QStringLiteral("http://127.0.0.1:%1/api").arg(m_server.serverPort()); }
+    QNetworkRequest request() const { return QNetworkRequest(QUrl(apiUrl() + "/x")); }
+
+private:
+    QTcpServer m_server;
+    std::vector<QTcpSocket*> m_held;
+};
+
+TEST(HttpClient, TheDeadlineCoversTheWaitForAConnection) {
+    HungServer hung;
+    HttpClientSettings settings;
+    settings.requestDeadline = 1s;
+    HttpClient client(settings);
+    std::vector<QCoro::Task<HttpResponse>> held;
+    for (int i = 0; i < 3; ++i)
+        held.push_back(client.send("GET", hung.request()));
+    // The fourth waits for one of the three connections, and only as long as its own deadline.
+    QNetworkRequest queued = hung.request();
+    setRequestDeadline(queued, deadlineAfter(50ms));
+    try {
+        test::runTask(client.send("GET", queued));
+        FAIL() << "no failure";
+    } catch (const HttpError& e) {
+        EXPECT_TRUE(e.timedOut());
+        EXPECT_FALSE(e.requestSent());
+        EXPECT_EQ(ApiService::formatErrorMessage(QString::fromUtf8(e.what())), texts::kRequestTimeout);
+    }
+    EXPECT_EQ(client.inFlight(), 3);
+    for (auto& t : held)
+        EXPECT_THROW(test::runTask(std::move(t)), HttpError); // each at its own deadline
+    EXPECT_EQ(client.inFlight(), 0);
+}
+
+TEST(HttpClient, AHungBackendFailsEveryCallWithTheTimeOutText) {
+    HungServer hung;
+    test::TestContext ctx;
+    HttpClientSettings settings;
+    settings.requestDeadline = 300ms;
+    ctx->provide<HttpClient>(std::make_unique<HttpClient>(settings));
+    ctx->mutableConfig().apiUrl = hung.apiUrl();
+    ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
+    ApiService& api = ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
+    // Three hold every connection to the host; the fourth (a sign-in, say) waits behind them.
+    std::vector<QCoro::Task<Json>> calls;
+    for (int i = 0; i < 3; ++i)
+        calls.push_back(api.get("/user/getInfo"));
+    calls.push_back(api.post("/user/pwdLogin", Json{{"phone", "13800000000"}}));
+    for (auto& call : calls)
+        EXPECT_THROW(test::runTask(std::move(call)), HttpError);
+    EXPECT_EQ(ctx.toasts().errors(), QStringList(4, texts::kRequestTimeout));
+    EXPECT_FALSE(api.isServerDown()); // slow is not down: the next call may go out
 }
 
 } // namespace

@@ -109,6 +109,24 @@ TEST_F(DatabaseTest, TableOperations) {
     EXPECT_EQ(runTask(api().query("channel_son", "groupId = ?", {"g1"}))[0]["rtcUsers"].toString(), "u1,u2");
 }
 
+TEST_F(DatabaseTest, DeletingAChannelDeletesItsGroupsAndSubChannels) {
+    for (const char* id : {"c1", "c2"})
+        runTask(api().insert("channel", {{"id", id}, {"name", "频道"}}));
+    runTask(api().insert("channel_group", {{"id", "g1"}, {"channelId", "c1"}, {"name", "文字"}}));
+    runTask(api().insert("channel_group", {{"id", "g2"}, {"channelId", "c2"}, {"name", "文字"}}));
+    runTask(
+        api().insert("channel_son", {{"id", "x1"}, {"groupId", "g1"}, {"name", "大厅"}, {"type", "text"}}));
+    EXPECT_EQ(runTask(api().deleteRows("channel", "id = ?", {"c1"})), 1);
+    const auto groups = runTask(api().query("channel_group"));
+    ASSERT_EQ(groups.size(), 1);
+    EXPECT_EQ(groups[0]["id"].toString(), "g2");
+    EXPECT_TRUE(runTask(api().query("channel_son")).isEmpty());
+    // A group of a channel that is not there is refused, on a reopened file too.
+    runTask(api().close());
+    EXPECT_THROW(runTask(api().insert("channel_group", {{"id", "g3"}, {"channelId", "c9"}, {"name", "x"}})),
+                 std::runtime_error);
+}
+
 TEST_F(DatabaseTest, BatchInsertIsAllOrNothing) {
     runTask(api().batchInsert("friend_session", {})); // an empty batch is an empty transaction
     QList<QVariantMap> rows{session("a"), session("b"), session("c"), session("d")};

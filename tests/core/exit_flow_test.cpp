@@ -162,6 +162,14 @@ protected:
     bool closeFails = false;
 };
 
+int g_questionsAsked = 0;
+
+QCoro::Task<ExitChoice> failingQuestion() {
+    ++g_questionsAsked;
+    throw std::runtime_error("对话框无法打开");
+    co_return ExitChoice{};
+}
+
 bool canFakeTray() {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
 }
@@ -247,6 +255,17 @@ TEST_F(ExitFlowTest, CancelOrAClickOutsideChangesNothing) {
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(ctx.preferences().all().isEmpty());
     }
+}
+
+TEST_F(ExitFlowTest, AQuestionThatFailsLeavesTheCloseButtonWorking) {
+    g_questionsAsked = 0;
+    exits->setExitQuestion([](QWidget*) { return failingQuestion(); });
+    for (int press = 1; press <= 2; ++press) {
+        EXPECT_THROW(test::runTask(exits->requestClose(window.get())), std::runtime_error);
+        EXPECT_FALSE(exits->isAsking());
+        EXPECT_EQ(g_questionsAsked, press);
+    }
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(ExitFlowTest, NotAskingWithoutARememberedActionDoesNothing) {

@@ -64,3 +64,34 @@ TEST(Json, ParseErrorIsJsonError) {
         EXPECT_THROW(parseJson(QByteArray(bad)), JsonError);
     }
 }
+
+TEST(Json, NestingIsBoundedBeforeTheParserRuns) {
+    auto nested = [](int levels) { return QByteArray(levels, '[') + QByteArray(levels, ']'); };
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool parses;
+    } cases[] = {
+        {"at the limit", nested(kMaxJsonDepth), true},
+        {"one beyond", nested(kMaxJsonDepth + 1), false},
+        {"100,000 lists", nested(100'000), false},
+        {"100,000 objects",
+         QByteArray(R"({"a":)").repeated(100'000) + "1" + QByteArray("}").repeated(100'000), false},
+        {"brackets inside a text", "[\"" + QByteArray(100'000, '[') + "\"]", true},
+        {"behind an escaped quote", "[\"\\\"" + QByteArray(100'000, '{') + "\"]", true},
+        {"behind an escaped backslash", "[\"\\\\\"," + nested(kMaxJsonDepth) + "]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.parses) {
+            EXPECT_NO_THROW(parseJson(c.text));
+        } else {
+            try {
+                parseJson(c.text);
+                ADD_FAILURE() << "parsed";
+            } catch (const JsonError& e) {
+                EXPECT_NE(std::string(e.what()).find("nested deeper"), std::string::npos) << e.what();
+            }
+        }
+    }
+}

@@ -22,6 +22,7 @@ public:
     bool isLoggedIn() override { return true; }
     Navigator* navigator() override { return nullptr; }
     QList<Channel> joinedChannels() override { return {}; }
+    bool isInviteShown() override { return false; }
     void showInvite(const ChannelInviteInfo& invite) override { invites.push_back(invite); }
 };
 

@@ -1,8 +1,10 @@
+#include "foundation/delete_later.h"
 #include "foundation/navigator.h"
 #include "providers/channel_provider.h"
 #include "services/platform/desktop/http_service.h"
 #include "services/platform/texts.h"
 #include "support/fake_os.h"
+#include "support/http_answer.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 
@@ -11,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -96,15 +99,7 @@ protected:
         QObject::connect(&socket, &QTcpSocket::readyRead, [&] { in += socket.readAll(); });
         test::waitUntil([&] {
             in += socket.readAll();
-            const qsizetype end = in.indexOf("\r\n\r\n");
-            if (socket.state() == QAbstractSocket::UnconnectedState)
-                return true;
-            if (end < 0)
-                return false;
-            const qsizetype at = in.toLower().indexOf("content-length: ");
-            const qsizetype length =
-                at < 0 ? 0 : in.mid(at + 16, in.indexOf('\r', at) - at - 16).toLongLong();
-            return in.size() >= end + 4 + length;
+            return socket.state() == QAbstractSocket::UnconnectedState || test::isCompleteHttpAnswer(in);
         });
         Reply r;
         const qsizetype end = in.indexOf("\r\n\r\n");
@@ -242,6 +237,28 @@ TEST_F(LoopbackTest, InvitationOutcomes) {
     EXPECT_EQ(shown.size(), 1u);
 }
 
+TEST_F(LoopbackTest, OneInvitationWindowAtATime) {
+    http->setInvitePresenter({}); // the real dialog, over the window
+    auto dialogs = [&] { return window.findChildren<QWidget*>("channelInviteDialog").size(); };
+    Reply r = send(post("/showChannelInvite", dumpJson(invite())));
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.json(), (Json{{"success", true}}));
+    for (int i = 0; i < 19; ++i) {
+        r = send(post("/showChannelInvite", dumpJson(invite(QStringLiteral("code%1").arg(i)))));
+        EXPECT_EQ(r.status, 409);
+        EXPECT_EQ(r.json(), (Json{{"success", false}, {"message", t::inviteAlreadyShown}}));
+    }
+    EXPECT_EQ(dialogs(), 1);
+    EXPECT_EQ(foreground->calls.size(), 20u); // each request still brought the window up
+
+    // Once it is closed the next invitation shows.
+    window.findChild<QWidget*>("channelInviteDialog")->close();
+    flushDeferredDeletes(); // no event loop of this test's own level runs to delete it
+    ASSERT_EQ(dialogs(), 0);
+    EXPECT_EQ(send(post("/showChannelInvite", dumpJson(invite()))).status, 200);
+    EXPECT_EQ(dialogs(), 1);
+}
+
 TEST_F(LoopbackTest, BadInvitationBodies) {
     Json withoutCount = invite();
     withoutCount.erase("channelNum");
@@ -348,6 +365,55 @@ TEST_F(LoopbackTest, AnIdleConnectionTimesOutAndOthersAreServedMeanwhile) {
         return idle.state() == QAbstractSocket::UnconnectedState || in.contains("\r\n\r\n");
     }));
     EXPECT_TRUE(in.startsWith("HTTP/1.1 408"));
+}
+
+TEST_F(LoopbackTest, IdleConnectionsCannotStarveTheEndpoint) {
+    // Only the making of room is under test here: no time limit runs out meanwhile.
+    http->setRequestTimeout(60s);
+    http->setFirstByteTimeout(60s);
+    // 40 connections that never send a byte, each opened again as soon as it is closed.
+    QObject flood;
+    bool flooding = true;
+    int reopened = 0;
+    std::function<void()> openIdle = [&] {
+        auto* socket = new QTcpSocket(&flood);
+        QObject::connect(socket, &QTcpSocket::disconnected, &flood, [&, socket] {
+            socket->deleteLater();
+            if (flooding) {
+                ++reopened;
+                openIdle();
+            }
+        });
+        socket->connectToHost(QHostAddress::LocalHost, http->port());
+    };
+    for (int i = 0; i < 40; ++i)
+        openIdle();
+    int answered = 0;
+    for (int i = 0; i < 60; ++i)
+        answered += send(get("/windowToTop")).status == 200 ? 1 : 0;
+    flooding = false;
+    EXPECT_EQ(answered, 60);
+    EXPECT_GT(reopened, 0); // the flood was there and was pushed out
+}
+
+TEST_F(LoopbackTest, AConnectionMustStartItsRequestSoon) {
+    http->setRequestTimeout(60s);
+    http->setFirstByteTimeout(100ms);
+    QTcpSocket silent, started;
+    silent.connectToHost(QHostAddress::LocalHost, http->port());
+    started.connectToHost(QHostAddress::LocalHost, http->port());
+    ASSERT_TRUE(silent.waitForConnected(2000));
+    ASSERT_TRUE(started.waitForConnected(2000));
+    started.write("GET /windowToTop HTTP/1.1\r\n");
+    QByteArray in;
+    ASSERT_TRUE(test::waitUntil([&] {
+        in += silent.readAll();
+        return in.contains("\r\n\r\n") || silent.state() == QAbstractSocket::UnconnectedState;
+    }));
+    EXPECT_TRUE(in.startsWith("HTTP/1.1 408"));
+    // The one that began its request has the whole request time.
+    EXPECT_EQ(started.state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(started.bytesAvailable(), 0);
 }
 
 TEST_F(LoopbackTest, StartsOnceAndReportsATakenPort) {

@@ -107,7 +107,7 @@ TEST_F(ChannelProviderTest, SignedOutEmptiesTheListWithoutARequest) {
     EXPECT_EQ(backend.count(kList), 0);
 }
 
-TEST_F(ChannelProviderTest, ASecondLoadWhileOneRunsDoesNothingAndAResetDropsTheLateAnswer) {
+TEST_F(ChannelProviderTest, ASecondLoadWhileOneRunsDoesNothingAndASignOutDropsTheLateAnswer) {
     signIn();
     backend.enqueue(
         kList,
@@ -125,6 +125,7 @@ TEST_F(ChannelProviderTest, ASecondLoadWhileOneRunsDoesNothingAndAResetDropsTheL
         kList,
         FakeAnswer::ok(Json::array({server("z", "旧", 9, false)})).after(std::chrono::milliseconds(50)));
     QCoro::Task<> late = channels->loadChannels(*unread);
+    ctx->session().advance(); // what sign-out does before it empties the holders
     channels->reset();
     unread->reset();
     EXPECT_FALSE(channels->isLoading());

@@ -147,6 +147,17 @@ TEST_F(DownloadTest, CancellingReportsOnceAndLeavesNoFile) {
     EXPECT_TRUE(QDir(ctx.dataDir()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(DownloadTest, ADownloadThatStopsMovingFailsAndLeavesNoFile) {
+    platform.setDownloadStallTimeout(std::chrono::milliseconds(200));
+    Outcome out;
+    platform.downloadTo(requestFor(files.url("/stall"), out), target());
+    ASSERT_TRUE(wait(out));
+    EXPECT_EQ(out.done, 0);
+    EXPECT_EQ(out.errors, QStringList{t::downloadStalled.arg(1)});
+    EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_TRUE(QDir(ctx.dataDir()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(DownloadTest, TheSaveDialogDecidesThePlace) {
     QString asked;
     platform.setSaveFilePicker([&](const QString& suggested) {

@@ -9,6 +9,7 @@
 #include "support/run_task.h"
 #include "support/test_context.h"
 
+#include <QCoro/QCoroSignal>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
@@ -26,6 +27,21 @@ public:
 
 private:
     QStringList& m_log;
+};
+
+// The activity report against a backend that has not answered yet.
+class HungMonitor final : public QObject, public ProcessMonitor {
+    Q_OBJECT
+public:
+    QCoro::Task<> startMonitoring() override {
+        started = true;
+        co_await qCoro(this, &HungMonitor::answered);
+        reported = true;
+    }
+    bool started = false;
+    bool reported = false;
+signals:
+    void answered();
 };
 
 class FailingDatabase final : public DatabaseService {
@@ -105,6 +121,20 @@ TEST(PlatformStartup, ASignedInUserGetsPushDatabaseAndTheLoopbackServer) {
     ws.disconnect();
 }
 
+TEST(PlatformStartup, AMonitorWaitingOnTheBackendHoldsNothingUp) {
+    test::TestContext ctx(offline());
+    auto& c = ctx.context();
+    auto& monitor = c.provide<ProcessMonitor>(std::make_unique<HungMonitor>());
+    auto& http = c.provide<HttpService>(std::make_unique<HttpService>(c, 0));
+    DesktopPlatformService platform(c);
+
+    test::runTask(platform.initialize());
+    EXPECT_TRUE(monitor.started);
+    EXPECT_TRUE(http.isListening()); // a second start finds this one at once
+    emit monitor.answered();
+    EXPECT_TRUE(test::waitUntil([&] { return monitor.reported; }));
+}
+
 TEST(PlatformStartup, ABrokenDatabaseDoesNotStopTheLoopbackServer) {
     test::TestContext ctx(offline());
     auto& c = ctx.context();
@@ -119,3 +149,5 @@ TEST(PlatformStartup, ABrokenDatabaseDoesNotStopTheLoopbackServer) {
     EXPECT_TRUE(diag.contains("SQLite初始化失败: "));
     EXPECT_TRUE(http.isListening());
 }
+
+#include "platform_startup_test.moc"

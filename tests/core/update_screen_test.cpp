@@ -365,6 +365,30 @@ TEST_F(UpdateScreenTest, ClosingTheScreenMidDownloadCutsTheTransfer) {
     EXPECT_TRUE(test::waitUntil([&] { return stalling.closedConnections() == 1; }));
 }
 
+namespace {
+
+int g_asked = 0;
+
+QCoro::Task<bool> failingQuestion() {
+    ++g_asked;
+    throw std::runtime_error("对话框无法打开");
+    co_return false;
+}
+
+} // namespace
+
+TEST_F(UpdateScreenTest, ACloseQuestionThatFailsLeavesTheCloseButtonWorking) {
+    g_asked = 0;
+    UpdatingAppEnvironment env = environment();
+    env.ask = [](QWidget*, QString, QString, ConfirmDialogOptions) { return failingQuestion(); };
+    UpdatingPage* page = open(update(std::nullopt), std::move(env))->page();
+    page->closeButton()->click();
+    ASSERT_TRUE(test::waitUntil([] { return g_asked == 1; }));
+    page->closeButton()->click();
+    EXPECT_TRUE(test::waitUntil([] { return g_asked == 2; }));
+    EXPECT_EQ(closes, 0);
+}
+
 TEST_F(UpdateScreenTest, TheCloseButtonAsksBeforeEndingTheClient) {
     UpdatingPage* page = open(update(std::nullopt))->page();
     page->closeButton()->click();

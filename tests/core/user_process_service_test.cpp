@@ -241,6 +241,22 @@ TEST_F(UserProcessServiceTest, SignedOutStartsNothingAndFailuresAreOnlyReported)
     EXPECT_TRUE(monitor->isRunning());
 }
 
+TEST_F(UserProcessServiceTest, FailingReportsPrintALineEachAndNeverAToast) {
+    signIn();
+    test::DiagCapture diag;
+    backend.enqueue("/sysProcess/getProcess", FakeAnswer::envelope(500, "服务异常"));
+    test::runTask(monitor->startMonitoring());
+    EXPECT_TRUE(diag.contains("获取服务器进程列表失败: 服务异常"));
+
+    test::runTask(monitor->startMonitoring());
+    backend.setAnswer("/userProcess/subProcess", FakeAnswer::envelope(500, "服务异常"));
+    const int before = reports();
+    ASSERT_TRUE(test::waitUntil([&] { return reports() >= before + 3; }));
+    EXPECT_GE(diag.lines().filter("上传进程信息失败: 服务异常").size(), 2);
+    EXPECT_TRUE(ctx.toasts().all().empty());
+    monitor->stopMonitoring();
+}
+
 TEST_F(UserProcessServiceTest, SignOutEndsTheReportsAndDropsAStartStillOnItsWay) {
     signIn();
     test::runTask(monitor->startMonitoring());
@@ -293,7 +309,8 @@ TEST_F(UserProcessServiceTest, SignInAndThePlatformStartStartItThroughTheirSeams
     // Sign-in starts it, sign-out stops it.
     const Json login = {{"user", {{"id", "3"}}}, {"token", "t-2"}};
     test::runTask(ctx->get<UserService>().saveUserInfo(login));
-    EXPECT_TRUE(monitor->isRunning());
+    // Started, not awaited by the sign-in: the first report follows on its own.
+    ASSERT_TRUE(test::waitUntil([&] { return monitor->isRunning(); }));
     EXPECT_EQ(reports(), 1);
     test::runTask(ctx->get<UserService>().logout());
     EXPECT_FALSE(monitor->isRunning());

@@ -1,3 +1,4 @@
+#include "foundation/async.h"
 #include "os/secret_store.h"
 #include "services/api_service.h"
 #include "services/user/session_hooks.h"
@@ -6,6 +7,7 @@
 #include "support/diag_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/recording_toasts.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 
@@ -42,7 +44,9 @@ public:
     }
     QCoro::Task<> startProcessMonitor() override {
         log << "startProcessMonitor";
-        co_return;
+        while (holdMonitor) // the first report waits for a backend that does not answer
+            co_await sleepFor(std::chrono::milliseconds(5));
+        log << "monitorStarted";
     }
     void stopProcessMonitor() override { log << "stopProcessMonitor"; }
 
@@ -50,6 +54,7 @@ public:
     bool failOpen = false;
     bool failClose = false;
     bool failDisconnect = false;
+    bool holdMonitor = false;
 };
 
 Json loginAnswer(
@@ -90,8 +95,17 @@ TEST_F(UserServiceTest, SignInStoresRecordWithoutTokenAndStartsUserServices) {
     EXPECT_EQ(secrets->secrets.value("user_token"), "secret-token-1");
     EXPECT_FALSE(ctx.preferences().contains("user_token"));
 
-    EXPECT_EQ(hooks->log,
-              (QStringList{"openDatabase:10001", "connectPush", "initOnlinePlay", "startProcessMonitor"}));
+    EXPECT_EQ(hooks->log, (QStringList{"openDatabase:10001", "connectPush", "initOnlinePlay",
+                                       "startProcessMonitor", "monitorStarted"}));
+}
+
+TEST_F(UserServiceTest, SignInDoesNotWaitForTheFirstActivityReport) {
+    hooks->holdMonitor = true;
+    test::runTask(users->saveUserInfo(loginAnswer()));
+    EXPECT_TRUE(users->isLoggedIn());
+    EXPECT_EQ(hooks->log.last(), "startProcessMonitor");
+    hooks->holdMonitor = false;
+    EXPECT_TRUE(test::waitUntil([&] { return hooks->log.last() == "monitorStarted"; }));
 }
 
 TEST_F(UserServiceTest, RestartRestoresTheSessionFromTheStores) {
@@ -156,7 +170,8 @@ TEST_F(UserServiceTest, LogoutRunsEveryStepEvenWhenStepsFail) {
     test::DiagCapture diag;
     test::runTask(users->logout());
 
-    EXPECT_EQ(hooks->log, (QStringList{"disconnectPush", "closeDatabase", "stopProcessMonitor"}));
+    // The session ends before the first await: nothing reports for it while the database closes.
+    EXPECT_EQ(hooks->log, (QStringList{"disconnectPush", "stopProcessMonitor", "closeDatabase"}));
     EXPECT_FALSE(ctx.preferences().contains("user_info"));
     EXPECT_FALSE(secrets->secrets.contains("user_token"));
     EXPECT_FALSE(users->getToken().has_value());
@@ -169,7 +184,7 @@ TEST_F(UserServiceTest, LogoutRunsEveryStepEvenWhenStepsFail) {
         EXPECT_FALSE(line.contains("secret-token-1"));
 }
 
-TEST_F(UserServiceTest, LogoutWhenTheTokenCannotBeRemovedStillForgetsIt) {
+TEST_F(UserServiceTest, LogoutWhenTheTokenCannotBeRemovedAsksAgainThenSaysSo) {
     test::runTask(users->saveUserInfo(loginAnswer()));
     secrets->failRemoves = true;
     test::DiagCapture diag;
@@ -177,6 +192,20 @@ TEST_F(UserServiceTest, LogoutWhenTheTokenCannotBeRemovedStillForgetsIt) {
     EXPECT_FALSE(users->isLoggedIn());
     EXPECT_FALSE(ctx.preferences().contains("user_info"));
     EXPECT_TRUE(diag.contains("user_token"));
+    EXPECT_EQ(secrets->removes, 2);
+    // The next start would sign the user back in: the user is told.
+    EXPECT_EQ(ctx.toasts().errors(), QStringList{texts::kTokenNotForgotten});
+
+    // A keyring that refuses only once forgets the token on the second request, silently.
+    test::runTask(users->saveUserInfo(loginAnswer()));
+    ctx.toasts().clear();
+    secrets->removes = 0;
+    secrets->failRemoves = false;
+    secrets->failNextRemoves = 1;
+    test::runTask(users->logout());
+    EXPECT_EQ(secrets->removes, 2);
+    EXPECT_FALSE(secrets->secrets.contains("user_token"));
+    EXPECT_TRUE(ctx.toasts().errors().isEmpty());
 }
 
 TEST_F(UserServiceTest, StoredStateEdgeCases) {

@@ -46,6 +46,7 @@ public:
         joined.defaultChannel = QStringLiteral("s1");
         return {joined};
     }
+    bool isInviteShown() override { return false; }
     void showInvite(const ChannelInviteInfo& invite) override { invites.push_back(invite); }
     bool acted() const { return shown > 0 || !invites.empty() || !nav.locations.empty(); }
 };

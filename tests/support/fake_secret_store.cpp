@@ -17,6 +17,11 @@ QCoro::Task<> FakeSecretStore::write(QString key, QString value) {
 }
 
 QCoro::Task<> FakeSecretStore::remove(QString key) {
+    ++removes;
+    if (failNextRemoves > 0) {
+        --failNextRemoves;
+        throw std::runtime_error("fake secret store: remove refused once");
+    }
     if (failRemoves)
         throw std::runtime_error("fake secret store: remove refused");
     secrets.remove(key);

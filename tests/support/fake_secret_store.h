@@ -17,7 +17,9 @@ public:
     QMap<QString, QString> secrets;
     bool failWrites = false;
     bool failRemoves = false;
+    int failNextRemoves = 0; // this many removes fail, then they work again
     int reads = 0;
+    int removes = 0;
 };
 
 } // namespace orvo::test

@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -27,10 +28,67 @@ QByteArray png(QSize size, QColor color) {
     return bytes;
 }
 
+// A blue PNG of 30 × 30 written to `dir`; its path.
+QString writeBluePng(const QTemporaryDir& dir, const QString& name) {
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(png({30, 30}, Qt::blue));
+    return path;
+}
+
 const QByteArray kSvg = R"(<?xml version="1.0"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="10" height="20" viewBox="0 0 10 20">
   <rect width="10" height="20" fill="#00ff00"/>
 </svg>)";
+
+QByteArray svgOfSize(int width, int height) {
+    return QStringLiteral(
+               R"(<svg xmlns="http://www.w3.org/2000/svg" width="%1" height="%2" viewBox="0 0 %1 %2">)"
+               R"(<rect width="%1" height="%2" fill="#0000ff"/></svg>)")
+        .arg(width)
+        .arg(height)
+        .toUtf8();
+}
+
+// Three upright bands, red, green and blue: a cut to the centre keeps only green.
+QByteArray bands() {
+    QImage image(300, 100, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) {
+            image.setPixelColor(x, y, Qt::red);
+            image.setPixelColor(x + 200, y, Qt::blue);
+        }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Only the header of a 24-bit BMP that claims 16384 × 16384 pixels (1 GiB decoded), the largest
+// the format reader accepts.
+QByteArray hugeBmpHeader() {
+    QByteArray bytes;
+    auto put = [&](quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(char((value >> (8 * i)) & 0xFF));
+    };
+    bytes.append("BM");
+    put(54, 4); // file size (the pixels are missing)
+    put(0, 4);
+    put(54, 4); // pixel data offset
+    put(40, 4); // info header size
+    put(16384, 4);
+    put(16384, 4);
+    put(1, 2);  // planes
+    put(24, 2); // bits per pixel
+    put(0, 4);  // no compression
+    for (int i = 0; i < 5; ++i)
+        put(0, 4);
+    return bytes;
+}
 
 // Image files on 127.0.0.1, counting the requests per path.
 class ImageServer {
@@ -39,14 +97,19 @@ public:
         serve("/a.png", "image/png", png({100, 50}, Qt::red));
         serve("/icon.svg", "image/svg+xml", kSvg);
         serve("/junk.png", "image/png", "this is not an image");
+        serve("/tall.svg", "image/svg+xml", svgOfSize(1, 200000));
+        serve("/tall.png", "image/png", png({1, 2000}, Qt::magenta));
+        serve("/bands.png", "image/png", bands());
+        serve("/huge.bmp", "image/bmp", hugeBmpHeader());
+        serve("/huge.svg", "image/svg+xml", svgOfSize(100000, 100000));
         m_server.route("/missing.png", [this] {
             ++m_hits["/missing.png"];
             return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
         });
         m_port = m_server.listen(QHostAddress::LocalHost, 0);
     }
-    QString url(const char* path) const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+    ImageSource url(const char* path) const {
+        return ImageSource::web(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
     }
     int hits(const char* path) const { return m_hits.value(QString::fromUtf8(path)); }
     bool listening() const { return m_port != 0; }
@@ -90,7 +153,7 @@ TEST_F(ImageLoaderTest, NetworkImagesAreCachedBySize) {
     EXPECT_TRUE(loader.cached(server.url("/a.png"), {40, 40}).isNull());
     EXPECT_EQ(runTask(loader.load(server.url("/a.png"), {40, 40})).size(), QSize(40, 20));
     EXPECT_EQ(runTask(loader.load(server.url("/a.png"), {40, 40}, Qt::KeepAspectRatioByExpanding)).size(),
-              QSize(80, 40));
+              QSize(40, 40));
     EXPECT_EQ(server.hits("/a.png"), 1);
 
     loader.clear();
@@ -114,25 +177,62 @@ TEST_F(ImageLoaderTest, RequestsWhileLoadingJoinTheFirst) {
     EXPECT_FALSE(loader.isLoading(server.url("/a.png"), {20, 20}));
 }
 
-TEST_F(ImageLoaderTest, OnlyWebAssetAndLocalSources) {
-    const char* refused[] = {"",
-                             "ftp://127.0.0.1/a.png",
-                             "data:image/png;base64,iVBORw0KGgo=",
-                             "javascript:alert(1)",
-                             "qrc:/assets/a.png",
-                             "file://server/share/a.png",
-                             "http:///a.png",
-                             "assets/../secret.png"};
-    for (const char* source : refused) {
-        SCOPED_TRACE(source);
-        EXPECT_EQ(ImageLoader::sourceKind(QString::fromUtf8(source)), ImageLoader::SourceKind::Unsupported);
-        EXPECT_THROW(runTask(loader.load(QString::fromUtf8(source))), ImageLoadError);
+TEST(ImageSource, EachKindTakesOnlyItsOwnTexts) {
+    using Kind = ImageSource::Kind;
+    struct Case {
+        const char* text;
+        Kind web, asset, local;
+    } cases[] = {
+        {"https://cdn.test/a.png", Kind::Web, Kind::None, Kind::None},
+        {"HTTP://127.0.0.1:8080/a.png?x=1", Kind::Web, Kind::None, Kind::None},
+        {"http:///a.png", Kind::None, Kind::None, Kind::None},
+        {"", Kind::None, Kind::None, Kind::None},
+        {"ftp://127.0.0.1/a.png", Kind::None, Kind::None, Kind::None},
+        {"data:image/png;base64,iVBORw0KGgo=", Kind::None, Kind::None, Kind::None},
+        {"javascript:alert(1)", Kind::None, Kind::None, Kind::None},
+        {"qrc:/assets/a.png", Kind::None, Kind::None, Kind::None},
+        {"assets/images/logo.svg", Kind::None, Kind::Asset, Kind::LocalFile},
+        {"assets/../secret.png", Kind::None, Kind::None, Kind::LocalFile},
+        {"assets\\images\\logo.svg", Kind::None, Kind::None, Kind::LocalFile},
+        // Texts the backend or another user could send: none of them is ever read from disk,
+        // a device or a network share when it arrives as an address.
+        {"\\\\host\\share\\a.png", Kind::None, Kind::None, Kind::LocalFile},
+        {"//host/share/a.png", Kind::None, Kind::None, Kind::LocalFile},
+        {"/dev/zero", Kind::None, Kind::None, Kind::LocalFile},
+        {"/tmp/a.png", Kind::None, Kind::None, Kind::LocalFile},
+        {"C:\\Users\\me\\a.png", Kind::None, Kind::None, Kind::LocalFile},
+        {"file:///tmp/a.png", Kind::None, Kind::None, Kind::LocalFile},
+        {"file://server/share/a.png", Kind::None, Kind::None, Kind::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(ImageSource::web(text).kind(), c.web);
+        EXPECT_EQ(ImageSource::asset(text).kind(), c.asset);
+        EXPECT_EQ(ImageSource::localFile(text).kind(), c.local);
     }
-    EXPECT_EQ(ImageLoader::sourceKind("HTTPS://cdn.test/a.png"), ImageLoader::SourceKind::Network);
-    EXPECT_EQ(ImageLoader::sourceKind("assets/images/logo.svg"), ImageLoader::SourceKind::Asset);
-    EXPECT_EQ(ImageLoader::sourceKind("file:///tmp/a.png"), ImageLoader::SourceKind::LocalFile);
-    EXPECT_EQ(ImageLoader::sourceKind("C:\\Users\\me\\a.png"), ImageLoader::SourceKind::LocalFile);
-    EXPECT_EQ(ImageLoader::sourceKind("/tmp/a.png"), ImageLoader::SourceKind::LocalFile);
+}
+
+TEST_F(ImageLoaderTest, AnAddressThatIsNoWebAddressIsNeverRead) {
+    QTemporaryDir dir;
+    const QString path = writeBluePng(dir, "a.png");
+    for (const QString& address : {path, QUrl::fromLocalFile(path).toString(), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(address.toStdString());
+        EXPECT_THROW(runTask(loader.load(ImageSource::web(address))), ImageLoadError);
+    }
+    EXPECT_EQ(runTask(loader.load(ImageSource::localFile(path))).size(), QSize(30, 30));
+}
+
+TEST_F(ImageLoaderTest, ALocalReadStopsAtTheLimitWhateverSizeTheFileReports) {
+    if (!QFile::exists("/dev/zero"))
+        GTEST_SKIP() << "no endless device here";
+    loader.setMaxEncodedBytes(1024 * 1024);
+    try {
+        runTask(loader.load(ImageSource::localFile("/dev/zero")));
+        FAIL() << "read an endless device";
+    } catch (const ImageLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(ImageLoaderTest, SvgIsRenderedAtTheRequestedSize) {
@@ -142,17 +242,68 @@ TEST_F(ImageLoaderTest, SvgIsRenderedAtTheRequestedSize) {
     EXPECT_EQ(runTask(loader.load(server.url("/icon.svg"))).size(), QSize(10, 20));
 }
 
+TEST_F(ImageLoaderTest, CoverComesBackAtTheTargetSizeWhateverTheProportions) {
+    struct Case {
+        const char* path;
+        QSize size;
+        QColor centre;
+    } cases[] = {
+        {"/tall.svg", {88, 88}, QColor(0, 0, 255)}, // 1 × 200000 would have become 88 × 17,600,000
+        {"/tall.png", {88, 88}, QColor(Qt::magenta)},
+        {"/bands.png", {50, 50}, QColor(Qt::green)},
+        {"/bands.png", {90, 30}, QColor(Qt::green)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QImage image = runTask(loader.load(server.url(c.path), c.size, Qt::KeepAspectRatioByExpanding));
+        EXPECT_EQ(image.size(), c.size);
+        EXPECT_EQ(image.pixelColor(c.size.width() / 2, c.size.height() / 2), c.centre);
+    }
+    // The cut is the centre: nothing of the red and blue bands is left at the edges.
+    const QImage square =
+        runTask(loader.load(server.url("/bands.png"), {50, 50}, Qt::KeepAspectRatioByExpanding));
+    EXPECT_EQ(square.pixelColor(0, 25), QColor(Qt::green));
+    EXPECT_EQ(square.pixelColor(49, 25), QColor(Qt::green));
+}
+
+TEST_F(ImageLoaderTest, PicturesOverThePixelLimitAreRefusedBeforeDecoding) {
+    struct Case {
+        const char* path;
+        QSize size;
+        qint64 maxPixels;
+    } cases[] = {
+        {"/huge.bmp", {}, 32LL * 1024 * 1024}, // the header alone says it is too large
+        {"/huge.bmp", {88, 88}, 32LL * 1024 * 1024},
+        {"/huge.svg", {}, 32LL * 1024 * 1024}, // drawn at its natural size
+        {"/a.png", {}, 100 * 50 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        loader.setMaxPixels(c.maxPixels);
+        try {
+            runTask(loader.load(server.url(c.path), c.size));
+            ADD_FAILURE() << "decoded";
+        } catch (const ImageLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("pixels"), std::string::npos) << "message: " << e.what();
+        }
+    }
+    // Within the limit the same picture loads, and a huge SVG drawn small is no trouble.
+    loader.setMaxPixels(100 * 50);
+    EXPECT_EQ(runTask(loader.load(server.url("/a.png"))).size(), QSize(100, 50));
+    EXPECT_EQ(runTask(loader.load(server.url("/huge.svg"), {64, 64})).size(), QSize(64, 64));
+}
+
 TEST_F(ImageLoaderTest, LocalFilesAndAssets) {
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath("pasted image.png");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(png({30, 30}, Qt::blue));
-    file.close();
-    EXPECT_EQ(runTask(loader.load(path)).size(), QSize(30, 30));
-    EXPECT_EQ(runTask(loader.load(QUrl::fromLocalFile(path).toString(), {10, 10})).size(), QSize(10, 10));
-    EXPECT_EQ(runTask(loader.load("file://" + path, {12, 12})).pixelColor(5, 5), QColor(Qt::blue));
-    EXPECT_THROW(runTask(loader.load(QDir(dir.path()).filePath("missing.png"))), ImageLoadError);
+    const QString path = writeBluePng(dir, "pasted image.png");
+    EXPECT_EQ(runTask(loader.load(ImageSource::localFile(path))).size(), QSize(30, 30));
+    EXPECT_EQ(
+        runTask(loader.load(ImageSource::localFile(QUrl::fromLocalFile(path).toString()), {10, 10})).size(),
+        QSize(10, 10));
+    EXPECT_EQ(runTask(loader.load(ImageSource::localFile("file://" + path), {12, 12})).pixelColor(5, 5),
+              QColor(Qt::blue));
+    EXPECT_THROW(runTask(loader.load(ImageSource::localFile(QDir(dir.path()).filePath("missing.png")))),
+                 ImageLoadError);
 
     ASSERT_TRUE(QDir(dir.path()).mkpath("assets/images"));
     QFile svg(QDir(dir.path()).filePath("assets/images/logo.svg"));
@@ -160,7 +311,8 @@ TEST_F(ImageLoaderTest, LocalFilesAndAssets) {
     svg.write(kSvg);
     svg.close();
     loader.setAssetRoot(dir.path());
-    EXPECT_EQ(runTask(loader.load("assets/images/logo.svg", {5, 10})).size(), QSize(5, 10));
+    EXPECT_EQ(runTask(loader.load(ImageSource::asset("assets/images/logo.svg"), {5, 10})).size(),
+              QSize(5, 10));
 }
 
 TEST_F(ImageLoaderTest, FailuresAreReportedAndNotCached) {
@@ -186,7 +338,8 @@ TEST_F(ImageLoaderTest, ClosingTheLoaderEndsLoadsInFlight) {
     std::optional<bool> failed;
     auto attempt = [&]() -> QCoro::Task<> {
         try {
-            co_await closing->load(QStringLiteral("http://127.0.0.1:%1/slow.png").arg(silent.serverPort()));
+            co_await closing->load(
+                ImageSource::web(QStringLiteral("http://127.0.0.1:%1/slow.png").arg(silent.serverPort())));
             failed = false;
         } catch (const ImageLoadError&) {
             failed = true;

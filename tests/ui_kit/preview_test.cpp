@@ -113,7 +113,7 @@ protected:
         image.fill(Qt::darkCyan);
         const QString path = dir.filePath(QStringLiteral("pasted.png"));
         image.save(path);
-        ImagePreview* preview = ImagePreview::showImage(page.get(), path);
+        ImagePreview* preview = ImagePreview::showImage(page.get(), ImageSource::localFile(path));
         EXPECT_TRUE(test::waitUntil([&] { return preview->imageSize().has_value(); }));
         return preview;
     }
@@ -139,8 +139,9 @@ TEST_F(ImagePreviewTest, ClicksOnTheImageKeepItClicksBesideItClose) {
 
 TEST_F(ImagePreviewTest, AnImageThatDoesNotLoadLeavesEveryClickClosing) {
     const QString missing = dir.filePath(QStringLiteral("missing.png"));
-    ImagePreview* preview = ImagePreview::showImage(page.get(), missing);
-    EXPECT_TRUE(test::waitUntil([&] { return !ImageLoader::instance().isLoading(missing); }));
+    ImagePreview* preview = ImagePreview::showImage(page.get(), ImageSource::localFile(missing));
+    EXPECT_TRUE(
+        test::waitUntil([&] { return !ImageLoader::instance().isLoading(ImageSource::localFile(missing)); }));
     EXPECT_FALSE(preview->imageSize().has_value());
     QTest::mouseClick(preview, Qt::LeftButton, {}, preview->rect().center());
     EXPECT_TRUE(host->topModal() == nullptr);

@@ -7,7 +7,9 @@
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -249,8 +251,14 @@ void DevBackend::dispatch(const QHttpServerRequest& request, QHttpServerResponde
         if (rate > 0) {
             // The whole answer arrives after the time it would take at that rate.
             auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+            // The server deletes a connection's socket when the caller hangs up; the answer then
+            // has nowhere to go.
+            const QPointer<QTcpSocket> socket(held->socket());
             const qint64 ms = qMax<qint64>(1, reply.body.size() * 1000 / rate);
-            QTimer::singleShot(ms, this, [held, reply] { send(*held, reply); });
+            QTimer::singleShot(ms, this, [held, socket, reply] {
+                if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                    send(*held, reply);
+            });
         } else {
             send(responder, reply);
         }

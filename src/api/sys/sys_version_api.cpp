@@ -1,16 +1,12 @@
 #include "api/sys/sys_version_api.h"
 
 #include "api/user/answer_body.h"
-#include "foundation/delete_later.h"
 #include "foundation/url_encoding.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QUrl>
-#include <memory>
 #include <stdexcept>
 
 namespace orvo {
@@ -48,24 +44,21 @@ QCoro::Task<VersionCheckResult> SysVersionApi::checkUpdate(QString appVersion) {
 
 QCoro::Task<VersionCheckResult> SysVersionApi::checkUpdateAt(QString baseUrl, QString appVersion,
                                                              std::chrono::milliseconds stallTimeout) {
-    const std::unique_ptr<QNetworkAccessManager, DeleteLater> network(createHttpClient().release());
+    // A client of its own with the process-wide settings: none of the API client's steps, but the
+    // same request deadline and answer bound as every call to the backend.
+    HttpClient client;
     QNetworkRequest request(versionUrl(baseUrl, kCheckPath, appVersion));
-    request.setHeader(QNetworkRequest::UserAgentHeader, MyHttpOverrides::current().userAgent);
-    // Counts from the last byte that moved, so a slow but living answer is not cut off.
+    // Counts from the last byte that moved, so a slow but living answer is not cut off early.
     request.setTransferTimeout(static_cast<int>(stallTimeout.count()));
-    // Released through the event loop: the coroutine may end inside one of the reply's signals.
-    const std::unique_ptr<QNetworkReply, DeleteLater> reply(network->get(request));
-    if (!reply->isFinished())
-        co_await reply.get();
-
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        if (reply->error() == QNetworkReply::OperationCanceledError)
+    HttpResponse response;
+    try {
+        response = co_await client.send(QByteArrayLiteral("GET"), std::move(request));
+    } catch (const HttpError& e) {
+        if (e.code() == QNetworkReply::OperationCanceledError && !e.timedOut())
             throw std::runtime_error(kStalled.arg(stallTimeout.count() / 1000.0).toStdString());
-        throw std::runtime_error(reply->errorString().toStdString());
+        throw;
     }
-    const QByteArray body = reply->readAll();
-    co_return readCheckAnswer(status.toInt(), body);
+    co_return readCheckAnswer(response.status, response.body);
 }
 
 QUrl SysVersionApi::appDownloadUrl(const QString& baseUrl, const QString& targetVersion) {

@@ -29,9 +29,9 @@ public:
     // Whether `appVersion` must be replaced: a plain GET of "/sysVersion/checkUpdate" below the
     // API client's base address, without its headers, retries or toasts.
     QCoro::Task<VersionCheckResult> checkUpdate(QString appVersion);
-    // The same below `baseUrl`, failing when nothing arrives for `stallTimeout`. Throws
-    // update::ApiException for a refused answer, JsonError for one that cannot be read, and
-    // std::runtime_error when the transport fails or stalls.
+    // The same below `baseUrl`, failing when nothing arrives for `stallTimeout` or the request
+    // deadline passes. Throws update::ApiException for a refused answer, JsonError for one that
+    // cannot be read, and std::runtime_error when the transport fails or stalls.
     static QCoro::Task<VersionCheckResult> checkUpdateAt(QString baseUrl, QString appVersion,
                                                          std::chrono::milliseconds stallTimeout);
     // The address of the installer of `targetVersion` below `baseUrl` ("/sysVersion/appDownload").

@@ -17,7 +17,9 @@ Json entriesJson(const std::vector<ProcessSubmitData>& entries) {
 } // namespace
 
 QCoro::Task<> UserProcessApi::submitProcess(std::vector<ProcessSubmitData> entries) {
-    return discardBody(m_api.post(QStringLiteral("/userProcess/subProcess"), entriesJson(entries)));
+    // Background work every 30 s: a failure is the caller's diagnostic line, never a toast.
+    return discardBody(m_api.post(QStringLiteral("/userProcess/subProcess"), entriesJson(entries),
+                                  ApiService::Feedback::Quiet));
 }
 
 } // namespace orvo

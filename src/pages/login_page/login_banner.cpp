@@ -31,13 +31,13 @@ LoginBanner::LoginBanner(QWidget* parent)
     connect(m_background, &RemotePicture::changed, this, qOverload<>(&QWidget::update));
     connect(m_logo, &RemotePicture::changed, this, qOverload<>(&QWidget::update));
     const int logo = int(std::ceil(kLogoSize * devicePixelRatioF()));
-    m_logo->load(QString::fromUtf8(kLogo), QSize(logo, logo), Qt::KeepAspectRatio);
+    m_logo->load(ImageSource::asset(QString::fromUtf8(kLogo)), QSize(logo, logo), Qt::KeepAspectRatio);
 }
 
 void LoginBanner::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The picture at its natural size; painting crops it to cover the panel.
-    m_background->load(QString::fromUtf8(kBackground), QSize(), Qt::KeepAspectRatio);
+    m_background->load(ImageSource::asset(QString::fromUtf8(kBackground)), QSize(), Qt::KeepAspectRatio);
 }
 
 void LoginBanner::paintEvent(QPaintEvent*) {

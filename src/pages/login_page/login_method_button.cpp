@@ -47,7 +47,7 @@ LoginMethodButton::LoginMethodButton(QString picture, QString label, bool tinted
 void LoginMethodButton::setContent(QString picture, QString label) {
     m_label = std::move(label);
     const int side = int(std::ceil(kIcon * devicePixelRatioF()));
-    m_picture->load(picture, QSize(side, side), Qt::KeepAspectRatio);
+    m_picture->load(ImageSource::asset(picture), QSize(side, side), Qt::KeepAspectRatio);
     updateGeometry();
     update();
 }

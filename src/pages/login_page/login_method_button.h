@@ -9,7 +9,8 @@ namespace orvo {
 class RemotePicture;
 
 // One of the other sign-in ways: a 24 × 24 picture over a 12 px label in a frame of radius 8
-// with a faint border. The mode switch's picture is tinted in the text colour.
+// with a faint border. The mode switch's picture is tinted in the text colour. `picture` is one
+// of the client's own "assets/…" pictures.
 class LoginMethodButton : public QWidget {
     Q_OBJECT
 public:

@@ -360,7 +360,9 @@ QCoro::Task<> LoginPage::runLogin(QString phone, QString secret, bool sms,
     // The answer is only used while the page is shown.
     if (!self)
         co_return;
-    if (!answer.is_object()) {
+    if (!answer.is_object() || !hasValue(answer, "user") || !answer["user"].is_object()) {
+        // Nobody can be signed in without the user record; say so rather than only stop.
+        ToastManager::showError(text(login_texts::kSignInFailedPrefix) + text(login_texts::kNoUserInAnswer));
         setLoading(false);
         co_return;
     }

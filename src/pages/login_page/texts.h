@@ -26,5 +26,6 @@ inline constexpr const char* kEnterPhoneAndCode = "请输入手机号和验证�
 inline constexpr const char* kEnterPhoneAndPassword = "请输入手机号和密码";
 inline constexpr const char* kCodeSent = "验证码已发送";
 inline constexpr const char* kSignInFailedPrefix = "登录失败: ";
+inline constexpr const char* kNoUserInAnswer = "服务器没有返回用户信息";
 
 } // namespace orvo::login_texts

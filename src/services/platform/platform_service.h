@@ -30,7 +30,8 @@ public:
     static PlatformService& instance();
     // Installs the HTTP client settings, then (while signed in) the push connection, the local
     // database and the process monitor, then the loopback server. A failing step is reported and
-    // the next one still runs.
+    // the next one still runs. Nothing here waits on the backend: the process monitor is started
+    // without waiting for its first report.
     virtual QCoro::Task<> initialize() = 0;
     // Writes (true) or deletes (false) the autostart entry; never fails.
     virtual void setAutoLaunch(bool enable) = 0;

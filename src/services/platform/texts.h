@@ -16,6 +16,7 @@ inline const QString invalidJson = QStringLiteral("无效的 JSON 格式");
 inline const QString notLoggedIn = QStringLiteral("客户端未登录");
 inline const QString noScreen = QStringLiteral("无法显示邀请弹窗：上下文不存在");
 inline const QString invalidInviteCode = QStringLiteral("无效的邀请码");
+inline const QString inviteAlreadyShown = QStringLiteral("已有一个邀请弹窗正在显示");
 inline const QString hostRefused = QStringLiteral("不允许的主机名");
 inline const QString originRefused = QStringLiteral("不允许的请求来源");
 inline const QString jsonRequired = QStringLiteral("请求体必须是 application/json");
@@ -31,6 +32,7 @@ inline const QString serverStartFailed = QStringLiteral("HTTP服务器启动失�
 inline const QString saveFileTitle = QStringLiteral("保存文件");
 inline const QString downloadCancelled = QStringLiteral("下载已取消");
 inline const QString downloadUnsupportedAddress = QStringLiteral("不支持的下载地址");
+inline const QString downloadStalled = QStringLiteral("下载超时：%1 秒内没有收到数据");
 
 } // namespace orvo::platform_texts
 

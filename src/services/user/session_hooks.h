@@ -6,9 +6,10 @@
 namespace orvo {
 
 // The per-user services that start when a user signs in and stop when the user signs out: the
-// local database, the push connection, online play and the process monitor. Registered in
-// AppContext; this base does nothing, so the session works before those services exist. An
-// implementation overrides what it serves.
+// local database, the push connection, online play and the process monitor, and the one step
+// that empties every holder of per-user state at sign-out. Registered in AppContext; this base
+// does nothing, so the session works before those services exist. An implementation overrides
+// what it serves.
 class SessionHooks {
 public:
     virtual ~SessionHooks() = default;
@@ -24,8 +25,13 @@ public:
     virtual void disconnectPush() {}
     // Rejoins a game room the user still belongs to.
     virtual QCoro::Task<> initOnlinePlay() { co_return; }
+    // Started without waiting: the first report needs the backend, the next screen does not.
     virtual QCoro::Task<> startProcessMonitor() { co_return; }
     virtual void stopProcessMonitor() {}
+    // Sign-out: every holder of the previous user's state forgets it (tray messages and the
+    // blinking icon, unread counts, joined channels and their counts, the hosted-server store),
+    // so the next user starts clean. A holder added later joins this step.
+    virtual void clearUserState() {}
 };
 
 } // namespace orvo

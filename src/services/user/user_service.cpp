@@ -1,6 +1,7 @@
 #include "services/user/user_service.h"
 
 #include "app/app_context.h"
+#include "foundation/async.h"
 #include "foundation/clock.h"
 #include "foundation/diag.h"
 #include "foundation/preferences.h"
@@ -8,6 +9,7 @@
 #include "services/api_service.h"
 #include "services/user/session_hooks.h"
 #include "services/user/texts.h"
+#include "widgets/toast_manager.h"
 
 #include <QPointer>
 
@@ -33,9 +35,9 @@ UserService& UserService::instance() {
 }
 
 QCoro::Task<> UserService::restore() {
-    QPointer<UserService> self(this);
+    const SessionGuard<UserService> guard(this, m_context.session());
     std::optional<QString> token = co_await m_context.get<SecretStore>().read(kTokenKey);
-    if (self)
+    if (guard) // a sign-in meanwhile holds its own token
         m_token = std::move(token);
 }
 
@@ -85,19 +87,22 @@ void UserService::storeUser(const User& user) {
 }
 
 QCoro::Task<> UserService::saveUserInfo(Json loginAnswer) {
-    QPointer<UserService> self(this);
     Json record = requireObject(loginAnswer, "user");
     const QString token = requireString(loginAnswer, "token");
     record["token"] = token;
     const User user = User::fromJson(record, m_context.clock().now());
 
     // The token first: a sign-in whose token cannot be stored leaves no session half set.
+    QPointer<UserService> self(this);
     co_await m_context.get<SecretStore>().write(kTokenKey, token);
     if (!self)
         co_return;
     m_user = user;
     m_token = token;
     m_userId = user.id;
+    m_context.session().advance();
+    // Each step below belongs to this sign-in: a sign-out (or another sign-in) meanwhile ends it.
+    const SessionGuard<UserService> guard(this, m_context.session());
     storeUser(user);
     emit sessionChanged();
     emit userChanged();
@@ -109,17 +114,21 @@ QCoro::Task<> UserService::saveUserInfo(Json loginAnswer) {
         // Signed in without the local cache: lists load from the server instead.
         diag(texts::kDatabaseOpenFailed + errorText(e));
     }
+    if (!guard)
+        co_return;
     hooks.connectPush();
     co_await hooks.initOnlinePlay();
-    co_await hooks.startProcessMonitor();
+    if (!guard)
+        co_return;
+    fireAndForget(hooks.startProcessMonitor(), texts::kProcessMonitorFailed);
 }
 
 QCoro::Task<> UserService::updateUserInfo() {
-    QPointer<UserService> self(this);
+    const SessionGuard<UserService> guard(this, m_context.session());
     const Json body = co_await m_context.get<ApiService>().get(QStringLiteral("/user/getInfo"));
     User user = User::fromJson(body, m_context.clock().now());
-    if (!self)
-        co_return;
+    if (!guard)
+        co_return; // the record of a session that has ended, or of the user before this one
     user.token = m_token.value_or(QString());
     m_user = user;
     m_userId = user.id;
@@ -128,7 +137,6 @@ QCoro::Task<> UserService::updateUserInfo() {
 }
 
 QCoro::Task<> UserService::logout() {
-    QPointer<UserService> self(this);
     AppContext* context = &m_context; // outlives this service
     SessionHooks& hooks = this->hooks();
     auto report = [](const char* step, const std::exception& e) {
@@ -139,35 +147,61 @@ QCoro::Task<> UserService::logout() {
     } catch (const std::exception& e) {
         report("push", e);
     }
-    try {
-        co_await hooks.closeDatabase();
-    } catch (const std::exception& e) {
-        report("database", e);
-    }
-    try {
-        context->preferences().remove(kUserInfoKey);
-    } catch (const std::exception& e) {
-        report("user_info", e);
-    }
-    try {
-        co_await context->get<SecretStore>().remove(kTokenKey);
-    } catch (const std::exception& e) {
-        report("user_token", e);
-    }
-    if (self) {
-        m_user.reset();
-        m_token.reset();
-        m_userId.reset();
-    }
+    // The session ends here, before the first await: nothing started under it lands any more,
+    // and nothing started from now on is sent with its token.
+    m_user.reset();
+    m_token.reset();
+    m_userId.reset();
+    context->session().advance();
+    const SessionGuard<UserService> guard(this, context->session());
     try {
         hooks.stopProcessMonitor();
     } catch (const std::exception& e) {
         report("process monitor", e);
     }
-    if (self) {
-        emit sessionChanged();
-        emit userChanged();
+    try {
+        hooks.clearUserState();
+    } catch (const std::exception& e) {
+        report("user state", e);
     }
+    try {
+        co_await hooks.closeDatabase();
+    } catch (const std::exception& e) {
+        report("database", e);
+    }
+    // A sign-in while the database closed owns the stores from here on.
+    if (!guard)
+        co_return;
+    try {
+        context->preferences().remove(kUserInfoKey);
+    } catch (const std::exception& e) {
+        report("user_info", e);
+    }
+    const bool forgotten = co_await removeToken();
+    if (!guard)
+        co_return;
+    if (!forgotten)
+        ToastManager::showError(texts::kTokenNotForgotten);
+    emit sessionChanged();
+    emit userChanged();
+}
+
+QCoro::Task<bool> UserService::removeToken() {
+    AppContext* context = &m_context;
+    const SessionGuard<UserService> guard(this, context->session());
+    // A keyring that refuses once is asked once more: a token left behind signs the user back in
+    // at the next start.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        try {
+            co_await context->get<SecretStore>().remove(kTokenKey);
+            co_return true;
+        } catch (const std::exception& e) {
+            diag(texts::kLogoutStepFailed + QStringLiteral("user_token: ") + errorText(e));
+        }
+        if (!guard)
+            co_return true; // a new sign-in has stored its own token
+    }
+    co_return false;
 }
 
 } // namespace orvo

@@ -15,7 +15,9 @@ class SessionHooks;
 // The signed-in session: token, current user and user id, kept across restarts ("user_info" in
 // the preference store without the token; the token in the SecretStore under "user_token").
 // `restore()` runs once at start-up (it reads the protected token); afterwards every reader is
-// immediate. Sign-in and sign-out start and stop the per-user services through SessionHooks.
+// immediate. Sign-in and sign-out start and stop the per-user services through SessionHooks and
+// move the context's SessionIdentity on (foundation/session.h says what that means for any
+// work that writes per-user state).
 // `sessionChanged` fires after sign-in and after sign-out, `userChanged` when the record changes.
 class UserService : public QObject {
     Q_OBJECT
@@ -36,7 +38,8 @@ public:
     QCoro::Task<> saveUserInfo(Json loginAnswer);
     // Reloads the signed-in user from "/user/getInfo"; a failed request changes nothing.
     QCoro::Task<> updateUserInfo();
-    // Ends the session locally. Every step runs even when an earlier one fails.
+    // Ends the session locally. Every step runs even when an earlier one fails; a token that
+    // the secret store keeps in spite of a second request is reported to the user.
     QCoro::Task<> logout();
 
 signals:
@@ -45,6 +48,7 @@ signals:
 
 private:
     void storeUser(const User& user);
+    QCoro::Task<bool> removeToken(); // false: the stored token could not be removed
     SessionHooks& hooks();
 
     AppContext& m_context;

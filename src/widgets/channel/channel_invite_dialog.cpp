@@ -5,7 +5,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -44,16 +43,11 @@ QWidget* ChannelInviteDialog::create(const ChannelInviteDialogArgs& args, QWidge
     return dialog;
 }
 
-void ChannelInviteDialog::show(const ChannelInviteDialogArgs& args, QWidget* context) {
-    QPointer<QWidget> parent(context);
-    const bool hadParent = context != nullptr;
-    QTimer::singleShot(0, [args, parent, hadParent] {
-        if (hadParent && !parent)
-            return;
-        QWidget* dialog = create(args, parent.data());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->show();
-    });
+QWidget* ChannelInviteDialog::show(const ChannelInviteDialogArgs& args, QWidget* context) {
+    QWidget* dialog = create(args, context);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, dialog, [dialog] { dialog->show(); });
+    return dialog;
 }
 
 } // namespace orvo

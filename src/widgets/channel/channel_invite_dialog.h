@@ -19,8 +19,9 @@ struct ChannelInviteDialogArgs {
 // The incoming-invitation dialog. Every field is shown as plain text; no picture is loaded yet.
 class ChannelInviteDialog {
 public:
-    // Shows the dialog over `context` in a later event-loop turn and returns at once.
-    static void show(const ChannelInviteDialogArgs& args, QWidget* context);
+    // Shows the dialog over `context` in a later event-loop turn and returns at once with it; it
+    // deletes itself when closed, and goes with `context`.
+    static QWidget* show(const ChannelInviteDialogArgs& args, QWidget* context);
     // Builds the dialog now (not shown); the caller owns it unless it is shown.
     static QWidget* create(const ChannelInviteDialogArgs& args, QWidget* parent);
 };

@@ -88,7 +88,8 @@ QEasingCurve easeInOut() {
     return curve;
 }
 
-QCoro::Task<> loadInto(QPointer<ImagePreview> preview, QString source, std::function<void(QImage)> deliver) {
+QCoro::Task<> loadInto(QPointer<ImagePreview> preview, ImageSource source,
+                       std::function<void(QImage)> deliver) {
     const QImage image = co_await ImageLoader::instance().load(source);
     if (!preview)
         co_return; // closed meanwhile
@@ -97,7 +98,7 @@ QCoro::Task<> loadInto(QPointer<ImagePreview> preview, QString source, std::func
 
 } // namespace
 
-ImagePreview::ImagePreview(const QString& source, QWidget* parent) : QWidget(parent) {
+ImagePreview::ImagePreview(const ImageSource& source, QWidget* parent) : QWidget(parent) {
     build();
     QPointer<ImagePreview> self(this);
     fireAndForget(loadInto(self, source, [this](QImage image) { setImage(image); }),
@@ -160,7 +161,7 @@ ImagePreview* ImagePreview::open(QWidget* context, ImagePreview* preview) {
     return preview;
 }
 
-ImagePreview* ImagePreview::showImage(QWidget* context, const QString& source) {
+ImagePreview* ImagePreview::showImage(QWidget* context, const ImageSource& source) {
     return open(context, new ImagePreview(source));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/image_source.h"
 #include "widgets/image_preview/preview_math.h"
 
 #include <QImage>
@@ -28,14 +29,15 @@ public:
     static constexpr int kAnimationMs = 300;
     static constexpr int kBarrierAlpha = 221;
 
-    // `source`: an ImageLoader source ("http://…", "https://…", a file path, "assets/…").
-    explicit ImagePreview(const QString& source, QWidget* parent = nullptr);
+    // `source`: a web address for pictures from the backend or other users, a local file only for
+    // one the user picked or pasted here.
+    explicit ImagePreview(const ImageSource& source, QWidget* parent = nullptr);
     // An image already in memory.
     explicit ImagePreview(const QImage& image, QWidget* parent = nullptr);
     ~ImagePreview() override;
 
     // Opens the viewer over `context`'s window; null when the window has no overlay host.
-    static ImagePreview* showImage(QWidget* context, const QString& source);
+    static ImagePreview* showImage(QWidget* context, const ImageSource& source);
     static ImagePreview* show(QWidget* context, const QImage& image);
 
     const PreviewView& view() const { return m_view; }

@@ -353,12 +353,13 @@ QCoro::Task<> Menu::openChannelMenu(QString channelId, QPoint globalPos) {
 
 namespace {
 
-// Clears a server's unread count on the server, then, while `menu` is still there, in the
-// provider; throws on failure.
+// Clears a server's unread count on the server, then, while `menu` is still there and the same
+// user signed in, in the provider; throws on failure.
 QCoro::Task<> clearUnread(QString channelId, QPointer<Menu> menu) {
+    const SessionGuard<Menu> guard(menu.data(), AppContext::current().session());
     ChannelUnreadApi unreadApi(ApiService::instance());
     co_await unreadApi.clearChannelUnread(channelId);
-    if (!menu)
+    if (!guard)
         co_return;
     if (auto* unread = AppContext::current().find<ChannelUnreadProvider>())
         unread->clearChannelUnread(channelId);

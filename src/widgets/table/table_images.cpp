@@ -10,8 +10,11 @@ TableImages::TableImages(QWidget* view) : QObject(view), m_view(view) {}
 QImage TableImages::get(const QString& source, int size) {
     const qreal dpr = m_view ? m_view->devicePixelRatioF() : 1.0;
     const QSize pixels = QSize(size, size) * dpr;
+    const ImageSource picture = ImageSource::web(source);
+    if (!picture.isValid())
+        return {};
     ImageLoader& loader = ImageLoader::instance();
-    const QImage image = loader.cached(source, pixels, Qt::KeepAspectRatioByExpanding);
+    const QImage image = loader.cached(picture, pixels, Qt::KeepAspectRatioByExpanding);
     if (!image.isNull())
         return image;
     const QString key = source + u'@' + QString::number(pixels.width());
@@ -24,7 +27,7 @@ QImage TableImages::get(const QString& source, int size) {
                     m_view->update();
             });
         }
-        fireAndForget(loader.load(source, pixels, Qt::KeepAspectRatioByExpanding),
+        fireAndForget(loader.load(picture, pixels, Qt::KeepAspectRatioByExpanding),
                       QStringLiteral("表格图片加载失败"));
     }
     return {};

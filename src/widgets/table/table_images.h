@@ -13,7 +13,8 @@ namespace orvo {
 class TableImages : public QObject {
 public:
     explicit TableImages(QWidget* view);
-    // The picture scaled to cover `size` logical pixels, or a null image while it is not there.
+    // The picture at the web address `source` (cell pictures come from the backend) scaled to
+    // cover `size` logical pixels, or a null image while it is not there or when it never loads.
     QImage get(const QString& source, int size);
 
 private:

@@ -10,7 +10,7 @@ namespace orvo {
 
 RemotePicture::RemotePicture(QObject* parent) : QObject(parent) {}
 
-void RemotePicture::load(const QString& source, QSize deviceSize, Qt::AspectRatioMode mode) {
+void RemotePicture::load(const ImageSource& source, QSize deviceSize, Qt::AspectRatioMode mode) {
     if (m_state != State::None && source == m_source && deviceSize == m_size && mode == m_mode)
         return;
     m_source = source;
@@ -18,8 +18,7 @@ void RemotePicture::load(const QString& source, QSize deviceSize, Qt::AspectRati
     m_mode = mode;
     m_image = QImage();
     const std::uint64_t ticket = m_generation.next();
-    if (source.trimmed().isEmpty() ||
-        ImageLoader::sourceKind(source) == ImageLoader::SourceKind::Unsupported) {
+    if (!source.isValid()) {
         m_state = State::Failed;
         emit changed();
         return;
@@ -41,12 +40,13 @@ void RemotePicture::clear() {
     m_generation.invalidate();
     m_state = State::None;
     m_image = QImage();
-    m_source.clear();
+    m_source = ImageSource();
     m_size = QSize();
     emit changed();
 }
 
-QCoro::Task<> RemotePicture::run(QString source, QSize size, Qt::AspectRatioMode mode, std::uint64_t ticket) {
+QCoro::Task<> RemotePicture::run(ImageSource source, QSize size, Qt::AspectRatioMode mode,
+                                 std::uint64_t ticket) {
     QPointer<RemotePicture> self(this);
     QImage image;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/guard.h"
+#include "utils/image_source.h"
 
 #include <QCoro/QCoroTask>
 #include <QImage>
@@ -23,10 +24,15 @@ public:
 
     explicit RemotePicture(QObject* parent = nullptr);
 
-    // Loads `source` at `deviceSize` device pixels. An empty or unsupported source fails at once.
-    // The same request again keeps what is there.
-    void load(const QString& source, QSize deviceSize,
+    // Loads `source` at `deviceSize` device pixels. A source of kind None fails at once. The same
+    // request again keeps what is there.
+    void load(const ImageSource& source, QSize deviceSize,
               Qt::AspectRatioMode mode = Qt::KeepAspectRatioByExpanding);
+    // The same for an address from the backend or another user: a web source, nothing else.
+    void load(const QString& address, QSize deviceSize,
+              Qt::AspectRatioMode mode = Qt::KeepAspectRatioByExpanding) {
+        load(ImageSource::web(address), deviceSize, mode);
+    }
     // Forgets the picture (state None).
     void clear();
 
@@ -34,7 +40,7 @@ public:
     bool isReady() const { return m_state == State::Ready; }
     bool hasFailed() const { return m_state == State::Failed; }
     const QImage& image() const { return m_image; }
-    const QString& source() const { return m_source; }
+    const QString& source() const { return m_source.text(); }
 
     // Draws `image` scaled to cover `target`, cut to it.
     static void paintCover(QPainter& painter, const QImage& image, const QRectF& target);
@@ -45,12 +51,12 @@ signals:
     void changed();
 
 private:
-    QCoro::Task<> run(QString source, QSize size, Qt::AspectRatioMode mode, std::uint64_t ticket);
+    QCoro::Task<> run(ImageSource source, QSize size, Qt::AspectRatioMode mode, std::uint64_t ticket);
 
     Generation m_generation;
     State m_state = State::None;
     QImage m_image;
-    QString m_source;
+    ImageSource m_source;
     QSize m_size;
     Qt::AspectRatioMode m_mode = Qt::KeepAspectRatioByExpanding;
 };

@@ -1,5 +1,6 @@
 #include "pages/settings/personal_settings/banner_picture.h"
 
+#include "pages/settings/personal_settings/texts.h"
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/user/account_icons.h"
@@ -30,7 +31,9 @@ void BannerPicture::setSource(const QString& source) {
     m_source = source;
     const qreal dpr = devicePixelRatioF();
     // An empty source fails at once and shows the failed look.
-    m_picture->load(source, QSize(int(std::ceil(kWidth * dpr)), int(std::ceil(kHeight * dpr))));
+    const ImageSource picture =
+        source == personal_texts::kBannerPlaceholder ? ImageSource::asset(source) : ImageSource::web(source);
+    m_picture->load(picture, QSize(int(std::ceil(kWidth * dpr)), int(std::ceil(kHeight * dpr))));
     update();
 }
 

@@ -8,9 +8,10 @@ namespace orvo {
 class RemotePicture;
 
 // The banner of the personal settings form: the picture at 16:9, 250 px wide, cropped to fill,
-// with rounded corners. An "http…" address loads from the network, an "assets/…" one from the
-// client's resources, anything else as a local file; a picture that cannot be loaded shows the
-// disabled colour with a picture icon.
+// with rounded corners. The placeholder loads from the client's resources; any other source is an
+// address from the backend and loads from the network only when it is http or https (a path or
+// a share is never read); a picture that cannot be loaded shows the disabled colour with a
+// picture icon.
 class BannerPicture : public QWidget {
     Q_OBJECT
 public:

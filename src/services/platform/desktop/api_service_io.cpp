@@ -8,14 +8,20 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <variant>
 
 namespace orvo {
 
 namespace {
 
+// Which time limit ended a request, if any.
+enum class Expiry { None, Connect, Deadline };
+
+const auto kDeadlineAttribute = static_cast<QNetworkRequest::Attribute>(QNetworkRequest::User + 1);
+
 // Lower-case markers first: the API client classifies failures by the words in their text.
-QString transportText(QNetworkReply::NetworkError code, bool timedOut, const QString& detail) {
+QString transportText(QNetworkReply::NetworkError code, Expiry expiry, const QString& detail) {
     QString marker;
     switch (code) {
     case QNetworkReply::ConnectionRefusedError:
@@ -31,7 +37,10 @@ QString transportText(QNetworkReply::NetworkError code, bool timedOut, const QSt
         marker = QStringLiteral("socket timeout");
         break;
     case QNetworkReply::OperationCanceledError:
-        marker = timedOut ? QStringLiteral("connection timeout") : QStringLiteral("request cancelled");
+        if (expiry == Expiry::Deadline)
+            return QStringLiteral("request timeout"); // Qt's own text would only say "canceled"
+        marker = expiry == Expiry::Connect ? QStringLiteral("connection timeout")
+                                           : QStringLiteral("request cancelled");
         break;
     case QNetworkReply::SslHandshakeFailedError:
         marker = QStringLiteral("tls handshake failed");
@@ -88,14 +97,37 @@ std::unique_ptr<QNetworkAccessManager> createHttpClient(QObject* parent) {
     auto manager = std::make_unique<QNetworkAccessManager>(parent);
     manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     manager->setStrictTransportSecurityEnabled(true);
-    // No transfer time-out on the manager: it would also cut off a server that is slow to answer.
-    // The connection phase is timed per request by HttpClient.
+    // No transfer time-out on the manager: HttpClient times the connection phase and holds the
+    // whole exchange to the request deadline.
     manager->setTransferTimeout(0);
     return manager;
 }
 
 HttpError::HttpError(const QString& text, QNetworkReply::NetworkError code, bool requestSent, bool timedOut)
     : std::runtime_error(text.toStdString()), m_code(code), m_requestSent(requestSent), m_timedOut(timedOut) {
+}
+
+AnswerTooLarge::AnswerTooLarge(int httpStatus, qint64 limit)
+    : HttpError(QStringLiteral("answer larger than %1 bytes").arg(limit), QNetworkReply::UnknownContentError,
+                true, false),
+      m_httpStatus(httpStatus), m_limit(limit) {}
+
+QDeadlineTimer deadlineAfter(std::chrono::milliseconds limit) {
+    return limit.count() > 0 ? QDeadlineTimer(limit) : QDeadlineTimer(QDeadlineTimer::Forever);
+}
+
+void setRequestDeadline(QNetworkRequest& request, QDeadlineTimer deadline) {
+    request.setAttribute(kDeadlineAttribute,
+                         deadline.isForever() ? QVariant() : QVariant(deadline.deadline()));
+}
+
+std::optional<QDeadlineTimer> requestDeadline(const QNetworkRequest& request) {
+    const QVariant value = request.attribute(kDeadlineAttribute);
+    if (!value.isValid())
+        return std::nullopt;
+    QDeadlineTimer deadline;
+    deadline.setDeadline(value.toLongLong());
+    return deadline;
 }
 
 QByteArray HttpResponse::header(const QByteArray& name) const {
@@ -133,33 +165,66 @@ QCoro::Task<HttpResponse> HttpClient::sendMultipart(QNetworkRequest request,
     co_return co_await run(QByteArrayLiteral("POST"), std::move(request), std::move(payload));
 }
 
-// Suspends a request until a slot of its host is handed to it.
+// Suspends a request until a slot of its host is handed to it, or until its deadline passes
+// (it then leaves the queue and gets no slot).
 struct HttpClient::SlotWait {
-    SlotWait(HttpClient* client, QString host) : client(client), host(std::move(host)) {}
+    SlotWait(HttpClient* client, QString host, QDeadlineTimer deadline)
+        : client(client), host(std::move(host)), deadline(deadline) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> waiting) { client->m_waiting[host].push_back(waiting); }
-    void await_resume() const noexcept {}
+    void await_suspend(std::coroutine_handle<> handle) {
+        waiting = handle;
+        client->m_waiting[host].push_back(this);
+        if (deadline.isForever())
+            return;
+        timer = std::make_unique<QTimer>();
+        timer->setSingleShot(true);
+        QObject::connect(timer.get(), &QTimer::timeout, client, [this] { expire(); });
+        timer->start(std::chrono::milliseconds(qMax<qint64>(0, deadline.remainingTime())));
+    }
+    bool await_resume() noexcept {
+        timer.reset();
+        return granted;
+    }
+    void expire() {
+        auto queue = client->m_waiting.find(host);
+        if (queue == client->m_waiting.end())
+            return;
+        const auto self = std::find(queue->begin(), queue->end(), this);
+        if (self == queue->end())
+            return; // a slot was handed over first; that resumes the request
+        queue->erase(self);
+        QTimer::singleShot(0, client, [handle = waiting] { handle.resume(); });
+    }
+
     HttpClient* client;
     QString host;
+    QDeadlineTimer deadline;
+    std::unique_ptr<QTimer> timer; // made on suspension: the awaiter moves before that
+    std::coroutine_handle<> waiting;
+    bool granted = false;
 };
 
-QCoro::Task<> HttpClient::acquire(QString host) {
+QCoro::Task<bool> HttpClient::acquire(QString host, QDeadlineTimer deadline) {
     ++m_inFlightTotal;
     if (m_active.value(host) < qMax(1, m_settings.maxConnectionsPerHost)) {
         ++m_active[host];
-        co_return;
+        co_return true;
     }
-    co_await SlotWait(this, host); // resumed by release(), which hands its slot over
+    const bool granted = co_await SlotWait(this, host, deadline); // release() hands its slot over
+    if (!granted)
+        --m_inFlightTotal;
+    co_return granted;
 }
 
 void HttpClient::release(const QString& host) {
     --m_inFlightTotal;
     auto waiting = m_waiting.find(host);
     if (waiting != m_waiting.end() && !waiting->empty()) {
-        const std::coroutine_handle<> next = waiting->front();
+        SlotWait* next = waiting->front();
         waiting->pop_front();
+        next->granted = true;
         // The slot passes on unchanged; the waiter runs on the next loop turn, not inside this call.
-        QTimer::singleShot(0, this, [next] { next.resume(); });
+        QTimer::singleShot(0, this, [handle = next->waiting] { handle.resume(); });
         return;
     }
     if (--m_active[host] <= 0)
@@ -169,7 +234,12 @@ void HttpClient::release(const QString& host) {
 QCoro::Task<HttpResponse> HttpClient::run(QByteArray verb, QNetworkRequest request,
                                           std::shared_ptr<Payload> payload) {
     const QString host = request.url().host() + QLatin1Char(':') + QString::number(request.url().port(-1));
-    co_await acquire(host);
+    const bool upload = std::holds_alternative<std::unique_ptr<QHttpMultiPart>>(payload->data);
+    const QDeadlineTimer deadline = requestDeadline(request).value_or(
+        deadlineAfter(upload ? m_settings.uploadDeadline : m_settings.requestDeadline));
+    if (!co_await acquire(host, deadline))
+        throw HttpError(transportText(QNetworkReply::OperationCanceledError, Expiry::Deadline, {}),
+                        QNetworkReply::OperationCanceledError, false, true);
     QPointer<HttpClient> self(this);
     // Constructors, not brace initialisation: g++ 12 mis-copies aggregates inside coroutines.
     class SlotRelease {
@@ -208,17 +278,48 @@ QCoro::Task<HttpResponse> HttpClient::run(QByteArray verb, QNetworkRequest reque
     std::unique_ptr<QNetworkReply, DeleteLater> reply(sent);
 
     bool requestSent = false;
-    bool timedOut = false;
+    Expiry expiry = Expiry::None;
     QTimer connectTimer;
     connectTimer.setSingleShot(true);
     auto markSent = [&requestSent, &connectTimer] {
         requestSent = true;
         connectTimer.stop();
     };
-    QObject::connect(&connectTimer, &QTimer::timeout, reply.get(), [&timedOut, r = reply.get()] {
-        timedOut = true;
+    QObject::connect(&connectTimer, &QTimer::timeout, reply.get(), [&expiry, r = reply.get()] {
+        expiry = Expiry::Connect;
         r->abort();
     });
+    QTimer deadlineTimer;
+    deadlineTimer.setSingleShot(true);
+    QObject::connect(&deadlineTimer, &QTimer::timeout, reply.get(), [&expiry, r = reply.get()] {
+        expiry = Expiry::Deadline;
+        r->abort();
+    });
+    if (!deadline.isForever())
+        deadlineTimer.start(std::chrono::milliseconds(qMax<qint64>(0, deadline.remainingTime())));
+
+    // The answer is read as it arrives, and no further than the limit.
+    QByteArray body;
+    bool tooLarge = false;
+    const qint64 limit = m_settings.maxAnswerBytes;
+    auto refuse = [&tooLarge, r = reply.get()] {
+        tooLarge = true;
+        r->abort();
+    };
+    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &deadlineTimer,
+                     [&tooLarge, refuse, limit, r = reply.get()] {
+                         const QVariant length = r->header(QNetworkRequest::ContentLengthHeader);
+                         if (!tooLarge && length.isValid() && length.toLongLong() > limit)
+                             refuse();
+                     });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &deadlineTimer,
+                     [&body, &tooLarge, refuse, limit, r = reply.get()] {
+                         if (tooLarge)
+                             return;
+                         body += r->read(limit + 1 - body.size());
+                         if (body.size() > limit)
+                             refuse();
+                     });
     QObject::connect(reply.get(), &QNetworkReply::requestSent, &connectTimer, markSent);
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &connectTimer, markSent);
     QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &connectTimer,
@@ -232,17 +333,24 @@ QCoro::Task<HttpResponse> HttpClient::run(QByteArray verb, QNetworkRequest reque
     if (!reply->isFinished())
         co_await reply.get();
     connectTimer.stop();
+    deadlineTimer.stop();
 
     const QNetworkReply::NetworkError error = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (tooLarge)
+        throw AnswerTooLarge(status.toInt(), limit);
     // Content, protocol and server errors still carry an answer; lower codes mean the transport failed.
     const bool transportFailure = error != QNetworkReply::NoError && (error < 200 || !status.isValid());
     if (transportFailure)
-        throw HttpError(transportText(error, timedOut, reply->errorString()), error, requestSent, timedOut);
+        throw HttpError(transportText(error, expiry, reply->errorString()), error, requestSent,
+                        expiry != Expiry::None);
+    body += reply->read(limit + 1 - body.size());
+    if (body.size() > limit)
+        throw AnswerTooLarge(status.toInt(), limit);
 
     HttpResponse response;
     response.status = status.toInt();
-    response.body = reply->readAll();
+    response.body = std::move(body);
     for (const auto& h : reply->rawHeaderPairs())
         response.headers.append(h);
     co_return response;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QNetworkReply>
@@ -12,6 +13,7 @@
 #include <coroutine>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QNetworkAccessManager;
@@ -22,10 +24,25 @@ namespace orvo {
 class AppContext;
 
 // What every HTTP client of the process is made with.
+//
+// The request deadline: no request to the backend waits without a bound. Every request has one
+// deadline for the whole exchange, counted from the moment it is handed to the client: the wait
+// for a free connection, connecting, sending and the complete answer. A request that passes it
+// fails with an `HttpError` whose text ("request timeout") the user sees as the familiar time-out
+// toast. The defaults below are the house values; a caller that has a time-out of its own sets it
+// on the request (`setRequestDeadline`). A service that talks to the backend some other way
+// (a download, a socket) bounds its wait as well: by a stall time-out where a long transfer is
+// expected, by this deadline otherwise.
 struct HttpClientSettings {
-    // Time allowed until the request is on the wire (connect, TLS handshake, sending). There is no
-    // limit on how long the server may take to answer once it has the request.
+    // Time allowed until the request is on the wire (connect, TLS handshake, sending).
     std::chrono::milliseconds connectTimeout{15000};
+    // The whole exchange of one request (see above).
+    std::chrono::milliseconds requestDeadline{30000};
+    // The same for a multipart upload, whose body may take minutes on a slow line.
+    std::chrono::milliseconds uploadDeadline{300000};
+    // The largest answer body read; a larger one fails with `AnswerTooLarge`. Far above the
+    // largest real answer (a few hundred kilobytes), far below what would freeze the window.
+    qint64 maxAnswerBytes = 16 * 1024 * 1024;
     // How long a connection may sit unused before it is closed. Every request asks for
     // "Connection: close", so this only bounds connections the transport keeps on its own.
     std::chrono::milliseconds idleTimeout{15000};
@@ -63,6 +80,7 @@ public:
     QNetworkReply::NetworkError code() const { return m_code; }
     // Bytes of the request reached the connection: the server may have acted on it.
     bool requestSent() const { return m_requestSent; }
+    // The connection phase or the request deadline ran out.
     bool timedOut() const { return m_timedOut; }
 
 private:
@@ -70,6 +88,25 @@ private:
     bool m_requestSent;
     bool m_timedOut;
 };
+
+// An answer whose body passed `HttpClientSettings::maxAnswerBytes`; reading stopped there.
+class AnswerTooLarge : public HttpError {
+public:
+    AnswerTooLarge(int httpStatus, qint64 limit);
+    int httpStatus() const { return m_httpStatus; }
+    qint64 limit() const { return m_limit; }
+
+private:
+    int m_httpStatus;
+    qint64 m_limit;
+};
+
+// The deadline of one request, when its sender has one of its own (an API call shares one
+// deadline across its attempts). Without it the client's `requestDeadline` applies.
+void setRequestDeadline(QNetworkRequest& request, QDeadlineTimer deadline);
+// A deadline that far from now; a limit of 0 or less means none.
+QDeadlineTimer deadlineAfter(std::chrono::milliseconds limit);
+std::optional<QDeadlineTimer> requestDeadline(const QNetworkRequest& request);
 
 struct HttpResponse {
     int status = 0; // the HTTP status code
@@ -79,8 +116,9 @@ struct HttpResponse {
 };
 
 // The long-lived HTTP client of one context (registered in AppContext). It limits the requests
-// in flight per host, applies the settings and turns transport failures into `HttpError`s whose
-// texts the API client classifies. `rebuild` starts a fresh transport for later requests; requests
+// in flight per host, holds every request to its deadline, bounds the answers it reads, applies
+// the settings and turns transport failures into `HttpError`s whose texts the API client
+// classifies. `rebuild` starts a fresh transport for later requests; requests
 // already running on the old one are left to finish.
 class HttpClient : public QObject {
     Q_OBJECT
@@ -105,14 +143,15 @@ public:
 private:
     struct Payload;
     QCoro::Task<HttpResponse> run(QByteArray verb, QNetworkRequest request, std::shared_ptr<Payload> payload);
-    QCoro::Task<> acquire(QString host); // by value: coroutine parameters must not be references
+    // False when the deadline passed first. By value: coroutine parameters must not be references.
+    QCoro::Task<bool> acquire(QString host, QDeadlineTimer deadline);
     void release(const QString& host);
 
     HttpClientSettings m_settings;
     std::shared_ptr<QNetworkAccessManager> m_manager;
     struct SlotWait;
-    QHash<QString, int> m_active;                                  // host → requests in flight
-    QHash<QString, std::deque<std::coroutine_handle<>>> m_waiting; // host → requests waiting for a slot
+    QHash<QString, int> m_active;                    // host → requests in flight
+    QHash<QString, std::deque<SlotWait*>> m_waiting; // host → requests waiting for a slot
     int m_inFlightTotal = 0;
     int m_rebuilds = 0;
 };

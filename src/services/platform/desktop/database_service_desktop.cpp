@@ -269,6 +269,14 @@ void DatabaseServiceDesktop::openFor(const QString& userId) {
                 error = db.lastError().text();
             } else {
                 try {
+                    // SQLite leaves foreign keys off on every new connection; the schema's
+                    // ON DELETE CASCADE only holds with them on. So does its REPLACE: rewriting
+                    // a channel row by insert drops its groups and sub-channels, which are
+                    // written after it.
+                    QSqlQuery foreignKeys(db);
+                    if (!foreignKeys.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
+                        failQuery(foreignKeys);
+                    foreignKeys.finish();
                     QSqlQuery version(db);
                     if (!version.exec(QStringLiteral("PRAGMA user_version")))
                         failQuery(version);

@@ -40,18 +40,28 @@ public:
     Connection(HttpService& service, QTcpSocket* socket)
         : QObject(&service), m_service(service), m_socket(socket),
           m_exchange(*service.m_router, service.m_limits) {
-        ++m_service.m_connections;
+        m_service.m_open.push_back(this);
         socket->setParent(this);
         socket->setReadBufferSize(readChunk);
         m_deadline.setSingleShot(true);
         QObject::connect(&m_deadline, &QTimer::timeout, this, [this] { onDeadline(); });
+        m_firstByte.setSingleShot(true);
+        QObject::connect(&m_firstByte, &QTimer::timeout, this, [this] { onDeadline(); });
         QObject::connect(socket, &QTcpSocket::readyRead, this, [this] { onReadable(); });
         QObject::connect(socket, &QTcpSocket::bytesWritten, this, [this] { onWritten(); });
         QObject::connect(socket, &QTcpSocket::disconnected, this, [this] { finish(); });
         m_deadline.start(service.m_timeout);
+        m_firstByte.start(std::min(service.m_firstByteTimeout, service.m_timeout));
         onReadable();
     }
-    ~Connection() override { --m_service.m_connections; }
+
+    // Still waiting for (the rest of) its request.
+    bool isWaiting() const { return m_phase == Phase::Reading && !m_finished; }
+    // Makes room for a newer connection.
+    void drop() {
+        m_socket->abort();
+        finish();
+    }
 
 private:
     enum class Phase { Reading, Answered, Lingering, Closing };
@@ -59,6 +69,7 @@ private:
     void onReadable() {
         while (m_socket->bytesAvailable() > 0) {
             const QByteArray chunk = m_socket->read(readChunk);
+            m_firstByte.stop();
             if (m_phase != Phase::Reading) {
                 m_drained += chunk.size();
                 if (m_drained > maxDrainBytes) {
@@ -90,6 +101,7 @@ private:
 
     void send(const HttpServiceResponse& response) {
         m_phase = Phase::Answered;
+        m_firstByte.stop();
         m_socket->write(response.serialize());
         m_deadline.start(closeGrace);
         onWritten();
@@ -117,6 +129,8 @@ private:
             return;
         m_finished = true;
         m_deadline.stop();
+        m_firstByte.stop();
+        m_service.m_open.remove(this);
         deleteLater();
     }
 
@@ -124,6 +138,7 @@ private:
     QTcpSocket* m_socket;
     HttpServiceExchange m_exchange;
     QTimer m_deadline;
+    QTimer m_firstByte;
     Phase m_phase = Phase::Reading;
     qint64 m_drained = 0;
     bool m_finished = false;
@@ -172,13 +187,23 @@ quint16 HttpService::port() const {
 
 void HttpService::onNewConnection() {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        if (m_connections >= maxConnections) {
+        if (int(m_open.size()) >= maxConnections && !dropOldestWaiting()) {
             socket->abort();
             socket->deleteLater();
             continue;
         }
         new Connection(*this, socket);
     }
+}
+
+bool HttpService::dropOldestWaiting() {
+    for (Connection* connection : m_open) {
+        if (connection->isWaiting()) {
+            connection->drop();
+            return true;
+        }
+    }
+    return false;
 }
 
 void HttpService::showMainWindow() {
@@ -213,6 +238,10 @@ QList<Channel> HttpService::joinedChannels() {
     return channels ? channels->channels() : QList<Channel>();
 }
 
+bool HttpService::isInviteShown() {
+    return !m_invite.isNull();
+}
+
 void HttpService::showInvite(const ChannelInviteInfo& invite) {
     if (m_presenter) {
         m_presenter(invite);
@@ -226,7 +255,7 @@ void HttpService::showInvite(const ChannelInviteInfo& invite) {
     args.nickname = invite.nickname;
     args.channelNum = invite.channelNum;
     args.channelOnlineNum = invite.channelOnlineNum;
-    ChannelInviteDialog::show(args, m_mainWindow ? m_mainWindow() : nullptr);
+    m_invite = ChannelInviteDialog::show(args, m_mainWindow ? m_mainWindow() : nullptr);
 }
 
 } // namespace orvo

@@ -5,8 +5,10 @@
 #include "services/platform/session_source.h"
 
 #include <QObject>
+#include <QPointer>
 #include <chrono>
 #include <functional>
+#include <list>
 #include <memory>
 
 class QTcpServer;
@@ -21,12 +23,15 @@ class HttpServiceRouter;
 // running window with GET "/windowToTop", the web invitation page hands over an invitation with
 // POST "/showChannelInvite". Only the loopback address is bound. Each connection carries one
 // request, read within caps and a time limit, answered with JSON and closed; a bad request
-// never affects the server or other connections.
+// never affects the server or other connections. A connection must send its first byte soon,
+// and when all places are taken the oldest connection still waiting for its request makes room
+// for the new one, so idle connections cannot keep good requests out.
 class HttpService : public QObject, private HttpServiceHost {
     Q_OBJECT
 public:
     static constexpr quint16 defaultPort = 17715;
     static constexpr std::chrono::milliseconds defaultRequestTimeout{5000};
+    static constexpr std::chrono::milliseconds defaultFirstByteTimeout{1000};
     static constexpr int maxConnections = 32;
 
     // `port` 0 picks a free port (tests).
@@ -42,6 +47,7 @@ public:
     }
     void setSessionSource(SessionSource session) { m_session = std::move(session); }
     void setRequestTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    void setFirstByteTimeout(std::chrono::milliseconds timeout) { m_firstByteTimeout = timeout; }
     void setLimits(HttpServiceLimits limits) { m_limits = limits; }
 
     // Binds 127.0.0.1 and listens; a second call does nothing. Throws std::runtime_error
@@ -54,11 +60,14 @@ private:
     class Connection;
 
     void onNewConnection();
+    // Closes the oldest connection that has not been answered yet; false when there is none.
+    bool dropOldestWaiting();
     void showMainWindow() override;
     void bringMainWindowToFront() override;
     bool isLoggedIn() override;
     Navigator* navigator() override;
     QList<Channel> joinedChannels() override;
+    bool isInviteShown() override;
     void showInvite(const ChannelInviteInfo& invite) override;
 
     AppContext& m_context;
@@ -67,10 +76,12 @@ private:
     std::function<QWidget*()> m_mainWindow;
     std::function<void(const ChannelInviteInfo&)> m_presenter;
     std::chrono::milliseconds m_timeout = defaultRequestTimeout;
+    std::chrono::milliseconds m_firstByteTimeout = defaultFirstByteTimeout;
     HttpServiceLimits m_limits;
     std::unique_ptr<HttpServiceRouter> m_router;
     QTcpServer* m_server = nullptr;
-    int m_connections = 0;
+    std::list<Connection*> m_open; // in the order they were accepted
+    QPointer<QObject> m_invite;    // the invitation dialog while it is open
 };
 
 } // namespace orvo

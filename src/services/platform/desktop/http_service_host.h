@@ -24,6 +24,8 @@ public:
     virtual Navigator* navigator() = 0;
     // Read once per request; not observed.
     virtual QList<Channel> joinedChannels() = 0;
+    // An invitation dialog is open: a second one is not shown beside it.
+    virtual bool isInviteShown() = 0;
     // Shows the incoming-invitation dialog later; returns at once. Picture addresses are
     // http/https or empty, the code is checked; every field is for display as plain text.
     virtual void showInvite(const ChannelInviteInfo& invite) = 0;

@@ -16,6 +16,8 @@ QByteArray reason(int status) {
         return "Not Found";
     case 408:
         return "Request Timeout";
+    case 409:
+        return "Conflict";
     case 413:
         return "Payload Too Large";
     case 415:

@@ -213,6 +213,10 @@ HttpServiceResponse HttpServiceRouter::showInvitation(const QByteArray& body) {
         if (joined) {
             navigator->go(QStringLiteral("/channel/") + segment(invite.channelId) + QLatin1Char('/') +
                           segment(joined->defaultChannel.value_or(QString())));
+        } else if (m_host.isInviteShown()) {
+            // One invitation at a time: the raised window shows the one already open, and a page
+            // that posts again and again cannot pile windows up.
+            return HttpServiceResponse::failure(409, t::inviteAlreadyShown);
         } else {
             m_host.showInvite(invite);
         }

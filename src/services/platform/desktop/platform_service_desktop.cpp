@@ -92,15 +92,9 @@ QCoro::Task<> DesktopPlatformService::initialize() {
         } catch (...) {
         }
     }
-    if (auto* monitor = m_context.find<ProcessMonitor>()) {
-        try {
-            co_await monitor->startMonitoring();
-        } catch (const std::exception& e) {
-            diag(QStringLiteral("进程监控启动失败: ") + errorText(e));
-        } catch (...) {
-            diag(QStringLiteral("进程监控启动失败: unknown failure"));
-        }
-    }
+    // Started, not awaited: the activity report needs the backend, the first screen does not.
+    if (auto* monitor = m_context.find<ProcessMonitor>())
+        fireAndForget(monitor->startMonitoring(), QStringLiteral("进程监控启动失败"));
     // The message already starts with "HTTP服务器启动失败: ".
     guarded(QString(), [this] {
         if (auto* http = m_context.find<HttpService>())
@@ -316,6 +310,8 @@ void DesktopPlatformService::downloadTo(DownloadRequest request, const QString& 
     QNetworkRequest networkRequest(request.url);
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A download may take long, but never sits still for long: counted from the last byte that moved.
+    networkRequest.setTransferTimeout(static_cast<int>(m_stallTimeout.count()));
     QNetworkReply* reply = network()->get(networkRequest);
     auto state = std::make_shared<DownloadRequest>(std::move(request));
     auto writeError = std::make_shared<QString>();
@@ -334,7 +330,8 @@ void DesktopPlatformService::downloadTo(DownloadRequest request, const QString& 
     if (state->cancel)
         QObject::connect(state->cancel.get(), &DownloadCancelToken::cancelRequested, reply,
                          &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, state, writeError] {
+    const int stallSeconds = static_cast<int>(std::max<qint64>(1, m_stallTimeout.count() / 1000));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, state, writeError, stallSeconds] {
         reply->deleteLater();
         auto error = [&state](const QString& text) {
             if (state->onError)
@@ -348,6 +345,12 @@ void DesktopPlatformService::downloadTo(DownloadRequest request, const QString& 
         if (!writeError->isEmpty()) {
             file->cancelWriting();
             error(*writeError);
+            return;
+        }
+        if (reply->error() == QNetworkReply::OperationCanceledError ||
+            reply->error() == QNetworkReply::TimeoutError) {
+            file->cancelWriting(); // only the stall time-out cancels a download that the user did not
+            error(t::downloadStalled.arg(stallSeconds));
             return;
         }
         if (reply->error() != QNetworkReply::NoError) {

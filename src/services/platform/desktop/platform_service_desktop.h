@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
 
 class QNetworkAccessManager;
@@ -40,8 +41,10 @@ public:
     bool cleanNetworkProfiles() override;
     void downloadFile(DownloadRequest request) override;
 
-    // Downloads to `path` without asking; a failed or cancelled download leaves no file there.
+    // Downloads to `path` without asking; a failed, stalled or cancelled download leaves no file
+    // there. A download that receives nothing for the stall time-out fails.
     void downloadTo(DownloadRequest request, const QString& path);
+    void setDownloadStallTimeout(std::chrono::milliseconds timeout) { m_stallTimeout = timeout; }
     // The autostart command: the quoted executable followed by " -min".
     QString autostartCommand() const;
     // A name from outside reduced to a plain file name (no folders, no "..").
@@ -56,6 +59,7 @@ private:
     QString m_executablePath;
     std::function<QString(const QString&)> m_savePicker;
     QNetworkAccessManager* m_network = nullptr;
+    std::chrono::milliseconds m_stallTimeout{30000};
 };
 
 } // namespace orvo

@@ -1,0 +1,63 @@
+#include "app/app_session_hooks.h"
+
+#include "app/app_context.h"
+#include "providers/channel_provider.h"
+#include "providers/channel_unread_provider.h"
+#include "providers/cloud_server_provider.h"
+#include "providers/unread_provider.h"
+#include "services/platform/database_provider.h"
+#include "services/platform/database_service.h"
+#include "services/platform/process_monitor.h"
+#include "services/tray_message_service.h"
+#include "services/user_process_service.h"
+#include "services/websocket_service.h"
+
+namespace orvo {
+
+QCoro::Task<> AppSessionHooks::openDatabase(QString userId) {
+    Q_UNUSED(userId); // the database reads the signed-in user itself
+    if (auto* db = m_context.find<DatabaseProvider>())
+        co_await db->service().initialize();
+}
+
+QCoro::Task<> AppSessionHooks::closeDatabase() {
+    if (auto* db = m_context.find<DatabaseProvider>())
+        co_await db->service().close();
+}
+
+void AppSessionHooks::connectPush() {
+    if (auto* socket = m_context.find<WebSocketService>())
+        socket->connect();
+}
+
+void AppSessionHooks::disconnectPush() {
+    if (auto* socket = m_context.find<WebSocketService>())
+        socket->disconnect();
+}
+
+QCoro::Task<> AppSessionHooks::startProcessMonitor() {
+    if (auto* monitor = m_context.find<ProcessMonitor>())
+        co_await monitor->startMonitoring();
+}
+
+void AppSessionHooks::stopProcessMonitor() {
+    if (auto* monitor = m_context.find<UserProcessService>())
+        monitor->stopMonitoring();
+}
+
+void AppSessionHooks::clearUserState() {
+    if (auto* messages = m_context.find<TrayMessageService>())
+        messages->reset();
+    if (auto* unread = m_context.find<UnreadProvider>())
+        unread->reset();
+    if (auto* channels = m_context.find<ChannelProvider>())
+        channels->reset();
+    if (auto* channelUnread = m_context.find<ChannelUnreadProvider>())
+        channelUnread->reset();
+    if (auto* servers = m_context.find<CloudServerProvider>()) {
+        servers->disconnectAll();
+        servers->resetServers();
+    }
+}
+
+} // namespace orvo
