@@ -45,19 +45,25 @@ bool isNumber(const char* text) {
     return true;
 }
 
-// Seconds since the epoch at which the machine booted, from the "btime" line.
-std::optional<std::int64_t> bootTimeSeconds(const std::string& root) {
-    std::istringstream in(readFile(root + "/stat"));
+// The number that follows `prefix` at the start of a line of the file.
+std::optional<long long> numberAfter(const std::string& file, const std::string& prefix) {
+    std::istringstream in(readFile(file));
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("btime ", 0) == 0) {
+        if (line.rfind(prefix, 0) == 0) {
+            const char* start = line.c_str() + prefix.size();
             char* end = nullptr;
-            const long long value = std::strtoll(line.c_str() + 6, &end, 10);
-            if (end != line.c_str() + 6)
+            const long long value = std::strtoll(start, &end, 10);
+            if (end != start)
                 return value;
         }
     }
     return std::nullopt;
+}
+
+// Seconds since the epoch at which the machine booted, from the "btime" line.
+std::optional<std::int64_t> bootTimeSeconds(const std::string& root) {
+    return numberAfter(root + "/stat", "btime ");
 }
 
 struct StatFields {
@@ -99,17 +105,10 @@ std::string executablePath(const std::string& folder) {
 
 // The real user id: the first number of the "Uid:" line of "status".
 std::optional<std::uint32_t> realUser(const std::string& folder) {
-    std::istringstream in(readFile(folder + "/status"));
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("Uid:", 0) == 0) {
-            char* end = nullptr;
-            const unsigned long uid = std::strtoul(line.c_str() + 4, &end, 10);
-            if (end != line.c_str() + 4)
-                return static_cast<std::uint32_t>(uid);
-        }
-    }
-    return std::nullopt;
+    const std::optional<long long> uid = numberAfter(folder + "/status", "Uid:");
+    if (!uid || *uid < 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*uid);
 }
 
 std::string firstArgument(const std::string& folder) {
