@@ -1,13 +1,15 @@
 // Signs the demo account in against the development backend through the client's own services
-// (UserApi over ApiService, then UserService over the keyring SecretStore), so that the next
-// `orvo` started with the same ORVO_DATA_DIR and the same D-Bus session restores a signed-in
-// session. Used by the benchmarks of the signed-in shell; exits 0 only when the token is in the
-// keyring and reads back.
+// (UserApi over ApiService, then UserService over the system's SecretStore: the keyring on Linux,
+// the data-protection API on Windows), so that the next `orvo` started with the same
+// ORVO_DATA_DIR (and on Linux the same D-Bus session) restores a signed-in session. Used by the
+// benchmarks of the signed-in shell and the smoke test of the Windows build; exits 0 only when the
+// token reads back through a fresh store, which has no copy of its own in this process.
 //
 //   ORVO_API_URL=http://127.0.0.1:N/api ORVO_DATA_DIR=DIR seed_session [phone] [password]
 #include "api/user/user_api.h"
 #include "app/app_context.h"
-#include "os/linux/keychain_secret_store.h"
+#include "os/os_factory.h"
+#include "os/secret_store.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
@@ -20,20 +22,19 @@ namespace {
 
 using namespace orvo;
 
-QCoro::Task<int> signIn(AppContext& context, KeychainSecretStore& secrets, QString phone, QString password) {
+QCoro::Task<int> signIn(AppContext& context, QString phone, QString password) {
     try {
         UserApi users(context.get<ApiService>());
         Json answer = co_await users.pwdLogin(phone, password);
         co_await context.get<UserService>().saveUserInfo(std::move(answer));
-        if (!secrets.keyringAnswered()) {
-            std::fprintf(stderr, "seed_session: no keyring answered; the session would last this run only\n");
-            co_return 1;
-        }
-        // Read back through a fresh service, as the next start will.
+        // Read back through a fresh store and service, as the next start will: a store that could
+        // not protect the token kept it in its own memory only.
+        context.provide<SecretStore>(os::createSecretStore(context.preferences()));
         UserService restored(context);
         co_await restored.restore();
         if (!restored.isLoggedIn()) {
-            std::fprintf(stderr, "seed_session: the stored session does not read back\n");
+            std::fprintf(stderr, "seed_session: the system's secret store did not keep the token; "
+                                 "the session would last this run only\n");
             co_return 1;
         }
         std::printf("seed_session: signed in as user %s\n",
@@ -67,13 +68,13 @@ int main(int argc, char** argv) {
 
     AppContext context(config);
     context.provide<HttpClient>(std::make_unique<HttpClient>());
-    auto& secrets = context.provide<SecretStore>(std::make_unique<KeychainSecretStore>());
+    context.provide<SecretStore>(os::createSecretStore(context.preferences()));
     context.provide<UserService>(std::make_unique<UserService>(context));
     context.provide<ApiService>(std::make_unique<ApiService>(context));
 
     int code = 1;
     auto run = [&]() -> QCoro::Task<> {
-        code = co_await signIn(context, secrets, phone, password);
+        code = co_await signIn(context, phone, password);
         QCoreApplication::exit(0);
     };
     auto task = run();

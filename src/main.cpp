@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "foundation/async.h"
 #include "foundation/delete_later.h"
+#include "theme/app_theme.h"
 
 #include <QApplication>
 #include <chrono>
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("欧沃开黑"));
     QApplication::setApplicationVersion(QStringLiteral(ORVO_VERSION));
+    orvo::AppTheme::loadBundledFonts(QApplication::applicationDirPath() + QStringLiteral("/fonts"));
 
     int code = 0;
     {

@@ -3,6 +3,7 @@
 #include "foundation/clock.h"
 #include "foundation/preferences.h"
 #include "foundation/toast_presenter.h"
+#include "utils/link_opener.h"
 
 #include <QString>
 
@@ -17,6 +18,7 @@ AppContext::AppContext(AppConfig config) : m_config(std::move(config)), m_previo
     provide<Clock, SystemClock>(std::make_unique<SystemClock>());
     provide<ToastPresenter, DiagToastPresenter>(std::make_unique<DiagToastPresenter>());
     provide<Preferences, IniPreferences>(std::make_unique<IniPreferences>(m_config.dataDir));
+    provide<LinkOpener, DesktopLinkOpener>(std::make_unique<DesktopLinkOpener>());
 }
 
 AppContext::~AppContext() {

@@ -18,4 +18,9 @@ QUrlQuery encodedQuery(const QList<QPair<QString, QString>>& items) {
     return query;
 }
 
+bool isWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
+
 } // namespace orvo

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QUrl>
 #include <QUrlQuery>
 
 namespace orvo {
@@ -14,5 +15,9 @@ QString apiPathSegment(const QString& value);
 // A query whose keys and values are fully percent-encoded, "+" included: QUrlQuery alone leaves
 // "+" as it is, and servers read a bare "+" in a query as a space.
 QUrlQuery encodedQuery(const QList<QPair<QString, QString>>& items);
+
+// The client's one rule for an address of the web: http or https with a host. Only such an
+// address is opened in the browser or loaded as a picture from outside.
+bool isWebAddress(const QUrl& url);
 
 } // namespace orvo

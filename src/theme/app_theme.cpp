@@ -1,5 +1,10 @@
 #include "theme/app_theme.h"
 
+#include "foundation/diag.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
 namespace orvo {
 
 namespace {
@@ -185,6 +190,16 @@ QPalette AppTheme::palette(const ThemeData& d) {
 
 QStringList AppTheme::fontFamilies() {
     return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Color Emoji")};
+}
+
+void AppTheme::loadBundledFonts(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList files = dir.entryList(
+        {QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf")}, QDir::Files);
+    for (const QString& name : files) {
+        if (QFontDatabase::addApplicationFont(dir.filePath(name)) < 0)
+            diag(QStringLiteral("字体加载失败: ") + name);
+    }
 }
 
 QFont AppTheme::baseFont() {

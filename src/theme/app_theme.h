@@ -29,6 +29,9 @@ public:
     // Noto Sans CJK SC with Noto Color Emoji behind it: the same layout on every machine.
     static QStringList fontFamilies();
     static QFont baseFont();
+    // Registers the font files in `folder` with the application. The Windows folder ships the
+    // theme's fonts in fonts/ beside the executable; Linux has them from its packages.
+    static void loadBundledFonts(const QString& folder);
 };
 
 } // namespace orvo

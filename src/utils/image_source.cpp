@@ -1,5 +1,7 @@
 #include "utils/image_source.h"
 
+#include "foundation/url_encoding.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
@@ -17,8 +19,7 @@ bool startsWith(const QString& text, const char* prefix) {
 ImageSource ImageSource::web(const QString& address) {
     if (!startsWith(address, "http://") && !startsWith(address, "https://"))
         return refused(address);
-    const QUrl url(address);
-    if (!url.isValid() || url.host().isEmpty())
+    if (!isWebAddress(QUrl(address)))
         return refused(address);
     return {Kind::Web, address};
 }

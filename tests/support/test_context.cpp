@@ -9,6 +9,7 @@ TestContext::TestContext(AppConfig config) {
     m_clock = &m_context->provide<Clock>(std::make_unique<ManualClock>());
     m_toasts = &m_context->provide<ToastPresenter>(std::make_unique<RecordingToasts>());
     m_secrets = &m_context->provide<SecretStore>(std::make_unique<FakeSecretStore>());
+    m_links = &m_context->provide<LinkOpener>(std::make_unique<RecordingLinkOpener>());
 }
 
 } // namespace orvo::test

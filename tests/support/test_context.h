@@ -4,14 +4,15 @@
 #include "support/fake_secret_store.h"
 #include "support/manual_clock.h"
 #include "support/memory_preferences.h"
+#include "support/recording_link_opener.h"
 #include "support/recording_toasts.h"
 
 #include <QTemporaryDir>
 
 namespace orvo::test {
 
-// A fresh AppContext with in-memory preferences and secrets, a manual clock, recorded toasts and a
-// private data folder. Services a test needs are provided on top of it.
+// A fresh AppContext with in-memory preferences and secrets, a manual clock, recorded toasts and
+// opened links, and a private data folder. Services a test needs are provided on top of it.
 class TestContext {
 public:
     explicit TestContext(AppConfig config = AppConfig::defaults());
@@ -22,6 +23,7 @@ public:
     ManualClock& clock() { return *m_clock; }
     RecordingToasts& toasts() { return *m_toasts; }
     FakeSecretStore& secrets() { return *m_secrets; }
+    RecordingLinkOpener& links() { return *m_links; }
     QString dataDir() const { return m_dataDir.path(); }
 
 private:
@@ -31,6 +33,7 @@ private:
     ManualClock* m_clock = nullptr;
     RecordingToasts* m_toasts = nullptr;
     FakeSecretStore* m_secrets = nullptr;
+    RecordingLinkOpener* m_links = nullptr;
 };
 
 } // namespace orvo::test

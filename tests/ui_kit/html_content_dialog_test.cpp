@@ -148,8 +148,8 @@ TEST_F(HtmlContentDialogTest, OnlyClickedHttpLinksOpen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.href);
         SafeTextBrowser browser;
-        QList<QUrl> opened;
-        browser.setLinkOpener([&](const QUrl& url) { opened << url; });
+        QList<QUrl>& opened = ctx.links().opened;
+        opened.clear();
         browser.setSafeHtml(
             QStringLiteral("<p><a href=\"%1\">链接链接链接</a></p>").arg(QString::fromUtf8(c.href)),
             QString());

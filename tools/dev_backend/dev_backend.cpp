@@ -92,6 +92,8 @@ Json withMediaUrls(const DevRequest& request, Json value) {
             const QString name = QUrl::fromPercentEncoding(QByteArray::fromStdString(text.substr(11)));
             return Json(DevBackend::mediaUrl(request, name));
         }
+        if (text.rfind("/dev/media/", 0) == 0)
+            return Json(DevBackend::origin(request) + QString::fromStdString(text));
         return value;
     }
     if (value.is_object() || value.is_array())
@@ -191,12 +193,16 @@ const DevFile* DevBackend::file(const QString& name) const {
     return it == m_files.cend() ? nullptr : &it.value();
 }
 
-QString DevBackend::mediaUrl(const DevRequest& request, const QString& name) {
+QString DevBackend::origin(const DevRequest& request) {
     QString host = QString::fromLatin1(request.headers.value("host"));
     if (host.isEmpty())
         host = QStringLiteral("127.0.0.1");
-    return QStringLiteral("http://%1/dev/files/%2")
-        .arg(host, QString::fromLatin1(QUrl::toPercentEncoding(name)));
+    return QStringLiteral("http://") + host;
+}
+
+QString DevBackend::mediaUrl(const DevRequest& request, const QString& name) {
+    return origin(request) + QStringLiteral("/dev/files/") +
+           QString::fromLatin1(QUrl::toPercentEncoding(name));
 }
 
 std::optional<DevReply> DevBackend::injectedFailure(const QString& path) {

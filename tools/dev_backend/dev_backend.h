@@ -44,8 +44,9 @@ DevReply raw(int httpStatus, const QByteArray& contentType, const QByteArray& bo
 // A picture as PNG bytes, for the media the backend serves.
 QByteArray pngBytes(const QImage& image);
 
-// Texts in `value` that start with "/dev/files/" become absolute addresses on the request's host,
-// so records can keep media paths that work whatever port the backend listens on.
+// Texts in `value` that start with "/dev/files/" or "/dev/media/" become absolute addresses on
+// the request's host, so records can keep media paths that work whatever port the backend
+// listens on.
 Json withMediaUrls(const DevRequest& request, Json value);
 
 using DevHandler = std::function<DevReply(const DevRequest&)>;
@@ -104,6 +105,8 @@ public:
     void putFile(const QString& name, DevFile file) { m_files.insert(name, std::move(file)); }
     const DevFile* file(const QString& name) const;
     static QString mediaUrl(const DevRequest& request, const QString& name);
+    // "http://" and the host the request was sent to.
+    static QString origin(const DevRequest& request);
 
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }
@@ -124,11 +127,11 @@ private:
     std::unique_ptr<QWebSocketServer> m_ws;
     std::vector<Route> m_apiRoutes;
     std::vector<Route> m_controlRoutes;
-    QHash<QString, int> m_failNext;        // path → remaining failures
-    QHash<QString, qint64> m_slow;         // path → bytes per second
-    QHash<QString, QString> m_tokens;      // token → user id
-    QHash<QString, Json> m_users;          // user id → record
-    QHash<QString, DevFile> m_files;       // name → media
+    QHash<QString, int> m_failNext;   // path → remaining failures
+    QHash<QString, qint64> m_slow;    // path → bytes per second
+    QHash<QString, QString> m_tokens; // token → user id
+    QHash<QString, Json> m_users;     // user id → record
+    QHash<QString, DevFile> m_files;  // name → media
     DevUserView m_userView;
     QHash<QWebSocket*, QString> m_sockets; // socket → user id
     QStringList m_flags;

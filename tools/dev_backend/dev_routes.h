@@ -15,5 +15,7 @@ void registerUpdateRoutes(DevBackend& backend);
 // Joined servers with unread counts and mute states, marking read, muting, joining by code
 // ("OVDEMO" joins a third server).
 void registerChannelRoutes(DevBackend& backend);
+// GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
+void registerMediaRoutes(DevBackend& backend);
 
 } // namespace orvo::dev

@@ -1,3 +1,4 @@
+#include "demo_media.h"
 #include "dev_backend.h"
 #include "dev_routes.h"
 
@@ -12,15 +13,24 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("orvo-dev-backend"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Development backend of the Orvo client: the API under /api, the push WebSocket, and\n"
-        "development controls:\n"
-        "  POST /dev/fail-next {\"path\", \"n\"}         the next n calls of an API path fail (status 500)\n"
-        "  POST /dev/slow {\"path\", \"bytesPerSecond\"}  answers of a path arrive at that rate (0 = "
-        "normal)\n"
-        "  POST /dev/push {\"userId\", \"type\", \"body\"}  sends a push message (userId empty = everyone)\n"
-        "  GET  /dev/files/<name>                     media: the demo pictures and uploaded files\n"
-        "Demo account: phone 13800000000 with any password; the invitation code OVDEMO joins a server."));
+    parser.setApplicationDescription(
+        QString::fromLatin1(
+            "Development backend of the Orvo client: the API under /api, the push WebSocket, and\n"
+            "development controls:\n"
+            "  POST /dev/fail-next {\"path\", \"n\"}         the next n calls of an API path fail (status "
+            "500)\n"
+            "  POST /dev/slow {\"path\", \"bytesPerSecond\"}  answers of a path arrive at that rate (0 = "
+            "normal)\n"
+            "  POST /dev/push {\"userId\", \"type\", \"body\"}  sends a push message (userId empty = "
+            "everyone)\n"
+            "  POST /dev/push-demo {\"kind\"}                a believable demo push: chat, session_unread, "
+            "ask_unread\n"
+            "  GET  /dev/pay/recharge/<orderNo>           pays a recharge order\n"
+            "  GET  /dev/files/<name>                     uploaded files\n"
+            "  GET  /dev/media/<kind>/<name>              demo pictures, drawn from the name:\n") +
+        demoMediaHelp() +
+        QStringLiteral("\nDemo account: phone 13800000000 with any password; the invitation code OVDEMO "
+                       "joins a server."));
     parser.addHelpOption();
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("HTTP port (default 18080)."),
                                   QStringLiteral("N"), QStringLiteral("18080"));
@@ -48,6 +58,7 @@ int main(int argc, char** argv) {
     registerPushRoutes(backend);
     registerUpdateRoutes(backend);
     registerChannelRoutes(backend);
+    registerMediaRoutes(backend);
 
     const quint16 port =
         backend.listen(parser.value(portOption).toUShort(), parser.value(wsPortOption).toUShort());

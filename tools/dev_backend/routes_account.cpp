@@ -2,6 +2,7 @@
 // profile and badges, password and account deletion, invite code with rebates and invited users,
 // wallet summary and recharge orders, agreements, random nicknames and the version history.
 // Every sign-in lands on the demo account; its state lives in memory for the life of the process.
+#include "demo_media.h"
 #include "dev_backend.h"
 #include "dev_routes.h"
 
@@ -13,7 +14,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -79,12 +79,12 @@ struct AccountState {
     double rebateTotal = 0;
     QHash<QString, double> openRecharges; // order number → amount
     QSet<QString> blacklist;
-    QHash<QString, QByteArray> media; // generated pictures by path
 
+    // A stored picture path ("avatar/10001.png") as the address of that demo picture.
     QString mediaUrl(const QString& path) const {
         if (path.isEmpty() || path.startsWith(QLatin1String("http")))
             return path;
-        return QStringLiteral("http://127.0.0.1:%1/dev/media/account/%2").arg(backend->httpPort()).arg(path);
+        return demoMediaUrl(*backend, path.section(u'/', 0, 0), path.section(u'/', 1));
     }
     Profile& profile(const QString& id) {
         if (!profiles.contains(id))
@@ -229,87 +229,6 @@ QString agreementHtml(const QString& key, QString& title) {
     }
     title.clear();
     return {};
-}
-
-// ---- generated pictures ----------------------------------------------------------------------
-
-QColor hashedColor(const QString& seed, int salt) {
-    const uint h = qHash(seed, static_cast<size_t>(salt) * 7919u + 17u);
-    return QColor::fromHsv(static_cast<int>(h % 360), 120 + static_cast<int>(h / 360 % 100), 200);
-}
-
-QImage avatarImage(const QString& seed) {
-    QImage img(128, 128, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 128, 128);
-    g.setColorAt(0, hashedColor(seed, 1));
-    g.setColorAt(1, hashedColor(seed, 2));
-    p.fillRect(img.rect(), g);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 220));
-    p.drawEllipse(QPointF(64, 50), 24, 24);  // head
-    p.drawEllipse(QPointF(64, 128), 46, 40); // shoulders
-    return img;
-}
-
-QImage bannerImage(const QString& seed) {
-    QImage img(960, 540, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 960, 540);
-    sky.setColorAt(0, hashedColor(seed, 3).darker(140));
-    sky.setColorAt(1, hashedColor(seed, 4));
-    p.fillRect(img.rect(), sky);
-    p.setPen(Qt::NoPen);
-    for (int layer = 0; layer < 3; ++layer) {
-        QPainterPath hills;
-        hills.moveTo(0, 540);
-        for (int x = 0; x <= 960; x += 40)
-            hills.lineTo(x, 330 + layer * 60 + 40 * std::sin((x + layer * 170 + qHash(seed) % 300) / 110.0));
-        hills.lineTo(960, 540);
-        p.setBrush(QColor(0, 0, 0, 50 + layer * 40));
-        p.drawPath(hills);
-    }
-    return img;
-}
-
-QImage badgeImage(const QString& seed) {
-    QImage img(96, 96, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int corners = 5 + static_cast<int>(qHash(seed) % 4);
-    QPainterPath star;
-    for (int i = 0; i < corners * 2; ++i) {
-        const double r = i % 2 ? 22 : 44, a = M_PI * i / corners - M_PI / 2;
-        const QPointF pt(48 + r * std::cos(a), 48 + r * std::sin(a));
-        i ? star.lineTo(pt) : star.moveTo(pt);
-    }
-    star.closeSubpath();
-    QRadialGradient g(QPointF(40, 36), 56);
-    g.setColorAt(0, hashedColor(seed, 5).lighter(150));
-    g.setColorAt(1, hashedColor(seed, 6));
-    p.setBrush(g);
-    p.setPen(QPen(QColor(255, 255, 255, 230), 3));
-    p.drawPath(star);
-    return img;
-}
-
-QByteArray mediaFor(AccountState& s, const QString& kind, const QString& name) {
-    const QString key = kind + "/" + name;
-    if (!s.media.contains(key)) {
-        const QString seed = name.section('.', 0, 0);
-        if (kind == QLatin1String("avatar"))
-            s.media.insert(key, pngBytes(avatarImage(seed)));
-        else if (kind == QLatin1String("banner"))
-            s.media.insert(key, pngBytes(bannerImage(seed)));
-        else if (kind == QLatin1String("badge") || kind == QLatin1String("pay"))
-            s.media.insert(key, pngBytes(badgeImage(seed)));
-        else
-            return {};
-    }
-    return s.media.value(key);
 }
 
 // The slider puzzle: a picture with a gap, and the piece that fills it. The piece image is as
@@ -755,12 +674,6 @@ void registerSys(DevBackend& b, const std::shared_ptr<AccountState>& s) {
                   ids.push_back(id);
               return ok(Json{{"id", "session-" + members.join('-')}, {"userIds", ids}});
           }));
-    b.control("GET", "/dev/media/account/:kind/:name", [s](const DevRequest& r) {
-        const QByteArray bytes = mediaFor(*s, r.params.value("kind"), r.params.value("name"));
-        if (bytes.isEmpty())
-            return raw(404, "text/plain", "no such picture");
-        return raw(200, "image/png", bytes);
-    });
 }
 
 } // namespace

@@ -1,9 +1,6 @@
 #include "dev_backend.h"
 #include "dev_routes.h"
 
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QSet>
 #include <QUrl>
 #include <memory>
@@ -30,7 +27,7 @@ struct DemoGroup {
 struct DemoServer {
     QString id;
     QString name;
-    QString icon; // "/dev/files/…" or empty: the client then shows the first character
+    QString icon; // a demo picture's "/dev/media/…" path, or empty: the client shows the first character
     std::vector<DemoGroup> groups;
     bool muted = false;
 };
@@ -41,29 +38,6 @@ struct ChannelState {
     QSet<QString> joined;                // server ids the demo user is in
     QHash<QString, QString> inviteCodes; // code → server id
 };
-
-// A gradient square with a few soft rings (text needs a GUI application, which this is not).
-QByteArray serverIcon(QColor from, QColor to, int rings) {
-    QImage image(128, 128, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient field(0, 0, 128, 128);
-    field.setColorAt(0, from);
-    field.setColorAt(1, to);
-    p.fillRect(image.rect(), field);
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < rings; ++i) {
-        p.setPen(QPen(QColor(255, 255, 255, 200 - i * 50), 8));
-        const qreal r = 18 + i * 16;
-        p.drawEllipse(QPointF(64, 64), r, r);
-    }
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 230));
-    p.drawEllipse(QPointF(64, 64), 8, 8);
-    p.end();
-    return pngBytes(image);
-}
 
 DemoServer* findServer(ChannelState& s, const QString& id) {
     for (DemoServer& server : s.servers)
@@ -118,7 +92,7 @@ void seed(ChannelState& s) {
     s.servers.push_back(
         DemoServer{QStringLiteral("20001"),
                    QStringLiteral("周末开黑小分队"),
-                   QStringLiteral("/dev/files/channel-20001.png"),
+                   QStringLiteral("/dev/media/server-icon/20001.png"),
                    {DemoGroup{QStringLiteral("21001"),
                               QStringLiteral("文字频道"),
                               {DemoSon{QStringLiteral("22001"), QStringLiteral("大厅"),
@@ -141,7 +115,7 @@ void seed(ChannelState& s) {
     s.servers.push_back(
         DemoServer{QStringLiteral("20003"),
                    QStringLiteral("像素农场同好会"),
-                   QStringLiteral("/dev/files/channel-20003.png"),
+                   QStringLiteral("/dev/media/server-icon/20003.png"),
                    {DemoGroup{QStringLiteral("21004"),
                               QStringLiteral("欢迎"),
                               {DemoSon{QStringLiteral("22005"), QStringLiteral("新人报到"),
@@ -165,10 +139,6 @@ QString codeOf(const QString& sent) {
 void registerChannelRoutes(DevBackend& backend) {
     auto s = std::make_shared<ChannelState>();
     seed(*s);
-    backend.putFile(QStringLiteral("channel-20001.png"),
-                    DevFile{serverIcon(QColor(0x3d, 0x7b, 0xff), QColor(0x8a, 0x3d, 0xff), 3), "image/png"});
-    backend.putFile(QStringLiteral("channel-20003.png"),
-                    DevFile{serverIcon(QColor(0x3d, 0xc2, 0x6b), QColor(0xf0, 0xc0, 0x3a), 2), "image/png"});
 
     backend.api("GET", "/channel/getChannelList",
                 backend.signedIn([s](const DevRequest& r, const QString& user) {

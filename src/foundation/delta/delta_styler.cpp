@@ -1,6 +1,7 @@
 #include "foundation/delta/delta_styler.h"
 
 #include "foundation/delta/delta_embed.h"
+#include "foundation/url_encoding.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -60,9 +61,7 @@ void restyleRange(QTextDocument& document, QTextBlock block, QTextBlock stop, co
 } // namespace
 
 bool DeltaStyler::isOpenableLink(const QString& link) {
-    const QUrl url(link.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+    return isWebAddress(QUrl(link.trimmed(), QUrl::StrictMode));
 }
 
 QTextCharFormat DeltaStyler::charFormat(const DeltaInlineFormat& format, const DeltaStyle& style,

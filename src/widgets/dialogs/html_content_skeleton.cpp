@@ -1,8 +1,8 @@
 #include "widgets/dialogs/html_content_skeleton.h"
 
 #include "theme/theme_helper.h"
+#include "widgets/placeholder_animation.h"
 
-#include <QEasingCurve>
 #include <QPainter>
 
 namespace orvo {
@@ -19,7 +19,7 @@ constexpr int kParagraphGap = 24;
 constexpr qreal kRadius = 4;
 constexpr qreal kLow = 0.3;
 constexpr qreal kHigh = 0.9;
-constexpr int kHalfCycleMs = 1000;
+constexpr std::chrono::milliseconds kEachWay{1000};
 
 constexpr int paragraphHeight() {
     return 3 * kBarHeight + 2 * kBarGap + kParagraphGap;
@@ -27,23 +27,21 @@ constexpr int paragraphHeight() {
 
 } // namespace
 
-HtmlContentSkeleton::HtmlContentSkeleton(QWidget* parent) : QWidget(parent) {
-    // One value per full cycle: 0..1 rises, 1..2 falls; each half eased in and out.
-    m_pulse.setStartValue(0.0);
-    m_pulse.setEndValue(2.0);
-    m_pulse.setDuration(2 * kHalfCycleMs);
-    m_pulse.setLoopCount(-1);
-    connect(&m_pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
-}
+HtmlContentSkeleton::HtmlContentSkeleton(QWidget* parent)
+    : QWidget(parent),
+      m_pulse(new PlaceholderAnimation(
+          this, PlaceholderAnimation::Pulse{kLow, kHigh, kEachWay, QEasingCurve::InOutQuad})) {}
 
 QSize HtmlContentSkeleton::sizeHint() const {
     return QSize(kHeadingWidth, kHeadingHeight + kHeadingGap + kParagraphs * paragraphHeight());
 }
 
+bool HtmlContentSkeleton::isPulsing() const {
+    return m_pulse->isRunning();
+}
+
 qreal HtmlContentSkeleton::opacity() const {
-    const qreal v = m_pulse.currentValue().toReal();
-    const qreal phase = v <= 1.0 ? v : 2.0 - v;
-    return kLow + (kHigh - kLow) * QEasingCurve(QEasingCurve::InOutQuad).valueForProgress(phase);
+    return m_pulse->value();
 }
 
 void HtmlContentSkeleton::paintEvent(QPaintEvent*) {
@@ -68,16 +66,6 @@ void HtmlContentSkeleton::paintEvent(QPaintEvent*) {
         bar(0, y, i % 2 == 0 ? available : shortWidth, kBarHeight);
         y += kBarHeight + kParagraphGap;
     }
-}
-
-void HtmlContentSkeleton::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    m_pulse.start();
-}
-
-void HtmlContentSkeleton::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    m_pulse.stop();
 }
 
 } // namespace orvo

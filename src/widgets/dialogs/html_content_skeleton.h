@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QVariantAnimation>
 #include <QWidget>
 
 namespace orvo {
+
+class PlaceholderAnimation;
 
 // The loading look of the HTML content dialog: a heading block and eight paragraphs of bars in
 // the divider colour, pulsing between 30 % and 90 % opacity (1 s each way) while shown.
@@ -13,17 +14,15 @@ public:
     explicit HtmlContentSkeleton(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
-    bool isPulsing() const { return m_pulse.state() == QAbstractAnimation::Running; }
+    bool isPulsing() const;
     // The opacity the bars are drawn with now.
     qreal opacity() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
-    QVariantAnimation m_pulse;
+    PlaceholderAnimation* m_pulse;
 };
 
 } // namespace orvo

@@ -1,7 +1,8 @@
 #include "widgets/dialogs/safe_text_browser.h"
 
+#include "utils/link_opener.h"
+
 #include <QAbstractTextDocumentLayout>
-#include <QDesktopServices>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextObjectInterface>
@@ -40,7 +41,6 @@ SafeTextBrowser::SafeTextBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setUndoRedoEnabled(false);
-    m_opener = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     m_imageBlocker = new InertImageHandler(this);
     auto* doc = new InertDocument(this);
     setDocument(doc);
@@ -65,13 +65,11 @@ QVariant SafeTextBrowser::loadResource(int, const QUrl&) {
 }
 
 bool SafeTextBrowser::isOpenableLink(const QUrl& url) {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+    return LinkOpener::isOpenableLink(url);
 }
 
 void SafeTextBrowser::linkClicked(const QUrl& url) {
-    if (isOpenableLink(url) && m_opener)
-        m_opener(url);
+    LinkOpener::instance().open(url);
 }
 
 } // namespace orvo

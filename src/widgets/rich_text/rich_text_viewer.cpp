@@ -3,10 +3,10 @@
 #include "app/app_context.h"
 #include "foundation/delta/delta_styler.h"
 #include "theme/theme_provider.h"
+#include "utils/link_opener.h"
 #include "widgets/rich_text/rich_text_theme.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -96,8 +96,8 @@ void RichTextViewer::mouseReleaseEvent(QMouseEvent* event) {
     const QString anchor = anchorAt(event->position().toPoint());
     const bool clicked = anchor == m_pressedAnchor && !textCursor().hasSelection();
     m_pressedAnchor.clear();
-    if (clicked && DeltaStyler::isOpenableLink(anchor))
-        QDesktopServices::openUrl(QUrl(anchor.trimmed()));
+    if (clicked)
+        LinkOpener::instance().open(anchor);
 }
 
 } // namespace orvo

@@ -63,6 +63,8 @@ const char* fileName(AccountIcon icon) {
         return "refresh";
     case AccountIcon::Shield:
         return "shield";
+    case AccountIcon::Headset:
+        return "headset";
     }
     return "person";
 }

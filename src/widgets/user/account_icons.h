@@ -9,7 +9,7 @@ class QPainter;
 namespace orvo {
 
 // The small line icons of the account screens (sign-in, captcha, user card, badges, channel
-// chips). Drawn from the client's own SVG resources and tinted with one colour.
+// chips, the chat header). Drawn from the client's own SVG resources and tinted with one colour.
 enum class AccountIcon {
     Person,
     Group,
@@ -32,6 +32,7 @@ enum class AccountIcon {
     ArrowRight,
     Refresh,
     Shield,
+    Headset,
 };
 
 class AccountIcons {

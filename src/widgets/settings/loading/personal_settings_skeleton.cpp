@@ -2,8 +2,8 @@
 
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/placeholder_animation.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace orvo {
@@ -29,17 +29,18 @@ constexpr int kPreviewParts = 3;
 
 } // namespace
 
-PersonalSettingsSkeleton::PersonalSettingsSkeleton(QWidget* parent) : QWidget(parent) {
-    m_shimmer.setStartValue(0.0);
-    m_shimmer.setEndValue(1.0);
-    m_shimmer.setDuration(1500);
-    m_shimmer.setLoopCount(-1);
-    connect(&m_shimmer, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+// A light band of the background colour sweeps across the whole widget over the card colour;
+// every block shows its part of it.
+PersonalSettingsSkeleton::PersonalSettingsSkeleton(QWidget* parent)
+    : QWidget(parent),
+      m_shimmer(new PlaceholderAnimation(
+          this, PlaceholderAnimation::Shimmer{std::chrono::milliseconds(1500), &ThemeHelper::cardColor,
+                                              &ThemeHelper::backgroundColor})) {
     followTheme(this);
 }
 
-void PersonalSettingsSkeleton::setShimmerPeriod(std::chrono::milliseconds period) {
-    m_shimmer.setDuration(static_cast<int>(qMax<qint64>(1, period.count())));
+bool PersonalSettingsSkeleton::isShimmering() const {
+    return m_shimmer->isRunning();
 }
 
 QSize PersonalSettingsSkeleton::sizeHint() const {
@@ -92,28 +93,9 @@ void PersonalSettingsSkeleton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const QColor base = ThemeHelper::cardColor();
-    const QColor highlight = ThemeHelper::backgroundColor();
-    // A light band sweeps across the whole widget; every block shows its part of it.
-    const qreal band = qMax(1, width()) * 0.3;
-    const qreal centre = -band + m_shimmer.currentValue().toReal() * (width() + 2 * band);
-    QLinearGradient shimmer(QPointF(centre - band, 0), QPointF(centre + band, 0));
-    shimmer.setColorAt(0.0, base);
-    shimmer.setColorAt(0.5, highlight);
-    shimmer.setColorAt(1.0, base);
-    p.setBrush(shimmer);
+    p.setBrush(m_shimmer->shimmerBrush());
     for (const QRect& block : blocks())
         p.drawRoundedRect(QRectF(block), kRadius, kRadius);
-}
-
-void PersonalSettingsSkeleton::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    m_shimmer.start();
-}
-
-void PersonalSettingsSkeleton::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    m_shimmer.stop();
 }
 
 } // namespace orvo

@@ -2,11 +2,11 @@
 
 #include <QList>
 #include <QRect>
-#include <QVariantAnimation>
 #include <QWidget>
-#include <chrono>
 
 namespace orvo {
+
+class PlaceholderAnimation;
 
 // The loading look of the personal settings page, in the page's 7:3 columns: on the left a title
 // block and five field blocks, on the right a heading block and a profile card block. Each block
@@ -20,16 +20,12 @@ public:
 
     // The blocks for the current size, in drawing order: title, the five fields, heading, card.
     QList<QRect> blocks() const;
-    // One sweep of the shimmer (1.5 s); the gallery and tests may change it.
-    void setShimmerPeriod(std::chrono::milliseconds period);
-    bool isShimmering() const { return m_shimmer.state() == QAbstractAnimation::Running; }
+    bool isShimmering() const;
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     QRect skeletonTitle(const QRect& column) const;
@@ -39,7 +35,7 @@ private:
     QRect formColumn() const;
     QRect previewColumn() const;
 
-    QVariantAnimation m_shimmer;
+    PlaceholderAnimation* m_shimmer;
 };
 
 } // namespace orvo

@@ -1,0 +1,538 @@
+#include "widgets/chat/chat_history_view.h"
+
+#include "theme/theme_helper.h"
+#include "widgets/chat/chat_history_model.h"
+#include "widgets/form/theme_watch.h"
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace orvo {
+
+namespace {
+
+constexpr int kScrollStep = 48;
+// How far ahead of the viewport idle layout goes, in viewport heights, above and below.
+constexpr int kAheadScreens = 1;
+constexpr int kIdleIntervalMs = 16;
+// Passes of layoutVisible before it gives up converging (each pass lays out rows for good).
+constexpr int kLayoutPasses = 8;
+
+} // namespace
+
+ChatHistoryView::ChatHistoryView(ChatHistoryModel* model, QWidget* parent)
+    : QAbstractScrollArea(parent), m_model(model) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Always there, so showing it never narrows the rows.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setSingleStep(kScrollStep);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
+    restyleScrollBar();
+    followTheme(viewport(), [this] { restyleScrollBar(); });
+
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(kIdleIntervalMs);
+    connect(&m_idle, &QTimer::timeout, this, &ChatHistoryView::layoutAhead);
+
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { onRowsInserted(first, last); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int last) { onRowsRemoved(first, last); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& tl, const QModelIndex& br) { onDataChanged(tl.row(), br.row()); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &ChatHistoryView::onModelReset);
+    connect(m_model, &ChatHistoryModel::aboutToUpdate, this, &ChatHistoryView::onAboutToUpdate);
+    connect(m_model, &ChatHistoryModel::updated, this, &ChatHistoryView::onUpdated);
+    onModelReset();
+}
+
+ChatHistoryView::~ChatHistoryView() = default;
+
+void ChatHistoryView::setDelegate(ChatRowDelegate* delegate) {
+    if (m_delegate == delegate)
+        return;
+    delete m_delegate;
+    m_delegate = delegate;
+    if (m_delegate) {
+        m_delegate->setParent(this);
+        connect(m_delegate, &ChatRowDelegate::repaintNeeded, viewport(), qOverload<>(&QWidget::update));
+    }
+    reestimateAll();
+    layoutVisible();
+    viewport()->update();
+}
+
+void ChatHistoryView::restyleScrollBar() {
+    const QColor handle = ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.25);
+    verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical{width:6px;background:transparent;margin:0}"
+                       "QScrollBar::handle:vertical{background:%1;border-radius:3px;min-height:24px}"
+                       "QScrollBar::handle:vertical:disabled{background:transparent}"
+                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0}"
+                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent}")
+            .arg(handle.name(QColor::HexArgb)));
+}
+
+// ---- heights and positions --------------------------------------------------------------------
+
+ChatHistoryView::RowId ChatHistoryView::idOf(int row) const {
+    const ChatRow r = m_model->row(row);
+    RowId id{r.kind, {}, r.contentIndex, r.date};
+    if (r.message)
+        id.messageId = r.message->id();
+    return id;
+}
+
+int ChatHistoryView::top(int row) const {
+    m_tops.resize(m_heights.size() + 1);
+    m_tops[0] = 0;
+    m_topsValid = qBound(1, m_topsValid, static_cast<int>(m_tops.size()));
+    for (; m_topsValid <= row; ++m_topsValid)
+        m_tops[static_cast<size_t>(m_topsValid)] =
+            m_tops[static_cast<size_t>(m_topsValid - 1)] + m_heights[static_cast<size_t>(m_topsValid - 1)];
+    return m_tops[static_cast<size_t>(row)];
+}
+
+void ChatHistoryView::invalidateTops(int from) {
+    m_topsValid = qMin(m_topsValid, from + 1);
+}
+
+int ChatHistoryView::value() const {
+    return verticalScrollBar()->value();
+}
+
+int ChatHistoryView::rowAtContentY(int y) const {
+    const int count = rowCount();
+    if (count == 0 || y < 0 || y >= totalHeight())
+        return -1;
+    top(count); // every top is known now
+    const auto it = std::upper_bound(m_tops.begin(), m_tops.begin() + count, y);
+    return static_cast<int>(it - m_tops.begin()) - 1;
+}
+
+int ChatHistoryView::rowAt(int y) const {
+    return rowAtContentY(y + value());
+}
+
+QRect ChatHistoryView::rowRect(int row) const {
+    if (row < 0 || row >= rowCount())
+        return {};
+    return QRect(0, top(row) - value(), viewport()->width(), m_heights[static_cast<size_t>(row)]);
+}
+
+bool ChatHistoryView::isRowLaidOut(int row) const {
+    return row >= 0 && row < rowCount() && m_width > 0 && m_laidOutAt[static_cast<size_t>(row)] == m_width;
+}
+
+int ChatHistoryView::laidOutRowCount() const {
+    if (m_width <= 0)
+        return 0;
+    return static_cast<int>(std::count(m_laidOutAt.begin(), m_laidOutAt.end(), m_width));
+}
+
+int ChatHistoryView::estimate(int row) const {
+    return m_delegate && m_width > 0 ? qMax(0, m_delegate->estimateHeight(m_model->row(row), m_width)) : 0;
+}
+
+void ChatHistoryView::measure(int row) {
+    const auto i = static_cast<size_t>(row);
+    const int height = qMax(0, m_delegate->heightForWidth(m_model->row(row), m_width));
+    m_laidOutAt[i] = m_width;
+    if (m_heights[i] != height) {
+        m_heights[i] = height;
+        invalidateTops(row);
+    }
+}
+
+void ChatHistoryView::reestimateAll() {
+    for (int i = 0; i < rowCount(); ++i) {
+        m_heights[static_cast<size_t>(i)] = estimate(i);
+        m_laidOutAt[static_cast<size_t>(i)] = 0;
+    }
+    invalidateTops(0);
+}
+
+// ---- scrolling --------------------------------------------------------------------------------
+
+void ChatHistoryView::setValueSilently(int target) {
+    QScrollBar* bar = verticalScrollBar();
+    const int maximum = qMax(0, totalHeight() - viewport()->height());
+    m_silent = true;
+    bar->setPageStep(qMax(1, viewport()->height()));
+    bar->setRange(0, maximum);
+    bar->setValue(qBound(0, target, maximum));
+    m_silent = false;
+    bar->setEnabled(maximum > 0);
+}
+
+std::optional<ChatHistoryView::Anchor> ChatHistoryView::firstVisible(bool measuredOnly) const {
+    const int v = value();
+    const int first = rowAtContentY(v);
+    if (first < 0)
+        return std::nullopt;
+    const int bottom = v + viewport()->height();
+    for (int row = first; row < rowCount() && top(row) < bottom; ++row)
+        if (!measuredOnly || isRowLaidOut(row))
+            return Anchor{row, top(row) - v};
+    return measuredOnly ? firstVisible(false) : std::nullopt;
+}
+
+void ChatHistoryView::layoutVisible(std::optional<Anchor> anchor) {
+    if (!m_delegate || m_width <= 0 || rowCount() == 0) {
+        setValueSilently(value());
+        return;
+    }
+    const int height = viewport()->height();
+    for (int pass = 0; pass < kLayoutPasses; ++pass) {
+        if (!anchor)
+            anchor = firstVisible(true);
+        if (!anchor)
+            break;
+        bool measured = false;
+        int y = anchor->y;
+        for (int row = anchor->row; row < rowCount() && y < height; ++row) {
+            if (!isRowLaidOut(row)) {
+                measure(row);
+                measured = true;
+            }
+            y += m_heights[static_cast<size_t>(row)];
+        }
+        y = anchor->y;
+        for (int row = anchor->row - 1; row >= 0 && y > 0; --row) {
+            if (!isRowLaidOut(row)) {
+                measure(row);
+                measured = true;
+            }
+            y -= m_heights[static_cast<size_t>(row)];
+        }
+        const int target = top(anchor->row) - anchor->y;
+        setValueSilently(target);
+        if (value() == target && !measured)
+            break;
+        // Kept in place, or pushed back within the range: lay out what is shown now.
+        anchor.reset();
+    }
+    m_idle.start();
+}
+
+void ChatHistoryView::layOutLastScreen() {
+    int filled = 0;
+    for (int row = rowCount() - 1; row >= 0 && filled < viewport()->height(); --row) {
+        if (!isRowLaidOut(row))
+            measure(row);
+        filled += m_heights[static_cast<size_t>(row)];
+    }
+    m_idle.start();
+}
+
+bool ChatHistoryView::isAtBottom() const {
+    const QScrollBar* bar = verticalScrollBar();
+    return bar->maximum() > 0 && bar->value() >= bar->maximum();
+}
+
+void ChatHistoryView::scrollToBottom() {
+    if (!isLaidOut() || !m_delegate)
+        return;
+    layOutLastScreen();
+    // The range first, silently; then the jump itself, which scrolls what is drawn.
+    QScrollBar* bar = verticalScrollBar();
+    const int before = bar->value();
+    const int maximum = qMax(0, totalHeight() - viewport()->height());
+    m_silent = true;
+    bar->setRange(0, maximum);
+    m_silent = false;
+    bar->setEnabled(maximum > 0);
+    bar->setValue(maximum);
+    if (bar->value() == before)
+        viewport()->update();
+}
+
+void ChatHistoryView::scrollContentsBy(int, int dy) {
+    if (m_silent)
+        return;
+    viewport()->scroll(0, dy);
+    layoutVisible();
+    updateHover(m_mouse);
+}
+
+void ChatHistoryView::resizeEvent(QResizeEvent* event) {
+    const bool atBottom = isAtBottom();
+    const std::optional<Anchor> anchor = isLaidOut() ? firstVisible(false) : std::nullopt;
+    QAbstractScrollArea::resizeEvent(event);
+    const int width = viewport()->width();
+    if (width != m_width) {
+        m_width = width;
+        reestimateAll();
+    }
+    if (atBottom) {
+        // Kept at the end, as a chat is read there.
+        layOutLastScreen();
+        setValueSilently(totalHeight() - viewport()->height());
+    }
+    layoutVisible(atBottom ? std::nullopt : anchor);
+    viewport()->update();
+}
+
+// ---- idle layout ------------------------------------------------------------------------------
+
+void ChatHistoryView::layoutAhead() {
+    if (!m_delegate || m_width <= 0 || !isVisible() || verticalScrollBar()->isSliderDown())
+        return;
+    const std::optional<Anchor> anchor = firstVisible(false);
+    if (!anchor)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    const int height = viewport()->height();
+    const int reach = kAheadScreens * height;
+    bool more = false;
+    // Below: the rows of the next screen.
+    int y = anchor->y;
+    for (int row = anchor->row; row < rowCount() && y < height + reach; ++row) {
+        if (!isRowLaidOut(row)) {
+            if (clock.elapsed() >= kIdleBudgetMs) {
+                more = true;
+                break;
+            }
+            measure(row);
+        }
+        y += m_heights[static_cast<size_t>(row)];
+    }
+    // Above: the rows of the previous screen; the first visible row stays where it is.
+    y = anchor->y;
+    bool above = false;
+    for (int row = anchor->row - 1; !more && row >= 0 && y > -reach; --row) {
+        if (!isRowLaidOut(row)) {
+            if (clock.elapsed() >= kIdleBudgetMs) {
+                more = true;
+                break;
+            }
+            measure(row);
+            above = true;
+        }
+        y -= m_heights[static_cast<size_t>(row)];
+    }
+    setValueSilently(above ? top(anchor->row) - anchor->y : value());
+    if (more)
+        m_idle.start();
+}
+
+// ---- painting and the mouse ------------------------------------------------------------------
+
+void ChatHistoryView::paintEvent(QPaintEvent* event) {
+    if (!m_delegate || m_width <= 0)
+        return;
+    QPainter painter(viewport());
+    const QRect dirty = event->rect();
+    const int v = value();
+    const int first = rowAtContentY(v + qMax(0, dirty.top()));
+    if (first < 0)
+        return;
+    for (int row = first; row < rowCount(); ++row) {
+        const int y = top(row) - v;
+        if (y > dirty.bottom())
+            break;
+        const QSize size(m_width, m_heights[static_cast<size_t>(row)]);
+        if (size.height() <= 0)
+            continue;
+        ChatRowState state;
+        if (row == m_hoverRow) {
+            state.hovered = true;
+            state.mouse = m_mouse - QPoint(0, y);
+            state.hit = m_hoverHit;
+        }
+        painter.save();
+        painter.translate(0, y);
+        painter.setClipRect(QRect(QPoint(0, 0), size));
+        m_delegate->paint(painter, m_model->row(row), size, state);
+        painter.restore();
+    }
+}
+
+void ChatHistoryView::mouseMoveEvent(QMouseEvent* event) {
+    updateHover(event->position().toPoint());
+    QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+bool ChatHistoryView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Leave)
+        clearHover();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void ChatHistoryView::updateHover(const QPoint& pos) {
+    if (!m_delegate || !viewport()->underMouse()) {
+        clearHover();
+        return;
+    }
+    m_mouse = pos;
+    const int row = rowAt(pos.y());
+    ChatRowHit hit;
+    if (row >= 0) {
+        const QRect rect = rowRect(row);
+        hit = m_delegate->hitTest(m_model->row(row), rect.size(), pos - rect.topLeft());
+    }
+    if (row != m_hoverRow || hit != m_hoverHit) {
+        viewport()->update(rowRect(m_hoverRow));
+        viewport()->update(rowRect(row));
+    }
+    m_hoverRow = row;
+    m_hoverHit = hit;
+    viewport()->setCursor(hit.cursor);
+}
+
+void ChatHistoryView::clearHover() {
+    if (m_hoverRow >= 0)
+        viewport()->update(rowRect(m_hoverRow));
+    m_hoverRow = -1;
+    m_hoverHit = {};
+    viewport()->unsetCursor();
+}
+
+// ---- model changes ----------------------------------------------------------------------------
+
+void ChatHistoryView::onModelReset() {
+    m_heights.assign(static_cast<size_t>(m_model->rowCount()), 0);
+    m_laidOutAt.assign(m_heights.size(), 0);
+    m_hoverRow = -1;
+    reestimateAll();
+    layoutVisible();
+    viewport()->update();
+}
+
+void ChatHistoryView::onRowsInserted(int first, int last) {
+    const int count = last - first + 1;
+    m_heights.insert(m_heights.begin() + first, static_cast<size_t>(count), 0);
+    m_laidOutAt.insert(m_laidOutAt.begin() + first, static_cast<size_t>(count), 0);
+    for (int row = first; row <= last; ++row)
+        m_heights[static_cast<size_t>(row)] = estimate(row);
+    invalidateTops(first);
+    if (m_hoverRow >= first)
+        m_hoverRow += count;
+    if (m_updateAnchor.row >= first)
+        m_updateAnchor.row += count;
+    if (!m_updating) {
+        layoutVisible();
+        viewport()->update();
+    }
+}
+
+void ChatHistoryView::onRowsRemoved(int first, int last) {
+    const int count = last - first + 1;
+    m_heights.erase(m_heights.begin() + first, m_heights.begin() + last + 1);
+    m_laidOutAt.erase(m_laidOutAt.begin() + first, m_laidOutAt.begin() + last + 1);
+    invalidateTops(first);
+    if (m_hoverRow > last)
+        m_hoverRow -= count;
+    else if (m_hoverRow >= first)
+        m_hoverRow = -1;
+    if (m_updateAnchor.row > last)
+        m_updateAnchor.row -= count;
+    else if (m_updateAnchor.row >= first)
+        m_updateAnchor.row = first;
+    if (!m_updating) {
+        layoutVisible();
+        viewport()->update();
+    }
+}
+
+void ChatHistoryView::onDataChanged(int first, int last) {
+    for (int row = first; row <= last; ++row)
+        m_laidOutAt[static_cast<size_t>(row)] = 0; // the old height stays as the estimate
+    if (m_updating) {
+        m_changedRows.emplace_back(first, last);
+        return;
+    }
+    layoutVisible();
+    viewport()->update();
+}
+
+std::vector<ChatHistoryView::Shown> ChatHistoryView::shownRows() const {
+    std::vector<Shown> shown;
+    const int v = value();
+    const int first = rowAtContentY(v);
+    if (first < 0)
+        return shown;
+    for (int row = first; row < rowCount() && top(row) < v + viewport()->height(); ++row)
+        shown.push_back(Shown{idOf(row), row, top(row) - v, m_heights[static_cast<size_t>(row)]});
+    return shown;
+}
+
+void ChatHistoryView::onAboutToUpdate() {
+    m_updating = true;
+    m_changedRows.clear();
+    m_updateAnchor = {};
+    if (!isLaidOut())
+        return;
+    m_shownBefore = shownRows();
+    // A message row is the anchor: dividers and the header come and go with older pages.
+    const int v = value();
+    const int first = rowAtContentY(v);
+    for (int row = qMax(0, first); first >= 0 && row < rowCount() && top(row) < v + viewport()->height();
+         ++row) {
+        const RowId id = idOf(row);
+        if (id.kind == ChatRowKind::GroupHead || id.kind == ChatRowKind::Content) {
+            m_updateAnchor = UpdateAnchor{row, id, top(row) - v};
+            break;
+        }
+    }
+}
+
+void ChatHistoryView::onUpdated() {
+    m_updating = false;
+    if (!isLaidOut()) {
+        setValueSilently(value());
+        return;
+    }
+    std::optional<Anchor> anchor;
+    if (m_updateAnchor.row >= 0) {
+        int row = m_updateAnchor.row;
+        const bool same = row < rowCount() && [&] {
+            const RowId now = idOf(row);
+            return now.messageId == m_updateAnchor.id.messageId && now.content == m_updateAnchor.id.content;
+        }();
+        if (!same)
+            row = m_model->findRow(m_updateAnchor.id.messageId, m_updateAnchor.id.content, row);
+        if (row >= 0)
+            anchor = Anchor{row, m_updateAnchor.y};
+    }
+    if (anchor)
+        setValueSilently(top(anchor->row) - anchor->y);
+    layoutVisible(anchor);
+
+    // Repaint only the rows that moved, changed or came and went.
+    const std::vector<Shown> after = shownRows();
+    auto samePlace = [](const Shown& a, const Shown& b) {
+        return a.id == b.id && a.y == b.y && a.height == b.height;
+    };
+    auto changed = [this](int row) {
+        return std::any_of(m_changedRows.begin(), m_changedRows.end(),
+                           [row](const auto& range) { return row >= range.first && row <= range.second; });
+    };
+    QRegion dirty;
+    const int width = viewport()->width();
+    for (const Shown& now : after) {
+        const bool kept = std::any_of(m_shownBefore.begin(), m_shownBefore.end(),
+                                      [&](const Shown& was) { return samePlace(was, now); });
+        if (!kept || changed(now.row))
+            dirty += QRect(0, now.y, width, now.height);
+    }
+    for (const Shown& was : m_shownBefore) {
+        if (std::none_of(after.begin(), after.end(), [&](const Shown& now) { return samePlace(was, now); }))
+            dirty += QRect(0, was.y, width, was.height);
+    }
+    m_shownBefore.clear();
+    m_changedRows.clear();
+    m_updateAnchor = {};
+    if (!dirty.isEmpty())
+        viewport()->update(dirty);
+    if (m_hoverRow >= 0)
+        updateHover(m_mouse);
+}
+
+} // namespace orvo

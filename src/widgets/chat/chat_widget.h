@@ -1,0 +1,75 @@
+#pragma once
+
+#include "foundation/json.h"
+#include "models/chat/chat_begin.h"
+#include "models/chat/chat_message.h"
+
+#include <QList>
+#include <QWidget>
+#include <optional>
+
+namespace orvo {
+
+class ChatEdit;
+class ChatHistoryModel;
+class ChatHistoryView;
+class Spinner;
+
+// The chat view that conversation-like pages embed. It owns no data: the host loads, receives
+// and sends messages and gives the view its list (newest first) through the setters, which may
+// come again at any time; the view groups it by date and sender, shows the header above the
+// oldest message once no older page exists, asks for the next older page when scrolled within
+// kLoadMoreDistance of the top while not loading, and places the editor below the history.
+class ChatWidget : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kLoadMoreDistance = 50;
+
+    explicit ChatWidget(QWidget* parent = nullptr);
+    ~ChatWidget() override;
+
+    void setChatBegin(std::optional<ChatBegin> chatBegin);
+    void setMessages(QList<ChatMessage> messages);
+    void setHasMore(bool hasMore);
+    // The host is loading a page: a spinner shows above the history and paging waits.
+    void setLoading(bool loading);
+    void setDraftKey(QString draftKey);
+    void setExtraActions(QList<QWidget*> actions);
+    // No background of its own; the editor is see-through.
+    void setTranslucent(bool translucent);
+    void setShowExpandButton(bool show);
+    // False replaces the editor by the no-permission box.
+    void setCanSend(bool canSend);
+
+    // Jumps to the newest message, without animation; nothing before the history was first
+    // laid out.
+    void scrollToBottom();
+
+    bool isLoading() const { return m_loading; }
+    bool isTranslucent() const { return m_translucent; }
+    ChatHistoryModel* historyModel() const { return m_model; }
+    ChatHistoryView* historyView() const { return m_view; }
+    ChatEdit* editor() const { return m_editor; }
+    Spinner* loadingSpinner() const { return m_spinner; }
+
+signals:
+    // The editor's op list, unchanged.
+    void sendRequested(const Json& ops);
+    void loadMoreRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void scrolled(int offset);
+
+    ChatHistoryModel* m_model;
+    ChatHistoryView* m_view;
+    ChatEdit* m_editor;
+    Spinner* m_spinner;
+    QWidget* m_spinnerRow;
+    bool m_loading = false;
+    bool m_translucent = false;
+};
+
+} // namespace orvo

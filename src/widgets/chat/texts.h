@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace orvo::chat_texts {
+
+inline const QString kInputHint = QStringLiteral("输入消息...");
+inline const QString kNoPermission = QStringLiteral("你没有权限在此频道发送消息");
+
+} // namespace orvo::chat_texts

@@ -1,0 +1,230 @@
+#include "chat_fixtures.h"
+#include "support/test_context.h"
+#include "widgets/chat/chat_edit.h"
+#include "widgets/chat/chat_history_model.h"
+#include "widgets/chat/chat_history_view.h"
+#include "widgets/chat/chat_widget.h"
+#include "widgets/chat/plain_chat_row_delegate.h"
+#include "widgets/chat/texts.h"
+#include "widgets/form/app_text_field.h"
+#include "widgets/kit_drawing/spinner.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace orvo {
+namespace {
+
+class ChatWidgetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chat = std::make_unique<ChatWidget>();
+        chat->resize(640, 560);
+    }
+    void show() {
+        chat->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(chat.get()));
+    }
+    ChatHistoryView& view() const { return *chat->historyView(); }
+    QScrollBar& bar() const { return *view().verticalScrollBar(); }
+
+    // The first message row in view: its id, content and top.
+    struct Seen {
+        QString id;
+        int content = -1;
+        int top = 0;
+    };
+    Seen firstVisibleMessage() const {
+        for (int row = view().rowAt(0); row >= 0 && row < chat->historyModel()->rowCount(); ++row) {
+            const ChatRow r = chat->historyModel()->row(row);
+            if (r.message)
+                return Seen{r.message->id(), r.contentIndex, view().rowRect(row).top()};
+        }
+        return {};
+    }
+    int topOf(const Seen& seen) const {
+        return view().rowRect(chat->historyModel()->findRow(seen.id, seen.content)).top();
+    }
+
+    test::TestContext ctx;
+    std::unique_ptr<ChatWidget> chat;
+};
+
+TEST_F(ChatWidgetTest, AnOlderPageKeepsTheFirstVisibleMessageInPlace) {
+    const QList<ChatMessage> all = test::chatHistory(150, test::at(2024, 3, 5, 9, 0), 3, 2, true);
+    chat->setHasMore(true);
+    chat->setMessages(all.mid(0, 50));
+    show();
+    struct Step {
+        const char* name;
+        int value; // where the user is when the page arrives
+        int messages;
+    } steps[] = {{"at the top", 0, 100}, {"a little below the top", 37, 150}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        bar().setValue(step.value);
+        const Seen seen = firstVisibleMessage();
+        ASSERT_FALSE(seen.id.isEmpty());
+        chat->setLoading(true);
+        chat->setMessages(all.mid(0, step.messages));
+        chat->setLoading(false);
+        EXPECT_EQ(topOf(seen), seen.top);
+        EXPECT_GT(bar().value(), step.value);
+    }
+    // Laying out rows ahead in idle time does not move it either.
+    const Seen seen = firstVisibleMessage();
+    QTest::qWait(100);
+    EXPECT_EQ(topOf(seen), seen.top);
+}
+
+TEST_F(ChatWidgetTest, NewAndReplacedMessagesLeaveTheViewWhereItIs) {
+    QList<ChatMessage> list = test::chatHistory(200, test::at(2024, 3, 5, 9, 0), 3, 2, true);
+    chat->setMessages(list);
+    show();
+    chat->scrollToBottom();
+    bar().setValue(bar().maximum() / 2);
+    const Seen seen = firstVisibleMessage();
+    const int value = bar().value();
+    QSignalSpy reset(chat->historyModel(), &QAbstractItemModel::modelReset);
+
+    list.prepend(test::chatMessage("new", "10009", list.first().createTime().addSecs(60), "刚到的消息"));
+    chat->setMessages(list);
+    EXPECT_EQ(bar().value(), value);
+    EXPECT_EQ(topOf(seen), seen.top);
+
+    const int row = view().rowAt(view().viewport()->height() / 2);
+    const QString id = chat->historyModel()->row(row).message->id();
+    for (ChatMessage& m : list)
+        if (m.id() == id)
+            m = m.copyWith({.errorMsg = QStringLiteral("发送失败，请重试")});
+    chat->setMessages(list);
+    EXPECT_EQ(topOf(seen), seen.top);
+    EXPECT_EQ(chat->historyModel()->row(row).message->errorMsg(), QStringLiteral("发送失败，请重试"));
+    EXPECT_EQ(reset.size(), 0);
+
+    // The host then scrolls to the newest message.
+    chat->scrollToBottom();
+    EXPECT_EQ(bar().value(), bar().maximum());
+    const int last = chat->historyModel()->rowCount() - 1;
+    EXPECT_EQ(view().rowRect(last).bottom(), view().viewport()->height() - 1);
+}
+
+TEST_F(ChatWidgetTest, AsksForMoreOnlyNearTheTopWhileNotLoading) {
+    chat->setMessages(test::chatHistory(120, test::at(2024, 3, 5, 9, 0)));
+    show();
+    chat->scrollToBottom();
+    QSignalSpy more(chat.get(), &ChatWidget::loadMoreRequested);
+    struct Step {
+        int value;
+        bool loading;
+        int calls;
+    } steps[] = {{400, false, 0}, {51, false, 0}, {50, false, 1},
+                 {20, true, 1},   {0, true, 1},   {10, false, 2}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.value);
+        chat->setLoading(step.loading);
+        bar().setValue(step.value);
+        EXPECT_EQ(more.size(), step.calls);
+    }
+}
+
+TEST_F(ChatWidgetTest, ScrollToBottomBeforeTheFirstLayoutDoesNothing) {
+    chat->setMessages(test::chatHistory(80, test::at(2024, 3, 5, 9, 0)));
+    chat->scrollToBottom();
+    EXPECT_FALSE(view().isLaidOut());
+    EXPECT_EQ(bar().value(), 0);
+    show();
+    chat->scrollToBottom();
+    EXPECT_GT(bar().maximum(), 0);
+    EXPECT_EQ(bar().value(), bar().maximum());
+}
+
+TEST_F(ChatWidgetTest, LaysOutOnlyTheRowsNearTheViewport) {
+    chat->setMessages(test::chatHistory(3000, test::at(2024, 3, 5, 9, 0), 5, 3, true));
+    show();
+    chat->scrollToBottom();
+    const int shown = view().rowAt(view().viewport()->height() - 1) - view().rowAt(0) + 1;
+    EXPECT_LT(view().laidOutRowCount(), 4 * shown + 10);
+    EXPECT_TRUE(view().isRowLaidOut(chat->historyModel()->rowCount() - 1));
+    EXPECT_FALSE(view().isRowLaidOut(chat->historyModel()->rowCount() / 2));
+
+    // A narrower window: the first visible row stays where it is, and again only rows near it are
+    // laid out.
+    bar().setValue(bar().maximum() / 3);
+    const Seen seen = firstVisibleMessage();
+    chat->resize(420, 560);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(topOf(seen), seen.top);
+    EXPECT_LT(view().laidOutRowCount(), 4 * shown + 10);
+}
+
+TEST_F(ChatWidgetTest, TheEditorStandInSendsAOneOpListAndTakesTheEditorValues) {
+    show();
+    QSignalSpy sent(chat.get(), &ChatWidget::sendRequested);
+    QLineEdit* input = chat->editor()->input()->lineEdit();
+    QTest::keyClicks(input, QStringLiteral("   "));
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_EQ(sent.size(), 0);
+    input->clear();
+    input->insert(QStringLiteral("晚上开黑吗"));
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0][0].value<Json>().dump(), Json::array({Json{{"insert", "晚上开黑吗\n"}}}).dump());
+    EXPECT_TRUE(input->text().isEmpty());
+
+    auto* extra = new QWidget;
+    chat->setExtraActions({extra});
+    chat->setDraftKey(QStringLiteral("session-1"));
+    chat->setShowExpandButton(true);
+    chat->setCanSend(false);
+    EXPECT_EQ(extra->parentWidget(), chat->editor());
+    EXPECT_EQ(chat->editor()->draftKey(), QStringLiteral("session-1"));
+    EXPECT_TRUE(chat->editor()->showsExpandButton());
+    EXPECT_FALSE(input->isEnabled());
+    EXPECT_EQ(chat->editor()->input()->hintText(), chat_texts::kNoPermission);
+    EXPECT_EQ(chat->editor()->height(), ChatEdit::kHeight);
+}
+
+TEST_F(ChatWidgetTest, TheSpinnerShowsWhileLoading) {
+    show();
+    EXPECT_FALSE(chat->loadingSpinner()->isVisible());
+    chat->setLoading(true);
+    EXPECT_TRUE(chat->loadingSpinner()->isVisible());
+    chat->setLoading(false);
+    EXPECT_FALSE(chat->loadingSpinner()->isVisible());
+}
+
+TEST(PlainChatRowDelegateTest, AHeaderWithoutIconHasNoPictureAndNoGap) {
+    test::TestContext ctx;
+    PlainChatRowDelegate delegate;
+    const ChatBegin withIcon{QStringLiteral("http://127.0.0.1/dev/media/server-icon/1.png"),
+                             QStringLiteral("大厅"), QStringLiteral("这是 #大厅 频道的开始")};
+    ChatBegin withoutIcon = withIcon;
+    for (const std::optional<QString>& icon : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        withoutIcon.icon = icon;
+        const int with = delegate.heightForWidth(ChatRow{ChatRowKind::Header, &withIcon}, 600);
+        const int without = delegate.heightForWidth(ChatRow{ChatRowKind::Header, &withoutIcon}, 600);
+        EXPECT_EQ(with - without, 64 + 8);
+    }
+}
+
+TEST(PlainChatRowDelegateTest, TheLayoutCacheNeverExceedsItsCap) {
+    const QList<ChatMessage> list = test::chatHistory(PlainChatRowDelegate::kLayoutCacheCap * 3,
+                                                      test::at(2024, 3, 5, 9, 0), 1, 1000, true);
+    ChatHistoryModel model;
+    model.setMessages(list);
+    PlainChatRowDelegate delegate;
+    int most = 0;
+    for (int width : {300, 500})
+        for (int row = 0; row < model.rowCount(); ++row) {
+            EXPECT_GT(delegate.heightForWidth(model.row(row), width), 0);
+            most = qMax(most, delegate.layoutCacheSize());
+        }
+    EXPECT_EQ(most, PlainChatRowDelegate::kLayoutCacheCap);
+}
+
+} // namespace
+} // namespace orvo
