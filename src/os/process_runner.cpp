@@ -5,6 +5,8 @@
 #include <QCoro/QCoroProcess>
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QProcess>
 #include <QStringDecoder>
 
@@ -61,11 +63,15 @@ public:
         QObject::connect(child, &QProcess::readyReadStandardError, this, [this, child] {
             const QByteArray chunk = child->readAllStandardError();
             if (!chunk.isEmpty())
-                emit errorOutput(chunk);
+                deliverErrorOutput(chunk);
         });
-        QObject::connect(child, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-            emit finished(status == QProcess::CrashExit ? -1 : code);
-        });
+        QObject::connect(child, &QProcess::finished, this,
+                         [this, child](int code, QProcess::ExitStatus status) {
+                             const QByteArray rest = child->readAllStandardError();
+                             if (!rest.isEmpty())
+                                 deliverErrorOutput(rest);
+                             deliverFinished(status == QProcess::CrashExit ? -1 : code);
+                         });
     }
 
     ~RunningChild() override {
@@ -89,6 +95,7 @@ public:
         if (!m_child)
             return;
         QObject::disconnect(m_child.get(), nullptr, this, nullptr);
+        dropUndelivered();
         m_child->letGo();
         // Later: this may be called from one of the process's own signals.
         m_child.release()->deleteLater();
@@ -103,6 +110,52 @@ private:
 };
 
 } // namespace
+
+KeptProcess::~KeptProcess() = default;
+
+void KeptProcess::deliverErrorOutput(const QByteArray& chunk) {
+    m_undelivered.append(chunk);
+    scheduleDelivery();
+}
+
+void KeptProcess::deliverFinished(int exitCode) {
+    m_exitCode = exitCode;
+    scheduleDelivery();
+}
+
+void KeptProcess::dropUndelivered() {
+    m_undelivered.clear();
+    m_exitCode.reset();
+}
+
+void KeptProcess::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&KeptProcess::errorOutput) ||
+        signal == QMetaMethod::fromSignal(&KeptProcess::finished))
+        scheduleDelivery();
+}
+
+void KeptProcess::scheduleDelivery() {
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(
+        this, [this] { deliver(); }, Qt::QueuedConnection);
+}
+
+void KeptProcess::deliver() {
+    m_scheduled = false;
+    if (!isSignalConnected(QMetaMethod::fromSignal(&KeptProcess::errorOutput)) &&
+        !isSignalConnected(QMetaMethod::fromSignal(&KeptProcess::finished)))
+        return;
+    // A receiver may destroy this object.
+    const QPointer<KeptProcess> self(this);
+    while (self && !m_undelivered.isEmpty())
+        emit errorOutput(m_undelivered.takeFirst());
+    if (self && m_exitCode) {
+        const int code = *std::exchange(m_exitCode, std::nullopt);
+        emit finished(code);
+    }
+}
 
 QString decodeProcessOutput(const QByteArray& bytes, const QByteArray& encoding) {
     QStringDecoder decoder =

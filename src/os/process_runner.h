@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace orvo {
@@ -54,6 +55,7 @@ class KeptProcess : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+    ~KeptProcess() override;
 
     virtual qint64 processId() const = 0;
     virtual bool isRunning() const = 0;
@@ -66,11 +68,28 @@ public:
     virtual void release() = 0;
 
 signals:
-    // A piece of the error output, in the order it was written. Pieces that arrive before a
-    // receiver is connected are not kept: connect right after the start, before the next await.
+    // A piece of the error output, in the order it was written.
     void errorOutput(const QByteArray& chunk);
-    // The exit code, or -1 when the process was killed or crashed.
+    // The exit code, or -1 when the process was killed or crashed; after the last piece.
     void finished(int exitCode);
+
+protected:
+    // For implementations: the pieces and the end are delivered from the event loop, and none
+    // before a receiver of either signal is connected. What arrives earlier (a fast process may
+    // write and end while its start is still being reported) waits for it.
+    void deliverErrorOutput(const QByteArray& chunk);
+    void deliverFinished(int exitCode);
+    // Drops what waits for delivery (a release).
+    void dropUndelivered();
+    void connectNotify(const QMetaMethod& signal) override;
+
+private:
+    void scheduleDelivery();
+    void deliver();
+
+    QList<QByteArray> m_undelivered;
+    std::optional<int> m_exitCode;
+    bool m_scheduled = false;
 };
 
 // Runs programs with an argument list, never through a shell. `program` is either a full path

@@ -152,6 +152,24 @@ TEST_F(SystemProcessRunnerTest, DeliversTheErrorOutputInOrderWhileTheProcessRuns
     EXPECT_FALSE(process->isRunning());
 }
 
+TEST_F(SystemProcessRunnerTest, WhatAFastProcessWroteBeforeAnyoneListenedWaitsForTheListener) {
+    const QString gate = path("open-gate");
+    QFile(gate).open(QIODevice::WriteOnly); // the helper writes everything and ends at once
+    std::unique_ptr<KeptProcess> process = runTask(runner.start(kHelper, {"chunks", gate}));
+    ASSERT_TRUE(waitUntil([&] { return !process->isRunning(); })) << "ended before anyone listened";
+
+    QByteArray error;
+    std::optional<int> exitCode;
+    QObject::connect(process.get(), &KeptProcess::errorOutput, [&](const QByteArray& chunk) {
+        EXPECT_FALSE(exitCode.has_value()) << "every piece comes before the end";
+        error += chunk;
+    });
+    QObject::connect(process.get(), &KeptProcess::finished, [&](int code) { exitCode = code; });
+    ASSERT_TRUE(waitUntil([&] { return exitCode.has_value(); }));
+    EXPECT_EQ(error, QByteArray("first\nsecond\n"));
+    EXPECT_EQ(*exitCode, 7);
+}
+
 TEST_F(SystemProcessRunnerTest, KillsAKeptProcessThroughItsHandle) {
     std::unique_ptr<KeptProcess> process = runTask(runner.start(kHelper, {"hang", path("kept.pid")}));
     const pid_t pid = waitForPid(path("kept.pid"));
