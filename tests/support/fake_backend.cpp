@@ -107,6 +107,7 @@ void FakeBackend::handle(const QHttpServerRequest& request, QHttpServerResponder
     r.method = methodName(request.method());
     r.path = request.url().path();
     r.apiPath = r.path.startsWith(QLatin1String("/api/")) ? r.path.mid(4) : r.path;
+    r.rawPath = request.url().path(QUrl::FullyEncoded);
     r.rawQuery = request.url().query(QUrl::FullyEncoded);
     r.query = request.query();
     for (const auto& h : request.headers())

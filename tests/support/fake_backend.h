@@ -28,6 +28,7 @@ struct FakeRequest {
     QByteArray method; // "GET", "POST", …
     QString path;      // as received, e.g. "/api/user/getInfo"
     QString apiPath;   // the same without a leading "/api"
+    QString rawPath;   // the path as it went over the wire (still percent-encoded)
     QString rawQuery;  // the query as it went over the wire (still percent-encoded)
     QUrlQuery query;
     QHash<QByteArray, QByteArray> headers; // lower-cased names

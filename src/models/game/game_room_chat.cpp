@@ -4,14 +4,6 @@
 
 namespace orvo {
 
-namespace {
-
-Json optionalText(const std::optional<QString>& value) {
-    return value ? Json(*value) : Json(nullptr);
-}
-
-} // namespace
-
 GameRoomChat GameRoomChat::fromJson(const Json& j) {
     GameRoomChat c;
     c.id = requireString(j, "id");
@@ -32,12 +24,12 @@ Json GameRoomChat::toJson() const {
                 {"gameRoomId", gameRoomId},
                 {"type", type},
                 {"content", content},
-                {"userId", optionalText(userId)},
+                {"userId", jsonOrNull(userId)},
                 {"createTime", formatIsoDateTime(createTime)},
                 {"nickname", nickname},
-                {"headPortrait", optionalText(headPortrait)},
-                {"action", optionalText(action)},
-                {"userType", optionalText(userType)}};
+                {"headPortrait", jsonOrNull(headPortrait)},
+                {"action", jsonOrNull(action)},
+                {"userType", jsonOrNull(userType)}};
 }
 
 } // namespace orvo
