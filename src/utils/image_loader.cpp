@@ -431,26 +431,22 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
     QNetworkReply* reply = network().get(request);
     m_replies.append(reply);
     const qint64 limit = m_maxEncodedBytes;
-    // The transfer runs on a thread of its own: without a bound on what it buffers, a body with
-    // no declared size would pile up far past the cap before the check below sees it.
-    reply->setReadBufferSize(limit + kReadAhead);
+    // The transfer runs on a thread of its own: the body is taken out as it arrives and counted,
+    // so a body with no declared size stops at the cap instead of piling up behind it.
+    reply->setReadBufferSize(kReadAhead);
+    auto body = std::make_shared<QByteArray>();
     auto tooLarge = std::make_shared<bool>(false);
     auto refuse = [reply, tooLarge] {
         *tooLarge = true;
         reply->abort();
     };
-    // The declared size as soon as the headers are in; what arrived at every chunk (progress
-    // signals come at most every few hundred milliseconds, and stop once the buffer is full).
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuse] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
             refuse();
     });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, refuse] {
-        if (reply->bytesAvailable() > limit)
-            refuse();
-    });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [limit, refuse](qint64 received, qint64 total) {
-        if (received > limit || total > limit)
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, refuse, body] {
+        *body += reply->readAll();
+        if (body->size() > limit)
             refuse();
     });
     co_await reply;
@@ -465,7 +461,8 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status > 299)
         fail(source, QString::fromLatin1("HTTP status %1").arg(status));
-    co_return reply->readAll();
+    *body += reply->readAll();
+    co_return std::move(*body);
 }
 
 QCoro::Task<QByteArray> ImageLoader::readFile(QString path, QString source,
