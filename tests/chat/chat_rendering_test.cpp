@@ -1,6 +1,7 @@
 #include "chat_fixtures.h"
 #include "custom/custom_image_embed_builder.h"
 #include "support/file_read_watch.h"
+#include "support/png_bytes.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "utils/chat_image_folder.h"
@@ -46,16 +47,6 @@ QString withImage(const QString& address) {
     return test::deltaText(
         Json::array({Json{{"insert", "看图\n"}}, Json{{"insert", {{"image", address.toStdString()}}}},
                      Json{{"insert", "\n"}}}));
-}
-
-QByteArray pngBytes(QSize size, QColor color) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 TEST(ChatTextContentTest, EveryTextIsDrawnByTheFirstRuleThatFits) {
@@ -214,7 +205,7 @@ protected:
         ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(canary));
         server.route("/a.png", [this] {
             ++hits;
-            return QHttpServerResponse("image/png", pngBytes({400, 200}, Qt::red));
+            return QHttpServerResponse("image/png", test::pngBytes({400, 200}, Qt::red));
         });
         port = server.listen(QHostAddress::LocalHost, 0);
         ASSERT_NE(port, 0);

@@ -8,12 +8,32 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace orvo {
 
 namespace {
+
+// A line holding a picture is as high as the picture: the proportional line height of text
+// lines would add 40 % of the picture below it.
+void fitPictureLines(QTextDocument& document) {
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        bool picture = false;
+        for (auto it = block.begin(); !it.atEnd() && !picture; ++it) {
+            const auto embed = DeltaEmbed::fromCharFormat(it.fragment().charFormat());
+            picture = embed && embed->type == DeltaEmbed::Image;
+        }
+        if (!picture)
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setLineHeight(100, QTextBlockFormat::SingleHeight);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+}
 
 QTextOption wrapping() {
     QTextOption option;
@@ -33,6 +53,7 @@ ChatTextLayout::ChatTextLayout(const QString& text, const ChatTextStyle& style, 
         m_document = std::make_shared<QTextDocument>();
         embeds.install(*m_document);
         content.document->writeTo(*m_document, style.delta);
+        fitPictureLines(*m_document);
         break;
     }
     case ChatTextKind::Html: {
