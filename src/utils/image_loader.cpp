@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kTransferTimeoutMs = 30'000;
 constexpr qint64 kReadAhead = 64 * 1024;
+constexpr int kDecodeThreads = 3;
 
 // Every empty size means the natural size.
 QSize normalized(QSize size) {
@@ -251,6 +252,9 @@ QFuture<T> joinOrStart(QHash<QString, QFuture<T>>& running, const QString& key, 
 
 ImageLoader::ImageLoader(QNetworkAccessManager* network, QObject* parent)
     : QObject(parent), m_network(network) {
+    // A few threads keep up with a scrolled history and leave the other cores (and the memory
+    // that each decoding thread keeps for itself) to the rest of the client.
+    m_pool.setMaxThreadCount(kDecodeThreads);
     // Decoded pictures take width × height × 4 bytes; 32 MB keeps a screenful of avatars and a few
     // banners without letting one session grow the client far past its idle size.
     setCacheLimits(32LL * 1024 * 1024, 8LL * 1024 * 1024);
@@ -359,7 +363,7 @@ QCoro::Task<> ImageLoader::produce(QString key, ImageSource source, QSize size, 
         if (!*alive)
             fail(source.text(), QString::fromLatin1("the loader was closed"));
         const Limits limits{maxPixels, maxPixels * 4};
-        const Decoded decoded = co_await QtConcurrent::run(decode, bytes, size, mode, limits);
+        const Decoded decoded = co_await QtConcurrent::run(&m_pool, decode, bytes, size, mode, limits);
         if (!*alive)
             fail(source.text(), QString::fromLatin1("the loader was closed"));
         if (decoded.image.isNull())
@@ -467,7 +471,7 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
 
 QCoro::Task<QByteArray> ImageLoader::readFile(QString path, QString source,
                                               std::optional<QStringList> within) {
-    const FileBytes file = co_await QtConcurrent::run(readWhole, path, m_maxEncodedBytes, within);
+    const FileBytes file = co_await QtConcurrent::run(&m_pool, readWhole, path, m_maxEncodedBytes, within);
     if (!file.error.isEmpty())
         fail(source, file.error);
     co_return file.bytes;

@@ -495,14 +495,24 @@ TEST_F(ImageLoaderTest, ARedirectLeavesTheWebOnlyForAnotherWebAddress) {
                                           .withHeader("Location", "data:image/png;base64,iVBORw0KGgo="));
     backend.setAnswer("/to-web.png", test::FakeAnswer::raw(302, "text/plain", {})
                                          .withHeader("Location", (backend.rootUrl() + "/pic.png").toUtf8()));
-    backend.setAnswer("/loop.png", test::FakeAnswer::raw(302, "text/plain", {})
-                                       .withHeader("Location", (backend.rootUrl() + "/loop.png").toUtf8()));
+    // A chain of hops that would end at a picture after the seventh. (Hops rather than one loop:
+    // the network stack may send a request again on a fresh connection, so counting requests to
+    // one address would not tell how far it went.)
+    for (int hop = 0; hop < 7; ++hop)
+        backend.setAnswer(
+            QStringLiteral("/hop%1.png").arg(hop),
+            test::FakeAnswer::raw(302, "text/plain", {})
+                .withHeader("Location",
+                            (backend.rootUrl() + QStringLiteral("/hop%1.png").arg(hop + 1)).toUtf8()));
+    backend.setAnswer("/hop7.png", test::FakeAnswer::raw(200, "image/png", pngBytes({6, 6}, Qt::green)));
     backend.setAnswer("/pic.png", test::FakeAnswer::raw(200, "image/png", pngBytes({6, 6}, Qt::green)));
-    for (const char* path : {"/to-file.png", "/to-data.png", "/loop.png"}) {
+    for (const char* path : {"/to-file.png", "/to-data.png", "/hop0.png"}) {
         SCOPED_TRACE(path);
         EXPECT_THROW(runTask(loader.load(ImageSource::web(backend.rootUrl() + path))), ImageLoadError);
     }
-    EXPECT_LE(backend.count("/loop.png"), 6); // the first request and at most five redirects
+    // The first request and five redirects: hop 5 is asked for, hop 6 never.
+    EXPECT_GE(backend.count("/hop5.png"), 1);
+    EXPECT_EQ(backend.count("/hop6.png"), 0);
     EXPECT_EQ(runTask(loader.load(ImageSource::web(backend.rootUrl() + "/to-web.png"))).size(), QSize(6, 6));
 }
 

@@ -21,7 +21,7 @@ class DeltaEmbedHandler;
 class ChatRowResources : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kLayoutCacheCap = 256;
+    static constexpr int kLayoutCacheCap = 128;
     enum FontRole { Body, Name, Small, Title, Subtitle, FontRoles };
 
     explicit ChatRowResources(QObject* parent = nullptr);
