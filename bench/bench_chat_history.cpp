@@ -9,7 +9,7 @@
 //   - a jump of the scroll bar into a region not seen yet (the frame after it);
 //   - wheel scrolling from the newest to the oldest message in 120 px steps, one step per
 //     16.7 ms frame with the event loop running between them: each step from the wheel event to
-//     the finished paint (mean, p99, max);
+//     the finished paint (mean, p99, max), and the GUI thread's CPU time of the same steps;
 //   - the first full frame after the window is resized;
 //   - resident memory of the empty view, with 1,000 and with 10,000 messages, after the first
 //     and after a second full pass.
@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -311,6 +312,17 @@ void runFor(int ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// The calling thread's CPU time.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Step {
+    double wallMs = 0, cpuMs = 0;
+};
+
 struct Memory {
     double empty = 0, thousand = 0, tenThousand = 0, firstPass = 0, secondPass = 0;
 };
@@ -359,23 +371,24 @@ struct Fixture {
     ChatHistoryView& view() const { return *chat->historyView(); }
     void frame() { view().viewport()->repaint(); }
 
-    // One wheel pass from the newest to the oldest message; each step's time in milliseconds.
-    std::vector<double> wheelPass() {
+    // One wheel pass from the newest to the oldest message; each step's times.
+    std::vector<Step> wheelPass() {
         chat->scrollToBottom();
         runFor(300);
         QWidget* viewport = view().viewport();
         QScrollBar* bar = view().verticalScrollBar();
         const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
-        std::vector<double> steps;
+        std::vector<Step> steps;
         QElapsedTimer frameClock, step;
         while (bar->value() > 0) {
             frameClock.start();
             step.start();
+            const double cpu = threadCpuMs();
             QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
             QCoreApplication::sendEvent(viewport, &wheel);
             viewport->repaint();
-            steps.push_back(double(step.nsecsElapsed()) / 1e6);
+            steps.push_back({double(step.nsecsElapsed()) / 1e6, threadCpuMs() - cpu});
             while (frameClock.nsecsElapsed() < kFrameNs)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
         }
@@ -486,25 +499,33 @@ void BM_ScrollBarJump(benchmark::State& state) {
     counters(state);
 }
 
-void reportSteps(benchmark::State& state, std::vector<double> steps) {
+// Wall time from the wheel event to the finished paint, and beside it the GUI thread's own CPU
+// time: on a loaded machine the two part where the thread waited for a core.
+void reportSteps(benchmark::State& state, const std::vector<Step>& steps) {
     if (steps.empty())
         return;
-    std::sort(steps.begin(), steps.end());
-    double sum = 0;
-    for (double s : steps)
-        sum += s;
     state.counters["steps"] = double(steps.size());
-    state.counters["mean_ms"] = sum / double(steps.size());
-    state.counters["p99_ms"] = steps[size_t(double(steps.size() - 1) * 0.99)];
-    state.counters["max_ms"] = steps.back();
-    state.counters["over16ms"] =
-        double(std::count_if(steps.begin(), steps.end(), [](double s) { return s >= 16; }));
+    for (auto [prefix, field] : {std::pair{"", &Step::wallMs}, std::pair{"cpu_", &Step::cpuMs}}) {
+        std::vector<double> times;
+        for (const Step& s : steps)
+            times.push_back(s.*field);
+        std::sort(times.begin(), times.end());
+        double sum = 0;
+        for (double t : times)
+            sum += t;
+        const std::string p(prefix);
+        state.counters[p + "mean_ms"] = sum / double(times.size());
+        state.counters[p + "p99_ms"] = times[size_t(double(times.size() - 1) * 0.99)];
+        state.counters[p + "max_ms"] = times.back();
+        state.counters[p + "over16ms"] =
+            double(std::count_if(times.begin(), times.end(), [](double t) { return t >= 16; }));
+    }
 }
 
 // Wheel scrolling through the whole history, newest to oldest, one 120 px step per frame.
 void BM_WheelScroll(benchmark::State& state) {
     Fixture& f = *g_fixture;
-    std::vector<double> steps;
+    std::vector<Step> steps;
     for (auto _ : state)
         steps = f.wheelPass();
     reportSteps(state, steps);
@@ -529,7 +550,7 @@ void BM_ResizedFrame(benchmark::State& state) {
 // A second full pass, then the memory figures of the run.
 void BM_Memory(benchmark::State& state) {
     Fixture& f = *g_fixture;
-    std::vector<double> steps;
+    std::vector<Step> steps;
     for (auto _ : state)
         steps = f.wheelPass();
     f.memory.secondPass = residentMiB();
