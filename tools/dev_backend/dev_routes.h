@@ -15,6 +15,10 @@ void registerUpdateRoutes(DevBackend& backend);
 // Joined servers with unread counts and mute states, marking read, muting, joining by code
 // ("OVDEMO" joins a third server).
 void registerChannelRoutes(DevBackend& backend);
+// The game centre's catalogue: six classes, a dozen hot games (game "1" among them), search by
+// title or class, notices and four recently played games; GET "/dev/notice/<name>" is the page
+// of the "link" notice.
+void registerGameRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);
 

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
             "  POST /dev/push-demo {\"kind\"}                a believable demo push: chat, session_unread, "
             "ask_unread\n"
             "  GET  /dev/pay/recharge/<orderNo>           pays a recharge order\n"
+            "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
             "  GET  /dev/media/<kind>/<name>              demo pictures, drawn from the name:\n") +
         demoMediaHelp() +
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     registerPushRoutes(backend);
     registerUpdateRoutes(backend);
     registerChannelRoutes(backend);
+    registerGameRoutes(backend);
     registerMediaRoutes(backend);
 
     const quint16 port =

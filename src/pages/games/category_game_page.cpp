@@ -1,13 +1,170 @@
 #include "pages/games/category_game_page.h"
 
+#include "api/game/game_class_api.h"
+#include "foundation/async.h"
+#include "pages/games/game_rooms_route.h"
+#include "services/api_service.h"
+#include "theme/theme_helper.h"
+#include "widgets/dialogs/themed_label.h"
+#include "widgets/form/app_button.h"
+#include "widgets/form/theme_watch.h"
+#include "widgets/form/tinted_icon.h"
+#include "widgets/game/game_card.h"
+#include "widgets/game/game_grid.h"
+#include "widgets/game/game_icons.h"
+#include "widgets/game/hot_games_skeleton.h"
+#include "widgets/game/texts.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
 namespace orvo {
+
+namespace t = game_texts;
+
+namespace {
+
+constexpr int kSide = 16;
+constexpr int kTitleGap = 16;
+constexpr int kStateSpace = 100;
+constexpr int kIconSize = 48;
+
+// The search-off picture over the empty text.
+class EmptyIcon : public QWidget {
+public:
+    explicit EmptyIcon(QWidget* parent = nullptr) : QWidget(parent), m_icon(gameIcon(QStringLiteral("search_off"))) {
+        setFixedSize(kIconSize, kIconSize);
+        followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        m_icon.paint(p, QRectF(rect()), ThemeHelper::secondaryTextColor());
+    }
+
+private:
+    TintedIcon m_icon;
+};
+
+// A column centred across the page with 100 of space above and below.
+QWidget* stateView(std::initializer_list<std::pair<QWidget*, int>> items) {
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, kStateSpace, 0, kStateSpace);
+    column->setSpacing(0);
+    for (const auto& [widget, spaceBefore] : items) {
+        column->addSpacing(spaceBefore);
+        column->addWidget(widget, 0, Qt::AlignHCenter);
+    }
+    return view;
+}
+
+} // namespace
 
 CategoryGamePage::CategoryGamePage(const QString& classId, const QString& className,
                                    const std::optional<QString>& search, QWidget* parent)
-    : PlaceholderPage(QStringLiteral("CategoryGamePage"),
-                      {{QStringLiteral("classId"), classId},
-                       {QStringLiteral("className"), className},
-                       {QStringLiteral("search"), search}},
-                      nullptr, parent) {}
+    : QWidget(parent), m_classId(classId), m_className(className), m_search(search) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(scroll);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* title = new ThemedLabel(m_className, &ThemeHelper::textColor, 24, content, QFont::Bold);
+    title->setObjectName(QStringLiteral("categoryTitle"));
+    title->setContentsMargins(kSide, 0, kSide, 0);
+    column->addWidget(title);
+    // The cards' outset sits between the title and the first row of the grid.
+    column->addSpacing(kTitleGap - GameCard::kOutset);
+
+    m_skeleton = new HotGamesSkeleton;
+    m_retry = new AppButton(t::kRetry);
+    m_retry->setOnPressed([this] { loadGames(); });
+    m_failedView = stateView({{new ThemedLabel(t::kLoadFailed, &ThemeHelper::textColor, 16), 0}, {m_retry, 16}});
+    m_emptyLabel = new ThemedLabel(emptyText(), &ThemeHelper::secondaryTextColor, 16);
+    m_emptyView = stateView({{new EmptyIcon, 0}, {m_emptyLabel, 16}});
+    m_grid = new GameGrid([this](const GameInfo& game) { goToRoomsPage(game); });
+    for (QWidget* view : {static_cast<QWidget*>(m_skeleton), m_failedView, m_emptyView, static_cast<QWidget*>(m_grid)})
+        column->addWidget(view);
+    column->addStretch(1);
+    scroll->setWidget(content);
+
+    loadGames();
+}
+
+CategoryGamePage::~CategoryGamePage() = default;
+
+CategoryGamePage::View CategoryGamePage::view() const {
+    if (m_loading)
+        return View::Loading;
+    if (m_failed)
+        return View::Failed;
+    return m_games.isEmpty() ? View::Empty : View::Games;
+}
+
+QString CategoryGamePage::emptyText() const {
+    return m_classId == t::kSearchGameId ? t::kNothingFound : t::kEmptyClass;
+}
+
+void CategoryGamePage::loadGames() {
+    fireAndForget(fetchGames(), QStringLiteral("分类游戏"));
+}
+
+QCoro::Task<> CategoryGamePage::fetchGames() {
+    // A newer load (a retry) takes over; an answer for the page gone or an older load is dropped.
+    Guard<CategoryGamePage> guard(this, m_loads);
+    m_loading = true;
+    m_failed = false;
+    showView();
+    GameClassApi api(ApiService::instance());
+    const bool searching = m_classId == t::kSearchGameId && m_search.has_value();
+    try {
+        QCoro::Task<QList<HotGame>> call = searching ? api.searchGameList(std::nullopt, m_search)
+                                                     : api.searchGameList(m_classId, std::nullopt);
+        QList<HotGame> games = co_await std::move(call);
+        if (!guard)
+            co_return;
+        m_games = std::move(games);
+        m_loading = false;
+    } catch (const std::exception& e) {
+        if (!guard)
+            co_return;
+        diag(QStringLiteral("分类游戏加载失败: ") + QString::fromUtf8(e.what()));
+        m_loading = false;
+        m_failed = true;
+    }
+    showView();
+}
+
+void CategoryGamePage::showView() {
+    const View v = view();
+    if (v == View::Games) {
+        QList<GameInfo> cards;
+        for (const HotGame& game : std::as_const(m_games))
+            cards.append(game.toGameInfo());
+        m_grid->setGames(cards);
+    } else {
+        // While a new load runs the earlier games are hidden, and replaced when the answer comes.
+        m_grid->setGames({});
+    }
+    m_skeleton->setVisible(v == View::Loading);
+    m_failedView->setVisible(v == View::Failed);
+    m_emptyView->setVisible(v == View::Empty);
+    m_grid->setVisible(v == View::Games);
+}
+
+void CategoryGamePage::goToRoomsPage(const GameInfo& game) {
+    goToGameRooms(game.id, game.gameTitle, m_classId, m_className);
+}
 
 } // namespace orvo

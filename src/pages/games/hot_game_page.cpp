@@ -1,9 +1,217 @@
 #include "pages/games/hot_game_page.h"
 
+#include "api/game/game_class_api.h"
+#include "foundation/async.h"
+#include "pages/games/game_rooms_route.h"
+#include "services/api_service.h"
+#include "theme/theme_helper.h"
+#include "widgets/dialogs/themed_label.h"
+#include "widgets/form/app_button.h"
+#include "widgets/game/carousel_announcement_section.h"
+#include "widgets/game/game_card.h"
+#include "widgets/game/game_grid.h"
+#include "widgets/game/hot_game_page_skeleton.h"
+#include "widgets/game/recent_games_section.h"
+#include "widgets/game/recent_games_skeleton.h"
+#include "widgets/game/texts.h"
+
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
 namespace orvo {
 
-HotGamePage::HotGamePage(const QString& className, QWidget* parent)
-    : PlaceholderPage(QStringLiteral("HotGamePage"), {{QStringLiteral("className"), className}}, nullptr,
-                      parent) {}
+namespace t = game_texts;
+
+namespace {
+
+constexpr int kSide = 16;
+constexpr int kBelowSection = 20;
+constexpr int kHeadingGap = 12;
+
+// "加载失败" over a "重试" button, centred.
+QWidget* failureView(AppButton* retry) {
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->addStretch(1);
+    column->addWidget(new ThemedLabel(t::kLoadFailed, &ThemeHelper::textColor, 16), 0, Qt::AlignHCenter);
+    column->addSpacing(16);
+    column->addWidget(retry, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return view;
+}
+
+} // namespace
+
+HotGamePage::HotGamePage(const QString& className, QWidget* parent) : QWidget(parent), m_className(className) {
+    m_views = new QStackedLayout(this);
+    m_skeleton = new HotGamePageSkeleton;
+    m_retry = new AppButton(t::kRetry);
+    m_retry->setOnPressed([this] { loadHotGames(); });
+    m_failedView = failureView(m_retry);
+    m_views->addWidget(m_skeleton);
+    m_views->addWidget(m_failedView);
+    loadHotGames();
+    fireAndForget(fetchRecentGames(), QStringLiteral("近期游玩"));
+}
+
+HotGamePage::~HotGamePage() = default;
+
+HotGamePage::View HotGamePage::view() const {
+    if (m_hotLoading)
+        return View::Loading;
+    return m_hotFailed ? View::Failed : View::Content;
+}
+
+void HotGamePage::loadHotGames() {
+    fireAndForget(fetchHotGames(), QStringLiteral("热门游戏"));
+}
+
+QCoro::Task<> HotGamePage::fetchHotGames() {
+    Guard<HotGamePage> guard(this, m_hotLoads);
+    m_hotLoading = true;
+    m_hotFailed = false;
+    showView();
+    GameClassApi api(ApiService::instance());
+    try {
+        QCoro::Task<QList<HotGame>> call = api.getHotGames();
+        QList<HotGame> games = co_await std::move(call);
+        if (!guard)
+            co_return;
+        m_hotGames = std::move(games);
+        m_hotLoading = false;
+    } catch (const std::exception& e) {
+        if (!guard)
+            co_return;
+        diag(QStringLiteral("热门游戏加载失败: ") + QString::fromUtf8(e.what()));
+        m_hotLoading = false;
+        m_hotFailed = true;
+    }
+    showView();
+}
+
+QCoro::Task<> HotGamePage::fetchRecentGames() {
+    Guard<HotGamePage> guard(this, m_recentLoads);
+    m_recentLoading = true;
+    m_recentFailed = false;
+    GameClassApi api(ApiService::instance());
+    try {
+        QCoro::Task<QList<RecentGame>> call = api.getRecentlyPlayedGames();
+        QList<RecentGame> games = co_await std::move(call);
+        if (!guard)
+            co_return;
+        m_recentGames = std::move(games);
+        m_recentLoading = false;
+    } catch (const std::exception& e) {
+        if (!guard)
+            co_return;
+        diag(QStringLiteral("近期游玩加载失败: ") + QString::fromUtf8(e.what()));
+        m_recentLoading = false;
+        m_recentFailed = true;
+    }
+    showRecent();
+}
+
+void HotGamePage::showView() {
+    switch (view()) {
+    case View::Loading:
+        m_views->setCurrentWidget(m_skeleton);
+        break;
+    case View::Failed:
+        m_views->setCurrentWidget(m_failedView);
+        break;
+    case View::Content:
+        buildContent();
+        m_views->setCurrentWidget(m_content);
+        break;
+    }
+    if (view() != View::Content && m_content) {
+        // The content goes with the state it showed; coming back builds it anew.
+        m_views->removeWidget(m_content);
+        m_content->deleteLater();
+        m_content = nullptr;
+        m_recentSlot = nullptr;
+        m_section = nullptr;
+        m_recentSkeleton = nullptr;
+        m_recentSection = nullptr;
+        m_grid = nullptr;
+    }
+}
+
+void HotGamePage::buildContent() {
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    QList<CarouselGameItem> slides;
+    QList<GameInfo> cards;
+    for (const HotGame& game : std::as_const(m_hotGames)) {
+        slides.append(game.toCarouselItem());
+        cards.append(game.toGameInfo());
+    }
+    auto* sectionRow = new QHBoxLayout;
+    sectionRow->setContentsMargins(kSide, 0, kSide, 0);
+    m_section = new CarouselAnnouncementSection(
+        slides, [this](const QString& id, const QString& title, const QString&) {
+            // The slide's own class is not handed on: the way back is the hot games.
+            goToGameRooms(id, title, t::kHotGameId, m_className);
+        });
+    sectionRow->addWidget(m_section);
+    column->addLayout(sectionRow);
+    column->addSpacing(kBelowSection);
+    m_recentSlot = new QVBoxLayout;
+    m_recentSlot->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(m_recentSlot);
+    auto* heading = new ThemedLabel(t::kHotGames, &ThemeHelper::textColor, 18, content, QFont::Bold);
+    heading->setContentsMargins(kSide, 0, 0, 0);
+    column->addWidget(heading);
+    column->addSpacing(kHeadingGap - GameCard::kOutset);
+    m_grid = new GameGrid([this](const GameInfo& game) { goToRoomsPage(game); });
+    m_grid->setGames(cards);
+    column->addWidget(m_grid);
+    column->addStretch(1);
+    scroll->setWidget(content);
+
+    if (m_content) {
+        m_views->removeWidget(m_content);
+        m_content->deleteLater();
+    }
+    m_content = scroll;
+    m_views->addWidget(m_content);
+    showRecent();
+}
+
+void HotGamePage::showRecent() {
+    if (!m_recentSlot || !m_content)
+        return;
+    while (QLayoutItem* item = m_recentSlot->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_recentSkeleton = nullptr;
+    m_recentSection = nullptr;
+    if (m_recentLoading) {
+        m_recentSkeleton = new RecentGamesSkeleton;
+        m_recentSlot->addWidget(m_recentSkeleton);
+    } else if (!m_recentFailed && !m_recentGames.isEmpty()) {
+        QList<GameInfo> cards;
+        for (const RecentGame& game : std::as_const(m_recentGames))
+            cards.append(game.toGameInfo());
+        m_recentSection = new RecentGamesSection(
+            cards, [this](const GameInfo& game) { goToRoomsPage(game); }, t::kRecentlyPlayed);
+        m_recentSlot->addWidget(m_recentSection);
+    }
+}
+
+void HotGamePage::goToRoomsPage(const GameInfo& game) {
+    goToGameRooms(game.id, game.gameTitle, t::kHotGameId, m_className);
+}
 
 } // namespace orvo

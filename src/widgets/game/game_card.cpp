@@ -1,0 +1,195 @@
+#include "widgets/game/game_card.h"
+
+#include "theme/theme_helper.h"
+#include "widgets/form/theme_watch.h"
+#include "widgets/game/cover_picture.h"
+#include "widgets/game/game_colors.h"
+#include "widgets/game/texts.h"
+#include "widgets/game/game_icons.h"
+#include "widgets/kit_drawing/line_icon.h"
+#include "widgets/motion_curves.h"
+#include "widgets/popup/soft_shadow.h"
+#include "widgets/text_lines.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace orvo {
+
+namespace {
+
+constexpr qreal kRadius = 8;
+constexpr qreal kGrowth = 0.03;
+constexpr int kHoverMs = 150;
+constexpr int kImageHeight = 169;
+constexpr int kBrokenHeight = 160;
+constexpr int kBrokenIcon = 32;
+constexpr int kPadding = 12;
+constexpr int kTitleSize = 16;
+constexpr int kIntroSize = 12;
+constexpr int kRowSize = 12;
+constexpr int kTitleGap = 4;
+constexpr int kIntroGap = 8;
+constexpr int kDot = 8;
+constexpr int kDotGap = 4;
+constexpr int kFlame = 12;
+constexpr int kFlameGap = 2;
+
+QFont pixelFont(int size, bool bold = false) {
+    QFont f;
+    f.setPixelSize(size);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+GameCard::GameCard(GameInfo game, std::function<void(const GameInfo&)> onTap, QWidget* parent)
+    : QWidget(parent), m_game(std::move(game)), m_onTap(std::move(onTap)), m_picture(new CoverPicture(this)),
+      m_flame(gameIcon(QStringLiteral("flame"))) {
+    setMouseTracking(true);
+    m_hover.setDuration(kHoverMs);
+    m_hover.setEasingCurve(easeInOutCurve());
+    m_hover.setStartValue(0.0);
+    m_hover.setEndValue(1.0);
+    connect(&m_hover, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    m_picture->setAddress(m_game.icon);
+    followTheme(this);
+}
+
+QRectF GameCard::cardRect() const {
+    return QRectF(rect()).adjusted(kOutset, kOutset, -kOutset, -kOutset);
+}
+
+qreal GameCard::hoverProgress() const {
+    return m_hover.state() == QAbstractAnimation::Running || m_hovered ? m_hover.currentValue().toReal() : 0.0;
+}
+
+QString GameCard::playersText() const {
+    return QString::number(m_game.nowPlayNum) + game_texts::kPlayersOnline;
+}
+
+void GameCard::click() {
+    if (m_onTap)
+        m_onTap(m_game);
+}
+
+void GameCard::setHovered(bool hovered) {
+    if (hovered == m_hovered)
+        return;
+    m_hovered = hovered;
+    hovered ? setCursor(Qt::PointingHandCursor) : unsetCursor();
+    m_hover.stop();
+    m_hover.setDirection(hovered ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
+    m_hover.start();
+}
+
+void GameCard::resizeEvent(QResizeEvent*) {
+    m_picture->setBoxSize(QSize(qRound(cardRect().width()), kImageHeight));
+}
+
+void GameCard::mouseMoveEvent(QMouseEvent* event) {
+    setHovered(cardRect().contains(event->position()));
+}
+
+void GameCard::leaveEvent(QEvent*) {
+    m_pressed = false;
+    setHovered(false);
+}
+
+void GameCard::mousePressEvent(QMouseEvent* event) {
+    m_pressed = event->button() == Qt::LeftButton && cardRect().contains(event->position());
+    event->setAccepted(m_pressed);
+}
+
+void GameCard::mouseReleaseEvent(QMouseEvent* event) {
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton && cardRect().contains(event->position());
+    m_pressed = false;
+    if (clicked)
+        click();
+}
+
+void GameCard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF card = cardRect();
+    if (card.isEmpty())
+        return;
+    const qreal t = hoverProgress();
+    const qreal scale = 1.0 + kGrowth * t;
+    p.translate(card.center());
+    p.scale(scale, scale);
+    p.translate(-card.center());
+
+    paintSoftShadow(p, card, kRadius,
+                    SoftShadow{QColor(0, 0, 0, qRound(255 * (0.10 + 0.10 * t))), qRound(4 + 4 * t), QPointF(0, 2)});
+    QPainterPath shape;
+    shape.addRoundedRect(card, kRadius, kRadius);
+    p.fillPath(shape, ThemeHelper::withOpacity(ThemeHelper::backgroundColor(), 0.9));
+
+    p.save();
+    p.setClipPath(shape);
+    qreal y = card.top();
+    if (m_picture->hasFailed()) {
+        const QRectF box(card.left(), y, card.width(), kBrokenHeight);
+        p.fillRect(box, ThemeHelper::dividerColor());
+        LineIcons::paint(p, QRectF(box.center() - QPointF(kBrokenIcon / 2.0, kBrokenIcon / 2.0),
+                                   QSizeF(kBrokenIcon, kBrokenIcon)),
+                         LineIcon::BrokenImage, ThemeHelper::textColor());
+        y += kBrokenHeight;
+    } else {
+        m_picture->paint(p, QRectF(card.left(), y, card.width(), kImageHeight));
+        y += kImageHeight;
+    }
+
+    // Title, introduction and the row below it; the row keeps its place at the bottom of a short
+    // card, and the introduction gives up lines before anything overlaps.
+    const qreal left = card.left() + kPadding;
+    const int textWidth = qMax(0, int(card.width()) - 2 * kPadding);
+    const QFont titleFont = pixelFont(kTitleSize, true);
+    const QFont introFont = pixelFont(kIntroSize);
+    const QFont rowFont = pixelFont(kRowSize);
+    const QFontMetricsF titleMetrics(titleFont), introMetrics(introFont), rowMetrics(rowFont);
+    const qreal rowHeight = qMax<qreal>(rowMetrics.height(), kFlame);
+    y += kPadding;
+    p.setPen(ThemeHelper::textColor());
+    p.setFont(titleFont);
+    p.drawText(QRectF(left, y, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               titleMetrics.elidedText(m_game.gameTitle, Qt::ElideRight, textWidth));
+    y += titleMetrics.height() + kTitleGap;
+
+    const qreal rowTop = qMin(card.bottom() - kPadding - rowHeight,
+                              y + 2 * introMetrics.lineSpacing() + kIntroGap);
+    const int introRoom = int((rowTop - kIntroGap - y) / introMetrics.lineSpacing());
+    if (introRoom > 0 && !m_game.introduction.isEmpty()) {
+        p.setFont(introFont);
+        const QStringList lines = wrappedLines(m_game.introduction, introFont, textWidth, qMin(2, introRoom));
+        for (const QString& line : lines) {
+            p.drawText(QRectF(left, y, textWidth, introMetrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
+                       line);
+            y += introMetrics.lineSpacing();
+        }
+    }
+
+    const qreal rowY = qMax(rowTop, y + kIntroGap);
+    p.setPen(Qt::NoPen);
+    p.setBrush(game_colors::kOnlineDot);
+    p.drawEllipse(QRectF(left, rowY + (rowHeight - kDot) / 2, kDot, kDot));
+    p.setFont(rowFont);
+    p.setPen(ThemeHelper::textColor());
+    const qreal playersLeft = left + kDot + kDotGap;
+    p.drawText(QRectF(playersLeft, rowY, textWidth - kDot - kDotGap, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               playersText());
+    const QString hot = QString::number(m_game.hot);
+    const qreal hotWidth = rowMetrics.horizontalAdvance(hot);
+    const qreal right = card.right() - kPadding;
+    p.setPen(ThemeHelper::errorColor());
+    p.drawText(QRectF(right - hotWidth, rowY, hotWidth + 1, rowHeight), Qt::AlignRight | Qt::AlignVCenter, hot);
+    m_flame.paint(p, QRectF(right - hotWidth - kFlameGap - kFlame, rowY + (rowHeight - kFlame) / 2, kFlame, kFlame),
+                  ThemeHelper::errorColor());
+    p.restore();
+}
+
+} // namespace orvo
