@@ -9,6 +9,7 @@
 #include "widgets/form/tinted_icon.h"
 #include "widgets/game/cover_picture.h"
 #include "widgets/game/game_icons.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -259,6 +260,7 @@ FrpPage::FrpPage(QWidget* parent) : QWidget(parent) {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    useThinScrollBars(scroll);
     outer->addWidget(scroll);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);

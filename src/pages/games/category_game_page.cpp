@@ -14,6 +14,7 @@
 #include "widgets/game/game_icons.h"
 #include "widgets/game/hot_games_skeleton.h"
 #include "widgets/game/texts.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QPainter>
 #include <QScrollArea>
@@ -73,6 +74,7 @@ CategoryGamePage::CategoryGamePage(const QString& classId, const QString& classN
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    useThinScrollBars(scroll);
     outer->addWidget(scroll);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
@@ -144,6 +146,7 @@ QCoro::Task<> CategoryGamePage::fetchGames() {
         m_failed = true;
     }
     showView();
+    emit loadFinished();
 }
 
 void CategoryGamePage::showView() {

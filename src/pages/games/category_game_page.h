@@ -51,6 +51,10 @@ public:
     void loadGames();
     void goToRoomsPage(const GameInfo& game);
 
+signals:
+    // A load ended and its answer (games or failure) is shown.
+    void loadFinished();
+
 private:
     QCoro::Task<> fetchGames();
     void showView();

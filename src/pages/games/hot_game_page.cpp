@@ -14,6 +14,7 @@
 #include "widgets/game/recent_games_section.h"
 #include "widgets/game/recent_games_skeleton.h"
 #include "widgets/game/texts.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -144,6 +145,7 @@ void HotGamePage::buildContent() {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    useThinScrollBars(scroll);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);

@@ -14,6 +14,7 @@
 #include "widgets/game/texts.h"
 #include "widgets/kit_drawing/spinner.h"
 #include "widgets/text_lines.h"
+#include "widgets/thin_scroll_bar.h"
 #include "widgets/toast_manager.h"
 
 #include <QFontMetricsF>
@@ -196,6 +197,7 @@ CarouselAnnouncementSection::CarouselAnnouncementSection(QList<CarouselGameItem>
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    useThinScrollBars(scroll);
     auto* listContent = new QWidget;
     listContent->setAutoFillBackground(false);
     m_list = new QVBoxLayout(listContent);

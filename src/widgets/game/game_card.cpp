@@ -32,6 +32,7 @@ constexpr int kIntroSize = 12;
 constexpr int kRowSize = 12;
 constexpr int kTitleGap = 4;
 constexpr int kIntroGap = 8;
+constexpr int kMinIntroGap = 4;
 constexpr int kDot = 8;
 constexpr int kDotGap = 4;
 constexpr int kFlame = 12;
@@ -162,7 +163,8 @@ void GameCard::paintEvent(QPaintEvent*) {
 
     const qreal rowTop = qMin(card.bottom() - kPadding - rowHeight,
                               y + 2 * introMetrics.lineSpacing() + kIntroGap);
-    const int introRoom = int((rowTop - kIntroGap - y) / introMetrics.lineSpacing());
+    // A card a little short of room narrows the gap above the row before it drops a line.
+    const int introRoom = int((rowTop - kMinIntroGap - y) / introMetrics.lineSpacing());
     if (introRoom > 0 && !m_game.introduction.isEmpty()) {
         p.setFont(introFont);
         const QStringList lines = wrappedLines(m_game.introduction, introFont, textWidth, qMin(2, introRoom));
@@ -173,7 +175,7 @@ void GameCard::paintEvent(QPaintEvent*) {
         }
     }
 
-    const qreal rowY = qMax(rowTop, y + kIntroGap);
+    const qreal rowY = qMax(rowTop, y + kMinIntroGap);
     p.setPen(Qt::NoPen);
     p.setBrush(game_colors::kOnlineDot);
     p.drawEllipse(QRectF(left, rowY + (rowHeight - kDot) / 2, kDot, kDot));

@@ -2,6 +2,7 @@
 
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -26,14 +27,8 @@ HorizontalRow::HorizontalRow(QWidget* parent) : QScrollArea(parent) {
 }
 
 void HorizontalRow::restyle() {
-    const QColor handle = ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.3);
     horizontalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:horizontal{height:%2px;background:transparent;margin:0}"
-                       "QScrollBar::handle:horizontal{background:%1;border-radius:2px;min-width:24px}"
-                       "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal{width:0}"
-                       "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:transparent}")
-            .arg(handle.name(QColor::HexArgb))
-            .arg(kBarHeight));
+        thinScrollBarStyle(Qt::Horizontal, kBarHeight, ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.3)));
 }
 
 } // namespace orvo

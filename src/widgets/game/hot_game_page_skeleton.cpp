@@ -5,6 +5,7 @@
 #include "widgets/game/hot_games_skeleton.h"
 #include "widgets/game/recent_games_skeleton.h"
 #include "widgets/placeholder_animation.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -69,6 +70,7 @@ HotGamePageSkeleton::HotGamePageSkeleton(QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    useThinScrollBars(scroll);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
