@@ -60,7 +60,8 @@ int ResponsiveGridLayout::columnCount(int width) const {
 
 QSizeF ResponsiveGridLayout::tileSize(int width) const {
     const int columns = columnCount(width);
-    const qreal w = qMax<qreal>(0, (availableWidth(width) - (columns - 1) * m_horizontalGap) / qreal(columns));
+    const qreal w =
+        qMax<qreal>(0, (availableWidth(width) - (columns - 1) * m_horizontalGap) / qreal(columns));
     return QSizeF(w, w / m_aspectRatio);
 }
 

@@ -50,7 +50,8 @@ TEST_F(DemoCatalogueTest, EveryListReadsAndTheSearchFindsByTitleOrClass) {
     for (const HotGame& g : hot) {
         SCOPED_TRACE(g.title.toStdString());
         EXPECT_GT(g.hot, 0); // also those sent as text
-        EXPECT_TRUE(g.icon.startsWith(QStringLiteral("http://127.0.0.1:%1/dev/media/").arg(backend.httpPort())));
+        EXPECT_TRUE(
+            g.icon.startsWith(QStringLiteral("http://127.0.0.1:%1/dev/media/").arg(backend.httpPort())));
     }
     const QList<HotGame> found = test::runTask(games.searchGameList(std::nullopt, QStringLiteral("饥荒")));
     ASSERT_EQ(found.size(), 1);

@@ -16,8 +16,8 @@ struct LenientCase {
 
 const std::vector<LenientCase>& lenientCases() {
     static const std::vector<LenientCase> cases = {
-        {"number", 12, true, 12},         {"text", "12", true, 12}, {"fraction", 12.5, true, 0},
-        {"letters", "abc", true, 0},      {"null", nullptr, true, 0}, {"missing", nullptr, false, 0},
+        {"number", 12, true, 12},       {"text", "12", true, 12},   {"fraction", 12.5, true, 0},
+        {"letters", "abc", true, 0},    {"null", nullptr, true, 0}, {"missing", nullptr, false, 0},
         {"whole real", 12.0, true, 12}, // the foundation's reader keeps a whole real
     };
     return cases;
@@ -118,8 +118,8 @@ class GameClassApiTest : public test::GamesFixture {};
 
 TEST_F(GameClassApiTest, ListsArriveInOrderAndOneBadElementFailsTheWholeList) {
     GameClassApi games(*api);
-    backend.enqueue(test::kHotPath,
-                    test::FakeAnswer::ok(Json::array({test::hotGameJson("2", "B"), test::hotGameJson("1", "A")})));
+    backend.enqueue(test::kHotPath, test::FakeAnswer::ok(Json::array(
+                                        {test::hotGameJson("2", "B"), test::hotGameJson("1", "A")})));
     const QList<HotGame> hot = test::runTask(games.getHotGames());
     ASSERT_EQ(hot.size(), 2);
     EXPECT_EQ(hot[0].id, "2");

@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         answerCatalogue(Json::array(), Json::array(), Json::array(), Json::array());
         backend.setHandler(test::kSearchPath, [](const test::FakeRequest& r) {
-            const QString key = r.query.hasQueryItem("search") ? r.queryValue("search") : r.queryValue("gameClassId");
+            const QString key =
+                r.query.hasQueryItem("search") ? r.queryValue("search") : r.queryValue("gameClassId");
             return test::FakeAnswer::ok(Json::array({test::hotGameJson("g-" + key, "游戏" + key)}));
         });
         openRouter();
@@ -61,7 +62,8 @@ TEST_F(CategoryPageTest, LoadsOncePerClassOrSearchAndAgainForAnotherOne) {
     go("/games/7", {{"className", "策略"}});
     CategoryGamePage* back = go("/games/3", {{"className", "生存"}});
     EXPECT_EQ(back->games()[0].id, "g-3");
-    EXPECT_EQ(asked(), (QStringList{"search=a", "search=b", "gameClassId=3", "gameClassId=7", "gameClassId=3"}));
+    EXPECT_EQ(asked(),
+              (QStringList{"search=a", "search=b", "gameClassId=3", "gameClassId=7", "gameClassId=3"}));
     // A new class name alone builds a new page too.
     go("/games/3", {{"className", "生存类"}});
     EXPECT_EQ(asked().size(), 6);
@@ -91,16 +93,20 @@ TEST_F(CategoryPageTest, AFailureKeepsTheTitleAndRetriesOnlyOnRequest) {
 
 TEST_F(CategoryPageTest, AnAnswerForAnEarlierLoadOrAPageGoneIsDropped) {
     // The page of class 5 is left before its answer comes; the answer finds no page.
-    backend.enqueue(test::kSearchPath, test::FakeAnswer::ok(Json::array({test::hotGameJson("late", "迟到")})).after(50ms));
+    backend.enqueue(test::kSearchPath,
+                    test::FakeAnswer::ok(Json::array({test::hotGameJson("late", "迟到")})).after(50ms));
     router->go("/games/5", QVariantMap{{"className", "五"}});
     ASSERT_TRUE(test::waitUntil([&] { return backend.count(test::kSearchPath) == 1; }));
-    backend.enqueue(test::kSearchPath, test::FakeAnswer::ok(Json::array({test::hotGameJson("six", "六")})).after(300ms));
+    backend.enqueue(test::kSearchPath,
+                    test::FakeAnswer::ok(Json::array({test::hotGameJson("six", "六")})).after(300ms));
     CategoryGamePage* six = go("/games/6", {{"className", "六"}});
     EXPECT_EQ(six->games()[0].id, "six");
 
     // Within one page a newer load takes over from an older one still on its way.
-    backend.enqueue(test::kSearchPath, test::FakeAnswer::ok(Json::array({test::hotGameJson("old", "旧")})).after(50ms));
-    backend.enqueue(test::kSearchPath, test::FakeAnswer::ok(Json::array({test::hotGameJson("new", "新")})).after(300ms));
+    backend.enqueue(test::kSearchPath,
+                    test::FakeAnswer::ok(Json::array({test::hotGameJson("old", "旧")})).after(50ms));
+    backend.enqueue(test::kSearchPath,
+                    test::FakeAnswer::ok(Json::array({test::hotGameJson("new", "新")})).after(300ms));
     QSignalSpy finished(six, &CategoryGamePage::loadFinished);
     QStringList shownIds;
     QObject::connect(six, &CategoryGamePage::loadFinished, [&] { shownIds << six->games()[0].id; });

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,7 @@ TEST_F(FrpPageTest, TheComparisonCardsShareTheRowEquallyAtAnyWidth) {
 }
 
 TEST_F(FrpPageTest, TheStartButtonIsEnabledAndSendsNothing) {
+    ctx.preferences().setValue(QStringLiteral("app_tutorial_guide_shown"), true);
     openRouter();
     router->go(QStringLiteral("/frp"));
     QCoreApplication::processEvents();
@@ -83,12 +85,14 @@ TEST_F(FrpPageTest, TheStartButtonIsEnabledAndSendsNothing) {
         window->resize(1280, 720);
         window->show();
         test::waitUntil([] { return false; }, std::chrono::milliseconds(500)); // pictures arrive
-        window->grab().save(QDir(shots).filePath(QStringLiteral("frp.png")));
-        page->findChild<QScrollArea*>()->verticalScrollBar()->setValue(100000);
-        for (QWidget* card : page->findChildren<QWidget*>("faqCard").mid(0, 1))
-            QTest::mouseClick(card->findChild<QWidget*>("faqQuestion"), Qt::LeftButton);
-        test::waitUntil([] { return false; }, std::chrono::milliseconds(300));
-        window->grab().save(QDir(shots).filePath(QStringLiteral("frp-end.png")));
+        QScrollBar* bar = page->findChild<QScrollArea*>()->verticalScrollBar();
+        QTest::mouseClick(page->findChildren<QWidget*>("faqCard")[0]->findChild<QWidget*>("faqQuestion"),
+                          Qt::LeftButton);
+        for (int i = 0; i < 4; ++i) {
+            bar->setValue(bar->maximum() * i / 3);
+            test::waitUntil([] { return false; }, std::chrono::milliseconds(200));
+            window->grab().save(QDir(shots).filePath(QStringLiteral("frp-%1.png").arg(i)));
+        }
     }
 }
 

@@ -19,7 +19,8 @@ const Json kClasses = Json::array({Json{{"id", "3"}, {"name", "生存"}}, Json{{
 class GameCentreNavTest : public test::GamesFixture {
 protected:
     void SetUp() override {
-        answerCatalogue(kClasses, Json::array({test::hotGameJson("1", "我的世界")}), Json::array(), Json::array());
+        answerCatalogue(kClasses, Json::array({test::hotGameJson("1", "我的世界")}), Json::array(),
+                        Json::array());
         backend.setAnswer(test::kSearchPath, test::FakeAnswer::ok(Json::array()));
         openRouter();
     }
@@ -33,7 +34,8 @@ protected:
 
     // Waits for the frame's classes and gives the selected entries' ids.
     QStringList selected() {
-        EXPECT_TRUE(test::waitUntil([&] { return frame() && frame()->navState() == GamePage::NavState::Loaded; }));
+        EXPECT_TRUE(
+            test::waitUntil([&] { return frame() && frame()->navState() == GamePage::NavState::Loaded; }));
         QStringList ids;
         for (const GamePage::NavEntry& e : frame()->navEntries())
             if (e.selected)
@@ -122,7 +124,8 @@ TEST_F(GameCentreNavTest, AnEmptyClassListShowsOnlyTheHotEntryAndAFailureOffersA
     go("/games/rooms/1", {});
     backend.enqueue(test::kClassesPath, test::FakeAnswer::envelope(500, QStringLiteral("忙")));
     go("/games/3", {{"className", "生存"}});
-    ASSERT_TRUE(test::waitUntil([&] { return frame() && frame()->navState() == GamePage::NavState::Failed; }));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return frame() && frame()->navState() == GamePage::NavState::Failed; }));
     EXPECT_TRUE(frame()->navEntries().isEmpty());
     auto* retry = qobject_cast<AppButton*>(frame()->navItem(QString()));
     ASSERT_TRUE(retry);

@@ -29,7 +29,8 @@ inline const QString kRecentPath = QStringLiteral("/gameUserPlay/getGameUserPlay
 
 // A game as the backend sends it. Its pictures are no web addresses, so nothing is fetched and
 // the cards show their placeholders.
-inline Json hotGameJson(const QString& id, const QString& title, const QString& classId = QStringLiteral("3")) {
+inline Json hotGameJson(const QString& id, const QString& title,
+                        const QString& classId = QStringLiteral("3")) {
     return Json{{"id", id},
                 {"title", title},
                 {"icon", "icon-" + id.toStdString()},
@@ -90,8 +91,9 @@ protected:
     }
 
     template <class Page> Page* page(const char* name) const {
-        return router && router->view() ? qobject_cast<Page*>(findPage(*router->view(), QString::fromUtf8(name)))
-                                        : nullptr;
+        return router && router->view()
+                   ? qobject_cast<Page*>(findPage(*router->view(), QString::fromUtf8(name)))
+                   : nullptr;
     }
 
     // Answers every catalogue path with these lists until told otherwise.

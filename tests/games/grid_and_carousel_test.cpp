@@ -18,8 +18,8 @@ TEST(ResponsiveGrid, ColumnsFollowTheWidthInBothModes) {
         int largest; // columns with a largest tile of 200 and gaps of 10
         int smallest;
     } cases[] = {
-        {0, 1, 1},    {-5, 1, 1},   {150, 1, 1},  {209, 1, 1},  {210, 1, 1},
-        {211, 2, 1},  {419, 2, 1},  {420, 2, 2},  {421, 3, 2},  {1168, 6, 5},
+        {0, 1, 1},   {-5, 1, 1},  {150, 1, 1}, {209, 1, 1}, {210, 1, 1},
+        {211, 2, 1}, {419, 2, 1}, {420, 2, 2}, {421, 3, 2}, {1168, 6, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
@@ -63,7 +63,8 @@ TEST(CarouselRules, IndicesWrapBothWays) {
         qint64 index;
         int count;
         int expected;
-    } cases[] = {{0, 3, 0}, {2, 3, 2}, {3, 3, 0}, {7, 3, 1}, {-1, 3, 2}, {-3, 3, 0}, {-4, 3, 2}, {5, 1, 0}, {4, 0, 0}};
+    } cases[] = {{0, 3, 0},  {2, 3, 2},  {3, 3, 0}, {7, 3, 1}, {-1, 3, 2},
+                 {-3, 3, 0}, {-4, 3, 2}, {5, 1, 0}, {4, 0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(carousel::wrapIndex(c.index, c.count), c.expected) << c.index << " of " << c.count;
 }
@@ -120,12 +121,12 @@ protected:
     void SetUp() override {
         QList<CarouselGameItem> slides;
         for (int i = 0; i < 3; ++i)
-            slides.append({QString::number(i), QStringLiteral("游戏%1").arg(i), QStringLiteral("s"), QString(),
-                           QStringLiteral("c%1").arg(i)});
-        carousel = std::make_unique<GameCarousel>(slides, [this](const QString& id, const QString& title,
-                                                                 const QString& classId) {
-            opened << QStringList{id, title, classId};
-        });
+            slides.append({QString::number(i), QStringLiteral("游戏%1").arg(i), QStringLiteral("s"),
+                           QString(), QStringLiteral("c%1").arg(i)});
+        carousel = std::make_unique<GameCarousel>(
+            slides, [this](const QString& id, const QString& title, const QString& classId) {
+                opened << QStringList{id, title, classId};
+            });
         carousel->resize(700, 300);
         carousel->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(carousel.get()));

@@ -34,7 +34,8 @@ protected:
 
 TEST_F(HotGamePageTest, StaysOnePlaceholderUntilTheHotGamesAnswerWhateverTheRecentGamesDo) {
     backend.setAnswer(test::kHotPath, test::FakeAnswer::ok(twoGames()).after(150ms));
-    backend.setAnswer(test::kRecentPath, test::FakeAnswer::ok(Json::array({test::recentGameJson("9", "泰拉瑞亚")})));
+    backend.setAnswer(test::kRecentPath,
+                      test::FakeAnswer::ok(Json::array({test::recentGameJson("9", "泰拉瑞亚")})));
     backend.setAnswer(test::kNoticesPath, test::FakeAnswer::ok(Json::array()));
     HotGamePage* page = open();
     ASSERT_TRUE(test::waitUntil([&] { return !page->isRecentLoading(); }));
@@ -65,7 +66,8 @@ TEST_F(HotGamePageTest, FailedRecentGamesOnlyLeaveTheirRowOut) {
 TEST_F(HotGamePageTest, FailedHotGamesRetryAloneAndBuildTheSectionAnew) {
     backend.enqueue(test::kHotPath, test::FakeAnswer::envelope(500, QStringLiteral("忙")));
     backend.setAnswer(test::kHotPath, test::FakeAnswer::ok(twoGames()));
-    backend.setAnswer(test::kRecentPath, test::FakeAnswer::ok(Json::array({test::recentGameJson("9", "泰拉瑞亚")})));
+    backend.setAnswer(test::kRecentPath,
+                      test::FakeAnswer::ok(Json::array({test::recentGameJson("9", "泰拉瑞亚")})));
     backend.setAnswer(test::kNoticesPath, test::FakeAnswer::ok(Json::array()));
     HotGamePage* page = open();
     ASSERT_TRUE(test::waitUntil([&] { return page->view() == HotGamePage::View::Failed; }));
@@ -96,8 +98,8 @@ TEST_F(HotGamePageTest, AnEmptyHotListLeavesTheCarouselEmptyAndTheHeadingOverAnE
 }
 
 TEST_F(HotGamePageTest, CardsLeadToTheRoomsOfTheirGameBackToTheHotGames) {
-    test::GamesFixture::answerCatalogue(Json::array(), twoGames(), Json::array({test::recentGameJson("9", "泰拉瑞亚")}),
-                                        Json::array());
+    test::GamesFixture::answerCatalogue(Json::array(), twoGames(),
+                                        Json::array({test::recentGameJson("9", "泰拉瑞亚")}), Json::array());
     openRouter();
     router->go(QStringLiteral("/games/hot-game"), QVariantMap{{"className", "热门游戏"}});
     HotGamePage* hot = nullptr;
@@ -134,7 +136,8 @@ TEST_F(NoticeTest, RowsHaveDividersBetweenThemAndAFailureOffersARetry) {
     EXPECT_EQ(section->noticeRows().size(), 3);
     EXPECT_EQ(section->noticeDividerCount(), 2);
 
-    backend.setAnswer(test::kNoticesPath, test::FakeAnswer::ok(Json::array({test::noticeJson("a", "link", "")})));
+    backend.setAnswer(test::kNoticesPath,
+                      test::FakeAnswer::ok(Json::array({test::noticeJson("a", "link", "")})));
     section->loadNotices();
     ASSERT_TRUE(test::waitUntil([&] { return section->notices().size() == 1; }));
     EXPECT_EQ(section->noticeDividerCount(), 0);
@@ -183,8 +186,8 @@ TEST_F(NoticeTest, ClicksOpenHtmlOrAWebAddressAndNothingElse) {
 }
 
 TEST_F(NoticeTest, ATextareaNoticeOpensItsHtmlUnderItsTitle) {
-    auto* section = sectionWith(Json::array(
-        {test::noticeJson("<b>维护</b>公告", "textarea", "<p>今晚 <i>维护</i></p><img src=\"file:///etc/x.png\">")}));
+    auto* section = sectionWith(Json::array({test::noticeJson(
+        "<b>维护</b>公告", "textarea", "<p>今晚 <i>维护</i></p><img src=\"file:///etc/x.png\">")}));
     ASSERT_EQ(section->noticeRows().size(), 1);
     QWidget* row = section->noticeRows()[0];
     QTest::mouseClick(row, Qt::LeftButton);

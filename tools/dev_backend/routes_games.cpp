@@ -27,18 +27,30 @@ const std::pair<const char*, const char*> kClasses[] = {
 
 // Game "1" is the one whose LAN worlds the broadcast relay carries.
 const DemoGame kGames[] = {
-    {"1", "我的世界", "11", "方块搭起的无限世界，和朋友一起冒险与建造", "开放世界沙盒游戏，局域网联机即开即玩，支持多人同时建造、探索与生存。", 9860, 1342, false},
-    {"2", "饥荒联机版", "12", "别饿死！在危机四伏的荒野中携手求生", "充满科学与魔法的生存冒险，四季轮转、怪物横行，与好友分工合作才能活下去。", 7420, 865, true},
-    {"3", "泰拉瑞亚", "11", "挖掘、战斗、探索、建造，一切皆有可能", "横版动作沙盒，上百种首领与装备，联机开荒乐趣翻倍。", 6350, 512, false},
-    {"4", "星露谷物语", "15", "继承祖父的农场，开启悠闲的田园生活", "种田、钓鱼、采矿、交友，最多四人合作经营同一座农场。", 5980, 433, true},
-    {"5", "英灵神殿", "12", "在第十世界证明你的价值，登上英灵殿", "北欧神话背景的生存探索游戏，建造长屋、驾船远航、挑战远古强敌。", 5210, 377, false},
-    {"6", "七日杀", "12", "末日废土中生存，抵御每七天一次的尸潮", "融合射击、生存与建造的开放世界，据点防守需要队友默契配合。", 4470, 289, false},
-    {"7", "魔兽争霸III", "13", "经典即时战略，局域网对战的青春回忆", "四大种族各具特色，自定义地图层出不穷，好友开黑永不过时。", 4980, 356, true},
-    {"8", "帝国时代II", "13", "从黑暗时代到帝王时代，建立你的文明", "历史题材即时战略，经营资源、发展科技、指挥千军万马。", 3890, 198, false},
-    {"9", "求生之路2", "14", "四名幸存者，一条穿越尸潮的路", "合作射击经典，AI导演动态调整节奏，每一局都是新的挑战。", 4120, 264, false},
-    {"10", "传送门2", "15", "用传送枪解开光圈科技的谜题", "双人合作解谜，考验想象力与默契，笑点与脑洞并存。", 2760, 97, true},
-    {"11", "方舟：生存进化", "12", "驯服恐龙，在神秘的方舟上生存", "采集、制作、驯养史前巨兽，与部落成员共同建立基地。", 3650, 221, false},
-    {"12", "红色警戒2", "13", "指挥官，战场需要你", "经典即时战略对战，盟军与苏军的较量在局域网中重燃。", 3320, 143, false},
+    {"1", "我的世界", "11", "方块搭起的无限世界，和朋友一起冒险与建造",
+     "开放世界沙盒游戏，局域网联机即开即玩，支持多人同时建造、探索与生存。", 9860, 1342, false},
+    {"2", "饥荒联机版", "12", "别饿死！在危机四伏的荒野中携手求生",
+     "充满科学与魔法的生存冒险，四季轮转、怪物横行，与好友分工合作才能活下去。", 7420, 865, true},
+    {"3", "泰拉瑞亚", "11", "挖掘、战斗、探索、建造，一切皆有可能",
+     "横版动作沙盒，上百种首领与装备，联机开荒乐趣翻倍。", 6350, 512, false},
+    {"4", "星露谷物语", "15", "继承祖父的农场，开启悠闲的田园生活",
+     "种田、钓鱼、采矿、交友，最多四人合作经营同一座农场。", 5980, 433, true},
+    {"5", "英灵神殿", "12", "在第十世界证明你的价值，登上英灵殿",
+     "北欧神话背景的生存探索游戏，建造长屋、驾船远航、挑战远古强敌。", 5210, 377, false},
+    {"6", "七日杀", "12", "末日废土中生存，抵御每七天一次的尸潮",
+     "融合射击、生存与建造的开放世界，据点防守需要队友默契配合。", 4470, 289, false},
+    {"7", "魔兽争霸III", "13", "经典即时战略，局域网对战的青春回忆",
+     "四大种族各具特色，自定义地图层出不穷，好友开黑永不过时。", 4980, 356, true},
+    {"8", "帝国时代II", "13", "从黑暗时代到帝王时代，建立你的文明",
+     "历史题材即时战略，经营资源、发展科技、指挥千军万马。", 3890, 198, false},
+    {"9", "求生之路2", "14", "四名幸存者，一条穿越尸潮的路",
+     "合作射击经典，AI导演动态调整节奏，每一局都是新的挑战。", 4120, 264, false},
+    {"10", "传送门2", "15", "用传送枪解开光圈科技的谜题", "双人合作解谜，考验想象力与默契，笑点与脑洞并存。",
+     2760, 97, true},
+    {"11", "方舟：生存进化", "12", "驯服恐龙，在神秘的方舟上生存",
+     "采集、制作、驯养史前巨兽，与部落成员共同建立基地。", 3650, 221, false},
+    {"12", "红色警戒2", "13", "指挥官，战场需要你", "经典即时战略对战，盟军与苏军的较量在局域网中重燃。",
+     3320, 143, false},
 };
 
 Json gameJson(const DemoGame& g) {
@@ -70,31 +82,34 @@ const DemoGame* gameById(const char* id) {
 Json noticesJson(const DevRequest& r) {
     const QString linkPage = DevBackend::origin(r) + QStringLiteral("/dev/notice/summer-event");
     Json list = Json::array();
-    list.push_back(Json{{"id", "501"},
-                        {"createTime", "2026-01-12T10:00:00"},
-                        {"createUser", "admin"},
-                        {"updateTime", nullptr},
-                        {"updateUser", nullptr},
-                        {"deletedAt", nullptr},
-                        {"title", "P2P联机大厅全新上线：创建房间，一键组建虚拟局域网"},
-                        {"content",
-                         "<h2>P2P联机大厅上线</h2><p>选择游戏即可查看所有<b>公开房间</b>，也可以创建自己的房间并设置密码。</p>"
-                         "<ul><li>自动选择延迟最低的节点</li><li>房间内实时显示成员延迟</li><li>支持复制房间口令邀请好友</li></ul>"
+    list.push_back(
+        Json{{"id", "501"},
+             {"createTime", "2026-01-12T10:00:00"},
+             {"createUser", "admin"},
+             {"updateTime", nullptr},
+             {"updateUser", nullptr},
+             {"deletedAt", nullptr},
+             {"title", "P2P联机大厅全新上线：创建房间，一键组建虚拟局域网"},
+             {"content", "<h2>P2P联机大厅上线</h2><p>选择游戏即可查看所有<b>公开房间</"
+                         "b>，也可以创建自己的房间并设置密码。</p>"
+                         "<ul><li>自动选择延迟最低的节点</li><li>房间内实时显示成员延迟</"
+                         "li><li>支持复制房间口令邀请好友</li></ul>"
                          "<p>详细说明见 <a href=\"https://example.com/orvo/help\">帮助中心</a>。</p>"},
-                        {"type", "textarea"},
-                        {"sort", 1}});
+             {"type", "textarea"},
+             {"sort", 1}});
     list.push_back(Json{{"id", "502"},
                         {"createTime", "2026-01-10T18:30:00"},
                         {"title", "寒假联机季活动开启，邀请好友组队领取限定头像框"},
                         {"content", linkPage},
                         {"type", "link"},
                         {"sort", "2"}});
-    list.push_back(Json{{"id", "503"},
-                        {"createTime", nullptr},
-                        {"title", "1月20日凌晨 2:00-4:00 节点维护，届时部分房间可能短暂断开"},
-                        {"content", "<p>维护期间已在房间内的玩家不受影响，新建房间可能失败，请稍后重试。</p>"},
-                        {"type", "textarea"},
-                        {"sort", 3}});
+    list.push_back(
+        Json{{"id", "503"},
+             {"createTime", nullptr},
+             {"title", "1月20日凌晨 2:00-4:00 节点维护，届时部分房间可能短暂断开"},
+             {"content", "<p>维护期间已在房间内的玩家不受影响，新建房间可能失败，请稍后重试。</p>"},
+             {"type", "textarea"},
+             {"sort", 3}});
     list.push_back(Json{{"id", "504"},
                         {"title", "《我的世界》新版本联机说明（客户端内查看）"},
                         {"content", "1"},
@@ -142,17 +157,19 @@ void registerGameRoutes(DevBackend& backend) {
     }));
     backend.api("GET", "/gameNotice/getNoticeList",
                 backend.signedIn([](const DevRequest& r, const QString&) { return ok(noticesJson(r)); }));
-    backend.api("GET", "/gameUserPlay/getGameUserPlayList", backend.signedIn([](const DevRequest& r, const QString&) {
-        Json list = Json::array();
-        for (const char* id : {"1", "2", "7", "4"}) {
-            const DemoGame* g = gameById(id);
-            list.push_back(Json{{"gameId", g->id},
-                                {"gameTitle", g->title},
-                                {"icon", QStringLiteral("/dev/media/game-icon/%1.jpg").arg(QLatin1String(g->id))},
-                                {"gameClassId", g->classId}});
-        }
-        return ok(withMediaUrls(r, std::move(list)));
-    }));
+    backend.api(
+        "GET", "/gameUserPlay/getGameUserPlayList", backend.signedIn([](const DevRequest& r, const QString&) {
+            Json list = Json::array();
+            for (const char* id : {"1", "2", "7", "4"}) {
+                const DemoGame* g = gameById(id);
+                list.push_back(
+                    Json{{"gameId", g->id},
+                         {"gameTitle", g->title},
+                         {"icon", QStringLiteral("/dev/media/game-icon/%1.jpg").arg(QLatin1String(g->id))},
+                         {"gameClassId", g->classId}});
+            }
+            return ok(withMediaUrls(r, std::move(list)));
+        }));
     backend.control("GET", "/dev/notice/:name",
                     [](const DevRequest&) { return raw(200, "text/html; charset=utf-8", noticePage()); });
 }

@@ -42,7 +42,8 @@ ColorSource fixed(QColor color) {
     return [color] { return color; };
 }
 
-ThemedLabel* heading(const QString& text, int size = kHeadingSize, ColorSource color = &ThemeHelper::textColor) {
+ThemedLabel* heading(const QString& text, int size = kHeadingSize,
+                     ColorSource color = &ThemeHelper::textColor) {
     return new ThemedLabel(text, std::move(color), size, nullptr, QFont::Bold);
 }
 
@@ -79,7 +80,8 @@ private:
 class IconMark : public QWidget {
 public:
     IconMark(const QString& name, ColorSource color, int size, int badge = 0, ColorSource badgeColor = {})
-        : m_icon(gameIcon(name)), m_color(std::move(color)), m_badgeColor(std::move(badgeColor)), m_size(size) {
+        : m_icon(gameIcon(name)), m_color(std::move(color)), m_badgeColor(std::move(badgeColor)),
+          m_size(size) {
         const int side = qMax(size, badge);
         setFixedSize(side, side);
         m_badge = badge > 0;
@@ -95,7 +97,8 @@ protected:
             p.setBrush(ThemeHelper::withOpacity(m_badgeColor ? m_badgeColor() : m_color(), 0.15));
             p.drawEllipse(QRectF(rect()));
         }
-        const QRectF box(QPointF((width() - m_size) / 2.0, (height() - m_size) / 2.0), QSizeF(m_size, m_size));
+        const QRectF box(QPointF((width() - m_size) / 2.0, (height() - m_size) / 2.0),
+                         QSizeF(m_size, m_size));
         m_icon.paint(p, box, m_color());
     }
 
@@ -176,7 +179,8 @@ protected:
 // A question that opens to show its answer; a click on the question opens or closes it.
 class FaqCard : public FrpCard {
 public:
-    FaqCard(const QString& question, const QString& answer) : m_arrow(gameIcon(QStringLiteral("expand_more"))) {
+    FaqCard(const QString& question, const QString& answer)
+        : m_arrow(gameIcon(QStringLiteral("expand_more"))) {
         setObjectName(QStringLiteral("faqCard"));
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
@@ -213,7 +217,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const bool open = property("expanded").toBool();
-        const QRectF arrow(m_title->geometry().right() - 20 - 24, m_title->geometry().center().y() - 12, 24, 24);
+        const QRectF arrow(m_title->geometry().right() - 20 - 24, m_title->geometry().center().y() - 12, 24,
+                           24);
         p.translate(arrow.center());
         if (open)
             p.rotate(180);
@@ -355,8 +360,9 @@ QWidget* FrpPage::buildFrpVsP2p() {
     auto* row = new QHBoxLayout;
     row->setSpacing(16);
 
-    auto plan = [this](ColorSource border, ColorSource iconColor, ColorSource titleColor, const QString& title,
-                       const QString* lines, bool good, const QString& label, const QString& text) {
+    auto plan = [this](ColorSource border, ColorSource iconColor, ColorSource titleColor,
+                       const QString& title, const QString* lines, bool good, const QString& label,
+                       const QString& text) {
         auto* card = new FrpCard(border, 1.5);
         card->setObjectName(good ? QStringLiteral("frpPlan") : QStringLiteral("p2pPlan"));
         // Both cards take half of the row whatever their texts need.
@@ -376,8 +382,9 @@ QWidget* FrpPage::buildFrpVsP2p() {
         inner->addStretch(1);
         return card;
     };
-    row->addWidget(plan(&ThemeHelper::secondaryColor, &ThemeHelper::secondaryColor, &ThemeHelper::secondaryColor,
-                        t::kFrpPlanTitle, t::kFrpPros, true, t::kFrpGamesLabel, t::kFrpGames),
+    row->addWidget(plan(&ThemeHelper::secondaryColor, &ThemeHelper::secondaryColor,
+                        &ThemeHelper::secondaryColor, t::kFrpPlanTitle, t::kFrpPros, true, t::kFrpGamesLabel,
+                        t::kFrpGames),
                    1);
     row->addWidget(plan(fixed(c::kP2pDarkRed), fixed(c::kP2pLightRed), fixed(c::kP2pRed), t::kP2pPlanTitle,
                         t::kP2pCons, false, t::kP2pLimitLabel, t::kP2pLimit),
@@ -392,7 +399,8 @@ QWidget* FrpPage::buildWhyP2pNotWork() {
     column->addWidget(heading(t::kWhyTitle));
     column->addWidget(buildP2pIssueItem(QStringLiteral("block"), t::kNatTitle, buildNatLimitations()));
     column->addWidget(buildP2pIssueItem(QStringLiteral("close"), t::kIspTitle, buildIspLimitations()));
-    column->addWidget(buildP2pIssueItem(QStringLiteral("flame"), t::kFirewallTitle, buildFirewallLimitations()));
+    column->addWidget(
+        buildP2pIssueItem(QStringLiteral("flame"), t::kFirewallTitle, buildFirewallLimitations()));
     return card;
 }
 
@@ -514,6 +522,7 @@ QWidget* FrpPage::buildFeatureItem(const QString& icon, const QString& title, co
     texts->setSpacing(4);
     texts->addWidget(heading(title, kItemTitleSize));
     texts->addWidget(body(text));
+    texts->addStretch(1);
     row->addLayout(texts, 1);
     return item;
 }
@@ -524,8 +533,8 @@ QWidget* FrpPage::buildComparisonItem(bool good, const QString& text) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     const ColorSource color = good ? ColorSource(&ThemeHelper::secondaryColor) : fixed(c::kP2pRed);
-    row->addWidget(new IconMark(good ? QStringLiteral("check_circle") : QStringLiteral("cancel"), color, 18), 0,
-                   Qt::AlignTop);
+    row->addWidget(new IconMark(good ? QStringLiteral("check_circle") : QStringLiteral("cancel"), color, 18),
+                   0, Qt::AlignTop);
     row->addWidget(body(text, &ThemeHelper::textColor), 1);
     return item;
 }
@@ -540,6 +549,7 @@ QWidget* FrpPage::buildP2pIssueItem(const QString& icon, const QString& title, Q
     texts->setSpacing(6);
     texts->addWidget(heading(title, kItemTitleSize));
     texts->addWidget(details);
+    texts->addStretch(1);
     row->addLayout(texts, 1);
     return item;
 }

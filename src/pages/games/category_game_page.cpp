@@ -34,7 +34,8 @@ constexpr int kIconSize = 48;
 // The search-off picture over the empty text.
 class EmptyIcon : public QWidget {
 public:
-    explicit EmptyIcon(QWidget* parent = nullptr) : QWidget(parent), m_icon(gameIcon(QStringLiteral("search_off"))) {
+    explicit EmptyIcon(QWidget* parent = nullptr)
+        : QWidget(parent), m_icon(gameIcon(QStringLiteral("search_off"))) {
         setFixedSize(kIconSize, kIconSize);
         followTheme(this);
     }
@@ -92,11 +93,13 @@ CategoryGamePage::CategoryGamePage(const QString& classId, const QString& classN
     m_skeleton = new HotGamesSkeleton;
     m_retry = new AppButton(t::kRetry);
     m_retry->setOnPressed([this] { loadGames(); });
-    m_failedView = stateView({{new ThemedLabel(t::kLoadFailed, &ThemeHelper::textColor, 16), 0}, {m_retry, 16}});
+    m_failedView =
+        stateView({{new ThemedLabel(t::kLoadFailed, &ThemeHelper::textColor, 16), 0}, {m_retry, 16}});
     m_emptyLabel = new ThemedLabel(emptyText(), &ThemeHelper::secondaryTextColor, 16);
     m_emptyView = stateView({{new EmptyIcon, 0}, {m_emptyLabel, 16}});
     m_grid = new GameGrid([this](const GameInfo& game) { goToRoomsPage(game); });
-    for (QWidget* view : {static_cast<QWidget*>(m_skeleton), m_failedView, m_emptyView, static_cast<QWidget*>(m_grid)})
+    for (QWidget* view :
+         {static_cast<QWidget*>(m_skeleton), m_failedView, m_emptyView, static_cast<QWidget*>(m_grid)})
         column->addWidget(view);
     column->addStretch(1);
     scroll->setWidget(content);

@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <optional>
 
-
 namespace orvo {
 
 class AppButton;

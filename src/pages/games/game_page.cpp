@@ -340,9 +340,13 @@ void GamePage::buildCategoryNav() {
 }
 
 QWidget* GamePage::buildNavItem(const QString& id, const QString& label, bool selected) {
-    return new HoverNavItem(id, label, selected, [id, label] {
-        navigate(QStringLiteral("/games/") + encodePathSegment(id), QVariantMap{{QStringLiteral("className"), label}});
-    }, nullptr);
+    return new HoverNavItem(
+        id, label, selected,
+        [id, label] {
+            navigate(QStringLiteral("/games/") + encodePathSegment(id),
+                     QVariantMap{{QStringLiteral("className"), label}});
+        },
+        nullptr);
 }
 
 void GamePage::searchGame() {
@@ -350,7 +354,8 @@ void GamePage::searchGame() {
     if (text.isEmpty())
         return;
     navigate(QStringLiteral("/games/") + t::kSearchGameId,
-             QVariantMap{{QStringLiteral("className"), t::kSearchPrefix + text}, {QStringLiteral("search"), text}});
+             QVariantMap{{QStringLiteral("className"), t::kSearchPrefix + text},
+                         {QStringLiteral("search"), text}});
 }
 
 } // namespace orvo

@@ -44,7 +44,8 @@ QWidget* failureView(AppButton* retry) {
 
 } // namespace
 
-HotGamePage::HotGamePage(const QString& className, QWidget* parent) : QWidget(parent), m_className(className) {
+HotGamePage::HotGamePage(const QString& className, QWidget* parent)
+    : QWidget(parent), m_className(className) {
     m_views = new QStackedLayout(this);
     m_skeleton = new HotGamePageSkeleton;
     m_retry = new AppButton(t::kRetry);

@@ -118,8 +118,8 @@ protected:
         qreal y = kRowPadY;
         const int textWidth = width() - 2 * kRowPadX;
         for (const QString& line : wrappedLines(m_title, font, textWidth, kRowLines)) {
-            p.drawText(QRectF(kRowPadX, y, textWidth, metrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
-                       line);
+            p.drawText(QRectF(kRowPadX, y, textWidth, metrics.lineSpacing()),
+                       Qt::AlignLeft | Qt::AlignVCenter, line);
             y += metrics.lineSpacing();
         }
         if (m_divider) {
@@ -191,7 +191,8 @@ CarouselAnnouncementSection::CarouselAnnouncementSection(QList<CarouselGameItem>
     m_failedPage =
         centred(new QWidget, {{new ThemedLabel(t::kNoticesFailed, &ThemeHelper::secondaryTextColor, 14), 0},
                               {m_retry, 8}});
-    m_emptyPage = centred(new QWidget, {{new ThemedLabel(t::kNoNotices, &ThemeHelper::secondaryTextColor, 14), 0}});
+    m_emptyPage =
+        centred(new QWidget, {{new ThemedLabel(t::kNoNotices, &ThemeHelper::secondaryTextColor, 14), 0}});
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);

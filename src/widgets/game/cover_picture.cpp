@@ -50,7 +50,8 @@ void CoverPicture::request() {
         return;
     const qreal ratio = m_owner->devicePixelRatioF();
     const QSize device(int(std::ceil(m_box.width() * ratio)), int(std::ceil(m_box.height() * ratio)));
-    m_picture->load(m_source, device, m_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    m_picture->load(m_source, device,
+                    m_fit == Fit::Cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
 }
 
 bool CoverPicture::paint(QPainter& painter, const QRectF& target) const {

@@ -4,8 +4,8 @@
 #include "widgets/form/theme_watch.h"
 #include "widgets/game/cover_picture.h"
 #include "widgets/game/game_colors.h"
-#include "widgets/game/texts.h"
 #include "widgets/game/game_icons.h"
+#include "widgets/game/texts.h"
 #include "widgets/kit_drawing/line_icon.h"
 #include "widgets/motion_curves.h"
 #include "widgets/popup/soft_shadow.h"
@@ -65,7 +65,8 @@ QRectF GameCard::cardRect() const {
 }
 
 qreal GameCard::hoverProgress() const {
-    return m_hover.state() == QAbstractAnimation::Running || m_hovered ? m_hover.currentValue().toReal() : 0.0;
+    return m_hover.state() == QAbstractAnimation::Running || m_hovered ? m_hover.currentValue().toReal()
+                                                                       : 0.0;
 }
 
 QString GameCard::playersText() const {
@@ -106,7 +107,8 @@ void GameCard::mousePressEvent(QMouseEvent* event) {
 }
 
 void GameCard::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked = m_pressed && event->button() == Qt::LeftButton && cardRect().contains(event->position());
+    const bool clicked =
+        m_pressed && event->button() == Qt::LeftButton && cardRect().contains(event->position());
     m_pressed = false;
     if (clicked)
         click();
@@ -124,8 +126,9 @@ void GameCard::paintEvent(QPaintEvent*) {
     p.scale(scale, scale);
     p.translate(-card.center());
 
-    paintSoftShadow(p, card, kRadius,
-                    SoftShadow{QColor(0, 0, 0, qRound(255 * (0.10 + 0.10 * t))), qRound(4 + 4 * t), QPointF(0, 2)});
+    paintSoftShadow(
+        p, card, kRadius,
+        SoftShadow{QColor(0, 0, 0, qRound(255 * (0.10 + 0.10 * t))), qRound(4 + 4 * t), QPointF(0, 2)});
     QPainterPath shape;
     shape.addRoundedRect(card, kRadius, kRadius);
     p.fillPath(shape, ThemeHelper::withOpacity(ThemeHelper::backgroundColor(), 0.9));
@@ -136,8 +139,9 @@ void GameCard::paintEvent(QPaintEvent*) {
     if (m_picture->hasFailed()) {
         const QRectF box(card.left(), y, card.width(), kBrokenHeight);
         p.fillRect(box, ThemeHelper::dividerColor());
-        LineIcons::paint(p, QRectF(box.center() - QPointF(kBrokenIcon / 2.0, kBrokenIcon / 2.0),
-                                   QSizeF(kBrokenIcon, kBrokenIcon)),
+        LineIcons::paint(p,
+                         QRectF(box.center() - QPointF(kBrokenIcon / 2.0, kBrokenIcon / 2.0),
+                                QSizeF(kBrokenIcon, kBrokenIcon)),
                          LineIcon::BrokenImage, ThemeHelper::textColor());
         y += kBrokenHeight;
     } else {
@@ -161,16 +165,16 @@ void GameCard::paintEvent(QPaintEvent*) {
                titleMetrics.elidedText(m_game.gameTitle, Qt::ElideRight, textWidth));
     y += titleMetrics.height() + kTitleGap;
 
-    const qreal rowTop = qMin(card.bottom() - kPadding - rowHeight,
-                              y + 2 * introMetrics.lineSpacing() + kIntroGap);
+    const qreal rowTop =
+        qMin(card.bottom() - kPadding - rowHeight, y + 2 * introMetrics.lineSpacing() + kIntroGap);
     // A card a little short of room narrows the gap above the row before it drops a line.
     const int introRoom = int((rowTop - kMinIntroGap - y) / introMetrics.lineSpacing());
     if (introRoom > 0 && !m_game.introduction.isEmpty()) {
         p.setFont(introFont);
         const QStringList lines = wrappedLines(m_game.introduction, introFont, textWidth, qMin(2, introRoom));
         for (const QString& line : lines) {
-            p.drawText(QRectF(left, y, textWidth, introMetrics.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter,
-                       line);
+            p.drawText(QRectF(left, y, textWidth, introMetrics.lineSpacing()),
+                       Qt::AlignLeft | Qt::AlignVCenter, line);
             y += introMetrics.lineSpacing();
         }
     }
@@ -182,15 +186,17 @@ void GameCard::paintEvent(QPaintEvent*) {
     p.setFont(rowFont);
     p.setPen(ThemeHelper::textColor());
     const qreal playersLeft = left + kDot + kDotGap;
-    p.drawText(QRectF(playersLeft, rowY, textWidth - kDot - kDotGap, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               playersText());
+    p.drawText(QRectF(playersLeft, rowY, textWidth - kDot - kDotGap, rowHeight),
+               Qt::AlignLeft | Qt::AlignVCenter, playersText());
     const QString hot = QString::number(m_game.hot);
     const qreal hotWidth = rowMetrics.horizontalAdvance(hot);
     const qreal right = card.right() - kPadding;
     p.setPen(ThemeHelper::errorColor());
-    p.drawText(QRectF(right - hotWidth, rowY, hotWidth + 1, rowHeight), Qt::AlignRight | Qt::AlignVCenter, hot);
-    m_flame.paint(p, QRectF(right - hotWidth - kFlameGap - kFlame, rowY + (rowHeight - kFlame) / 2, kFlame, kFlame),
-                  ThemeHelper::errorColor());
+    p.drawText(QRectF(right - hotWidth, rowY, hotWidth + 1, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
+               hot);
+    m_flame.paint(
+        p, QRectF(right - hotWidth - kFlameGap - kFlame, rowY + (rowHeight - kFlame) / 2, kFlame, kFlame),
+        ThemeHelper::errorColor());
     p.restore();
 }
 

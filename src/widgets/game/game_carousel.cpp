@@ -58,7 +58,8 @@ void shadowedText(QPainter& p, const QRectF& box, int flags, const QString& text
 
 GameCarousel::GameCarousel(QList<CarouselGameItem> slides, OpenRooms openRooms, QWidget* parent)
     : QWidget(parent), m_slides(std::move(slides)), m_openRooms(std::move(openRooms)),
-      m_autoplay(new CarouselAutoplay(kPeriod, [this] { return isVisible() && !window()->isMinimized(); }, this)) {
+      m_autoplay(new CarouselAutoplay(
+          kPeriod, [this] { return isVisible() && !window()->isMinimized(); }, this)) {
     setMouseTracking(true);
     for (const CarouselGameItem& slide : std::as_const(m_slides)) {
         auto* picture = new CoverPicture(this);
@@ -149,7 +150,8 @@ void GameCarousel::mousePressEvent(QMouseEvent* event) {
     m_dragging = false;
     m_pressX = event->position().x();
     m_pressPosition = m_position;
-    m_pressOnButton = qFuzzyCompare(m_position, std::round(m_position)) && roomsButtonRect().contains(event->position());
+    m_pressOnButton =
+        qFuzzyCompare(m_position, std::round(m_position)) && roomsButtonRect().contains(event->position());
 }
 
 void GameCarousel::mouseMoveEvent(QMouseEvent* event) {
@@ -228,7 +230,8 @@ void GameCarousel::paintSlide(QPainter& p, int index, const QRectF& box) {
     const CoverPicture* picture = m_pictures[index];
     p.fillRect(box, ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.2));
     if (!picture->paint(p, box) && picture->hasFailed()) {
-        const QRectF icon(box.center() - QPointF(kBrokenIcon / 2.0, kBrokenIcon / 2.0), QSizeF(kBrokenIcon, kBrokenIcon));
+        const QRectF icon(box.center() - QPointF(kBrokenIcon / 2.0, kBrokenIcon / 2.0),
+                          QSizeF(kBrokenIcon, kBrokenIcon));
         LineIcons::paint(p, icon, LineIcon::BrokenImage, Qt::white);
     }
 

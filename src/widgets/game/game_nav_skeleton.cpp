@@ -19,10 +19,10 @@ constexpr qreal kRadius = 5;
 } // namespace
 
 GameNavSkeleton::GameNavSkeleton(QWidget* parent)
-    : QWidget(parent), m_shimmer(new PlaceholderAnimation(this, PlaceholderAnimation::Shimmer{
-                                                                    std::chrono::milliseconds(1500),
-                                                                    &ThemeHelper::cardColor,
-                                                                    &ThemeHelper::backgroundColor})) {
+    : QWidget(parent),
+      m_shimmer(new PlaceholderAnimation(
+          this, PlaceholderAnimation::Shimmer{std::chrono::milliseconds(1500), &ThemeHelper::cardColor,
+                                              &ThemeHelper::backgroundColor})) {
     setFixedSize(sizeHint());
     followTheme(this);
 }
@@ -40,7 +40,8 @@ void GameNavSkeleton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     for (int i = 0; i < kEntries; ++i)
-        path.addRoundedRect(QRectF(kSpace + i * (kWidth + 2 * kSpace), kSpace, kWidth, kHeight), kRadius, kRadius);
+        path.addRoundedRect(QRectF(kSpace + i * (kWidth + 2 * kSpace), kSpace, kWidth, kHeight), kRadius,
+                            kRadius);
     p.fillPath(path, m_shimmer->shimmerBrush());
 }
 

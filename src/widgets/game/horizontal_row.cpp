@@ -27,8 +27,8 @@ HorizontalRow::HorizontalRow(QWidget* parent) : QScrollArea(parent) {
 }
 
 void HorizontalRow::restyle() {
-    horizontalScrollBar()->setStyleSheet(
-        thinScrollBarStyle(Qt::Horizontal, kBarHeight, ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.3)));
+    horizontalScrollBar()->setStyleSheet(thinScrollBarStyle(
+        Qt::Horizontal, kBarHeight, ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.3)));
 }
 
 } // namespace orvo

@@ -5,7 +5,6 @@
 #include "widgets/game/hot_games_skeleton.h"
 #include "widgets/game/recent_games_skeleton.h"
 #include "widgets/placeholder_animation.h"
-#include "widgets/thin_scroll_bar.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -28,10 +27,10 @@ constexpr int kBelow = 20 + 16;
 class SectionSkeleton : public QWidget {
 public:
     explicit SectionSkeleton(QWidget* parent)
-        : QWidget(parent), m_shimmer(new PlaceholderAnimation(this, PlaceholderAnimation::Shimmer{
-                                                                       std::chrono::milliseconds(1500),
-                                                                       &ThemeHelper::cardColor,
-                                                                       &ThemeHelper::backgroundColor})) {
+        : QWidget(parent),
+          m_shimmer(new PlaceholderAnimation(
+              this, PlaceholderAnimation::Shimmer{std::chrono::milliseconds(1500), &ThemeHelper::cardColor,
+                                                  &ThemeHelper::backgroundColor})) {
         setFixedHeight(kSectionHeight);
         followTheme(this);
     }
@@ -68,9 +67,10 @@ HotGamePageSkeleton::HotGamePageSkeleton(QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // A placeholder taller than the page is cut off, not scrolled.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
-    useThinScrollBars(scroll);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);

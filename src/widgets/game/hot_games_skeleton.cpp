@@ -23,10 +23,10 @@ constexpr int kPadding = 12;
 } // namespace
 
 HotGamesSkeleton::HotGamesSkeleton(QWidget* parent)
-    : QWidget(parent), m_shimmer(new PlaceholderAnimation(this, PlaceholderAnimation::Shimmer{
-                                                                    std::chrono::milliseconds(1500),
-                                                                    &ThemeHelper::cardColor,
-                                                                    &ThemeHelper::backgroundColor})) {
+    : QWidget(parent),
+      m_shimmer(new PlaceholderAnimation(
+          this, PlaceholderAnimation::Shimmer{std::chrono::milliseconds(1500), &ThemeHelper::cardColor,
+                                              &ThemeHelper::backgroundColor})) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

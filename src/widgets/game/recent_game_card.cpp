@@ -76,7 +76,8 @@ void RecentGameCard::mousePressEvent(QMouseEvent* event) {
 }
 
 void RecentGameCard::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked = m_pressed && event->button() == Qt::LeftButton && boxRect().contains(event->position());
+    const bool clicked =
+        m_pressed && event->button() == Qt::LeftButton && boxRect().contains(event->position());
     m_pressed = false;
     if (clicked)
         click();
@@ -86,22 +87,25 @@ void RecentGameCard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = boxRect();
-    const qreal t = m_hovered || m_hover.state() == QAbstractAnimation::Running ? m_hover.currentValue().toReal() : 0;
+    const qreal t =
+        m_hovered || m_hover.state() == QAbstractAnimation::Running ? m_hover.currentValue().toReal() : 0;
     const qreal scale = 1.0 + kGrowth * t;
     p.translate(box.center());
     p.scale(scale, scale);
     p.translate(-box.center());
 
-    paintSoftShadow(p, box, kRadius,
-                    SoftShadow{QColor(0, 0, 0, qRound(255 * (0.10 + 0.10 * t))), qRound(4 + 2 * t), QPointF(0, 2)});
+    paintSoftShadow(
+        p, box, kRadius,
+        SoftShadow{QColor(0, 0, 0, qRound(255 * (0.10 + 0.10 * t))), qRound(4 + 2 * t), QPointF(0, 2)});
     QPainterPath shape;
     shape.addRoundedRect(box, kRadius, kRadius);
     p.fillPath(shape, ThemeHelper::cardColor());
     p.setClipPath(shape);
     if (!m_picture->paint(p, box) && m_picture->hasFailed()) {
         p.fillRect(box, ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.1));
-        LineIcons::paint(p, QRectF(box.center() - QPointF(kBrokenIcon / 2.0, kBrokenIcon / 2.0),
-                                   QSizeF(kBrokenIcon, kBrokenIcon)),
+        LineIcons::paint(p,
+                         QRectF(box.center() - QPointF(kBrokenIcon / 2.0, kBrokenIcon / 2.0),
+                                QSizeF(kBrokenIcon, kBrokenIcon)),
                          LineIcon::BrokenImage, ThemeHelper::primaryColor());
     }
 

@@ -19,8 +19,9 @@ constexpr int kAfter = 24;
 
 } // namespace
 
-RecentGamesSection::RecentGamesSection(const QList<GameInfo>& games, std::function<void(const GameInfo&)> onTap,
-                                       const QString& title, QWidget* parent)
+RecentGamesSection::RecentGamesSection(const QList<GameInfo>& games,
+                                       std::function<void(const GameInfo&)> onTap, const QString& title,
+                                       QWidget* parent)
     : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, kAfter);

@@ -26,10 +26,10 @@ constexpr int kAfter = 24;
 } // namespace
 
 RecentGamesSkeleton::RecentGamesSkeleton(QWidget* parent)
-    : QWidget(parent), m_shimmer(new PlaceholderAnimation(this, PlaceholderAnimation::Shimmer{
-                                                                    std::chrono::milliseconds(1500),
-                                                                    &ThemeHelper::cardColor,
-                                                                    &ThemeHelper::backgroundColor})) {
+    : QWidget(parent),
+      m_shimmer(new PlaceholderAnimation(
+          this, PlaceholderAnimation::Shimmer{std::chrono::milliseconds(1500), &ThemeHelper::cardColor,
+                                              &ThemeHelper::backgroundColor})) {
     setFixedHeight(kTitleHeight + kTitleGap + kRowHeight + kAfter);
     followTheme(this);
 }
@@ -39,7 +39,8 @@ bool RecentGamesSkeleton::isShimmering() const {
 }
 
 QSize RecentGamesSkeleton::sizeHint() const {
-    return QSize(kRowLead + kTiles * (kSquare + 2 * kTileSide), kTitleHeight + kTitleGap + kRowHeight + kAfter);
+    return QSize(kRowLead + kTiles * (kSquare + 2 * kTileSide),
+                 kTitleHeight + kTitleGap + kRowHeight + kAfter);
 }
 
 QList<QRectF> RecentGamesSkeleton::shapes() const {
