@@ -3,6 +3,7 @@
 #include "widgets/dialogs/html_content_dialog.h"
 #include "widgets/form/app_button.h"
 #include "widgets/game/carousel_announcement_section.h"
+#include "widgets/game/cover_picture.h"
 #include "widgets/game/game_card.h"
 #include "widgets/game/game_grid.h"
 #include "widgets/game/recent_game_card.h"
@@ -47,6 +48,9 @@ TEST_F(HotGamePageTest, StaysOnePlaceholderUntilTheHotGamesAnswerWhateverTheRece
     EXPECT_EQ(page->recentSection()->cards()[0]->game(), (GameInfo{"9", "泰拉瑞亚", "icon", "", 0, 0}));
     EXPECT_EQ(page->grid()->cards().size(), 2);
     EXPECT_EQ(page->section()->carousel()->slides().size(), 2);
+    // Pictures come only from web addresses: "icon-1" shows the card's placeholder.
+    GameCard* card = page->grid()->cards()[0];
+    ASSERT_TRUE(test::waitUntil([&] { return card->picture().hasFailed(); }));
 }
 
 TEST_F(HotGamePageTest, FailedRecentGamesOnlyLeaveTheirRowOut) {

@@ -9,7 +9,7 @@
 #include "widgets/form/tinted_icon.h"
 #include "widgets/game/cover_picture.h"
 #include "widgets/game/game_icons.h"
-#include "widgets/thin_scroll_bar.h"
+#include "widgets/scroll_column.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -260,23 +260,15 @@ FrpPage::FrpPage(QWidget* parent) : QWidget(parent) {
     };
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    useThinScrollBars(scroll);
-    outer->addWidget(scroll);
-    auto* content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto* column = new QVBoxLayout(content);
+    const ScrollColumn page = makeScrollColumn(this);
+    outer->addWidget(page.area);
+    QVBoxLayout* column = page.column;
     column->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     column->setSpacing(kSectionGap);
     for (QWidget* section : {buildBanner(), buildWhatIsFrp(), buildFrpVsP2p(), buildWhyP2pNotWork(),
                              buildHowFrpWorks(), buildFaq()})
         column->addWidget(section);
     column->addStretch(1);
-    scroll->setWidget(content);
     applyBackground();
     followTheme(this, applyBackground);
 }

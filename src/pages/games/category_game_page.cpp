@@ -14,10 +14,9 @@
 #include "widgets/game/game_icons.h"
 #include "widgets/game/hot_games_skeleton.h"
 #include "widgets/game/texts.h"
-#include "widgets/thin_scroll_bar.h"
+#include "widgets/scroll_column.h"
 
 #include <QPainter>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -70,18 +69,10 @@ CategoryGamePage::CategoryGamePage(const QString& classId, const QString& classN
     : QWidget(parent), m_classId(classId), m_className(className), m_search(search) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    useThinScrollBars(scroll);
-    outer->addWidget(scroll);
-    auto* content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    const ScrollColumn page = makeScrollColumn(this);
+    outer->addWidget(page.area);
+    QWidget* content = page.content;
+    QVBoxLayout* column = page.column;
 
     auto* title = new ThemedLabel(m_className, &ThemeHelper::textColor, 24, content, QFont::Bold);
     title->setObjectName(QStringLiteral("categoryTitle"));
@@ -102,7 +93,6 @@ CategoryGamePage::CategoryGamePage(const QString& classId, const QString& classN
          {static_cast<QWidget*>(m_skeleton), m_failedView, m_emptyView, static_cast<QWidget*>(m_grid)})
         column->addWidget(view);
     column->addStretch(1);
-    scroll->setWidget(content);
 
     loadGames();
 }
@@ -110,11 +100,11 @@ CategoryGamePage::CategoryGamePage(const QString& classId, const QString& classN
 CategoryGamePage::~CategoryGamePage() = default;
 
 CategoryGamePage::View CategoryGamePage::view() const {
-    if (m_loading)
+    if (m_games.isLoading())
         return View::Loading;
-    if (m_failed)
+    if (m_games.hasFailed())
         return View::Failed;
-    return m_games.isEmpty() ? View::Empty : View::Games;
+    return m_games.items().isEmpty() ? View::Empty : View::Games;
 }
 
 QString CategoryGamePage::emptyText() const {
@@ -122,41 +112,21 @@ QString CategoryGamePage::emptyText() const {
 }
 
 void CategoryGamePage::loadGames() {
-    fireAndForget(fetchGames(), QStringLiteral("分类游戏"));
-}
-
-QCoro::Task<> CategoryGamePage::fetchGames() {
-    // A newer load (a retry) takes over; an answer for the page gone or an older load is dropped.
-    Guard<CategoryGamePage> guard(this, m_loads);
-    m_loading = true;
-    m_failed = false;
-    showView();
+    // A search page asks for its text, a class page for its class.
     GameClassApi api(ApiService::instance());
-    const bool searching = m_classId == t::kSearchGameId && m_search.has_value();
-    try {
-        QCoro::Task<QList<HotGame>> call = searching ? api.searchGameList(std::nullopt, m_search)
-                                                     : api.searchGameList(m_classId, std::nullopt);
-        QList<HotGame> games = co_await std::move(call);
-        if (!guard)
-            co_return;
-        m_games = std::move(games);
-        m_loading = false;
-    } catch (const std::exception& e) {
-        if (!guard)
-            co_return;
-        diag(QStringLiteral("分类游戏加载失败: ") + QString::fromUtf8(e.what()));
-        m_loading = false;
-        m_failed = true;
-    }
-    showView();
-    emit loadFinished();
+    QCoro::Task<QList<HotGame>> call = m_classId == t::kSearchGameId && m_search
+                                           ? api.searchGameList(std::nullopt, m_search)
+                                           : api.searchGameList(m_classId, std::nullopt);
+    fireAndForget(
+        m_games.run(this, std::move(call), QStringLiteral("分类游戏加载失败"), &CategoryGamePage::showView),
+        QStringLiteral("分类游戏"));
 }
 
 void CategoryGamePage::showView() {
     const View v = view();
     if (v == View::Games) {
         QList<GameInfo> cards;
-        for (const HotGame& game : std::as_const(m_games))
+        for (const HotGame& game : m_games.items())
             cards.append(game.toGameInfo());
         m_grid->setGames(cards);
     } else {
@@ -167,6 +137,8 @@ void CategoryGamePage::showView() {
     m_failedView->setVisible(v == View::Failed);
     m_emptyView->setVisible(v == View::Empty);
     m_grid->setVisible(v == View::Games);
+    if (v != View::Loading)
+        emit loadFinished();
 }
 
 void CategoryGamePage::goToRoomsPage(const GameInfo& game) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/guard.h"
+#include "foundation/list_load.h"
 #include "models/game/game_info.h"
 #include "models/game/hot_game.h"
 
@@ -39,7 +39,7 @@ public:
     QVariant searchValue() const { return m_search ? QVariant(*m_search) : QVariant(); }
 
     View view() const;
-    const QList<HotGame>& games() const { return m_games; }
+    const QList<HotGame>& games() const { return m_games.items(); }
     // "未找到相关游戏" for a search, "该分类暂无游戏" for a class.
     QString emptyText() const;
     GameGrid* grid() const { return m_grid; }
@@ -55,16 +55,12 @@ signals:
     void loadFinished();
 
 private:
-    QCoro::Task<> fetchGames();
     void showView();
 
     QString m_classId;
     QString m_className;
     std::optional<QString> m_search;
-    QList<HotGame> m_games;
-    bool m_loading = true;
-    bool m_failed = false;
-    Generation m_loads;
+    ListLoad<HotGame> m_games;
 
     HotGamesSkeleton* m_skeleton = nullptr;
     QWidget* m_failedView = nullptr;

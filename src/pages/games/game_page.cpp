@@ -5,6 +5,7 @@
 #include "foundation/async.h"
 #include "foundation/navigator.h"
 #include "foundation/router/route_match.h"
+#include "foundation/scaled_font.h"
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
 #include "widgets/dialogs/themed_label.h"
@@ -50,10 +51,7 @@ void navigate(const QString& location, const QVariantMap& extra) {
 }
 
 QFont itemFont(bool bold) {
-    QFont f;
-    f.setPixelSize(kItemTextSize);
-    f.setBold(bold);
-    return f;
+    return pixelFont(kItemTextSize, bold ? QFont::Bold : QFont::Normal);
 }
 
 // One entry of the navigation: the primary colour at 15 % under a selected entry, the hover
@@ -232,11 +230,10 @@ GamePage::GamePage(const QString& category, QWidget* child, QWidget* parent)
         pageRow->addWidget(m_child);
     column->addLayout(pageRow, 1);
 
-    buildCategoryNav();
     loadGameClasses();
     // The retry entry takes its colours when it is built.
     followTheme(this, [this] {
-        if (m_failed)
+        if (m_classes.hasFailed())
             buildCategoryNav();
     });
 }
@@ -258,9 +255,9 @@ void GamePage::setCategory(const QString& category) {
 }
 
 GamePage::NavState GamePage::navState() const {
-    if (m_loading)
+    if (m_classes.isLoading())
         return NavState::Loading;
-    return m_failed ? NavState::Failed : NavState::Loaded;
+    return m_classes.hasFailed() ? NavState::Failed : NavState::Loaded;
 }
 
 QList<GamePage::NavEntry> GamePage::navEntries() const {
@@ -281,30 +278,9 @@ QWidget* GamePage::navItem(const QString& id) const {
 }
 
 void GamePage::loadGameClasses() {
-    fireAndForget(fetchClasses(), QStringLiteral("游戏分类"));
-}
-
-QCoro::Task<> GamePage::fetchClasses() {
-    Guard<GamePage> guard(this, m_loads);
-    m_loading = true;
-    m_failed = false;
-    buildCategoryNav();
-    GameClassApi api(ApiService::instance());
-    try {
-        QCoro::Task<QList<GameClass>> call = api.getGameClasses();
-        QList<GameClass> classes = co_await std::move(call);
-        if (!guard)
-            co_return;
-        m_classes = std::move(classes);
-        m_loading = false;
-    } catch (const std::exception& e) {
-        if (!guard)
-            co_return;
-        diag(QStringLiteral("游戏分类加载失败: ") + QString::fromUtf8(e.what()));
-        m_loading = false;
-        m_failed = true;
-    }
-    buildCategoryNav();
+    fireAndForget(m_classes.run(this, GameClassApi(ApiService::instance()).getGameClasses(),
+                                QStringLiteral("游戏分类加载失败"), &GamePage::buildCategoryNav),
+                  QStringLiteral("游戏分类"));
 }
 
 void GamePage::buildCategoryNav() {
@@ -332,7 +308,7 @@ void GamePage::buildCategoryNav() {
     }
     case NavState::Loaded:
         row->addWidget(buildNavItem(t::kHotGameId, t::kHotGames, m_category == t::kHotGameId));
-        for (const GameClass& c : std::as_const(m_classes))
+        for (const GameClass& c : m_classes.items())
             row->addWidget(buildNavItem(c.id, c.name, m_category == c.id));
         break;
     }

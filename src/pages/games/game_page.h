@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/guard.h"
+#include "foundation/list_load.h"
 #include "models/game/game_class.h"
 
 #include <QCoro/QCoroTask>
@@ -37,7 +37,7 @@ public:
     void setCategory(const QString& category);
 
     NavState navState() const;
-    const QList<GameClass>& classes() const { return m_classes; }
+    const QList<GameClass>& classes() const { return m_classes.items(); }
     // The entries shown, in order (none while loading or after a failure).
     QList<NavEntry> navEntries() const;
     // The entry widget of a class id (a click on it navigates), or the retry entry for "".
@@ -54,16 +54,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QCoro::Task<> fetchClasses();
     void buildCategoryNav();
     QWidget* buildNavItem(const QString& id, const QString& label, bool selected);
 
     QString m_category;
     QWidget* m_child;
-    QList<GameClass> m_classes;
-    bool m_loading = true;
-    bool m_failed = false;
-    Generation m_loads;
+    ListLoad<GameClass> m_classes;
     QWidget* m_content = nullptr;
     HorizontalRow* m_nav = nullptr;
     QLineEdit* m_searchField = nullptr;

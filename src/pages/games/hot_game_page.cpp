@@ -14,9 +14,8 @@
 #include "widgets/game/recent_games_section.h"
 #include "widgets/game/recent_games_skeleton.h"
 #include "widgets/game/texts.h"
-#include "widgets/thin_scroll_bar.h"
+#include "widgets/scroll_column.h"
 
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -54,64 +53,23 @@ HotGamePage::HotGamePage(const QString& className, QWidget* parent)
     m_views->addWidget(m_skeleton);
     m_views->addWidget(m_failedView);
     loadHotGames();
-    fireAndForget(fetchRecentGames(), QStringLiteral("近期游玩"));
+    fireAndForget(m_recent.run(this, GameClassApi(ApiService::instance()).getRecentlyPlayedGames(),
+                               QStringLiteral("近期游玩加载失败"), &HotGamePage::showRecent),
+                  QStringLiteral("近期游玩"));
 }
 
 HotGamePage::~HotGamePage() = default;
 
 HotGamePage::View HotGamePage::view() const {
-    if (m_hotLoading)
+    if (m_hot.isLoading())
         return View::Loading;
-    return m_hotFailed ? View::Failed : View::Content;
+    return m_hot.hasFailed() ? View::Failed : View::Content;
 }
 
 void HotGamePage::loadHotGames() {
-    fireAndForget(fetchHotGames(), QStringLiteral("热门游戏"));
-}
-
-QCoro::Task<> HotGamePage::fetchHotGames() {
-    Guard<HotGamePage> guard(this, m_hotLoads);
-    m_hotLoading = true;
-    m_hotFailed = false;
-    showView();
-    GameClassApi api(ApiService::instance());
-    try {
-        QCoro::Task<QList<HotGame>> call = api.getHotGames();
-        QList<HotGame> games = co_await std::move(call);
-        if (!guard)
-            co_return;
-        m_hotGames = std::move(games);
-        m_hotLoading = false;
-    } catch (const std::exception& e) {
-        if (!guard)
-            co_return;
-        diag(QStringLiteral("热门游戏加载失败: ") + QString::fromUtf8(e.what()));
-        m_hotLoading = false;
-        m_hotFailed = true;
-    }
-    showView();
-}
-
-QCoro::Task<> HotGamePage::fetchRecentGames() {
-    Guard<HotGamePage> guard(this, m_recentLoads);
-    m_recentLoading = true;
-    m_recentFailed = false;
-    GameClassApi api(ApiService::instance());
-    try {
-        QCoro::Task<QList<RecentGame>> call = api.getRecentlyPlayedGames();
-        QList<RecentGame> games = co_await std::move(call);
-        if (!guard)
-            co_return;
-        m_recentGames = std::move(games);
-        m_recentLoading = false;
-    } catch (const std::exception& e) {
-        if (!guard)
-            co_return;
-        diag(QStringLiteral("近期游玩加载失败: ") + QString::fromUtf8(e.what()));
-        m_recentLoading = false;
-        m_recentFailed = true;
-    }
-    showRecent();
+    fireAndForget(m_hot.run(this, GameClassApi(ApiService::instance()).getHotGames(),
+                            QStringLiteral("热门游戏加载失败"), &HotGamePage::showView),
+                  QStringLiteral("热门游戏"));
 }
 
 void HotGamePage::showView() {
@@ -141,21 +99,13 @@ void HotGamePage::showView() {
 }
 
 void HotGamePage::buildContent() {
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    useThinScrollBars(scroll);
-    auto* content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    const ScrollColumn page = makeScrollColumn();
+    QWidget* content = page.content;
+    QVBoxLayout* column = page.column;
 
     QList<CarouselGameItem> slides;
     QList<GameInfo> cards;
-    for (const HotGame& game : std::as_const(m_hotGames)) {
+    for (const HotGame& game : m_hot.items()) {
         slides.append(game.toCarouselItem());
         cards.append(game.toGameInfo());
     }
@@ -180,13 +130,12 @@ void HotGamePage::buildContent() {
     m_grid->setGames(cards);
     column->addWidget(m_grid);
     column->addStretch(1);
-    scroll->setWidget(content);
 
     if (m_content) {
         m_views->removeWidget(m_content);
         m_content->deleteLater();
     }
-    m_content = scroll;
+    m_content = page.area;
     m_views->addWidget(m_content);
     showRecent();
 }
@@ -200,12 +149,12 @@ void HotGamePage::showRecent() {
     }
     m_recentSkeleton = nullptr;
     m_recentSection = nullptr;
-    if (m_recentLoading) {
+    if (m_recent.isLoading()) {
         m_recentSkeleton = new RecentGamesSkeleton;
         m_recentSlot->addWidget(m_recentSkeleton);
-    } else if (!m_recentFailed && !m_recentGames.isEmpty()) {
+    } else if (!m_recent.hasFailed() && !m_recent.items().isEmpty()) {
         QList<GameInfo> cards;
-        for (const RecentGame& game : std::as_const(m_recentGames))
+        for (const RecentGame& game : m_recent.items())
             cards.append(game.toGameInfo());
         m_recentSection = new RecentGamesSection(
             cards, [this](const GameInfo& game) { goToRoomsPage(game); }, t::kRecentlyPlayed);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/guard.h"
+#include "foundation/list_load.h"
 #include "models/game/game_info.h"
 #include "models/game/hot_game.h"
 #include "models/game/recent_game.h"
@@ -37,10 +37,10 @@ public:
 
     QString className() const { return m_className; }
     View view() const;
-    const QList<HotGame>& hotGames() const { return m_hotGames; }
-    const QList<RecentGame>& recentGames() const { return m_recentGames; }
-    bool isRecentLoading() const { return m_recentLoading; }
-    bool hasRecentFailed() const { return m_recentFailed; }
+    const QList<HotGame>& hotGames() const { return m_hot.items(); }
+    const QList<RecentGame>& recentGames() const { return m_recent.items(); }
+    bool isRecentLoading() const { return m_recent.isLoading(); }
+    bool hasRecentFailed() const { return m_recent.hasFailed(); }
 
     // The parts of the content view; null while it is not shown (or, for the recent parts, while
     // the recent games are not in that state).
@@ -56,21 +56,13 @@ public:
     void goToRoomsPage(const GameInfo& game);
 
 private:
-    QCoro::Task<> fetchHotGames();
-    QCoro::Task<> fetchRecentGames();
     void showView();
     void buildContent();
     void showRecent();
 
     QString m_className;
-    QList<HotGame> m_hotGames;
-    QList<RecentGame> m_recentGames;
-    bool m_hotLoading = true;
-    bool m_recentLoading = true;
-    bool m_hotFailed = false;
-    bool m_recentFailed = false;
-    Generation m_hotLoads;
-    Generation m_recentLoads;
+    ListLoad<HotGame> m_hot;
+    ListLoad<RecentGame> m_recent;
 
     QStackedLayout* m_views = nullptr;
     HotGamePageSkeleton* m_skeleton = nullptr;

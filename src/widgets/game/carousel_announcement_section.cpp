@@ -2,6 +2,7 @@
 
 #include "api/game/game_class_api.h"
 #include "foundation/async.h"
+#include "foundation/scaled_font.h"
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
 #include "utils/link_opener.h"
@@ -13,8 +14,8 @@
 #include "widgets/game/game_icons.h"
 #include "widgets/game/texts.h"
 #include "widgets/kit_drawing/spinner.h"
+#include "widgets/scroll_column.h"
 #include "widgets/text_lines.h"
-#include "widgets/thin_scroll_bar.h"
 #include "widgets/toast_manager.h"
 
 #include <QFontMetricsF>
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -46,9 +46,7 @@ constexpr int kRowTextSize = 13;
 constexpr int kRowLines = 2;
 
 QFont rowFont() {
-    QFont f;
-    f.setPixelSize(kRowTextSize);
-    return f;
+    return pixelFont(kRowTextSize);
 }
 
 // The notice panel's ground: the card colour at 90 %, rounded.
@@ -193,19 +191,9 @@ CarouselAnnouncementSection::CarouselAnnouncementSection(QList<CarouselGameItem>
                               {m_retry, 8}});
     m_emptyPage =
         centred(new QWidget, {{new ThemedLabel(t::kNoNotices, &ThemeHelper::secondaryTextColor, 14), 0}});
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    useThinScrollBars(scroll);
-    auto* listContent = new QWidget;
-    listContent->setAutoFillBackground(false);
-    m_list = new QVBoxLayout(listContent);
-    m_list->setContentsMargins(0, 0, 0, 0);
-    m_list->setSpacing(0);
-    scroll->setWidget(listContent);
-    m_listPage = scroll;
+    const ScrollColumn list = makeScrollColumn();
+    m_list = list.column;
+    m_listPage = list.area;
     for (QWidget* page : {m_spinnerPage, m_failedPage, m_emptyPage, m_listPage})
         m_body->addWidget(page);
     panelColumn->addWidget(m_body, 1);
@@ -218,11 +206,11 @@ CarouselAnnouncementSection::CarouselAnnouncementSection(QList<CarouselGameItem>
 CarouselAnnouncementSection::~CarouselAnnouncementSection() = default;
 
 CarouselAnnouncementSection::NoticeState CarouselAnnouncementSection::noticeState() const {
-    if (m_loading)
+    if (m_notices.isLoading())
         return NoticeState::Loading;
-    if (m_failed)
+    if (m_notices.hasFailed())
         return NoticeState::Failed;
-    return m_notices.isEmpty() ? NoticeState::Empty : NoticeState::List;
+    return m_notices.items().isEmpty() ? NoticeState::Empty : NoticeState::List;
 }
 
 QList<QWidget*> CarouselAnnouncementSection::noticeRows() const {
@@ -241,30 +229,9 @@ int CarouselAnnouncementSection::noticeDividerCount() const {
 }
 
 void CarouselAnnouncementSection::loadNotices() {
-    fireAndForget(fetchNotices(), QStringLiteral("公告加载失败"));
-}
-
-QCoro::Task<> CarouselAnnouncementSection::fetchNotices() {
-    Guard<CarouselAnnouncementSection> guard(this, m_loads);
-    m_loading = true;
-    m_failed = false;
-    refreshNotices();
-    GameClassApi api(ApiService::instance());
-    try {
-        QCoro::Task<QList<GameNotice>> call = api.getGameNotices();
-        QList<GameNotice> notices = co_await std::move(call);
-        if (!guard)
-            co_return;
-        m_notices = std::move(notices);
-        m_loading = false;
-    } catch (const std::exception& e) {
-        if (!guard)
-            co_return;
-        diag(t::kNoticesFailed + QStringLiteral(": ") + QString::fromUtf8(e.what()));
-        m_loading = false;
-        m_failed = true;
-    }
-    refreshNotices();
+    fireAndForget(m_notices.run(this, GameClassApi(ApiService::instance()).getGameNotices(),
+                                t::kNoticesFailed, &CarouselAnnouncementSection::refreshNotices),
+                  QStringLiteral("公告"));
 }
 
 void CarouselAnnouncementSection::refreshNotices() {
@@ -285,9 +252,10 @@ void CarouselAnnouncementSection::refreshNotices() {
     case NoticeState::List:
         break;
     }
-    for (qsizetype i = 0; i < m_notices.size(); ++i) {
-        const GameNotice notice = m_notices[i];
-        const bool divider = i + 1 < m_notices.size();
+    const QList<GameNotice>& notices = m_notices.items();
+    for (qsizetype i = 0; i < notices.size(); ++i) {
+        const GameNotice notice = notices[i];
+        const bool divider = i + 1 < notices.size();
         m_list->addWidget(new NoticeRow(notice.title, divider, [this, notice] {
             fireAndForget(handleNoticeClick(notice), QStringLiteral("公告"));
         }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/guard.h"
+#include "foundation/list_load.h"
 #include "models/game/carousel_game_item.h"
 #include "models/game/game_notice.h"
 #include "widgets/game/game_carousel.h"
@@ -32,7 +32,7 @@ public:
 
     GameCarousel* carousel() const { return m_carousel; }
     NoticeState noticeState() const;
-    const QList<GameNotice>& notices() const { return m_notices; }
+    const QList<GameNotice>& notices() const { return m_notices.items(); }
     // The notice rows in order, and how many draw a divider under them.
     QList<QWidget*> noticeRows() const;
     int noticeDividerCount() const;
@@ -46,14 +46,10 @@ public:
     QSize sizeHint() const override { return QSize(1000, 300); }
 
 private:
-    QCoro::Task<> fetchNotices();
     void refreshNotices();
 
     GameCarousel* m_carousel;
-    QList<GameNotice> m_notices;
-    bool m_loading = true;
-    bool m_failed = false;
-    Generation m_loads;
+    ListLoad<GameNotice> m_notices;
 
     QStackedWidget* m_body = nullptr;
     QWidget* m_spinnerPage = nullptr;

@@ -1,5 +1,6 @@
 #include "widgets/game/game_card.h"
 
+#include "foundation/scaled_font.h"
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/game/cover_picture.h"
@@ -7,12 +8,10 @@
 #include "widgets/game/game_icons.h"
 #include "widgets/game/texts.h"
 #include "widgets/kit_drawing/line_icon.h"
-#include "widgets/motion_curves.h"
 #include "widgets/popup/soft_shadow.h"
 #include "widgets/text_lines.h"
 
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,7 +21,6 @@ namespace {
 
 constexpr qreal kRadius = 8;
 constexpr qreal kGrowth = 0.03;
-constexpr int kHoverMs = 150;
 constexpr int kImageHeight = 169;
 constexpr int kBrokenHeight = 160;
 constexpr int kBrokenIcon = 32;
@@ -38,24 +36,11 @@ constexpr int kDotGap = 4;
 constexpr int kFlame = 12;
 constexpr int kFlameGap = 2;
 
-QFont pixelFont(int size, bool bold = false) {
-    QFont f;
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 GameCard::GameCard(GameInfo game, std::function<void(const GameInfo&)> onTap, QWidget* parent)
-    : QWidget(parent), m_game(std::move(game)), m_onTap(std::move(onTap)), m_picture(new CoverPicture(this)),
-      m_flame(gameIcon(QStringLiteral("flame"))) {
-    setMouseTracking(true);
-    m_hover.setDuration(kHoverMs);
-    m_hover.setEasingCurve(easeInOutCurve());
-    m_hover.setStartValue(0.0);
-    m_hover.setEndValue(1.0);
-    connect(&m_hover, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    : HoverCard(parent), m_game(std::move(game)), m_onTap(std::move(onTap)),
+      m_picture(new CoverPicture(this)), m_flame(gameIcon(QStringLiteral("flame"))) {
     m_picture->setAddress(m_game.icon);
     followTheme(this);
 }
@@ -64,54 +49,17 @@ QRectF GameCard::cardRect() const {
     return QRectF(rect()).adjusted(kOutset, kOutset, -kOutset, -kOutset);
 }
 
-qreal GameCard::hoverProgress() const {
-    return m_hover.state() == QAbstractAnimation::Running || m_hovered ? m_hover.currentValue().toReal()
-                                                                       : 0.0;
-}
-
 QString GameCard::playersText() const {
     return QString::number(m_game.nowPlayNum) + game_texts::kPlayersOnline;
 }
 
-void GameCard::click() {
+void GameCard::activate() {
     if (m_onTap)
         m_onTap(m_game);
 }
 
-void GameCard::setHovered(bool hovered) {
-    if (hovered == m_hovered)
-        return;
-    m_hovered = hovered;
-    hovered ? setCursor(Qt::PointingHandCursor) : unsetCursor();
-    m_hover.stop();
-    m_hover.setDirection(hovered ? QAbstractAnimation::Forward : QAbstractAnimation::Backward);
-    m_hover.start();
-}
-
 void GameCard::resizeEvent(QResizeEvent*) {
     m_picture->setBoxSize(QSize(qRound(cardRect().width()), kImageHeight));
-}
-
-void GameCard::mouseMoveEvent(QMouseEvent* event) {
-    setHovered(cardRect().contains(event->position()));
-}
-
-void GameCard::leaveEvent(QEvent*) {
-    m_pressed = false;
-    setHovered(false);
-}
-
-void GameCard::mousePressEvent(QMouseEvent* event) {
-    m_pressed = event->button() == Qt::LeftButton && cardRect().contains(event->position());
-    event->setAccepted(m_pressed);
-}
-
-void GameCard::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked =
-        m_pressed && event->button() == Qt::LeftButton && cardRect().contains(event->position());
-    m_pressed = false;
-    if (clicked)
-        click();
 }
 
 void GameCard::paintEvent(QPaintEvent*) {
@@ -153,7 +101,7 @@ void GameCard::paintEvent(QPaintEvent*) {
     // card, and the introduction gives up lines before anything overlaps.
     const qreal left = card.left() + kPadding;
     const int textWidth = qMax(0, int(card.width()) - 2 * kPadding);
-    const QFont titleFont = pixelFont(kTitleSize, true);
+    const QFont titleFont = pixelFont(kTitleSize, QFont::Bold);
     const QFont introFont = pixelFont(kIntroSize);
     const QFont rowFont = pixelFont(kRowSize);
     const QFontMetricsF titleMetrics(titleFont), introMetrics(introFont), rowMetrics(rowFont);

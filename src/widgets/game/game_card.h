@@ -2,9 +2,8 @@
 
 #include "models/game/game_info.h"
 #include "widgets/form/tinted_icon.h"
+#include "widgets/game/hover_card.h"
 
-#include <QVariantAnimation>
-#include <QWidget>
 #include <functional>
 
 namespace orvo {
@@ -18,7 +17,7 @@ class CoverPicture;
 // The widget is larger than the card by `kOutset` on every side, the room the growth and the
 // shadow take; a grid places it over its tile grown by that much (ResponsiveGridLayout's tile
 // outset). Only the card itself reacts to the pointer.
-class GameCard : public QWidget {
+class GameCard : public HoverCard {
     Q_OBJECT
 public:
     static constexpr int kOutset = 10;
@@ -28,33 +27,21 @@ public:
     const GameInfo& game() const { return m_game; }
     // The card at rest, in the widget's coordinates.
     QRectF cardRect() const;
-    bool isHovered() const { return m_hovered; }
-    // 0 at rest, 1 fully grown.
-    qreal hoverProgress() const;
     // "N人在线".
     QString playersText() const;
     const CoverPicture& picture() const { return *m_picture; }
-    // Runs the action, as a click does.
-    void click();
 
 protected:
+    QRectF activeRect() const override { return cardRect(); }
+    void activate() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void setHovered(bool hovered);
-
     GameInfo m_game;
     std::function<void(const GameInfo&)> m_onTap;
     CoverPicture* m_picture;
     TintedIcon m_flame;
-    QVariantAnimation m_hover;
-    bool m_hovered = false;
-    bool m_pressed = false;
 };
 
 } // namespace orvo

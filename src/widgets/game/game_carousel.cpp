@@ -1,5 +1,6 @@
 #include "widgets/game/game_carousel.h"
 
+#include "foundation/scaled_font.h"
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/game/carousel_autoplay.h"
@@ -32,13 +33,6 @@ constexpr int kButtonPadding = 16;
 constexpr int kButtonTextSize = 14;
 constexpr qreal kButtonRadius = 4;
 constexpr int kBrokenIcon = 48;
-
-QFont pixelFont(int size, bool bold = false) {
-    QFont f;
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
 
 // White text with a soft dark shadow (black at 54 %, one pixel right and down, slightly blurred).
 void shadowedText(QPainter& p, const QRectF& box, int flags, const QString& text) {
@@ -108,7 +102,7 @@ void GameCarousel::settled() {
 }
 
 QRectF GameCarousel::buttonRectIn(const QRectF& box) const {
-    const QFontMetricsF metrics(pixelFont(kButtonTextSize, true));
+    const QFontMetricsF metrics(pixelFont(kButtonTextSize, QFont::Bold));
     const qreal w = metrics.horizontalAdvance(game_texts::kRoomsButton) + 2 * kButtonPadding;
     return QRectF(box.left() + kInset, box.bottom() - kInset - kButtonHeight, w, kButtonHeight);
 }
@@ -238,7 +232,7 @@ void GameCarousel::paintSlide(QPainter& p, int index, const QRectF& box) {
     const QRectF button = buttonRectIn(box);
     const qreal textWidth = qMax<qreal>(0, box.width() - 2 * kInset);
     const QFont summaryFont = pixelFont(kSummarySize);
-    const QFont titleFont = pixelFont(kTitleSize, true);
+    const QFont titleFont = pixelFont(kTitleSize, QFont::Bold);
     const QFontMetricsF summaryMetrics(summaryFont), titleMetrics(titleFont);
     const QStringList summary = wrappedLines(slide.summary, summaryFont, int(textWidth), 2);
     qreal bottom = button.top() - kButtonGap;
@@ -260,7 +254,7 @@ void GameCarousel::paintSlide(QPainter& p, int index, const QRectF& box) {
     p.fillPath(pill, ThemeHelper::primaryColor());
     if (m_buttonHovered && index == currentIndex())
         p.fillPath(pill, QColor(255, 255, 255, 36));
-    p.setFont(pixelFont(kButtonTextSize, true));
+    p.setFont(pixelFont(kButtonTextSize, QFont::Bold));
     p.setPen(Qt::white);
     p.drawText(button, Qt::AlignCenter, game_texts::kRoomsButton);
 }

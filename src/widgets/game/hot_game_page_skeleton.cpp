@@ -5,10 +5,10 @@
 #include "widgets/game/hot_games_skeleton.h"
 #include "widgets/game/recent_games_skeleton.h"
 #include "widgets/placeholder_animation.h"
+#include "widgets/scroll_column.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -64,25 +64,17 @@ HotGamePageSkeleton::HotGamePageSkeleton(QWidget* parent)
     : QWidget(parent), m_recent(new RecentGamesSkeleton), m_games(new HotGamesSkeleton) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
+    const ScrollColumn page = makeScrollColumn(this);
     // A placeholder taller than the page is cut off, not scrolled.
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto* content = new QWidget;
-    content->setAutoFillBackground(false);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    page.area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget* content = page.content;
+    QVBoxLayout* column = page.column;
     column->addWidget(new SectionSkeleton(content));
     column->addSpacing(kBelow);
     column->addWidget(m_recent);
     column->addWidget(m_games);
     column->addStretch(1);
-    scroll->setWidget(content);
-    outer->addWidget(scroll);
+    outer->addWidget(page.area);
 }
 
 } // namespace orvo

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "models/game/game_info.h"
+#include "widgets/game/hover_card.h"
 
-#include <QVariantAnimation>
-#include <QWidget>
 #include <functional>
 
 namespace orvo {
@@ -13,7 +12,7 @@ class CoverPicture;
 // One game of the "近期游玩" row: a 130 × 125 tile holding a rounded box with the game's picture
 // and its title on a dark band across the picture's bottom. Under the pointer the box grows to
 // 105 % and its shadow deepens; a click runs the action with the game.
-class RecentGameCard : public QWidget {
+class RecentGameCard : public HoverCard {
     Q_OBJECT
 public:
     static constexpr int kWidth = 130;
@@ -24,28 +23,19 @@ public:
     const GameInfo& game() const { return m_game; }
     // The picture box at rest.
     QRectF boxRect() const;
-    bool isHovered() const { return m_hovered; }
     const CoverPicture& picture() const { return *m_picture; }
-    void click();
 
     QSize sizeHint() const override { return QSize(kWidth, kHeight); }
 
 protected:
+    QRectF activeRect() const override { return boxRect(); }
+    void activate() override;
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void setHovered(bool hovered);
-
     GameInfo m_game;
     std::function<void(const GameInfo&)> m_onTap;
     CoverPicture* m_picture;
-    QVariantAnimation m_hover;
-    bool m_hovered = false;
-    bool m_pressed = false;
 };
 
 } // namespace orvo
