@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/app_session_hooks.h"
 #include "app/main_app.h"
+#include "app/system_services.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
@@ -84,6 +85,7 @@ template <typename F> void guardedNow(const QString& step, F&& work) {
 void provideAppServices(AppContext& context) {
     context.provide<Registry>(os::createRegistry());
     context.provide<ForegroundWindow>(os::createForegroundWindow());
+    provideSystemServices(context);
     context.provide<SessionHooks>(std::make_unique<AppSessionHooks>(context));
     context.provide<NewMessageAlerts>(std::make_unique<AppMessageAlerts>(context));
     context.provide<ThemeProvider>(std::make_unique<ThemeProvider>(context.preferences()));
