@@ -1,6 +1,7 @@
 #include "games/games_fixture.h"
 #include "pages/frp/frp_page.h"
 #include "pages/frp/texts.h"
+#include "theme/theme_provider.h"
 #include "widgets/form/app_button.h"
 
 #include <QDir>
@@ -64,6 +65,11 @@ TEST_F(FrpPageTest, TheComparisonCardsShareTheRowEquallyAtAnyWidth) {
 
 TEST_F(FrpPageTest, TheStartButtonIsEnabledAndSendsNothing) {
     ctx.preferences().setValue(QStringLiteral("app_tutorial_guide_shown"), true);
+    // ORVO_SHOT_THEME=light shows the page of the screenshots below in the light theme.
+    if (qEnvironmentVariable("ORVO_SHOT_THEME") == u"light")
+        ctx->provide<ThemeProvider>(
+               std::make_unique<ThemeProvider>(ctx.preferences(), nullptr, ThemeProviderOptions{false}))
+            .setThemeType(ThemeType::Light);
     openRouter();
     router->go(QStringLiteral("/frp"));
     QCoreApplication::processEvents();

@@ -81,6 +81,7 @@ const DemoGame* gameById(const char* id) {
 
 Json noticesJson(const DevRequest& r) {
     const QString linkPage = DevBackend::origin(r) + QStringLiteral("/dev/notice/summer-event");
+    const QString helpPage = DevBackend::origin(r) + QStringLiteral("/dev/notice/help");
     Json list = Json::array();
     list.push_back(
         Json{{"id", "501"},
@@ -90,11 +91,12 @@ Json noticesJson(const DevRequest& r) {
              {"updateUser", nullptr},
              {"deletedAt", nullptr},
              {"title", "P2P联机大厅全新上线：创建房间，一键组建虚拟局域网"},
-             {"content", "<h2>P2P联机大厅上线</h2><p>选择游戏即可查看所有<b>公开房间</"
-                         "b>，也可以创建自己的房间并设置密码。</p>"
-                         "<ul><li>自动选择延迟最低的节点</li><li>房间内实时显示成员延迟</"
-                         "li><li>支持复制房间口令邀请好友</li></ul>"
-                         "<p>详细说明见 <a href=\"https://example.com/orvo/help\">帮助中心</a>。</p>"},
+             {"content", QStringLiteral("<h2>P2P联机大厅上线</h2><p>选择游戏即可查看所有<b>公开房间</b>，"
+                                        "也可以创建自己的房间并设置密码。</p>"
+                                        "<ul><li>自动选择延迟最低的节点</li><li>房间内实时显示成员延迟</li>"
+                                        "<li>支持复制房间口令邀请好友</li></ul>"
+                                        "<p>详细说明见 <a href=\"%1\">帮助中心</a>。</p>")
+                             .arg(helpPage)},
              {"type", "textarea"},
              {"sort", 1}});
     list.push_back(Json{{"id", "502"},
@@ -118,12 +120,19 @@ Json noticesJson(const DevRequest& r) {
     return list;
 }
 
-QByteArray noticePage() {
-    return QByteArray(
-        "<!doctype html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>寒假联机季</title></head>"
-        "<body style=\"font-family:sans-serif;max-width:640px;margin:40px auto;line-height:1.6\">"
-        "<h1>寒假联机季</h1><p>活动期间邀请好友一起进入联机房间，累计组队 3 次即可领取限定头像框。</p>"
-        "<p>这是开发后端提供的演示页面。</p></body></html>");
+// The pages the notices point at: the help page, else the event page.
+QByteArray noticePage(const QString& name) {
+    const bool help = name == u"help";
+    const QString title = help ? QStringLiteral("帮助中心") : QStringLiteral("寒假联机季");
+    const QString text =
+        help ? QStringLiteral("选择游戏进入联机大厅，创建或加入房间后，客户端会为房间成员组建虚拟局域网。")
+             : QStringLiteral("活动期间邀请好友一起进入联机房间，累计组队 3 次即可领取限定头像框。");
+    return QStringLiteral(
+               "<!doctype html><html lang=\"zh-CN\"><head><meta charset=\"utf-8\"><title>%1</title></head>"
+               "<body style=\"font-family:sans-serif;max-width:640px;margin:40px auto;line-height:1.6\">"
+               "<h1>%1</h1><p>%2</p><p>这是开发后端提供的演示页面。</p></body></html>")
+        .arg(title, text)
+        .toUtf8();
 }
 
 } // namespace
@@ -170,8 +179,9 @@ void registerGameRoutes(DevBackend& backend) {
             }
             return ok(withMediaUrls(r, std::move(list)));
         }));
-    backend.control("GET", "/dev/notice/:name",
-                    [](const DevRequest&) { return raw(200, "text/html; charset=utf-8", noticePage()); });
+    backend.control("GET", "/dev/notice/:name", [](const DevRequest& r) {
+        return raw(200, "text/html; charset=utf-8", noticePage(r.params.value(QStringLiteral("name"))));
+    });
 }
 
 } // namespace orvo::dev

@@ -66,7 +66,8 @@ QWidget* stateView(std::initializer_list<std::pair<QWidget*, int>> items) {
 
 CategoryGamePage::CategoryGamePage(const QString& classId, const QString& className,
                                    const std::optional<QString>& search, QWidget* parent)
-    : QWidget(parent), m_classId(classId), m_className(className), m_search(search) {
+    : QWidget(parent), m_classId(classId), m_className(className), m_search(search),
+      m_api(ApiService::instance()) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     const ScrollColumn page = makeScrollColumn(this);
@@ -113,10 +114,9 @@ QString CategoryGamePage::emptyText() const {
 
 void CategoryGamePage::loadGames() {
     // A search page asks for its text, a class page for its class.
-    GameClassApi api(ApiService::instance());
     QCoro::Task<QList<HotGame>> call = m_classId == t::kSearchGameId && m_search
-                                           ? api.searchGameList(std::nullopt, m_search)
-                                           : api.searchGameList(m_classId, std::nullopt);
+                                           ? m_api.searchGameList(std::nullopt, m_search)
+                                           : m_api.searchGameList(m_classId, std::nullopt);
     fireAndForget(
         m_games.run(this, std::move(call), QStringLiteral("分类游戏加载失败"), &CategoryGamePage::showView),
         QStringLiteral("分类游戏"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/game/game_class_api.h"
 #include "foundation/list_load.h"
 #include "models/game/game_info.h"
 #include "models/game/hot_game.h"
@@ -60,6 +61,7 @@ private:
     QString m_classId;
     QString m_className;
     std::optional<QString> m_search;
+    GameClassApi m_api;
     ListLoad<HotGame> m_games;
 
     HotGamesSkeleton* m_skeleton = nullptr;

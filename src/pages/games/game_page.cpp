@@ -204,7 +204,7 @@ protected:
 } // namespace
 
 GamePage::GamePage(const QString& category, QWidget* child, QWidget* parent)
-    : QWidget(parent), m_category(category), m_child(child) {
+    : QWidget(parent), m_category(category), m_child(child), m_api(ApiService::instance()) {
     auto* content = m_content = new QWidget(this);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -278,8 +278,8 @@ QWidget* GamePage::navItem(const QString& id) const {
 }
 
 void GamePage::loadGameClasses() {
-    fireAndForget(m_classes.run(this, GameClassApi(ApiService::instance()).getGameClasses(),
-                                QStringLiteral("游戏分类加载失败"), &GamePage::buildCategoryNav),
+    fireAndForget(m_classes.run(this, m_api.getGameClasses(), QStringLiteral("游戏分类加载失败"),
+                                &GamePage::buildCategoryNav),
                   QStringLiteral("游戏分类"));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/game/game_class_api.h"
 #include "foundation/list_load.h"
 #include "models/game/game_class.h"
 
@@ -59,6 +60,7 @@ private:
 
     QString m_category;
     QWidget* m_child;
+    GameClassApi m_api;
     ListLoad<GameClass> m_classes;
     QWidget* m_content = nullptr;
     HorizontalRow* m_nav = nullptr;

@@ -44,7 +44,7 @@ QWidget* failureView(AppButton* retry) {
 } // namespace
 
 HotGamePage::HotGamePage(const QString& className, QWidget* parent)
-    : QWidget(parent), m_className(className) {
+    : QWidget(parent), m_className(className), m_api(ApiService::instance()) {
     m_views = new QStackedLayout(this);
     m_skeleton = new HotGamePageSkeleton;
     m_retry = new AppButton(t::kRetry);
@@ -53,8 +53,8 @@ HotGamePage::HotGamePage(const QString& className, QWidget* parent)
     m_views->addWidget(m_skeleton);
     m_views->addWidget(m_failedView);
     loadHotGames();
-    fireAndForget(m_recent.run(this, GameClassApi(ApiService::instance()).getRecentlyPlayedGames(),
-                               QStringLiteral("近期游玩加载失败"), &HotGamePage::showRecent),
+    fireAndForget(m_recent.run(this, m_api.getRecentlyPlayedGames(), QStringLiteral("近期游玩加载失败"),
+                               &HotGamePage::showRecent),
                   QStringLiteral("近期游玩"));
 }
 
@@ -67,9 +67,9 @@ HotGamePage::View HotGamePage::view() const {
 }
 
 void HotGamePage::loadHotGames() {
-    fireAndForget(m_hot.run(this, GameClassApi(ApiService::instance()).getHotGames(),
-                            QStringLiteral("热门游戏加载失败"), &HotGamePage::showView),
-                  QStringLiteral("热门游戏"));
+    fireAndForget(
+        m_hot.run(this, m_api.getHotGames(), QStringLiteral("热门游戏加载失败"), &HotGamePage::showView),
+        QStringLiteral("热门游戏"));
 }
 
 void HotGamePage::showView() {

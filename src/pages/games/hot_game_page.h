@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/game/game_class_api.h"
 #include "foundation/list_load.h"
 #include "models/game/game_info.h"
 #include "models/game/hot_game.h"
@@ -61,6 +62,7 @@ private:
     void showRecent();
 
     QString m_className;
+    GameClassApi m_api;
     ListLoad<HotGame> m_hot;
     ListLoad<RecentGame> m_recent;
 

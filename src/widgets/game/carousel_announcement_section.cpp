@@ -162,7 +162,8 @@ QWidget* centred(QWidget* page, std::initializer_list<std::pair<QWidget*, int>> 
 
 CarouselAnnouncementSection::CarouselAnnouncementSection(QList<CarouselGameItem> slides,
                                                          GameCarousel::OpenRooms openRooms, QWidget* parent)
-    : QWidget(parent), m_carousel(new GameCarousel(std::move(slides), std::move(openRooms), this)) {
+    : QWidget(parent), m_carousel(new GameCarousel(std::move(slides), std::move(openRooms), this)),
+      m_api(ApiService::instance()) {
     setFixedHeight(kHeight);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -229,8 +230,8 @@ int CarouselAnnouncementSection::noticeDividerCount() const {
 }
 
 void CarouselAnnouncementSection::loadNotices() {
-    fireAndForget(m_notices.run(this, GameClassApi(ApiService::instance()).getGameNotices(),
-                                t::kNoticesFailed, &CarouselAnnouncementSection::refreshNotices),
+    fireAndForget(m_notices.run(this, m_api.getGameNotices(), t::kNoticesFailed,
+                                &CarouselAnnouncementSection::refreshNotices),
                   QStringLiteral("公告"));
 }
 

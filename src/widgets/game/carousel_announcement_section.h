@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/game/game_class_api.h"
 #include "foundation/list_load.h"
 #include "models/game/carousel_game_item.h"
 #include "models/game/game_notice.h"
@@ -49,6 +50,7 @@ private:
     void refreshNotices();
 
     GameCarousel* m_carousel;
+    GameClassApi m_api;
     ListLoad<GameNotice> m_notices;
 
     QStackedWidget* m_body = nullptr;
