@@ -9,6 +9,7 @@
 #include "widgets/form/app_button.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/form/tinted_icon.h"
+#include "widgets/game/centred_column.h"
 #include "widgets/game/game_card.h"
 #include "widgets/game/game_grid.h"
 #include "widgets/game/game_icons.h"
@@ -27,7 +28,8 @@ namespace {
 
 constexpr int kSide = 16;
 constexpr int kTitleGap = 16;
-constexpr int kStateSpace = 100;
+// The failure and empty views: 100 of space above and below.
+const QMargins kStateSpace(0, 100, 0, 100);
 constexpr int kIconSize = 48;
 
 // The search-off picture over the empty text.
@@ -48,19 +50,6 @@ protected:
 private:
     TintedIcon m_icon;
 };
-
-// A column centred across the page with 100 of space above and below.
-QWidget* stateView(std::initializer_list<std::pair<QWidget*, int>> items) {
-    auto* view = new QWidget;
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(0, kStateSpace, 0, kStateSpace);
-    column->setSpacing(0);
-    for (const auto& [widget, spaceBefore] : items) {
-        column->addSpacing(spaceBefore);
-        column->addWidget(widget, 0, Qt::AlignHCenter);
-    }
-    return view;
-}
 
 } // namespace
 
@@ -85,10 +74,10 @@ CategoryGamePage::CategoryGamePage(const QString& classId, const QString& classN
     m_skeleton = new HotGamesSkeleton;
     m_retry = new AppButton(t::kRetry);
     m_retry->setOnPressed([this] { loadGames(); });
-    m_failedView =
-        stateView({{new ThemedLabel(t::kLoadFailed, &ThemeHelper::textColor, 16), 0}, {m_retry, 16}});
+    m_failedView = centredColumn(
+        {{new ThemedLabel(t::kLoadFailed, &ThemeHelper::textColor, 16), 0}, {m_retry, 16}}, kStateSpace);
     m_emptyLabel = new ThemedLabel(emptyText(), &ThemeHelper::secondaryTextColor, 16);
-    m_emptyView = stateView({{new EmptyIcon, 0}, {m_emptyLabel, 16}});
+    m_emptyView = centredColumn({{new EmptyIcon, 0}, {m_emptyLabel, 16}}, kStateSpace);
     m_grid = new GameGrid([this](const GameInfo& game) { goToRoomsPage(game); });
     for (QWidget* view :
          {static_cast<QWidget*>(m_skeleton), m_failedView, m_emptyView, static_cast<QWidget*>(m_grid)})

@@ -10,11 +10,13 @@
 #include "theme/theme_helper.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
+#include "widgets/form/line_edit_colors.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/form/tinted_icon.h"
 #include "widgets/game/game_icons.h"
 #include "widgets/game/game_nav_skeleton.h"
 #include "widgets/game/horizontal_row.h"
+#include "widgets/game/hover_card.h"
 #include "widgets/game/texts.h"
 #include "widgets/user/account_icons.h"
 
@@ -56,15 +58,13 @@ QFont itemFont(bool bold) {
 
 // One entry of the navigation: the primary colour at 15 % under a selected entry, the hover
 // colour under the pointer otherwise; a selected label is bold in the primary colour.
-class HoverNavItem : public QWidget {
+class HoverNavItem : public HoverCard {
 public:
     HoverNavItem(QString id, QString label, bool selected, std::function<void()> onTap, QWidget* parent)
-        : QWidget(parent), m_label(std::move(label)), m_onTap(std::move(onTap)) {
+        : HoverCard(parent), m_label(std::move(label)), m_onTap(std::move(onTap)) {
         setObjectName(QStringLiteral("navItem"));
         setProperty("navId", id);
         setProperty("label", m_label);
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_Hover);
         setSelected(selected);
         followTheme(this);
     }
@@ -87,7 +87,7 @@ protected:
         QColor fill = Qt::transparent;
         if (selected)
             fill = ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.15);
-        else if (underMouse())
+        else if (isHovered())
             fill = ThemeHelper::hoverColor();
         if (fill.alpha() > 0) {
             QPainterPath shape;
@@ -98,23 +98,14 @@ protected:
         p.setPen(selected ? ThemeHelper::primaryColor() : ThemeHelper::textColor());
         p.drawText(box, Qt::AlignCenter, m_label);
     }
-    void enterEvent(QEnterEvent*) override { update(); }
-    void leaveEvent(QEvent*) override {
-        m_pressed = false;
-        update();
-    }
-    void mousePressEvent(QMouseEvent* event) override { m_pressed = event->button() == Qt::LeftButton; }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool clicked = m_pressed && rect().contains(event->position().toPoint());
-        m_pressed = false;
-        if (clicked && m_onTap)
+    void activate() override {
+        if (m_onTap)
             m_onTap();
     }
 
 private:
     QString m_label;
     std::function<void()> m_onTap;
-    bool m_pressed = false;
 };
 
 // The search box: a rounded field in the card colour with a magnifier at its end that searches.
@@ -133,8 +124,8 @@ public:
         m_field->setGeometry(16, 0, width() - 16 - iconRect().width() - 16, height());
         connect(m_field, &QLineEdit::returnPressed, this, [this] { m_onSearch(); });
         setMouseTracking(true);
-        applyColors();
-        followTheme(this, [this] { applyColors(); });
+        applyLineEditColors(m_field);
+        followTheme(this, [this] { applyLineEditColors(m_field); });
     }
 
     QLineEdit* field() const { return m_field; }
@@ -167,17 +158,6 @@ private:
     QRectF iconRect() const {
         const qreal side = kSearchIcon + 4;
         return QRectF(width() - 12 - side, (height() - side) / 2, side, side);
-    }
-    void applyColors() {
-        QPalette pal = m_field->palette();
-        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            pal.setColor(group, QPalette::Text, ThemeHelper::textColor());
-            pal.setColor(group, QPalette::PlaceholderText, ThemeHelper::secondaryTextColor());
-            pal.setColor(group, QPalette::Base, Qt::transparent);
-            pal.setColor(group, QPalette::Highlight, ThemeHelper::primaryColor());
-            pal.setColor(group, QPalette::HighlightedText, Qt::white);
-        }
-        m_field->setPalette(pal);
     }
 
     std::function<void()> m_onSearch;

@@ -8,6 +8,7 @@
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
 #include "widgets/game/carousel_announcement_section.h"
+#include "widgets/game/centred_column.h"
 #include "widgets/game/game_card.h"
 #include "widgets/game/game_grid.h"
 #include "widgets/game/hot_game_page_skeleton.h"
@@ -29,18 +30,6 @@ constexpr int kSide = 16;
 constexpr int kBelowSection = 20;
 constexpr int kHeadingGap = 12;
 
-// "加载失败" over a "重试" button, centred.
-QWidget* failureView(AppButton* retry) {
-    auto* view = new QWidget;
-    auto* column = new QVBoxLayout(view);
-    column->addStretch(1);
-    column->addWidget(new ThemedLabel(t::kLoadFailed, &ThemeHelper::textColor, 16), 0, Qt::AlignHCenter);
-    column->addSpacing(16);
-    column->addWidget(retry, 0, Qt::AlignHCenter);
-    column->addStretch(1);
-    return view;
-}
-
 } // namespace
 
 HotGamePage::HotGamePage(const QString& className, QWidget* parent)
@@ -49,7 +38,8 @@ HotGamePage::HotGamePage(const QString& className, QWidget* parent)
     m_skeleton = new HotGamePageSkeleton;
     m_retry = new AppButton(t::kRetry);
     m_retry->setOnPressed([this] { loadHotGames(); });
-    m_failedView = failureView(m_retry);
+    m_failedView =
+        centredColumn({{new ThemedLabel(t::kLoadFailed, &ThemeHelper::textColor, 16), 0}, {m_retry, 16}});
     m_views->addWidget(m_skeleton);
     m_views->addWidget(m_failedView);
     loadHotGames();

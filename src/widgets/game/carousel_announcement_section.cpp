@@ -11,7 +11,9 @@
 #include "widgets/form/app_button.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/form/tinted_icon.h"
+#include "widgets/game/centred_column.h"
 #include "widgets/game/game_icons.h"
+#include "widgets/game/hover_card.h"
 #include "widgets/game/texts.h"
 #include "widgets/kit_drawing/spinner.h"
 #include "widgets/scroll_column.h"
@@ -20,7 +22,6 @@
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -84,12 +85,10 @@ private:
 
 // One notice of the list: its title in at most two lines, the hover colour under the pointer, a
 // thin divider below unless it is the last.
-class NoticeRow : public QWidget {
+class NoticeRow : public HoverCard {
 public:
     NoticeRow(QString title, bool divider, std::function<void()> onTap, QWidget* parent = nullptr)
-        : QWidget(parent), m_title(std::move(title)), m_divider(divider), m_onTap(std::move(onTap)) {
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_Hover);
+        : HoverCard(parent), m_title(std::move(title)), m_divider(divider), m_onTap(std::move(onTap)) {
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -107,7 +106,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (underMouse())
+        if (isHovered())
             p.fillRect(rect(), ThemeHelper::hoverColor());
         const QFont font = rowFont();
         const QFontMetricsF metrics(font);
@@ -126,16 +125,8 @@ protected:
             p.drawLine(QPointF(0, height() - 0.25), QPointF(width(), height() - 0.25));
         }
     }
-    void enterEvent(QEnterEvent*) override { update(); }
-    void leaveEvent(QEvent*) override {
-        m_pressed = false;
-        update();
-    }
-    void mousePressEvent(QMouseEvent* event) override { m_pressed = event->button() == Qt::LeftButton; }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool clicked = m_pressed && rect().contains(event->position().toPoint());
-        m_pressed = false;
-        if (clicked && m_onTap)
+    void activate() override {
+        if (m_onTap)
             m_onTap();
     }
 
@@ -143,19 +134,10 @@ private:
     QString m_title;
     bool m_divider;
     std::function<void()> m_onTap;
-    bool m_pressed = false;
 };
 
-QWidget* centred(QWidget* page, std::initializer_list<std::pair<QWidget*, int>> items) {
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(kPanelPadding, 0, kPanelPadding, kPanelPadding);
-    column->addStretch(1);
-    for (const auto& [widget, spaceBefore] : items) {
-        column->addSpacing(spaceBefore);
-        column->addWidget(widget, 0, Qt::AlignHCenter);
-    }
-    column->addStretch(1);
-    return page;
+QWidget* centred(std::initializer_list<std::pair<QWidget*, int>> items) {
+    return centredColumn(items, QMargins(kPanelPadding, 0, kPanelPadding, kPanelPadding));
 }
 
 } // namespace
@@ -183,15 +165,13 @@ CarouselAnnouncementSection::CarouselAnnouncementSection(QList<CarouselGameItem>
     panelColumn->addLayout(header);
 
     m_body = new QStackedWidget(panel);
-    m_spinnerPage = centred(new QWidget, {{new Spinner(24, 2.5), 0}});
+    m_spinnerPage = centred({{new Spinner(24, 2.5), 0}});
     m_retry = new AppButton(t::kRetry);
     m_retry->setButtonHeight(32);
     m_retry->setOnPressed([this] { loadNotices(); });
-    m_failedPage =
-        centred(new QWidget, {{new ThemedLabel(t::kNoticesFailed, &ThemeHelper::secondaryTextColor, 14), 0},
-                              {m_retry, 8}});
-    m_emptyPage =
-        centred(new QWidget, {{new ThemedLabel(t::kNoNotices, &ThemeHelper::secondaryTextColor, 14), 0}});
+    m_failedPage = centred(
+        {{new ThemedLabel(t::kNoticesFailed, &ThemeHelper::secondaryTextColor, 14), 0}, {m_retry, 8}});
+    m_emptyPage = centred({{new ThemedLabel(t::kNoNotices, &ThemeHelper::secondaryTextColor, 14), 0}});
     const ScrollColumn list = makeScrollColumn();
     m_list = list.column;
     m_listPage = list.area;

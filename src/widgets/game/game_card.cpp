@@ -8,7 +8,6 @@
 #include "widgets/game/game_icons.h"
 #include "widgets/game/texts.h"
 #include "widgets/kit_drawing/line_icon.h"
-#include "widgets/popup/soft_shadow.h"
 #include "widgets/text_lines.h"
 
 #include <QFontMetricsF>
@@ -21,6 +20,7 @@ namespace {
 
 constexpr qreal kRadius = 8;
 constexpr qreal kGrowth = 0.03;
+constexpr int kHoveredBlur = 8;
 constexpr int kImageHeight = 169;
 constexpr int kBrokenHeight = 160;
 constexpr int kBrokenIcon = 32;
@@ -68,18 +68,9 @@ void GameCard::paintEvent(QPaintEvent*) {
     const QRectF card = cardRect();
     if (card.isEmpty())
         return;
-    const qreal t = hoverProgress();
-    const qreal scale = 1.0 + kGrowth * t;
-    p.translate(card.center());
-    p.scale(scale, scale);
-    p.translate(-card.center());
-
-    paintSoftShadow(
-        p, card, kRadius,
-        SoftShadow{QColor(0, 0, 0, qRound(255 * (0.10 + 0.10 * t))), qRound(4 + 4 * t), QPointF(0, 2)});
-    QPainterPath shape;
-    shape.addRoundedRect(card, kRadius, kRadius);
-    p.fillPath(shape, ThemeHelper::withOpacity(ThemeHelper::backgroundColor(), 0.9));
+    const QPainterPath shape =
+        paintGrowingCard(p, card, kRadius, kGrowth, kHoveredBlur,
+                         ThemeHelper::withOpacity(ThemeHelper::backgroundColor(), 0.9));
 
     p.save();
     p.setClipPath(shape);

@@ -1,7 +1,7 @@
 #include "widgets/game/game_nav_skeleton.h"
 
-#include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/game/game_shimmer.h"
 #include "widgets/placeholder_animation.h"
 
 #include <QPainter>
@@ -18,11 +18,7 @@ constexpr qreal kRadius = 5;
 
 } // namespace
 
-GameNavSkeleton::GameNavSkeleton(QWidget* parent)
-    : QWidget(parent),
-      m_shimmer(new PlaceholderAnimation(
-          this, PlaceholderAnimation::Shimmer{std::chrono::milliseconds(1500), &ThemeHelper::cardColor,
-                                              &ThemeHelper::backgroundColor})) {
+GameNavSkeleton::GameNavSkeleton(QWidget* parent) : QWidget(parent), m_shimmer(gameShimmer(this)) {
     setFixedSize(sizeHint());
     followTheme(this);
 }

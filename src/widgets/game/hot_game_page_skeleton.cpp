@@ -2,6 +2,7 @@
 
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/game/game_shimmer.h"
 #include "widgets/game/hot_games_skeleton.h"
 #include "widgets/game/recent_games_skeleton.h"
 #include "widgets/placeholder_animation.h"
@@ -26,11 +27,7 @@ constexpr int kBelow = 20 + 16;
 // The shape of the carousel and notice section.
 class SectionSkeleton : public QWidget {
 public:
-    explicit SectionSkeleton(QWidget* parent)
-        : QWidget(parent),
-          m_shimmer(new PlaceholderAnimation(
-              this, PlaceholderAnimation::Shimmer{std::chrono::milliseconds(1500), &ThemeHelper::cardColor,
-                                                  &ThemeHelper::backgroundColor})) {
+    explicit SectionSkeleton(QWidget* parent) : QWidget(parent), m_shimmer(gameShimmer(this)) {
         setFixedHeight(kSectionHeight);
         followTheme(this);
     }

@@ -4,6 +4,7 @@
 #include "widgets/form/theme_watch.h"
 #include "widgets/game/game_card.h"
 #include "widgets/game/game_grid.h"
+#include "widgets/game/game_shimmer.h"
 #include "widgets/placeholder_animation.h"
 #include "widgets/popup/soft_shadow.h"
 #include "widgets/responsive_grid_layout.h"
@@ -22,11 +23,7 @@ constexpr int kPadding = 12;
 
 } // namespace
 
-HotGamesSkeleton::HotGamesSkeleton(QWidget* parent)
-    : QWidget(parent),
-      m_shimmer(new PlaceholderAnimation(
-          this, PlaceholderAnimation::Shimmer{std::chrono::milliseconds(1500), &ThemeHelper::cardColor,
-                                              &ThemeHelper::backgroundColor})) {
+HotGamesSkeleton::HotGamesSkeleton(QWidget* parent) : QWidget(parent), m_shimmer(gameShimmer(this)) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

@@ -1,14 +1,17 @@
 #include "widgets/game/hover_card.h"
 
 #include "widgets/motion_curves.h"
+#include "widgets/popup/soft_shadow.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace orvo {
 
 namespace {
 
 constexpr int kHoverMs = 150;
+constexpr int kRestBlur = 4;
 
 } // namespace
 
@@ -24,6 +27,22 @@ HoverCard::HoverCard(QWidget* parent) : QWidget(parent) {
 qreal HoverCard::hoverProgress() const {
     return m_hovered || m_hover.state() == QAbstractAnimation::Running ? m_hover.currentValue().toReal()
                                                                        : 0.0;
+}
+
+QPainterPath HoverCard::paintGrowingCard(QPainter& p, const QRectF& card, qreal radius, qreal growth,
+                                         int hoveredBlur, const QColor& fill) const {
+    const qreal t = hoverProgress();
+    const qreal scale = 1.0 + growth * t;
+    p.translate(card.center());
+    p.scale(scale, scale);
+    p.translate(-card.center());
+    paintSoftShadow(p, card, radius,
+                    SoftShadow{QColor(0, 0, 0, qRound(255 * (0.10 + 0.10 * t))),
+                               qRound(kRestBlur + (hoveredBlur - kRestBlur) * t), QPointF(0, 2)});
+    QPainterPath shape;
+    shape.addRoundedRect(card, radius, radius);
+    p.fillPath(shape, fill);
+    return shape;
 }
 
 void HoverCard::setHovered(bool hovered) {

@@ -5,7 +5,6 @@
 #include "widgets/form/theme_watch.h"
 #include "widgets/game/cover_picture.h"
 #include "widgets/kit_drawing/line_icon.h"
-#include "widgets/popup/soft_shadow.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -19,6 +18,7 @@ constexpr int kSide = 8;
 constexpr int kBoxHeight = 90;
 constexpr qreal kRadius = 8;
 constexpr qreal kGrowth = 0.05;
+constexpr int kHoveredBlur = 6;
 constexpr int kBrokenIcon = 24;
 constexpr int kBandPadX = 8;
 constexpr int kBandPadY = 6;
@@ -48,18 +48,8 @@ void RecentGameCard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = boxRect();
-    const qreal t = hoverProgress();
-    const qreal scale = 1.0 + kGrowth * t;
-    p.translate(box.center());
-    p.scale(scale, scale);
-    p.translate(-box.center());
-
-    paintSoftShadow(
-        p, box, kRadius,
-        SoftShadow{QColor(0, 0, 0, qRound(255 * (0.10 + 0.10 * t))), qRound(4 + 2 * t), QPointF(0, 2)});
-    QPainterPath shape;
-    shape.addRoundedRect(box, kRadius, kRadius);
-    p.fillPath(shape, ThemeHelper::cardColor());
+    const QPainterPath shape =
+        paintGrowingCard(p, box, kRadius, kGrowth, kHoveredBlur, ThemeHelper::cardColor());
     p.setClipPath(shape);
     if (!m_picture->paint(p, box) && m_picture->hasFailed()) {
         p.fillRect(box, ThemeHelper::withOpacity(ThemeHelper::primaryColor(), 0.1));

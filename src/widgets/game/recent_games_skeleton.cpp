@@ -1,7 +1,7 @@
 #include "widgets/game/recent_games_skeleton.h"
 
-#include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/game/game_shimmer.h"
 #include "widgets/placeholder_animation.h"
 
 #include <QPainter>
@@ -25,11 +25,7 @@ constexpr int kAfter = 24;
 
 } // namespace
 
-RecentGamesSkeleton::RecentGamesSkeleton(QWidget* parent)
-    : QWidget(parent),
-      m_shimmer(new PlaceholderAnimation(
-          this, PlaceholderAnimation::Shimmer{std::chrono::milliseconds(1500), &ThemeHelper::cardColor,
-                                              &ThemeHelper::backgroundColor})) {
+RecentGamesSkeleton::RecentGamesSkeleton(QWidget* parent) : QWidget(parent), m_shimmer(gameShimmer(this)) {
     setFixedHeight(kTitleHeight + kTitleGap + kRowHeight + kAfter);
     followTheme(this);
 }
