@@ -14,6 +14,7 @@
 #include "models/friend/user_search_result.h"
 #include "models/game/game_class.h"
 #include "models/game/game_notice.h"
+#include "models/game/game_room_chat.h"
 #include "models/game/hot_game.h"
 #include "models/game/recent_game.h"
 #include "models/pagination_result.h"
@@ -157,6 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<Agreement>(body);
     readRecord<Process>(body);
     readRecord<PaymentQRCode>(body);
+    readPage<GameRoomChat>(body);
+    readRecord<GameRoomChat>(body);
     tryRead([&] { FriendSession::fromJson(body); });
     readList<GameClass>(body);
     readList<HotGame>(body);
