@@ -2,14 +2,6 @@
 
 namespace orvo {
 
-namespace {
-
-Json optionalText(const std::optional<QString>& v) {
-    return v ? Json(*v) : Json(nullptr);
-}
-
-} // namespace
-
 GameNotice GameNotice::fromJson(const Json& j) {
     if (!j.is_object())
         throw JsonError("", std::string("a notice should be an object but is ") + j.type_name());
@@ -29,11 +21,11 @@ GameNotice GameNotice::fromJson(const Json& j) {
 
 Json GameNotice::toJson() const {
     return Json{{"id", id},
-                {"createTime", optionalText(createTime)},
-                {"createUser", optionalText(createUser)},
-                {"updateTime", optionalText(updateTime)},
-                {"updateUser", optionalText(updateUser)},
-                {"deletedAt", optionalText(deletedAt)},
+                {"createTime", jsonOrNull(createTime)},
+                {"createUser", jsonOrNull(createUser)},
+                {"updateTime", jsonOrNull(updateTime)},
+                {"updateUser", jsonOrNull(updateUser)},
+                {"deletedAt", jsonOrNull(deletedAt)},
                 {"title", title},
                 {"content", content},
                 {"type", type},
