@@ -7,6 +7,7 @@
 #include "theme/theme_helper.h"
 #include "widgets/channel/channel_name_field.h"
 #include "widgets/channel/channel_texts.h"
+#include "widgets/channel/create_dialog_flow.h"
 #include "widgets/dialogs/dialog_button.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
@@ -104,12 +105,11 @@ protected:
         const QColor secondary = ThemeHelper::secondaryTextColor();
         const qreal h = value(m_hover, underMouse());
         const qreal s = value(m_select, m_selected);
-        const QColor background =
-            mix(mix(Qt::transparent, ThemeHelper::withOpacity(primary, 0.06), h),
-                ThemeHelper::withOpacity(primary, 0.12), s);
-        const QColor border = mix(mix(ThemeHelper::withOpacity(secondary, 0.25),
-                                      ThemeHelper::withOpacity(primary, 0.7), h),
-                                  primary, s);
+        const QColor background = mix(mix(Qt::transparent, ThemeHelper::withOpacity(primary, 0.06), h),
+                                      ThemeHelper::withOpacity(primary, 0.12), s);
+        const QColor border =
+            mix(mix(ThemeHelper::withOpacity(secondary, 0.25), ThemeHelper::withOpacity(primary, 0.7), h),
+                primary, s);
         const QColor content = mix(mix(secondary, primary, h), primary, s);
 
         QPainter p(this);
@@ -131,7 +131,8 @@ private:
         return a.state() == QAbstractAnimation::Running ? a.currentValue().toReal() : (on ? 1.0 : 0.0);
     }
     void animate(QVariantAnimation& a, bool on) {
-        const qreal from = a.state() == QAbstractAnimation::Running ? a.currentValue().toReal() : (on ? 0.0 : 1.0);
+        const qreal from =
+            a.state() == QAbstractAnimation::Running ? a.currentValue().toReal() : (on ? 0.0 : 1.0);
         a.stop();
         a.setStartValue(from);
         a.setEndValue(on ? 1.0 : 0.0);
@@ -237,7 +238,8 @@ CreateChannelDialog* CreateChannelDialog::open(QWidget* context, QString channel
 
 QCoro::Task<std::optional<bool>> CreateChannelDialog::show(QWidget* context, QString channelId,
                                                            QString groupId, std::function<void()> onCreated) {
-    CreateChannelDialog* dialog = open(context, std::move(channelId), std::move(groupId), std::move(onCreated));
+    CreateChannelDialog* dialog =
+        open(context, std::move(channelId), std::move(groupId), std::move(onCreated));
     if (!dialog)
         co_return std::nullopt;
     const QVariant result = co_await dialog->layer()->result();
@@ -289,32 +291,18 @@ void CreateChannelDialog::handleCreate() {
 
 QCoro::Task<> CreateChannelDialog::create(QString name) {
     QPointer<CreateChannelDialog> self(this);
-    const QString channelId = m_channelId;
-    const QString groupId = m_groupId;
-    const QString type = m_selectedType;
-    try {
-        ChannelSonGroupApi groups(ApiService::instance());
-        co_await groups.createChannelSon(channelId, groupId, name, type);
-    } catch (...) {
-        // The request layer has reported it; the typed name stays for another try.
+    ChannelSonGroupApi groups(ApiService::instance());
+    QCoro::Task<> request = groups.createChannelSon(m_channelId, m_groupId, name, m_selectedType);
+    QCoro::Task<> finish = finishCreation(this, std::move(request), m_onCreated, [self] {
         if (self)
             self->setCreating(false);
-        throw;
-    }
-    if (!self)
-        co_return;
-    if (m_onCreated)
-        m_onCreated();
-    if (self)
-        self->closeWith(true);
+    });
+    co_await std::move(finish);
 }
 
 void CreateChannelDialog::setCreating(bool creating) {
     m_isCreating = creating;
-    m_create->setLoading(creating);
-    m_cancel->setEnabled(!creating);
-    m_cancel->setColor(creating ? DialogButton::ColorSource(&ThemeHelper::disabledColor)
-                                : DialogButton::ColorSource(&ThemeHelper::secondaryTextColor));
+    showCreating(m_create, m_cancel, creating);
 }
 
 } // namespace orvo

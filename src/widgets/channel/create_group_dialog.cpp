@@ -6,6 +6,7 @@
 #include "theme/theme_helper.h"
 #include "widgets/channel/channel_name_field.h"
 #include "widgets/channel/channel_texts.h"
+#include "widgets/channel/create_dialog_flow.h"
 #include "widgets/dialogs/dialog_button.h"
 #include "widgets/dialogs/dialog_icon.h"
 #include "widgets/dialogs/themed_label.h"
@@ -68,7 +69,8 @@ CreateGroupDialog::CreateGroupDialog(QString channelId, std::function<void()> on
     setCreating(false);
 }
 
-CreateGroupDialog* CreateGroupDialog::open(QWidget* context, QString channelId, std::function<void()> onCreated) {
+CreateGroupDialog* CreateGroupDialog::open(QWidget* context, QString channelId,
+                                           std::function<void()> onCreated) {
     OverlayHost* host = hostFor(context, t::kCreateGroup);
     if (!host)
         return nullptr;
@@ -103,29 +105,18 @@ void CreateGroupDialog::handleConfirm() {
 
 QCoro::Task<> CreateGroupDialog::create(QString name) {
     QPointer<CreateGroupDialog> self(this);
-    const QString channelId = m_channelId;
-    try {
-        ChannelSonGroupApi groups(ApiService::instance());
-        co_await groups.createGroup(channelId, name);
-    } catch (...) {
+    ChannelSonGroupApi groups(ApiService::instance());
+    QCoro::Task<> request = groups.createGroup(m_channelId, name);
+    QCoro::Task<> finish = finishCreation(this, std::move(request), m_onCreated, [self] {
         if (self)
             self->setCreating(false);
-        throw;
-    }
-    if (!self)
-        co_return;
-    if (m_onCreated)
-        m_onCreated();
-    if (self)
-        self->closeWith(true);
+    });
+    co_await std::move(finish);
 }
 
 void CreateGroupDialog::setCreating(bool creating) {
     m_isCreating = creating;
-    m_confirm->setLoading(creating);
-    m_cancel->setEnabled(!creating);
-    m_cancel->setColor(creating ? DialogButton::ColorSource(&ThemeHelper::disabledColor)
-                                : DialogButton::ColorSource(&ThemeHelper::secondaryTextColor));
+    showCreating(m_confirm, m_cancel, creating);
 }
 
 } // namespace orvo
