@@ -2,7 +2,7 @@
 
 #include "theme/theme_helper.h"
 #include "widgets/chat/chat_history_model.h"
-#include "widgets/form/theme_watch.h"
+#include "widgets/kit_drawing/thin_scroll_bar.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -32,8 +32,7 @@ ChatHistoryView::ChatHistoryView(ChatHistoryModel* model, QWidget* parent)
     verticalScrollBar()->setSingleStep(kScrollStep);
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
-    restyleScrollBar();
-    followTheme(viewport(), [this] { restyleScrollBar(); });
+    useThinScrollBar(verticalScrollBar());
 
     m_idle.setSingleShot(true);
     m_idle.setInterval(kIdleIntervalMs);
@@ -65,17 +64,6 @@ void ChatHistoryView::setDelegate(ChatRowDelegate* delegate) {
     reestimateAll();
     layoutVisible();
     viewport()->update();
-}
-
-void ChatHistoryView::restyleScrollBar() {
-    const QColor handle = ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.25);
-    verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical{width:6px;background:transparent;margin:0}"
-                       "QScrollBar::handle:vertical{background:%1;border-radius:3px;min-height:24px}"
-                       "QScrollBar::handle:vertical:disabled{background:transparent}"
-                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent}")
-            .arg(handle.name(QColor::HexArgb)));
 }
 
 // ---- heights and positions --------------------------------------------------------------------

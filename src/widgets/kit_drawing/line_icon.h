@@ -29,6 +29,14 @@ enum class LineIcon {
     Gif,
     Refresh,
     BrokenImage,
+    Strike,
+    Link,
+    TextColor,
+    BackgroundColor,
+    Smiley,
+    Send,
+    ArrowUp,
+    ArrowDown,
 };
 
 class LineIcons {
