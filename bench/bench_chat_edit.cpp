@@ -10,6 +10,7 @@
 #include "foundation/delta/delta_document.h"
 #include "foundation/preferences.h"
 #include "theme/theme_provider.h"
+#include "utils/chat_image_folder.h"
 #include "utils/chat_utils.h"
 #include "utils/image_loader.h"
 #include "widgets/chat/chat_edit.h"
@@ -92,7 +93,7 @@ struct Fixture {
         context = std::make_unique<AppContext>(config);
         context->provide<Preferences>(std::make_unique<IniPreferences>(dir.path()));
         context->provide<ThemeProvider>(std::make_unique<ThemeProvider>(context->preferences()));
-        const QString folder = ChatUtils::imageFolder(*context);
+        const QString folder = chatImageFolder(context->config());
         QDir().mkpath(folder);
         const DeltaDocument draft = DeltaDocument::fromJson(longDraft(folder));
         context->preferences().setValue(QStringLiteral("draft_message_") + kKey, draft.toJsonText());
@@ -175,8 +176,27 @@ void BM_TypeIntoLongDraft(benchmark::State& state) {
         1024;
 }
 
+// The parts of a save: reading the document back as an op list and its JSON text, and the
+// preference store's write.
+void BM_DraftText(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DeltaDocument::fromTextDocument(*f.editor().document()).toJsonText());
+}
+
+void BM_DraftStore(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    const QString text = DeltaDocument::fromTextDocument(*f.editor().document()).toJsonText();
+    int n = 0;
+    for (auto _ : state)
+        f.context->preferences().setValue(QStringLiteral("draft_message_probe"),
+                                          text + QString::number(n++ % 2));
+}
+
 } // namespace
 
+BENCHMARK(BM_DraftText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeIntoLongDraft)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {

@@ -2,9 +2,9 @@
 
 #include "api/file/file_api.h"
 #include "app/app_context.h"
-#include "foundation/owner_only_dir.h"
+#include "utils/chat_image_folder.h"
+#include "utils/image_source.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
@@ -34,25 +34,15 @@ bool ChatUtils::containsImage(const Json& ops) {
     return false;
 }
 
-QString ChatUtils::imageFolder(const AppContext& context) {
-    const QString base = context.config().dataDir.isEmpty() ? QDir::tempPath() : context.config().dataDir;
-    const QString temp = QDir(base).filePath(QStringLiteral("OrvoTemp"));
-    makeOwnerOnlyDir(temp);
-    return QDir(temp).filePath(QStringLiteral("chat_images"));
-}
-
-QString ChatUtils::uploadablePath(const AppContext& context, const QString& value) {
-    QString path = value;
-    if (path.startsWith(QLatin1String("file:///")))
-        path = path.mid(8);
+QString ChatUtils::uploadablePath(const AppConfig& config, const QString& value) {
+    const QString path = localPathFromImageAddress(value);
     if (path.isEmpty())
         return {};
-    const QString folder = QFileInfo(imageFolder(context)).canonicalFilePath();
+    const QString folder = QFileInfo(chatImageFolder(config)).canonicalFilePath();
     const QFileInfo file(path);
     const QString canonical = file.canonicalFilePath();
-    if (folder.isEmpty() || canonical.isEmpty() || !file.isFile())
-        return {};
-    if (QFileInfo(canonical).absolutePath() != folder)
+    if (folder.isEmpty() || canonical.isEmpty() || !file.isFile() ||
+        QFileInfo(canonical).absolutePath() != folder)
         return {};
     return canonical;
 }
@@ -61,7 +51,7 @@ QCoro::Task<Json> ChatUtils::processMessage(Json ops) {
     Json out = Json::array();
     if (!ops.is_array())
         co_return out;
-    AppContext& context = AppContext::current();
+    const AppConfig& config = AppContext::current().config();
     for (Json& op : ops) {
         const Json* value = imageValue(op);
         if (!value) {
@@ -70,7 +60,7 @@ QCoro::Task<Json> ChatUtils::processMessage(Json ops) {
         }
         if (!value->is_string())
             throw std::runtime_error("the image of a message is not a text");
-        const QString path = uploadablePath(context, toQString(*value));
+        const QString path = uploadablePath(config, toQString(*value));
         if (path.isEmpty()) {
             out.push_back(std::move(op));
             continue;

@@ -7,7 +7,7 @@
 
 namespace orvo {
 
-class AppContext;
+struct AppConfig;
 
 // The pictures of a chat message's op list. An image op is one whose "insert" is an object
 // holding "image": the picture's web address, or while it is being sent the local path of a
@@ -17,12 +17,11 @@ public:
     // Whether some op inserts an object holding "image" (false for an empty list).
     static bool containsImage(const Json& ops);
 
-    // The folder of the chat's own pictures: "chat_images" in the owner-only "OrvoTemp" of the
-    // context's data folder (ORVO_DATA_DIR) or else of the system's temporary folder.
-    static QString imageFolder(const AppContext& context);
-    // The local path an image value names, when it is one inside the chat image folder and a
-    // file is there; empty otherwise (web addresses, other folders, missing files).
-    static QString uploadablePath(const AppContext& context, const QString& value);
+    // The local path an image value names (localPathFromImageAddress), resolved, when a file is
+    // there directly inside the chat image folder; empty otherwise (web addresses, other
+    // folders, missing files). Only such files are ever uploaded, so no text of a message or a
+    // stored draft makes the client send another file of this computer.
+    static QString uploadablePath(const AppConfig& config, const QString& value);
 
     // A new op list of the same length and order in which every image whose file lies in the
     // chat image folder is uploaded (one after the other, in op order) and carries the stored

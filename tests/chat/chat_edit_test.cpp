@@ -3,6 +3,7 @@
 #include "support/diag_capture.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
+#include "utils/chat_image_folder.h"
 #include "utils/chat_utils.h"
 #include "widgets/chat/chat_edit.h"
 #include "widgets/chat/chat_edit_toolbar.h"
@@ -313,7 +314,7 @@ TEST_F(ChatEditTest, ToolbarTogglesFollowTheCursorAndFormatTheSelection) {
 
 class ChatEditImageTest : public ChatEditTest {
 protected:
-    ChatEditImageTest() { folder = ChatUtils::imageFolder(ctx.context()); }
+    ChatEditImageTest() { folder = chatImageFolder(ctx->config()); }
     void paste(const QImage& image) {
         auto* mime = new QMimeData;
         mime->setImageData(image);

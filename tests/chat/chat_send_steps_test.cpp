@@ -5,6 +5,7 @@
 #include "support/fake_backend.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
+#include "utils/chat_image_folder.h"
 #include "utils/chat_local_id.h"
 #include "utils/chat_send_steps.h"
 #include "utils/chat_utils.h"
@@ -41,7 +42,7 @@ protected:
         backend.setHandler(kUpload, [this](const test::FakeRequest&) {
             return FakeAnswer::ok(Json(QStringLiteral("http://127.0.0.1/dev/files/%1.png").arg(++uploads)));
         });
-        folder = ChatUtils::imageFolder(ctx.context());
+        folder = chatImageFolder(ctx->config());
         QDir().mkpath(folder);
     }
 

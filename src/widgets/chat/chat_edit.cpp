@@ -19,6 +19,7 @@
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/kit_drawing/line_icon_button.h"
+#include "widgets/kit_drawing/thin_scroll_bar.h"
 #include "widgets/popup/custom_tooltip.h"
 #include "widgets/popup/popup_overlay.h"
 #include "widgets/popup/popup_overlay_controller.h"
@@ -30,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -98,6 +100,8 @@ public:
         m_layout = new QVBoxLayout(this);
         m_layout->setSpacing(0);
         edit->setParent(this);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        useThinScrollBar(edit->verticalScrollBar());
         m_layout->addWidget(edit);
         setCursor(Qt::IBeamCursor);
         setExpanded(false);
@@ -108,12 +112,15 @@ public:
         m_expanded = expanded;
         if (expanded) {
             m_layout->setContentsMargins(1, 1, 1, 1);
+            m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             m_edit->setMinimumHeight(0);
             m_edit->setMaximumHeight(QWIDGETSIZE_MAX);
             m_layout->setAlignment(m_edit, {});
         } else {
             // 12 px from the box's edge to the text, the text's own margin included.
             m_layout->setContentsMargins(12 - kTextMargin, 0, 12 - kTextMargin, 0);
+            // One line that scrolls inside, without a bar of its own.
+            m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             m_edit->setFixedHeight(kCollapsedEditHeight);
             m_layout->setAlignment(m_edit, Qt::AlignVCenter);
         }

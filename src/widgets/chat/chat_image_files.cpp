@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "foundation/clock.h"
-#include "foundation/owner_only_dir.h"
+#include "utils/chat_image_folder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -25,15 +25,12 @@ bool writeNew(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-ChatImageFiles::ChatImageFiles(QString folder, const Clock& clock)
-    : m_folder(std::move(folder)), m_clock(clock) {}
+ChatImageFiles::ChatImageFiles(const AppConfig& config, const Clock& clock)
+    : m_config(config), m_folder(chatImageFolder(config)), m_clock(clock) {}
 
 ChatImageFiles ChatImageFiles::forCurrentContext() {
     AppContext& context = AppContext::current();
-    const QString base = context.config().dataDir.isEmpty() ? QDir::tempPath() : context.config().dataDir;
-    const QString temp = QDir(base).filePath(QStringLiteral("OrvoTemp"));
-    makeOwnerOnlyDir(temp);
-    return ChatImageFiles(QDir(temp).filePath(QStringLiteral("chat_images")), context.clock());
+    return ChatImageFiles(context.config(), context.clock());
 }
 
 QString ChatImageFiles::pastedFileName(const QDateTime& time) {
@@ -56,7 +53,7 @@ QString ChatImageFiles::freeName(const QString& folder, const QString& name) {
 }
 
 bool ChatImageFiles::ensureFolder() const {
-    return !m_folder.isEmpty() && makeOwnerOnlyDir(m_folder);
+    return !makeChatImageFolder(m_config).isEmpty();
 }
 
 std::optional<QString> ChatImageFiles::writePasted(const QImage& image) const {

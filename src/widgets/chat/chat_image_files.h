@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/app_config.h"
+
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -16,7 +18,7 @@ class Clock;
 // messages and stored drafts keep drawing from them.
 class ChatImageFiles {
 public:
-    ChatImageFiles(QString folder, const Clock& clock);
+    ChatImageFiles(const AppConfig& config, const Clock& clock);
     // The chat image folder of the current context, on its clock.
     static ChatImageFiles forCurrentContext();
 
@@ -37,8 +39,10 @@ public:
     const QString& folder() const { return m_folder; }
 
 private:
+    // Makes the folder (and "OrvoTemp") owner-only; false when it cannot be had.
     bool ensureFolder() const;
 
+    AppConfig m_config;
     QString m_folder;
     const Clock& m_clock;
 };

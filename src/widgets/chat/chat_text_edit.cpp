@@ -3,12 +3,15 @@
 #include "foundation/delta/delta_editing.h"
 #include "foundation/delta/delta_embed.h"
 #include "foundation/delta/delta_embed_handler.h"
+#include "utils/image_loader.h"
+#include "utils/image_source.h"
 #include "widgets/chat/chat_edit_image_renderer.h"
 
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace orvo {

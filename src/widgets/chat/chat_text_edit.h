@@ -44,6 +44,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // A picture of the image loader arrived or failed: the embeds showing it are laid out again.
+    void pictureArrived(const QString& source);
+
     DeltaEmbedHandler* m_embeds = nullptr;
     PastedImageHandler m_pastedImage;
     bool m_enterSends = false;
