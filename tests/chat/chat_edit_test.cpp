@@ -9,7 +9,13 @@
 #include "widgets/chat/chat_edit_toolbar.h"
 #include "widgets/chat/chat_image_files.h"
 #include "widgets/chat/chat_text_edit.h"
+#include "widgets/chat/emoji_grid_view.h"
+#include "widgets/chat/emoji_picker.h"
 #include "widgets/chat/texts.h"
+#include "widgets/overlay/overlay_host.h"
+#include "widgets/popup/popup_overlay.h"
+#include "widgets/popup/popup_overlay_controller.h"
+#include "widgets/popup/popup_panel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -278,6 +284,30 @@ TEST_F(ChatEditTest, EmojiGoBeforeTheFinalBreakUntilTheCursorIsPlacedThenOverThe
     EXPECT_EQ(ops(), Json::array({textOp(QStringLiteral("👍好😀\n"))}));
     EXPECT_EQ(cursor(), 2);
     EXPECT_EQ(stored(), docText(Json::array({textOp(QStringLiteral("👍好😀\n"))})));
+}
+
+TEST_F(ChatEditTest, TheEmojiMenuOpensInsideTheWindowAndAChoiceClosesIt) {
+    auto* host = new OverlayHost(window.get());
+    host->setAnimationsEnabled(false);
+    show();
+    edit->emojiButton()->click();
+    ASSERT_TRUE(edit->emojiMenu()->isOpen());
+    auto* picker = qobject_cast<EmojiPicker*>(edit->emojiMenu()->panel()->content());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->width(), ChatEdit::kEmojiPickerWidth);
+    ASSERT_TRUE(test::waitUntil([&] { return !picker->isLoading(); }));
+    // No room below the bottom bar: the menu is shifted inside the window.
+    EXPECT_LE(edit->emojiMenu()->panel()->boxGeometry().bottom(), host->height() - 1);
+    EmojiGridView* grid = picker->page(0);
+    const QString first = grid->entries().first().emoji;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(0).center());
+    EXPECT_FALSE(edit->emojiMenu()->isOpen());
+    EXPECT_EQ(ops(), Json::array({textOp(first + "\n")}));
+    // The button closes an open menu too.
+    edit->emojiButton()->click();
+    ASSERT_TRUE(edit->emojiMenu()->isOpen());
+    edit->emojiMenu()->controller()->toggleOverlay();
+    EXPECT_FALSE(edit->emojiMenu()->isOpen());
 }
 
 TEST_F(ChatEditTest, ToolbarTogglesFollowTheCursorAndFormatTheSelection) {
