@@ -19,9 +19,6 @@ inline constexpr const char* kMinutes = "分钟";
 
 inline constexpr const char* kNoAmount = "--";
 
-inline constexpr const char* kPingFailed = "ping 错误: ";
-inline constexpr const char* kNetstatFailed = "netstat命令执行失败: ";
-
 // A chat message whose pictures could not all be uploaded is not posted.
 inline constexpr const char* kImageUploadFailed = "图片上传失败";
 

@@ -108,6 +108,14 @@ public:
     // "http://" and the host the request was sent to.
     static QString origin(const DevRequest& request);
 
+    // Kinds of POST "/dev/push-demo" that areas add beside the conversation ones: the handler
+    // pushes and answers what it sent.
+    void addPushDemo(const QString& kind, DevHandler handler) {
+        m_pushDemos.insert(kind, std::move(handler));
+    }
+    const DevHandler* pushDemo(const QString& kind) const;
+    QStringList pushDemoKinds() const { return m_pushDemos.keys(); }
+
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }
     bool flag(const QString& name) const { return m_flags.contains(name); }
@@ -127,11 +135,12 @@ private:
     std::unique_ptr<QWebSocketServer> m_ws;
     std::vector<Route> m_apiRoutes;
     std::vector<Route> m_controlRoutes;
-    QHash<QString, int> m_failNext;   // path → remaining failures
-    QHash<QString, qint64> m_slow;    // path → bytes per second
-    QHash<QString, QString> m_tokens; // token → user id
-    QHash<QString, Json> m_users;     // user id → record
-    QHash<QString, DevFile> m_files;  // name → media
+    QHash<QString, int> m_failNext;         // path → remaining failures
+    QHash<QString, qint64> m_slow;          // path → bytes per second
+    QHash<QString, QString> m_tokens;       // token → user id
+    QHash<QString, Json> m_users;           // user id → record
+    QHash<QString, DevFile> m_files;        // name → media
+    QHash<QString, DevHandler> m_pushDemos; // kind → handler
     DevUserView m_userView;
     QHash<QWebSocket*, QString> m_sockets; // socket → user id
     QStringList m_flags;

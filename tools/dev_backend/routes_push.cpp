@@ -31,7 +31,8 @@ Json demoFriend() {
 
 void registerPushRoutes(DevBackend& backend) {
     auto state = std::make_shared<PushDemoState>();
-    // POST /dev/push-demo {"kind": "chat"|"session_unread"|"ask_unread", "sessionId"?, "text"?}
+    // POST /dev/push-demo {"kind": "chat"|"session_unread"|"ask_unread", "sessionId"?, "text"?};
+    // other areas add kinds of their own (DevBackend::addPushDemo).
     backend.control("POST", "/dev/push-demo", [&backend, state](const DevRequest& r) {
         const Json j = r.json();
         const QString kind = readString(j, "kind");
@@ -57,8 +58,13 @@ void registerPushRoutes(DevBackend& backend) {
         } else if (kind == QLatin1String("ask_unread")) {
             type = QStringLiteral("friend_ask_unread");
             body = Json{{"unreadCount", ++state->friendRequests}};
+        } else if (const DevHandler* other = backend.pushDemo(kind)) {
+            return (*other)(r);
         } else {
-            return fail(400, QStringLiteral("kind 只能是 chat、session_unread 或 ask_unread"));
+            QStringList kinds{QStringLiteral("chat"), QStringLiteral("session_unread"),
+                              QStringLiteral("ask_unread")};
+            kinds << backend.pushDemoKinds();
+            return fail(400, QStringLiteral("kind 只能是 ") + kinds.join(QStringLiteral("、")));
         }
         backend.push(DevBackend::demoUserId(), type, body);
         return ok(Json{{"type", type}, {"body", body}, {"connections", backend.pushConnections()}});
