@@ -5,6 +5,7 @@
 #include "support/test_context.h"
 #include "utils/chat_image_folder.h"
 #include "utils/chat_utils.h"
+#include "widgets/chat/chat_color_panel.h"
 #include "widgets/chat/chat_edit.h"
 #include "widgets/chat/chat_edit_toolbar.h"
 #include "widgets/chat/chat_image_files.h"
@@ -340,6 +341,27 @@ TEST_F(ChatEditTest, ToolbarTogglesFollowTheCursorAndFormatTheSelection) {
     EXPECT_EQ(out[2].at("attributes").at("blockquote"), true);
     bar.applyColor(DeltaInlineKey::Color, QString()); // "清除"
     EXPECT_FALSE(ops()[1].at("attributes").contains("color"));
+}
+
+TEST_F(ChatEditTest, AColourSwatchColoursTheSelectionAndClosesItsPanel) {
+    auto* host = new OverlayHost(window.get());
+    host->setAnimationsEnabled(false);
+    show();
+    edit->toggleExpand();
+    setOps(Json::array({textOp(QStringLiteral("红色\n"))}));
+    QTextCursor c(text().document());
+    c.setPosition(0);
+    c.setPosition(2, QTextCursor::KeepAnchor);
+    text().setTextCursor(c);
+    PopupOverlay* menu = edit->toolbar()->colorMenu(DeltaInlineKey::Background);
+    menu->findChild<QAbstractButton*>()->click();
+    ASSERT_TRUE(menu->isOpen());
+    auto* panel = qobject_cast<ChatColorPanel*>(menu->panel()->content());
+    ASSERT_NE(panel, nullptr);
+    const int swatch = 4;
+    QTest::mouseClick(panel, Qt::LeftButton, {}, panel->swatchRect(swatch).center());
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(ops()[0].at("attributes").at("background").get<QString>(), ChatColorPanel::palette()[swatch]);
 }
 
 class ChatEditImageTest : public ChatEditTest {

@@ -50,7 +50,7 @@ public:
     ~ChatEdit() override;
 
     void setDraftKey(QString draftKey);
-    // Controls placed first in the editor's row; the editor takes them as its children and
+    // Controls placed first in the editor's row; the editor takes them over (they live inside it) and
     // deletes those a later call leaves out.
     void setExtraActions(QList<QWidget*> actions);
     void setTranslucent(bool translucent);
