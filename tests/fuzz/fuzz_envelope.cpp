@@ -12,6 +12,7 @@
 #include "models/channel/channel_son_list_item.h"
 #include "models/friend/friend_session.h"
 #include "models/friend/user_search_result.h"
+#include "models/game/game_room_chat.h"
 #include "models/pagination_result.h"
 #include "models/sys/agreement.h"
 #include "models/sys/process.h"
@@ -143,6 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<Agreement>(body);
     readRecord<Process>(body);
     readRecord<PaymentQRCode>(body);
+    readPage<GameRoomChat>(body);
+    readRecord<GameRoomChat>(body);
     tryRead([&] { FriendSession::fromJson(body); });
     if (body.is_array())
         tryRead([&] {
