@@ -224,6 +224,15 @@ std::vector<WalkCase> signedInWalk() {
     return cases;
 }
 
+// What a page was built with: a stand-in's argument, or a built page's property of that name
+// (an invalid property value: not given).
+std::optional<QString> argumentOf(QWidget* page, const char* name) {
+    if (auto* placeholder = qobject_cast<PlaceholderPage*>(page))
+        return placeholder->argument(QString::fromUtf8(name));
+    const QVariant value = page->property(name);
+    return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
 void walk(const std::vector<WalkCase>& cases) {
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.location.toStdString());
@@ -234,9 +243,9 @@ void walk(const std::vector<WalkCase>& cases) {
         EXPECT_EQ(test::describeView(*router.view()).toStdString(), c.view.toStdString());
         for (const Expect& e : c.arguments) {
             SCOPED_TRACE(std::string(e.page) + "." + e.argument);
-            auto* page = qobject_cast<PlaceholderPage*>(test::findPage(*router.view(), e.page));
+            QWidget* page = test::findPage(*router.view(), e.page);
             ASSERT_TRUE(page);
-            const std::optional<QString> value = page->argument(e.argument);
+            const std::optional<QString> value = argumentOf(page, e.argument);
             EXPECT_EQ(value ? value->toStdString() : kAbsent, e.value);
         }
     }

@@ -12,7 +12,11 @@
 #include "models/channel/channel_son_list_item.h"
 #include "models/friend/friend_session.h"
 #include "models/friend/user_search_result.h"
+#include "models/game/game_class.h"
+#include "models/game/game_notice.h"
 #include "models/game/game_room_chat.h"
+#include "models/game/hot_game.h"
+#include "models/game/recent_game.h"
 #include "models/pagination_result.h"
 #include "models/sys/agreement.h"
 #include "models/sys/process.h"
@@ -40,6 +44,16 @@ template <class Read> void tryRead(Read&& read) {
 
 template <class T> void readRecord(const Json& body) {
     tryRead([&] { T::fromJson(body).toJson(); });
+}
+
+// A catalogue list: every element read, the whole list refused with its first bad element.
+template <class T> void readList(const Json& body) {
+    if (!body.is_array())
+        return;
+    tryRead([&] {
+        for (const Json& item : body)
+            T::fromJson(item).toJson();
+    });
 }
 
 template <class T> void readPage(const Json& body) {
@@ -147,6 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readPage<GameRoomChat>(body);
     readRecord<GameRoomChat>(body);
     tryRead([&] { FriendSession::fromJson(body); });
+    readList<GameClass>(body);
+    readList<HotGame>(body);
+    readList<GameNotice>(body);
+    readList<RecentGame>(body);
     if (body.is_array())
         tryRead([&] {
             for (const Json& item : body)

@@ -19,14 +19,14 @@
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/kit_drawing/line_icon_button.h"
-#include "widgets/kit_drawing/thin_scroll_bar.h"
+#include "widgets/motion_curves.h"
 #include "widgets/popup/custom_tooltip.h"
 #include "widgets/popup/popup_overlay.h"
 #include "widgets/popup/popup_overlay_controller.h"
 #include "widgets/rich_text/rich_text_theme.h"
+#include "widgets/thin_scroll_bar.h"
 #include "widgets/toast_manager.h"
 
-#include <QEasingCurve>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -101,7 +101,7 @@ public:
         m_layout->setSpacing(0);
         edit->setParent(this);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        useThinScrollBar(edit->verticalScrollBar());
+        useThinScrollBars(edit);
         m_layout->addWidget(edit);
         setCursor(Qt::IBeamCursor);
         setExpanded(false);
@@ -280,9 +280,7 @@ ChatEdit::ChatEdit(QWidget* parent) : QWidget(parent), m_preferences(AppContext:
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setDuration(kExpandMs);
-    QEasingCurve easing(QEasingCurve::BezierSpline);
-    easing.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
-    m_animation->setEasingCurve(easing);
+    m_animation->setEasingCurve(easeInOutCurve());
     connect(m_animation, &QVariantAnimation::valueChanged, this, &ChatEdit::updateHeight);
 
     connect(m_edit->document(), &QTextDocument::contentsChanged, this, &ChatEdit::saveDraft);

@@ -2,7 +2,8 @@
 
 #include "theme/theme_helper.h"
 #include "widgets/chat/chat_history_model.h"
-#include "widgets/kit_drawing/thin_scroll_bar.h"
+#include "widgets/form/theme_watch.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -32,7 +33,8 @@ ChatHistoryView::ChatHistoryView(ChatHistoryModel* model, QWidget* parent)
     verticalScrollBar()->setSingleStep(kScrollStep);
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
-    useThinScrollBar(verticalScrollBar());
+    restyleScrollBar();
+    followTheme(viewport(), [this] { restyleScrollBar(); });
 
     m_idle.setSingleShot(true);
     m_idle.setInterval(kIdleIntervalMs);
@@ -64,6 +66,11 @@ void ChatHistoryView::setDelegate(ChatRowDelegate* delegate) {
     reestimateAll();
     layoutVisible();
     viewport()->update();
+}
+
+void ChatHistoryView::restyleScrollBar() {
+    verticalScrollBar()->setStyleSheet(
+        thinScrollBarStyle(Qt::Vertical, 6, ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.25)));
 }
 
 // ---- heights and positions --------------------------------------------------------------------

@@ -103,6 +103,7 @@ private:
     void layoutAhead();
     void updateHover(const QPoint& pos);
     void clearHover();
+    void restyleScrollBar();
 
     void onRowsInserted(int first, int last);
     void onRowsRemoved(int first, int last);

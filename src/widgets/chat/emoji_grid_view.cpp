@@ -2,8 +2,8 @@
 
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
-#include "widgets/kit_drawing/thin_scroll_bar.h"
 #include "widgets/popup/rect_tooltip.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -33,7 +33,7 @@ EmojiGridView::EmojiGridView(QWidget* parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     verticalScrollBar()->setSingleStep(kPitch);
-    useThinScrollBar(verticalScrollBar());
+    useThinScrollBars(this);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
     viewport()->setCursor(Qt::PointingHandCursor);
