@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kTransferTimeoutMs = 30'000;
 constexpr qint64 kReadAhead = 64 * 1024;
+constexpr int kDecodeThreads = 3;
 
 // Every empty size means the natural size.
 QSize normalized(QSize size) {
@@ -251,6 +252,9 @@ QFuture<T> joinOrStart(QHash<QString, QFuture<T>>& running, const QString& key, 
 
 ImageLoader::ImageLoader(QNetworkAccessManager* network, QObject* parent)
     : QObject(parent), m_network(network) {
+    // A few threads keep up with a scrolled history and leave the other cores (and the memory
+    // that each decoding thread keeps for itself) to the rest of the client.
+    m_pool.setMaxThreadCount(kDecodeThreads);
     // Decoded pictures take width × height × 4 bytes; 32 MB keeps a screenful of avatars and a few
     // banners without letting one session grow the client far past its idle size.
     setCacheLimits(32LL * 1024 * 1024, 8LL * 1024 * 1024);
@@ -359,7 +363,7 @@ QCoro::Task<> ImageLoader::produce(QString key, ImageSource source, QSize size, 
         if (!*alive)
             fail(source.text(), QString::fromLatin1("the loader was closed"));
         const Limits limits{maxPixels, maxPixels * 4};
-        const Decoded decoded = co_await QtConcurrent::run(decode, bytes, size, mode, limits);
+        const Decoded decoded = co_await QtConcurrent::run(&m_pool, decode, bytes, size, mode, limits);
         if (!*alive)
             fail(source.text(), QString::fromLatin1("the loader was closed"));
         if (decoded.image.isNull())
@@ -431,26 +435,22 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
     QNetworkReply* reply = network().get(request);
     m_replies.append(reply);
     const qint64 limit = m_maxEncodedBytes;
-    // The transfer runs on a thread of its own: without a bound on what it buffers, a body with
-    // no declared size would pile up far past the cap before the check below sees it.
-    reply->setReadBufferSize(limit + kReadAhead);
+    // The transfer runs on a thread of its own: the body is taken out as it arrives and counted,
+    // so a body with no declared size stops at the cap instead of piling up behind it.
+    reply->setReadBufferSize(kReadAhead);
+    auto body = std::make_shared<QByteArray>();
     auto tooLarge = std::make_shared<bool>(false);
     auto refuse = [reply, tooLarge] {
         *tooLarge = true;
         reply->abort();
     };
-    // The declared size as soon as the headers are in; what arrived at every chunk (progress
-    // signals come at most every few hundred milliseconds, and stop once the buffer is full).
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuse] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
             refuse();
     });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, refuse] {
-        if (reply->bytesAvailable() > limit)
-            refuse();
-    });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [limit, refuse](qint64 received, qint64 total) {
-        if (received > limit || total > limit)
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, refuse, body] {
+        *body += reply->readAll();
+        if (body->size() > limit)
             refuse();
     });
     co_await reply;
@@ -465,12 +465,13 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status > 299)
         fail(source, QString::fromLatin1("HTTP status %1").arg(status));
-    co_return reply->readAll();
+    *body += reply->readAll();
+    co_return std::move(*body);
 }
 
 QCoro::Task<QByteArray> ImageLoader::readFile(QString path, QString source,
                                               std::optional<QStringList> within) {
-    const FileBytes file = co_await QtConcurrent::run(readWhole, path, m_maxEncodedBytes, within);
+    const FileBytes file = co_await QtConcurrent::run(&m_pool, readWhole, path, m_maxEncodedBytes, within);
     if (!file.error.isEmpty())
         fail(source, file.error);
     co_return file.bytes;

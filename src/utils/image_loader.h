@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -45,11 +46,11 @@ public:
 // SVG is drawn with QSvgRenderer at the requested size; other formats are decoded by QImageReader
 // (the first frame of animations). A picture whose decoded size would pass maxPixels() is refused
 // before it is decoded; one asked for with KeepAspectRatioByExpanding comes back at exactly the
-// requested size, scaled to cover it and cut to it, so no proportion makes it larger. Decoding
-// and scaling run on the thread pool; the caller's thread only waits. Decoded images are kept in
-// a memory cache keyed by source, size and aspect mode, and the encoded bytes per source, so a
-// second size of the same picture is not fetched again. A request that arrives while the same
-// one is loading joins it.
+// requested size, scaled to cover it and cut to it, so no proportion makes it larger. Decoding,
+// scaling and file reads run on a pool of a few threads of the loader's own; the caller's thread
+// only waits. Decoded images are kept in a memory cache keyed by source, size and aspect mode,
+// and the encoded bytes per source, so a second size of the same picture is not fetched again. A
+// request that arrives while the same one is loading joins it.
 class ImageLoader : public QObject {
     Q_OBJECT
 
@@ -125,6 +126,7 @@ private:
     QCache<QString, QImage> m_images;
     QCache<QString, QByteArray> m_bytes;
     QCache<QString, bool> m_failed{1024};
+    QThreadPool m_pool; // decoding and file reads
     QHash<QString, QFuture<QImage>> m_loading;
     QHash<QString, QFuture<QByteArray>> m_fetching;
     QList<QPointer<QNetworkReply>> m_replies;

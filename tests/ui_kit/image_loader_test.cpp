@@ -1,5 +1,6 @@
 #include "services/user/user_service.h"
 #include "support/fake_backend.h"
+#include "support/png_bytes.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "utils/chat_image_folder.h"
@@ -23,22 +24,14 @@ using test::runTask;
 
 namespace {
 
-QByteArray png(QSize size, QColor color) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+using test::pngBytes;
 
 // A blue PNG of 30 × 30 written to `dir`; its path.
 QString writeBluePng(const QTemporaryDir& dir, const QString& name) {
     const QString path = QDir(dir.path()).filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(png({30, 30}, Qt::blue));
+    file.write(pngBytes({30, 30}, Qt::blue));
     return path;
 }
 
@@ -128,11 +121,11 @@ QByteArray pngHeaderClaiming(quint32 width, quint32 height) {
 class ImageServer {
 public:
     ImageServer() {
-        serve("/a.png", "image/png", png({100, 50}, Qt::red));
+        serve("/a.png", "image/png", pngBytes({100, 50}, Qt::red));
         serve("/icon.svg", "image/svg+xml", kSvg);
         serve("/junk.png", "image/png", "this is not an image");
         serve("/tall.svg", "image/svg+xml", svgOfSize(1, 200000));
-        serve("/tall.png", "image/png", png({1, 2000}, Qt::magenta));
+        serve("/tall.png", "image/png", pngBytes({1, 2000}, Qt::magenta));
         serve("/bands.png", "image/png", bands());
         serve("/huge.bmp", "image/bmp", hugeBmpHeader());
         serve("/huge.svg", "image/svg+xml", svgOfSize(100000, 100000));
@@ -479,7 +472,7 @@ TEST_F(ImageLoaderTest, PicturesCarryNoHeaderOfTheSignedInSession) {
     test::provideApiServices(ctx.context(), backend);
     runTask(ctx->get<UserService>().saveUserInfo(Json{{"user", {{"id", "1"}}}, {"token", "secret-token"}}));
     ASSERT_TRUE(ctx->get<UserService>().isLoggedIn());
-    backend.setAnswer("/pic.png", test::FakeAnswer::raw(200, "image/png", png({4, 4}, Qt::red)));
+    backend.setAnswer("/pic.png", test::FakeAnswer::raw(200, "image/png", pngBytes({4, 4}, Qt::red)));
     // The context's own loader, over the context's network, as every page uses it.
     EXPECT_EQ(runTask(ImageLoader::instance().load(ImageSource::web(backend.rootUrl() + "/pic.png"))).size(),
               QSize(4, 4));
@@ -502,14 +495,24 @@ TEST_F(ImageLoaderTest, ARedirectLeavesTheWebOnlyForAnotherWebAddress) {
                                           .withHeader("Location", "data:image/png;base64,iVBORw0KGgo="));
     backend.setAnswer("/to-web.png", test::FakeAnswer::raw(302, "text/plain", {})
                                          .withHeader("Location", (backend.rootUrl() + "/pic.png").toUtf8()));
-    backend.setAnswer("/loop.png", test::FakeAnswer::raw(302, "text/plain", {})
-                                       .withHeader("Location", (backend.rootUrl() + "/loop.png").toUtf8()));
-    backend.setAnswer("/pic.png", test::FakeAnswer::raw(200, "image/png", png({6, 6}, Qt::green)));
-    for (const char* path : {"/to-file.png", "/to-data.png", "/loop.png"}) {
+    // A chain of hops that would end at a picture after the seventh. (Hops rather than one loop:
+    // the network stack may send a request again on a fresh connection, so counting requests to
+    // one address would not tell how far it went.)
+    for (int hop = 0; hop < 7; ++hop)
+        backend.setAnswer(
+            QStringLiteral("/hop%1.png").arg(hop),
+            test::FakeAnswer::raw(302, "text/plain", {})
+                .withHeader("Location",
+                            (backend.rootUrl() + QStringLiteral("/hop%1.png").arg(hop + 1)).toUtf8()));
+    backend.setAnswer("/hop7.png", test::FakeAnswer::raw(200, "image/png", pngBytes({6, 6}, Qt::green)));
+    backend.setAnswer("/pic.png", test::FakeAnswer::raw(200, "image/png", pngBytes({6, 6}, Qt::green)));
+    for (const char* path : {"/to-file.png", "/to-data.png", "/hop0.png"}) {
         SCOPED_TRACE(path);
         EXPECT_THROW(runTask(loader.load(ImageSource::web(backend.rootUrl() + path))), ImageLoadError);
     }
-    EXPECT_LE(backend.count("/loop.png"), 6); // the first request and at most five redirects
+    // The first request and five redirects: hop 5 is asked for, hop 6 never.
+    EXPECT_GE(backend.count("/hop5.png"), 1);
+    EXPECT_EQ(backend.count("/hop6.png"), 0);
     EXPECT_EQ(runTask(loader.load(ImageSource::web(backend.rootUrl() + "/to-web.png"))).size(), QSize(6, 6));
 }
 
@@ -557,7 +560,7 @@ TEST_F(ImageLoaderTest, TheCacheStaysWithinItsBound) {
     for (int i = 0; i < 40; ++i)
         pictures.setAnswer(
             QStringLiteral("/p%1.png").arg(i),
-            test::FakeAnswer::raw(200, "image/png", png({200, 200}, QColor::fromHsv(i * 9, 200, 200))));
+            test::FakeAnswer::raw(200, "image/png", pngBytes({200, 200}, QColor::fromHsv(i * 9, 200, 200))));
     const qint64 bound = 1024 * 1024; // six pictures of 200 × 200 at four bytes a pixel
     loader.setCacheLimits(bound, bound);
     for (int i = 0; i < 40; ++i) {

@@ -1,5 +1,6 @@
 #include "widgets/chat/chat_text_edit.h"
 
+#include "custom/time_stamp_embed_builder.h"
 #include "foundation/delta/delta_editing.h"
 #include "foundation/delta/delta_embed.h"
 #include "foundation/delta/delta_embed_handler.h"
@@ -21,6 +22,7 @@ ChatTextEdit::ChatTextEdit(QWidget* parent) : RichTextEdit(parent) {
     // change (this connection runs after the base's).
     m_embeds = new DeltaEmbedHandler(this);
     m_embeds->setRenderer(DeltaEmbed::Image, std::make_shared<ChatEditImageRenderer>());
+    m_embeds->setRenderer(DeltaEmbed::TimeStamp, std::make_shared<TimeStampEmbedBuilder>());
     m_embeds->install(*document());
     connect(document(), &QTextDocument::documentLayoutChanged, this,
             [this] { m_embeds->install(*document()); });

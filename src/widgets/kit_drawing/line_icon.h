@@ -37,6 +37,8 @@ enum class LineIcon {
     Send,
     ArrowUp,
     ArrowDown,
+    Clock,
+    ErrorOutline,
 };
 
 class LineIcons {

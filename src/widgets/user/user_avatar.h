@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+
 namespace orvo {
 
 class RemotePicture;
@@ -43,6 +45,12 @@ public:
     static QRectF onlineDotRect(qreal size);
     static qreal onlineDotBorder(qreal size);
     static QColor onlineDotColor(bool online);
+
+    // Paints an avatar into `rect` as the widget looks, straight from the shared image cache, for
+    // painted lists: the picture once it is cached (asked for at the first paint; the loader's
+    // `loaded` tells when to paint again), the default picture until then and when it fails.
+    static void paint(QPainter& painter, const QRectF& rect, const QString& imageUrl,
+                      std::optional<bool> online = std::nullopt, bool group = false);
 
     QSize sizeHint() const override;
 
