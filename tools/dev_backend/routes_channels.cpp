@@ -259,6 +259,8 @@ void registerChannelRoutes(DevBackend& backend) {
     registerStateRoutes(backend, s);
     registerChannelTreeRoutes(backend, s);
     registerChannelChatter(backend, s);
+    registerChannelMemberRoutes(backend, s);
+    registerChannelMessageRoutes(backend, s);
 }
 
 } // namespace orvo::dev
