@@ -107,37 +107,45 @@ void UserAvatar::loadPicture() {
 
 void UserAvatar::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    paintAvatar(p, QRectF(0, 0, m_size, m_size), showsPicture() ? &m_picture->image() : nullptr,
+                isSvgAddress(m_url), isGroup(), m_online);
+}
+
+void UserAvatar::paintAvatar(QPainter& p, const QRectF& circle, const QImage* picture, bool svg, bool group,
+                             std::optional<bool> online) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF circle(0, 0, m_size, m_size);
-    if (showsPicture()) {
+    const qreal size = circle.width();
+    if (picture && !picture->isNull()) {
         QPainterPath clip;
         clip.addEllipse(circle);
         p.save();
-        p.setClipPath(clip);
-        if (isSvgAddress(m_url))
-            RemotePicture::paintContain(p, m_picture->image(), circle);
+        p.setClipPath(clip, Qt::IntersectClip);
+        if (svg)
+            RemotePicture::paintContain(p, *picture, circle);
         else
-            RemotePicture::paintCover(p, m_picture->image(), circle);
+            RemotePicture::paintCover(p, *picture, circle);
         p.restore();
     } else {
         p.setPen(Qt::NoPen);
         p.setBrush(ThemeHelper::cardColor());
         p.drawEllipse(circle);
-        const qreal icon = m_size * kIconShare;
+        const qreal icon = size * kIconShare;
         AccountIcons::paint(
             p, QRectF(circle.center().x() - icon / 2, circle.center().y() - icon / 2, icon, icon),
-            isGroup() ? AccountIcon::Group : AccountIcon::Person, ThemeHelper::iconColor());
+            group ? AccountIcon::Group : AccountIcon::Person, ThemeHelper::iconColor());
     }
-    if (m_online) {
-        const QRectF dot = onlineDotRect(m_size);
-        const qreal border = onlineDotBorder(m_size);
+    if (online) {
+        const QRectF dot = onlineDotRect(size).translated(circle.topLeft());
+        const qreal border = onlineDotBorder(size);
         p.setPen(Qt::NoPen);
         p.setBrush(ThemeHelper::cardColor());
         p.drawEllipse(dot);
-        p.setBrush(onlineDotColor(*m_online));
+        p.setBrush(onlineDotColor(*online));
         p.drawEllipse(dot.adjusted(border, border, -border, -border));
     }
+    p.restore();
 }
 
 void UserAvatar::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
+
+class QPainter;
 
 namespace orvo {
 
@@ -43,6 +46,11 @@ public:
     static QRectF onlineDotRect(qreal size);
     static qreal onlineDotBorder(qreal size);
     static QColor onlineDotColor(bool online);
+    // Draws an avatar into `circle` as the widget does, for painted views that hold no widget per
+    // user: `picture` (null or a null image: the default picture; `svg`: fitted, else cropped to
+    // fill) and the online dot when a state is given.
+    static void paintAvatar(QPainter& painter, const QRectF& circle, const QImage* picture, bool svg, bool group,
+                            std::optional<bool> online);
 
     QSize sizeHint() const override;
 
