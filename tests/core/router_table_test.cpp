@@ -2,6 +2,7 @@
 #include "foundation/router/router.h"
 #include "foundation/router/router_error_page.h"
 #include "foundation/router/texts.h"
+#include "pages/friend/friend_info_page.h"
 #include "routes/app_route.h"
 #include "routes/auth_guard.h"
 #include "support/test_context.h"
@@ -234,9 +235,16 @@ void walk(const std::vector<WalkCase>& cases) {
         EXPECT_EQ(test::describeView(*router.view()).toStdString(), c.view.toStdString());
         for (const Expect& e : c.arguments) {
             SCOPED_TRACE(std::string(e.page) + "." + e.argument);
-            auto* page = qobject_cast<PlaceholderPage*>(test::findPage(*router.view(), e.page));
-            ASSERT_TRUE(page);
-            const std::optional<QString> value = page->argument(e.argument);
+            QWidget* found = test::findPage(*router.view(), e.page);
+            std::optional<QString> value;
+            if (auto* tabs = qobject_cast<FriendInfoPage*>(found)) {
+                ASSERT_EQ(std::string(e.argument), "activeTab");
+                value = tabs->activeTab();
+            } else {
+                auto* page = qobject_cast<PlaceholderPage*>(found);
+                ASSERT_TRUE(page);
+                value = page->argument(e.argument);
+            }
             EXPECT_EQ(value ? value->toStdString() : kAbsent, e.value);
         }
     }

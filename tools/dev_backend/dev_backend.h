@@ -108,6 +108,11 @@ public:
     // "http://" and the host the request was sent to.
     static QString origin(const DevRequest& request);
 
+    // The friend area's demo request: a seeded user asks the demo user for friendship; answers the
+    // demo user's count of unanswered requests. -1 from sendDemoFriendRequest when none is set.
+    void setDemoFriendRequest(std::function<int()> send) { m_demoFriendRequest = std::move(send); }
+    int sendDemoFriendRequest() const { return m_demoFriendRequest ? m_demoFriendRequest() : -1; }
+
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }
     bool flag(const QString& name) const { return m_flags.contains(name); }
@@ -133,6 +138,7 @@ private:
     QHash<QString, Json> m_users;     // user id → record
     QHash<QString, DevFile> m_files;  // name → media
     DevUserView m_userView;
+    std::function<int()> m_demoFriendRequest;
     QHash<QWebSocket*, QString> m_sockets; // socket → user id
     QStringList m_flags;
     quint16 m_httpPort = 0;

@@ -55,8 +55,10 @@ void registerPushRoutes(DevBackend& backend) {
             type = QStringLiteral("friend_session_unread");
             body = Json{{"sessionId", sessionId}, {"unreadCount", state->sessionUnread.value(sessionId, 0)}};
         } else if (kind == QLatin1String("ask_unread")) {
+            // A seeded user sends a real request first, so the badge and the request page agree.
+            const int unanswered = backend.sendDemoFriendRequest();
             type = QStringLiteral("friend_ask_unread");
-            body = Json{{"unreadCount", ++state->friendRequests}};
+            body = Json{{"unreadCount", unanswered >= 0 ? unanswered : ++state->friendRequests}};
         } else {
             return fail(400, QStringLiteral("kind 只能是 chat、session_unread 或 ask_unread"));
         }

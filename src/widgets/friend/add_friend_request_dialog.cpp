@@ -167,22 +167,35 @@ bool AddFriendRequestDialog::showsTag() const {
 void AddFriendRequestDialog::limitMessage() {
     if (m_limiting)
         return;
-    const QString text = m_field->toPlainText();
-    qsizetype count = StringUtils::graphemeCount(text);
-    if (count > kMaxCharacters) {
-        // Whatever the edit was (typing, a paste), what goes past the limit is refused.
+    QString text = m_field->toPlainText();
+    if (StringUtils::graphemeCount(text) > kMaxCharacters) {
+        // As a length limit does: of what the edit (typing, a paste) inserted, only what fits
+        // stays; the text around it is kept as it was.
+        const QString& before = m_accepted;
+        qsizetype prefix = 0;
+        while (prefix < before.size() && prefix < text.size() && before[prefix] == text[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < before.size() - prefix && suffix < text.size() - prefix &&
+               before[before.size() - 1 - suffix] == text[text.size() - 1 - suffix])
+            ++suffix;
+        const QString head = text.left(prefix);
+        const QString tail = text.right(suffix);
+        const QString inserted = text.mid(prefix, text.size() - prefix - suffix);
+        const qsizetype room = kMaxCharacters - StringUtils::graphemeCount(head + tail);
+        const QString kept = StringUtils::leftGraphemes(inserted, room);
+        text = head + kept + tail;
+        if (StringUtils::graphemeCount(text) > kMaxCharacters)
+            text = StringUtils::leftGraphemes(text, kMaxCharacters);
         m_limiting = true;
+        m_field->setPlainText(text);
         QTextCursor cursor = m_field->textCursor();
-        const int position = cursor.position();
-        const QString kept = StringUtils::leftGraphemes(text, kMaxCharacters);
-        m_field->setPlainText(kept);
-        cursor = m_field->textCursor();
-        cursor.setPosition(qMin(position, int(kept.size())));
+        cursor.setPosition(int(qMin(head.size() + kept.size(), text.size())));
         m_field->setTextCursor(cursor);
         m_limiting = false;
-        count = kMaxCharacters;
     }
-    m_counter->setText(QStringLiteral("%1/%2").arg(count).arg(kMaxCharacters));
+    m_accepted = text;
+    m_counter->setText(QStringLiteral("%1/%2").arg(StringUtils::graphemeCount(text)).arg(kMaxCharacters));
 }
 
 void AddFriendRequestDialog::send() {

@@ -52,6 +52,7 @@ private:
     QLabel* m_tag = nullptr;
     DialogButton* m_send = nullptr;
     DialogButton* m_cancel = nullptr;
+    QString m_accepted; // the message as last accepted by the limit
     bool m_sending = false;
     bool m_limiting = false;
 };

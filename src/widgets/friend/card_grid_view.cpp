@@ -118,6 +118,12 @@ QRect CardGridView::cardRect(int index) const {
     return QRect(x, y, m_cardWidth, m_rowHeights[size_t(row)]);
 }
 
+QList<CardButton> CardGridView::buttonsOf(int index) const {
+    if (index < 0 || index >= m_painter.cardCount())
+        return {};
+    return m_painter.cardButtons(index, cardRect(index));
+}
+
 int CardGridView::cardAt(const QPoint& point) const {
     const int y = point.y() + verticalScrollBar()->value();
     const auto after = std::upper_bound(m_rowTops.begin(), m_rowTops.end(), y);

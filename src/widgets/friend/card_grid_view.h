@@ -80,6 +80,8 @@ public:
     int cardWidth() const { return m_cardWidth; }
     // The box of card `index` (the spinner cell at cardCount()) in viewport coordinates.
     QRect cardRect(int index) const;
+    // The controls of card `index` where they are now.
+    QList<CardButton> buttonsOf(int index) const;
     // The card under a viewport point, -1 for none.
     int cardAt(const QPoint& point) const;
     // The content's full height.
