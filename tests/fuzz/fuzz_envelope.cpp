@@ -5,6 +5,8 @@
 
 #include "models/channel/channel.h"
 #include "models/channel/channel_invite_info.h"
+#include "models/friend/friend_ask.h"
+#include "models/friend/friend_info.h"
 #include "models/friend/friend_session.h"
 #include "models/friend/user_search_result.h"
 #include "models/pagination_result.h"
@@ -13,6 +15,7 @@
 #include "models/sys/version_record.h"
 #include "models/user.h"
 #include "models/user/user_badge.h"
+#include "models/user/user_blacklist.h"
 #include "models/user/user_info_response.h"
 #include "models/user/user_property.h"
 #include "models/user/user_rebate_record.h"
@@ -87,6 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkUserRoundTrip(body);
     readPage<UserSonUser>(body);
     readPage<UserRebateRecord>(body);
+    readPage<FriendInfo>(body);
+    readPage<UserBlacklist>(body);
+    readRecord<FriendInfo>(body);
+    readRecord<FriendAsk>(body);
+    readRecord<UserBlacklist>(body);
     readRecord<UserInfoResponse>(body);
     readRecord<UserProperty>(body);
     readRecord<UserBadge>(body);
@@ -97,10 +105,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<Process>(body);
     readRecord<PaymentQRCode>(body);
     tryRead([&] { FriendSession::fromJson(body); });
-    if (body.is_array())
+    if (body.is_array()) {
         tryRead([&] {
             for (const Json& item : body)
                 VersionRecord::fromJson(item).toJson();
         });
+        // The friend-request lists and the user search.
+        tryRead([&] {
+            for (const Json& item : body)
+                FriendAsk::fromJson(item).toJson();
+        });
+        tryRead([&] {
+            for (const Json& item : body)
+                UserSearchResult::fromJson(item).toJson();
+        });
+    }
     return 0;
 }
