@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/app_session_hooks.h"
 #include "app/main_app.h"
+#include "app/system_services.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
@@ -13,7 +14,9 @@
 #include "providers/channel_unread_provider.h"
 #include "providers/cloud_server_provider.h"
 #include "providers/unread_provider.h"
+#include "repositories/channel_repository.h"
 #include "services/app_exit_service.h"
+#include "services/channel/channel_unread_ws_setup.h"
 #include "services/exit_preference_service.h"
 #include "services/local_window_host.h"
 #include "services/new_message_alerts.h"
@@ -34,7 +37,7 @@ namespace orvo {
 
 namespace {
 
-// New conversation messages sound and show at the tray once those services exist.
+// New conversation and channel messages sound and show at the tray once those services exist.
 class AppMessageAlerts final : public NewMessageAlerts {
 public:
     explicit AppMessageAlerts(AppContext& context) : m_context(context) {}
@@ -48,6 +51,13 @@ public:
         if (auto* messages = m_context.find<TrayMessageService>())
             fireAndForget(messages->onFriendMessage(avatar, text, name, sessionId, unreadCount),
                           QStringLiteral("托盘消息失败"));
+    }
+    void onChannelMessage(const QString& avatar, const QString& channelId, const QString& content,
+                          const QString& channelSonId, const QString& name, int unreadCount) override {
+        if (auto* messages = m_context.find<TrayMessageService>())
+            fireAndForget(
+                messages->onChannelMessage(avatar, channelId, content, channelSonId, name, unreadCount),
+                QStringLiteral("托盘消息失败"));
     }
 
 private:
@@ -75,11 +85,13 @@ template <typename F> void guardedNow(const QString& step, F&& work) {
 void provideAppServices(AppContext& context) {
     context.provide<Registry>(os::createRegistry());
     context.provide<ForegroundWindow>(os::createForegroundWindow());
+    provideSystemServices(context);
     context.provide<SessionHooks>(std::make_unique<AppSessionHooks>(context));
     context.provide<NewMessageAlerts>(std::make_unique<AppMessageAlerts>(context));
     context.provide<ThemeProvider>(std::make_unique<ThemeProvider>(context.preferences()));
     context.provide<WebSocketService>(std::make_unique<WebSocketService>(context));
-    context.provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(context));
+    auto& database = context.provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(context));
+    context.provide<ChannelRepository>(std::make_unique<ChannelRepository>(database, context.session()));
     context.provide<CloudServerProvider>(std::make_unique<CloudServerProvider>());
     context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
@@ -121,9 +133,12 @@ QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
             co_return;
     }
 
-    // 9. Long-lived push handlers of unread counts.
+    // 9. Long-lived push handlers of unread counts: the conversations', then the channels'.
     if (auto* unread = context.find<UnreadProvider>())
         guardedNow(QStringLiteral("注册未读消息处理"), [&] { setupUnreadWebSocketHandlers(*unread); });
+    if (auto* channelUnread = context.find<ChannelUnreadProvider>())
+        guardedNow(QStringLiteral("注册频道未读消息处理"),
+                   [&] { setupChannelUnreadWebSocketHandlers(*channelUnread); });
 
     // 10. The root screen over the route table, the overlay above it, toasts in the overlay.
     QWidget* root = buildRootScreen(context);

@@ -1,6 +1,8 @@
 #include "foundation/json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvo {
 
@@ -258,6 +260,93 @@ bool lenientBool(const Json& j, const char* key, bool def) {
 
 bool hasValue(const Json& j, const char* key) {
     return find(j, key) != nullptr;
+}
+
+QString idTextOf(const Json& value) {
+    if (value.is_null())
+        return {};
+    if (value.is_string())
+        return QString::fromStdString(value.get_ref<const std::string&>());
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (std::isfinite(d) && std::floor(d) == d) {
+            if (std::abs(d) < 9.2e18)
+                return QString::number(static_cast<qint64>(d));
+            return QString::number(d, 'f', 0);
+        }
+    }
+    return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+Json jsonOrNull(const std::optional<QStringList>& texts) {
+    if (!texts)
+        return nullptr;
+    Json list = Json::array();
+    for (const QString& t : *texts)
+        list.push_back(t);
+    return list;
+}
+
+Json withTextLengths(const Json& value, std::initializer_list<const char*> privateKeys) {
+    if (value.is_array()) {
+        Json copy = Json::array();
+        for (const Json& element : value)
+            copy.push_back(withTextLengths(element, privateKeys));
+        return copy;
+    }
+    if (!value.is_object())
+        return value;
+    Json copy = Json::object();
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const bool isPrivate = std::any_of(privateKeys.begin(), privateKeys.end(),
+                                           [&](const char* key) { return it.key() == key; });
+        if (isPrivate && it->is_string())
+            copy[it.key()] = QString::fromStdString(it->get_ref<const std::string&>()).size();
+        else
+            copy[it.key()] = withTextLengths(*it, privateKeys);
+    }
+    return copy;
+}
+
+QString readIdText(const Json& j, const char* key) {
+    const Json* v = find(j, key);
+    return v ? idTextOf(*v) : QString();
+}
+
+std::optional<QStringList> readTextList(const Json& j, const char* key) {
+    const Json* v = find(j, key);
+    if (!v || !v->is_array())
+        return std::nullopt;
+    QStringList texts;
+    texts.reserve(qsizetype(v->size()));
+    for (const Json& element : *v)
+        texts.append(idTextOf(element));
+    return texts;
+}
+
+std::optional<qint64> readTruncatedInt(const Json& j, const char* key, WrongKind wrong) {
+    const Json* v = find(j, key);
+    if (!v)
+        return std::nullopt;
+    const auto refuse = [&](const std::string& problem) -> std::optional<qint64> {
+        if (wrong == WrongKind::Ignore)
+            return std::nullopt;
+        throw JsonError(key, problem);
+    };
+    if (v->is_number_unsigned()) {
+        if (v->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+            return refuse("is out of range");
+        return static_cast<qint64>(v->get<std::uint64_t>());
+    }
+    if (v->is_number_integer())
+        return v->get<qint64>();
+    if (!v->is_number())
+        return refuse(std::string("should be a number but is ") + v->type_name());
+    const double d = std::trunc(v->get<double>());
+    // Doubles from -2^63 up to (not including) 2^63 convert exactly.
+    if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0))
+        return refuse("is out of range");
+    return static_cast<qint64>(d);
 }
 
 } // namespace orvo

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -60,6 +62,30 @@ QString lenientString(const Json& j, const char* key, const QString& def = {});
 bool lenientBool(const Json& j, const char* key, bool def = false);
 
 bool hasValue(const Json& j, const char* key); // present and not null
+
+// Identifiers as text, whatever kind of value carries them: a text unchanged, a number its
+// decimal text (an integral value without ".0", 64-bit ids exact), missing or null the empty
+// text, anything else its compact JSON text. Never throws.
+QString readIdText(const Json& j, const char* key);
+QString idTextOf(const Json& value); // the same rule for one value
+// A list of identifier texts: a value that is not a list gives none; each element by the rule
+// of readIdText, null as the empty text.
+std::optional<QStringList> readTextList(const Json& j, const char* key);
+// Any JSON number as its integer part (3.9 gives 3, -3.9 gives -3); missing or null gives none.
+// Another kind, or a number beyond the 64-bit range, throws JsonError naming the key, or gives
+// none where the record is read leniently.
+enum class WrongKind { Throw, Ignore };
+std::optional<qint64> readTruncatedInt(const Json& j, const char* key, WrongKind wrong = WrongKind::Throw);
+
+// The value of an optional field, or null: writers keep every key.
+template <class T> Json jsonOrNull(const std::optional<T>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+Json jsonOrNull(const std::optional<QStringList>& texts); // a list of texts, or null
+
+// A copy of `value` fit for a diagnostic line: every text held under one of `privateKeys`, at any
+// depth, becomes its length, so message previews never reach the log.
+Json withTextLengths(const Json& value, std::initializer_list<const char*> privateKeys);
 
 } // namespace orvo
 

@@ -1,25 +1,37 @@
 #include "os/os_factory.h"
 
+#include "os/elevation.h"
+#include "os/folder_preparer.h"
 #include "os/foreground_window.h"
 #include "os/installer_verifier.h"
 #include "os/process_enumerator.h"
+#include "os/program_data_folder.h"
 #include "os/registry.h"
 #include "os/secret_store.h"
+#include "os/system_folder.h"
 #include "os/tray_hover.h"
 #include "os/window_enumerator.h"
 
 #ifdef Q_OS_WIN
 #include "os/windows/qt/authenticode_installer_verifier.h"
 #include "os/windows/qt/dpapi_secret_store.h"
+#include "os/windows/windows_elevation.h"
+#include "os/windows/windows_folder_preparer.h"
 #include "os/windows/windows_foreground_window.h"
 #include "os/windows/windows_process_enumerator.h"
+#include "os/windows/windows_program_data_folder.h"
 #include "os/windows/windows_registry.h"
+#include "os/windows/windows_system_folder.h"
 #include "os/windows/windows_tray_hover_probe.h"
 #include "os/windows/windows_window_enumerator.h"
 #else
 #include "os/linux/keychain_secret_store.h"
+#include "os/linux/linux_elevation.h"
+#include "os/linux/linux_folder_preparer.h"
 #include "os/linux/linux_foreground_window.h"
+#include "os/linux/linux_program_data_folder.h"
 #include "os/linux/linux_registry.h"
+#include "os/linux/no_system_folder.h"
 #include "os/linux/no_tray_hover_probe.h"
 #include "os/linux/proc_process_enumerator.h"
 #include "os/linux/unsupported_installer_verifier.h"
@@ -58,6 +70,22 @@ std::unique_ptr<InstallerVerifier> createInstallerVerifier(const QString& expect
     return std::make_unique<AuthenticodeInstallerVerifier>(expectedPublisher);
 }
 
+std::unique_ptr<SystemFolder> createSystemFolder() {
+    return std::make_unique<win::WindowsSystemFolder>();
+}
+
+std::unique_ptr<Elevation> createElevation() {
+    return std::make_unique<win::WindowsElevation>();
+}
+
+std::unique_ptr<ProgramDataFolder> createProgramDataFolder(const QString&) {
+    return std::make_unique<win::WindowsProgramDataFolder>();
+}
+
+std::unique_ptr<FolderPreparer> createFolderPreparer() {
+    return std::make_unique<win::WindowsFolderPreparer>();
+}
+
 #else
 
 std::unique_ptr<SecretStore> createSecretStore(Preferences&) {
@@ -86,6 +114,22 @@ std::unique_ptr<TrayHoverProbe> createTrayHoverProbe() {
 
 std::unique_ptr<InstallerVerifier> createInstallerVerifier(const QString&) {
     return std::make_unique<UnsupportedInstallerVerifier>();
+}
+
+std::unique_ptr<SystemFolder> createSystemFolder() {
+    return std::make_unique<NoSystemFolder>();
+}
+
+std::unique_ptr<Elevation> createElevation() {
+    return std::make_unique<LinuxElevation>();
+}
+
+std::unique_ptr<ProgramDataFolder> createProgramDataFolder(const QString& dataDir) {
+    return std::make_unique<LinuxProgramDataFolder>(dataDir);
+}
+
+std::unique_ptr<FolderPreparer> createFolderPreparer() {
+    return std::make_unique<LinuxFolderPreparer>();
 }
 
 #endif

@@ -14,7 +14,11 @@ class SecretStore;
 
 namespace os {
 
+class Elevation;
+class FolderPreparer;
 class ProcessEnumerator;
+class ProgramDataFolder;
+class SystemFolder;
 class TrayHoverProbe;
 class WindowEnumerator;
 
@@ -34,6 +38,17 @@ std::unique_ptr<WindowEnumerator> createWindowEnumerator();
 std::unique_ptr<TrayHoverProbe> createTrayHoverProbe();
 // Windows: the Authenticode signature of exactly `expectedPublisher`. Linux: every file refused.
 std::unique_ptr<InstallerVerifier> createInstallerVerifier(const QString& expectedPublisher);
+// Windows: the folder that Windows reports for its own programs. Linux: none.
+std::unique_ptr<SystemFolder> createSystemFolder();
+// Windows: the process token, and a new start through the system's consent prompt. Linux: not
+// applicable, and no new start.
+std::unique_ptr<Elevation> createElevation();
+// Windows: the known folder ProgramData. Linux: "program-data" in `dataDir` (ORVO_DATA_DIR), else in
+// the user's own data location.
+std::unique_ptr<ProgramDataFolder> createProgramDataFolder(const QString& dataDir);
+// Windows: new folders for administrators only, reparse points refused. Linux: owner-only folders,
+// symbolic links refused.
+std::unique_ptr<FolderPreparer> createFolderPreparer();
 
 } // namespace os
 } // namespace orvo

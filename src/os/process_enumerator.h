@@ -28,6 +28,8 @@ struct RawProcess {
     std::string path;
     // Creation time in milliseconds since 1970-01-01 UTC; none when the process cannot be opened.
     std::optional<std::int64_t> startTimeMsUtc;
+    // The user the process runs as (Linux: its real user id); none where the system does not say.
+    std::optional<std::uint32_t> owner;
 };
 
 // A snapshot of the running processes.

@@ -3,6 +3,7 @@
 // Plain C++ on purpose: the Windows implementation includes this header without Qt.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct RegistrySubkeys {
     long enumError = 0;              // nonzero: enumeration ended early with this code
     bool truncated = false;          // stopped after the requested number of names
     std::vector<std::wstring> names; // in enumeration order
+};
+
+struct RegistryInteger {
+    long openError = 0;                 // nonzero: the key could not be opened for reading
+    std::optional<std::uint32_t> value; // none when the value is missing, no REG_DWORD or unreadable
 };
 
 // The registry operations the client needs. Keys are paths below the hive; values are strings
@@ -47,6 +53,10 @@ public:
                                        const std::wstring& value) = 0;
     // Subkey names (each read into a buffer of 256 characters), at most `maxCount`.
     virtual RegistrySubkeys listSubkeys(RegistryHive hive, const std::wstring& key, std::size_t maxCount) = 0;
+    // A REG_DWORD value. The key is opened read-only, in the 64-bit view of the registry
+    // (KEY_WOW64_64KEY), where the system keeps its settings.
+    virtual RegistryInteger readInteger(RegistryHive hive, const std::wstring& key,
+                                        const std::wstring& value) = 0;
     // Whether the key opens with read access.
     virtual bool canRead(RegistryHive hive, const std::wstring& key) = 0;
     // Deletes the key with all its subkeys and values.

@@ -21,8 +21,35 @@ void ChannelProvider::setLoading(bool loading) {
 }
 
 void ChannelProvider::reset() {
+    m_permissionRequests.invalidate();
     m_channels.clear();
     m_loading = false;
+    m_permission.reset();
+    m_permissionChannelId.clear();
+    notifyChanged();
+}
+
+QCoro::Task<> ChannelProvider::loadChannelPermission(QString channelId) {
+    ApiService& api = AppContext::current().get<ApiService>();
+    const SessionGuard<ChannelProvider> guard(this, AppContext::current().session());
+    if (channelId != m_permissionChannelId && m_permission) {
+        m_permission.reset();
+        notifyChanged();
+    }
+    m_permissionChannelId = channelId;
+    const std::uint64_t ticket = m_permissionRequests.next();
+    std::optional<ChannelPermission> answer;
+    try {
+        ChannelApi client(api);
+        answer = co_await client.getChannelPermissions(channelId);
+    } catch (...) {
+        if (guard && m_permissionRequests.isCurrent(ticket))
+            notifyChanged();
+        throw;
+    }
+    if (!guard || !m_permissionRequests.isCurrent(ticket))
+        co_return;
+    m_permission = std::move(answer);
     notifyChanged();
 }
 

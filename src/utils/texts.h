@@ -19,7 +19,4 @@ inline constexpr const char* kMinutes = "分钟";
 
 inline constexpr const char* kNoAmount = "--";
 
-inline constexpr const char* kPingFailed = "ping 错误: ";
-inline constexpr const char* kNetstatFailed = "netstat命令执行失败: ";
-
 } // namespace orvo::utils_texts

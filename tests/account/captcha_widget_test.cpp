@@ -3,8 +3,11 @@
 #include "account/login_fixture.h"
 #include "api/captcha/captcha_api.h"
 #include "models/captcha/captcha_slider.h"
+#include "support/state_recorder.h"
 #include "widgets/captcha/block_puzzle_captcha.h"
 #include "widgets/overlay/modal_layer.h"
+
+#include <algorithm>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -35,6 +38,15 @@ protected:
 
     CaptchaApi captchaApi{*api};
     QStringList tokens;
+};
+
+// What the result line and the knob show, and how many tokens reached the caller, at one moment.
+struct Seen {
+    bool line;
+    bool green;
+    BlockPuzzleCaptcha::KnobIcon icon;
+    qsizetype tokens;
+    bool operator==(const Seen&) const = default;
 };
 
 } // namespace
@@ -96,12 +108,21 @@ TEST_F(CaptchaWidgetTest, AcceptedPositionHandsTheTokenOverOnceAfterTheResultLin
     QVariant closedWith;
     QObject::connect(w.get(), &BlockPuzzleCaptcha::closeRequested,
                      [&](const QVariant& r) { closedWith = r; });
+    // The line shows for a few milliseconds: what it showed is recorded, not polled.
+    test::StateRecorder<Seen> seen([&] {
+        return Seen{w->resultLineShown(), w->resultLineGreen(), w->knobIcon(), tokens.size()};
+    });
     drag(w.get(), 120);
-    ASSERT_TRUE(waitUntil([&] { return w->resultLineShown(); }));
-    EXPECT_TRUE(w->resultLineGreen());
-    EXPECT_EQ(w->knobIcon(), BlockPuzzleCaptcha::KnobIcon::Check);
-    EXPECT_TRUE(tokens.isEmpty()); // not before the line has run back
     ASSERT_TRUE(waitUntil([&] { return !tokens.isEmpty(); }));
+    const std::vector<Seen>& states = seen.values();
+    const auto line =
+        std::find(states.begin(), states.end(), Seen{true, true, BlockPuzzleCaptcha::KnobIcon::Check, 0});
+    ASSERT_NE(line, states.end()) << "no green line with a check on the knob before the token";
+    // Not before the line has run back.
+    const auto handed =
+        std::find_if(states.begin(), states.end(), [](const Seen& x) { return x.tokens > 0; });
+    EXPECT_GT(handed, line);
+    EXPECT_TRUE(std::none_of(handed, states.end(), [](const Seen& x) { return x.line; }));
     EXPECT_EQ(tokens, QStringList{"tok-ok"});
     EXPECT_EQ(closedWith.toString(), "tok-ok");
     EXPECT_FALSE(w->resultLineShown());
@@ -129,15 +150,16 @@ TEST_F(CaptchaWidgetTest, RefusedOrFailedCheckShowsRedThenLoadsANewPuzzle) {
         backend.setAnswer("/captcha/get", captchaAnswer("tok-x"));
         backend.setAnswer("/captcha/check", c.answer);
         auto w = shownCaptcha();
+        test::StateRecorder<Seen> seen([&] {
+            return Seen{w->resultLineShown(), w->resultLineGreen(), w->knobIcon(), tokens.size()};
+        });
         drag(w.get(), 60);
-        ASSERT_TRUE(waitUntil([&] { return w->resultLineShown(); }));
-        EXPECT_FALSE(w->resultLineGreen());
-        EXPECT_EQ(w->knobIcon(), BlockPuzzleCaptcha::KnobIcon::Cross);
-        // While the result shows, the knob cannot be moved.
-        const double stuck = w->sliderX();
-        drag(w.get(), 100);
-        EXPECT_DOUBLE_EQ(w->sliderX(), stuck);
         ASSERT_TRUE(waitUntil([&] { return requests("/captcha/get") == 2 && w->hasToken(); }));
+        const std::vector<Seen>& states = seen.values();
+        EXPECT_NE(std::find(states.begin(), states.end(),
+                            Seen{true, false, BlockPuzzleCaptcha::KnobIcon::Cross, 0}),
+                  states.end())
+            << "no red line with a cross on the knob";
         EXPECT_EQ(w->sliderX(), 0);
         EXPECT_FALSE(w->isChecking());
         EXPECT_EQ(w->knobIcon(), BlockPuzzleCaptcha::KnobIcon::Arrow);
@@ -147,9 +169,24 @@ TEST_F(CaptchaWidgetTest, RefusedOrFailedCheckShowsRedThenLoadsANewPuzzle) {
     }
 }
 
+TEST_F(CaptchaWidgetTest, WhileTheResultShowsTheKnobCannotBeMoved) {
+    // The line holds for an hour: the state stays until the test ends.
+    ctx->provide<CaptchaTimings>(std::make_unique<CaptchaTimings>(
+        CaptchaTimings{std::chrono::milliseconds(1), std::chrono::milliseconds(10), std::chrono::hours(1)}));
+    backend.setAnswer("/captcha/get", captchaAnswer("tok-x"));
+    backend.setAnswer("/captcha/check", checkAnswer(false));
+    auto w = shownCaptcha();
+    drag(w.get(), 60);
+    ASSERT_TRUE(waitUntil([&] { return w->resultLineShown(); }));
+    const double stuck = w->sliderX();
+    drag(w.get(), 100);
+    EXPECT_DOUBLE_EQ(w->sliderX(), stuck);
+    EXPECT_EQ(requests("/captcha/check"), 1);
+}
+
 TEST_F(CaptchaWidgetTest, ClosingWhileACheckRunsGivesNoToken) {
     backend.setAnswer("/captcha/get", captchaAnswer("tok-late"));
-    backend.setAnswer("/captcha/check", checkAnswer(true).after(std::chrono::milliseconds(80)));
+    backend.setAnswer("/captcha/check", checkAnswer(true).heldBack());
     auto w = shownCaptcha();
     bool closed = false;
     QObject::connect(w.get(), &BlockPuzzleCaptcha::closeRequested, [&](const QVariant& r) {
@@ -157,14 +194,16 @@ TEST_F(CaptchaWidgetTest, ClosingWhileACheckRunsGivesNoToken) {
         EXPECT_FALSE(r.isValid());
     });
     drag(w.get(), 100);
-    ASSERT_TRUE(waitUntil([&] { return w->isChecking(); }));
+    ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
+    ASSERT_TRUE(w->isChecking());
     click(w.get(), BlockPuzzleCaptcha::closeButtonRect().center());
     EXPECT_TRUE(closed);
-    // The backend accepts the position meanwhile; nothing reaches the caller.
-    ASSERT_TRUE(waitUntil([&] { return requests("/captcha/check") == 1; }));
-    waitUntil([] { return false; }, std::chrono::milliseconds(150));
+    // The backend accepts the position now; nothing reaches the caller, and no line runs.
+    test::StateRecorder<bool> line([&] { return w->resultLineShown(); });
+    backend.releaseHeld();
+    ASSERT_TRUE(waitUntil([&] { return allAnswersHandled(ctx.context()); }));
     EXPECT_TRUE(tokens.isEmpty());
-    EXPECT_FALSE(w->resultLineShown());
+    EXPECT_EQ(line.values(), std::vector<bool>{false});
 }
 
 TEST_F(CaptchaWidgetTest, CaptchaServerDownKeepsTheLoadingRingAndNeverChecks) {

@@ -97,8 +97,8 @@ TEST_F(InviteCodeTest, LateAnswersAfterThePageIsGoneAreDropped) {
                     test::FakeAnswer::ok(page(Json::array(), false)).after(std::chrono::milliseconds(30)));
     { InviteCodePageContent content(window.get()); }
     ASSERT_TRUE(test::waitUntil([&] { return backend.count(kSons) == 1 && backend.count(kInfo) == 1; }));
-    test::waitUntil([] { return false; }, std::chrono::milliseconds(80)); // the answers arrive to nobody
-    SUCCEED();
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return test::allAnswersHandled(ctx.context()); })); // the answers arrive to nobody
 }
 
 } // namespace

@@ -241,6 +241,7 @@ TEST_F(LoginPageTest, SolvedCaptchaSendsTheSmsWithItsTokenAndStartsTheCountdown)
     backend.setAnswer("/captcha/get", captchaAnswer("tok-cap"));
     backend.setAnswer("/captcha/check", checkAnswer(true));
     backend.setAnswer("/sms/sendLoginSms", FakeAnswer::okWithoutBody());
+    ctx.clock().holdSleeps(); // the countdown moves only when the test steps the clock
     login->toggleMode();
     type(login->phoneField(), "13800000000");
     login->codeInput()->pressSend();
@@ -254,9 +255,10 @@ TEST_F(LoginPageTest, SolvedCaptchaSendsTheSmsWithItsTokenAndStartsTheCountdown)
     release(captcha, knob + QPointF(120, 0));
     ASSERT_TRUE(waitUntil([&] { return requests("/sms/sendLoginSms") == 1; }));
     EXPECT_EQ(backend.last().json(), (Json{{"phone", "13800000000"}, {"token", "tok-cap"}}));
-    ASSERT_TRUE(waitUntil([&] { return login->codeInput()->countdown() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return login->codeInput()->countdown() == 60; }));
     EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{"验证码已发送"});
-    EXPECT_FALSE(login->codeInput()->isSendReady());
+    ctx.clock().advance(std::chrono::seconds(1));
+    EXPECT_EQ(login->codeInput()->countdown(), 59);
 }
 
 TEST_F(LoginPageTest, ChannelCodeJoinsOnTheWayInOrFallsBackToTheFriends) {

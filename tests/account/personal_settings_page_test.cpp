@@ -150,7 +150,7 @@ TEST_F(PersonalSettingsTest, AFailedLoadStaysOnTheSkeleton) {
         backend.enqueue(kLoad, a);
         auto page = open(false);
         ASSERT_TRUE(test::waitUntil([&] { return backend.count(kLoad) > 0; }));
-        test::waitUntil([] { return false; }, std::chrono::milliseconds(40));
+        ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
         EXPECT_TRUE(page->isLoading());
         EXPECT_TRUE(page->showsSkeleton());
         backend.clearLog();
@@ -306,7 +306,7 @@ TEST_F(PersonalSettingsTest, TheSuccessToastWaitsForTheSessionRefresh) {
     type(*page, QStringLiteral("新名"));
     page->saveForm();
     ASSERT_TRUE(test::waitUntil([&] { return !ctx.toasts().errors().isEmpty(); }));
-    test::waitUntil([] { return false; }, std::chrono::milliseconds(20));
+    ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
     // The save stands (the bar is gone), but nothing says it was saved.
     EXPECT_FALSE(page->saveBar()->isVisible());
     EXPECT_EQ(page->state().baseline().nickname, QStringLiteral("新名"));
@@ -340,7 +340,7 @@ TEST_F(PersonalSettingsTest, AnswersAfterThePageClosedChangeNothing) {
         auto page = open(false);
         ASSERT_TRUE(test::waitUntil([&] { return backend.count(kLoad) == 1; }));
     }
-    test::waitUntil([] { return false; }, std::chrono::milliseconds(60));
+    ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
 
     // The save answer too: no session refresh, no toast.
     backend.setAnswer(kLoad, test::FakeAnswer::ok(profile()));
@@ -352,7 +352,7 @@ TEST_F(PersonalSettingsTest, AnswersAfterThePageClosedChangeNothing) {
         page->saveForm();
         ASSERT_TRUE(test::waitUntil([&] { return backend.count(kSave) == 1; }));
     }
-    test::waitUntil([] { return false; }, std::chrono::milliseconds(60));
+    ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
     EXPECT_EQ(backend.count(kGetInfo), 0);
     EXPECT_TRUE(ctx.toasts().all().empty());
 }

@@ -67,7 +67,7 @@ TEST_F(ProfileCardTest, AnswerForAnEarlierUserIsDropped) {
     backend.setHandler("/user/getInfoByUserId", [](const FakeRequest& r) {
         const QString id = r.queryValue("userId");
         FakeAnswer a = FakeAnswer::ok(profile(id, id == "slow" ? "慢用户" : "快用户"));
-        return id == "slow" ? a.after(std::chrono::milliseconds(120)) : a;
+        return id == "slow" ? a.heldBack() : a;
     });
     auto c = card(forUser("slow"));
     EXPECT_EQ(c->view(), UserProfileCard::View::Loading);
@@ -75,7 +75,8 @@ TEST_F(ProfileCardTest, AnswerForAnEarlierUserIsDropped) {
     ASSERT_TRUE(waitUntil([&] { return requests("/user/getInfoByUserId") == 2 && !c->isLoading(); }));
     EXPECT_EQ(c->shownUser()->nickname, "快用户");
     // The slow answer arrives later and changes nothing.
-    waitUntil([] { return false; }, std::chrono::milliseconds(250));
+    backend.releaseHeld();
+    ASSERT_TRUE(waitUntil([&] { return allAnswersHandled(ctx.context()); }));
     EXPECT_EQ(c->shownUser()->nickname, "快用户");
     EXPECT_EQ(c->view(), UserProfileCard::View::Card);
 }

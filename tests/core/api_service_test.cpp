@@ -414,12 +414,13 @@ TEST_F(ApiServiceTest, AnUnauthorizedAnswerToAnEarlierSessionEndsNothing) {
     api();
     test::runTask(signIn("tok-a"));
     auto& nav = ctx->provide<Navigator>(std::make_unique<RecordingNavigator>(ctx->get<UserService>()));
-    backend.enqueue("/me", FakeAnswer::envelope(401, "登录已过期").after(150ms));
+    backend.enqueue("/me", FakeAnswer::envelope(401, "登录已过期").heldBack());
     QCoro::Task<Json> late = api().get("/me");
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/me") == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     // A signs out and B signs in while A's request is still out.
     test::runTask(ctx->get<UserService>().logout());
     test::runTask(signIn("tok-b"));
+    backend.releaseHeld();
     EXPECT_THROW(test::runTask(std::move(late)), ApiException);
     EXPECT_EQ(ctx->get<UserService>().getToken(), "tok-b");
     EXPECT_EQ(nav.location, "/friend");
@@ -496,11 +497,12 @@ TEST_F(ApiServiceTest, ConcurrentRoomAnswersShowOneDialog) {
 TEST(HttpClient, RebuildLeavesRequestsInFlightAlone) {
     test::TestContext ctx;
     test::FakeBackend backend;
-    backend.setAnswer("/slow", FakeAnswer::ok("late").after(100ms));
+    backend.setAnswer("/slow", FakeAnswer::ok("late").heldBack());
     HttpClient client;
     auto slow = client.send("GET", QNetworkRequest(QUrl(backend.apiUrl() + "/slow")));
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/slow") == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     client.rebuild();
+    backend.releaseHeld();
     const HttpResponse r = test::runTask(std::move(slow));
     EXPECT_EQ(r.status, 200);
     EXPECT_TRUE(r.body.contains("late"));
@@ -509,11 +511,16 @@ TEST(HttpClient, RebuildLeavesRequestsInFlightAlone) {
 
 TEST(HttpClient, LimitsRequestsPerHost) {
     test::FakeBackend backend;
-    backend.setAnswer("/slow", FakeAnswer::ok(1).after(40ms));
+    backend.setAnswer("/slow", FakeAnswer::ok(1).heldBack());
     HttpClient client;
     std::vector<QCoro::Task<HttpResponse>> tasks;
     for (int i = 0; i < 6; ++i)
         tasks.push_back(client.send("GET", QNetworkRequest(QUrl(backend.apiUrl() + "/slow"))));
+    // Three go out and wait; the next three only once those are answered.
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 3; }));
+    backend.releaseHeld();
+    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/slow") == 6 && backend.heldCount() == 3; }));
+    backend.releaseHeld();
     for (auto& t : tasks)
         EXPECT_EQ(test::runTask(std::move(t)).status, 200);
     EXPECT_EQ(backend.count("/slow"), 6);

@@ -39,6 +39,18 @@ struct FileProbe {
             out << q.value(0).toString();
         return out;
     }
+    QStringList indexes() const {
+        QSqlQuery q(QSqlDatabase::database(name));
+        q.exec("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name");
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString();
+        return out;
+    }
+    void exec(const QString& sql) const {
+        QSqlQuery q(QSqlDatabase::database(name));
+        q.exec(sql);
+    }
     int userVersion() const {
         QSqlQuery q(QSqlDatabase::database(name));
         q.exec("PRAGMA user_version");
@@ -79,7 +91,27 @@ TEST_F(DatabaseTest, FirstStartCreatesOwnerOnlyFoldersAndTheSchema) {
     runTask(api().close());
     FileProbe probe(file("10001"));
     EXPECT_EQ(probe.tables(), (QStringList{"friend_session", "channel", "channel_group", "channel_son"}));
-    EXPECT_EQ(probe.userVersion(), 1);
+    EXPECT_EQ(probe.indexes(), (QStringList{"channel_group_by_channel", "channel_son_by_group"}));
+    EXPECT_EQ(probe.userVersion(), 2);
+}
+
+TEST_F(DatabaseTest, AFileOfTheFirstVersionGainsTheIndexesAndKeepsItsRows) {
+    runTask(api().insert("channel", {{"id", "c1"}, {"name", "频道"}}));
+    runTask(api().insert("channel_group", {{"id", "g1"}, {"channelId", "c1"}, {"name", "文字"}}));
+    runTask(api().close());
+    {
+        FileProbe probe(file("10001"));
+        probe.exec("DROP INDEX channel_group_by_channel");
+        probe.exec("DROP INDEX channel_son_by_group");
+        probe.exec("PRAGMA user_version = 1");
+    }
+    runTask(api().initialize());
+    runTask(api().close());
+    FileProbe probe(file("10001"));
+    EXPECT_EQ(probe.indexes(), (QStringList{"channel_group_by_channel", "channel_son_by_group"}));
+    EXPECT_EQ(probe.userVersion(), 2);
+    runTask(api().initialize());
+    EXPECT_EQ(runTask(api().query("channel_group")).size(), 1);
 }
 
 TEST_F(DatabaseTest, TableOperations) {
@@ -136,6 +168,35 @@ TEST_F(DatabaseTest, BatchInsertIsAllOrNothing) {
     // The connection is usable afterwards (the transaction was rolled back).
     runTask(api().batchInsert("friend_session", {session("a"), session("b")}));
     EXPECT_EQ(runTask(api().query("friend_session")).size(), 2);
+}
+
+TEST_F(DatabaseTest, ATransactionOfStatementsIsAllOrNothing) {
+    runTask(api().batchInsert("friend_session", {session("a"), session("b")}));
+    // The cache's whole-list replacement: every row goes, the new ones come; the last statement
+    // breaks NOT NULL, and the rows are as they were.
+    QVariantMap broken = session("z");
+    broken.remove("title");
+    const QList<DatabaseStatement> failing{DatabaseStatement::deleteRows("friend_session"),
+                                           DatabaseStatement::insert("friend_session", session("x")),
+                                           DatabaseStatement::insert("friend_session", broken)};
+    EXPECT_THROW(runTask(api().runInTransaction(failing)), std::runtime_error);
+    EXPECT_EQ(runTask(api().query("friend_session")).size(), 2);
+    // A refused statement is found before anything is written.
+    EXPECT_THROW(runTask(api().runInTransaction({DatabaseStatement::deleteRows("friend_session"),
+                                                 DatabaseStatement::deleteRows("friend_session", "1 = 1")})),
+                 std::runtime_error);
+    EXPECT_EQ(runTask(api().query("friend_session")).size(), 2);
+
+    runTask(api().runInTransaction(
+        {DatabaseStatement::deleteRows("friend_session", "id = ?", {"a"}),
+         DatabaseStatement::insert("friend_session", session("x", "新队")),
+         DatabaseStatement::insert("friend_session", session("x", "最后一次")), // the same key: replaced
+         DatabaseStatement::update("friend_session", {{"lastMessage", "hi"}}, "id = ?", {"b"})}));
+    const auto rows = runTask(api().query("friend_session"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].value("lastMessage"), "hi");
+    EXPECT_EQ(rows[1].value("title"), "最后一次");
+    runTask(api().runInTransaction({})); // nothing to write: an empty transaction
 }
 
 TEST_F(DatabaseTest, SecondStartKeepsRowsAndUserSwitchOpensTheOtherFile) {

@@ -65,6 +65,92 @@ TEST(Json, ParseErrorIsJsonError) {
     }
 }
 
+namespace {
+
+// The same values under the key "v" (or without it), for the readers of outside identifiers
+// and counts.
+struct ReaderCase {
+    const char* what;
+    const char* json;
+};
+const ReaderCase kReaderInputs[] = {
+    {"text", R"({"v":"12"})"},
+    {"integer", R"({"v":12})"},
+    {"integral fraction", R"({"v":12.0})"},
+    {"fraction", R"({"v":12.5})"},
+    {"beyond double precision", R"({"v":9007199254740993})"},
+    {"null", R"({"v":null})"},
+    {"missing", R"({})"},
+    {"truth value", R"({"v":true})"},
+    {"object", R"({"v":{"a":1}})"},
+};
+
+} // namespace
+
+TEST(Json, ReadIdTextGivesEveryValueAsText) {
+    const char* expected[] = {"12", "12", "12", "12.5", "9007199254740993", "", "", "true", R"({"a":1})"};
+    for (size_t i = 0; i < std::size(kReaderInputs); ++i) {
+        SCOPED_TRACE(kReaderInputs[i].what);
+        EXPECT_EQ(readIdText(parseJson(QByteArray(kReaderInputs[i].json)), "v"),
+                  QString::fromUtf8(expected[i]));
+    }
+    EXPECT_EQ(readIdText(Json::array(), "v"), ""); // not a record: nothing to read
+    EXPECT_EQ(idTextOf(Json(-0.0)), "0");
+    EXPECT_EQ(idTextOf(Json(1e20)), "100000000000000000000");
+}
+
+TEST(Json, ReadTextListTakesOnlyListsAndEachElementAsText) {
+    for (const ReaderCase& c : kReaderInputs) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(readTextList(parseJson(QByteArray(c.json)), "v").has_value());
+    }
+    const Json mixed =
+        parseJson(QByteArray(R"({"v":["u1",12,12.0,12.5,9007199254740993,null,true,{"a":1}]})"));
+    EXPECT_EQ(readTextList(mixed, "v"),
+              (QStringList{"u1", "12", "12", "12.5", "9007199254740993", "", "true", R"({"a":1})"}));
+    EXPECT_EQ(readTextList(parseJson(QByteArray(R"({"v":[]})")), "v"), QStringList());
+}
+
+TEST(Json, ReadTruncatedIntKeepsTheIntegerPartOfAnyNumber) {
+    struct Expected {
+        std::optional<qint64> value;
+        bool refused; // a wrong kind: JsonError when strict, none when lenient
+    } expected[] = {
+        {std::nullopt, true},      {12, false},           {12, false},           {12, false},
+        {9007199254740993, false}, {std::nullopt, false}, {std::nullopt, false}, {std::nullopt, true},
+        {std::nullopt, true},
+    };
+    for (size_t i = 0; i < std::size(kReaderInputs); ++i) {
+        SCOPED_TRACE(kReaderInputs[i].what);
+        const Json j = parseJson(QByteArray(kReaderInputs[i].json));
+        EXPECT_EQ(readTruncatedInt(j, "v", WrongKind::Ignore), expected[i].value);
+        if (expected[i].refused) {
+            try {
+                readTruncatedInt(j, "v");
+                ADD_FAILURE() << "no error";
+            } catch (const JsonError& e) {
+                EXPECT_EQ(e.key(), "v");
+            }
+        } else {
+            EXPECT_EQ(readTruncatedInt(j, "v"), expected[i].value);
+        }
+    }
+    EXPECT_EQ(readTruncatedInt(parseJson(QByteArray(R"({"v":-3.9})")), "v"), -3);
+    // Beyond 64 bits nothing is guessed.
+    for (const char* huge : {R"({"v":1e300})", R"({"v":18446744073709551615})", R"({"v":-9.3e18})"}) {
+        SCOPED_TRACE(huge);
+        EXPECT_THROW(readTruncatedInt(parseJson(QByteArray(huge)), "v"), JsonError);
+        EXPECT_FALSE(readTruncatedInt(parseJson(QByteArray(huge)), "v", WrongKind::Ignore).has_value());
+    }
+}
+
+TEST(Json, WithTextLengthsHidesPrivateTextsAtAnyDepth) {
+    const Json body = parseJson(QByteArray(
+        R"({"contentParse":"今晚开黑","channelId":"c1","n":{"content":"hi","x":"y"},"l":[{"content":5}]})"));
+    EXPECT_EQ(dumpJsonText(withTextLengths(body, {"content", "contentParse"})),
+              R"({"contentParse":4,"channelId":"c1","n":{"content":2,"x":"y"},"l":[{"content":5}]})");
+}
+
 TEST(Json, NestingIsBoundedBeforeTheParserRuns) {
     auto nested = [](int levels) { return QByteArray(levels, '[') + QByteArray(levels, ']'); };
     struct Case {

@@ -190,6 +190,7 @@ TEST_F(MenuTest, SignOutSucceedsOnlyWhenTheServerAgrees) {
     confirm->confirm();
     ASSERT_TRUE(test::waitUntil([&] { return backend.count(QStringLiteral("/user/logout")) == 1; }));
     ASSERT_TRUE(test::waitUntil([&] { return host->topModal() == nullptr; }));
+    ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
     EXPECT_TRUE(UserService::instance().isLoggedIn());
     EXPECT_TRUE(navigator->visits.empty());
 

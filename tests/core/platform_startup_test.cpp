@@ -59,6 +59,7 @@ public:
     }
     QCoro::Task<int> update(QString, QVariantMap, QString, QVariantList) override { co_return 0; }
     QCoro::Task<int> deleteRows(QString, QString, QVariantList) override { co_return 0; }
+    QCoro::Task<> runInTransaction(QList<DatabaseStatement>) override { co_return; }
     QCoro::Task<> close() override { co_return; }
     QCoro::Task<> dispose() override { co_return; }
 

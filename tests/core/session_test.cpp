@@ -87,24 +87,26 @@ TEST_F(SessionTest, SignInAndSignOutMoveTheIdentityOn) {
 
 TEST_F(SessionTest, TheRecordOfAnEndedSessionNeverComesBack) {
     signIn("1", "甲", "tok-a");
-    backend.enqueue("/user/getInfo", FakeAnswer::ok(Json{{"id", "1"}, {"nickname", "甲"}}).after(150ms));
+    backend.enqueue("/user/getInfo", FakeAnswer::ok(Json{{"id", "1"}, {"nickname", "甲"}}).heldBack());
     QCoro::Task<> reload = users->updateUserInfo();
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/user/getInfo") == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
 
     // A signs out while the reload is on its way: nothing of A comes back.
     test::runTask(users->logout());
+    backend.releaseHeld();
     test::runTask(std::move(reload));
     EXPECT_FALSE(users->getCurrentUser().has_value());
     EXPECT_FALSE(users->getUserId().has_value());
     EXPECT_FALSE(ctx.preferences().contains("user_info"));
 
     // Nor into the session of the next user, whose database file is chosen by the user id.
-    backend.enqueue("/user/getInfo", FakeAnswer::ok(Json{{"id", "1"}, {"nickname", "甲"}}).after(150ms));
+    backend.enqueue("/user/getInfo", FakeAnswer::ok(Json{{"id", "1"}, {"nickname", "甲"}}).heldBack());
     signIn("2", "乙", "tok-b");
     reload = users->updateUserInfo();
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/user/getInfo") == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     test::runTask(users->logout());
     signIn("3", "丙", "tok-c");
+    backend.releaseHeld();
     test::runTask(std::move(reload));
     EXPECT_EQ(users->getUserId(), "3");
     EXPECT_EQ(users->getCurrentUser()->nickname, "丙");

@@ -29,13 +29,15 @@ TEST(Startup, InstanceProbeCountsOnlyOurOwnServer) {
         {"other program, HTML", FakeAnswer::raw(200, "text/html", "<html><body>router login</body></html>"),
          false},
         {"JSON but not ours", FakeAnswer::raw(200, "application/json", "[\"success\"]"), false},
-        {"too slow", FakeAnswer::raw(200, "application/json", R"({"success":true})").after(400ms), false},
+        {"too slow", FakeAnswer::raw(200, "application/json", R"({"success":true})").heldBack(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::FakeBackend server;
         server.setAnswer("/windowToTop", c.answer);
-        EXPECT_EQ(test::runTask(Startup::checkExistingInstance(server.port(), 150ms)), c.present);
+        // A short deadline only where it must run out: an answer that comes never has to beat it.
+        const auto deadline = c.answer.held ? 150ms : 10s;
+        EXPECT_EQ(test::runTask(Startup::checkExistingInstance(server.port(), deadline), 20s), c.present);
         EXPECT_EQ(server.count("/windowToTop"), 1);
         EXPECT_EQ(server.last().method, "GET");
     }
@@ -61,7 +63,7 @@ TEST(Startup, ASecondInstanceNeverRunsBesideTheFirst) {
         std::optional<FakeAnswer> answer;
     } cases[] = {
         {"raised", FakeAnswer::raw(200, "application/json", R"({"success":true,"message":"ok"})")},
-        {"endpoint hangs", FakeAnswer::raw(200, "application/json", R"({"success":true})").after(3s)},
+        {"endpoint hangs", FakeAnswer::raw(200, "application/json", R"({"success":true})").heldBack()},
         {"endpoint down", std::nullopt},
     };
     for (const Case& c : cases) {

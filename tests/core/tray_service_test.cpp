@@ -2,6 +2,7 @@
 #include "support/diag_capture.h"
 #include "support/recording_window_host.h"
 #include "support/run_task.h"
+#include "support/state_recorder.h"
 #include "support/test_context.h"
 #include "tray_test_fakes.h"
 
@@ -233,15 +234,22 @@ TEST_F(TrayServiceTest, BlinkingAlternatesTheIconUntilStopped) {
     ASSERT_TRUE(tray->initSystemTray());
     const QImage normal = tray->trayIcon()->icon().pixmap(16).toImage();
 
+    // Each blink phase lasts one 5 ms tick: recorded, not polled.
+    struct Phase {
+        bool shown;
+        bool normalPicture;
+        bool operator==(const Phase&) const = default;
+    };
+    test::StateRecorder<Phase> phases([&] {
+        return Phase{tray->isIconShown(), tray->trayIcon()->icon().pixmap(16).toImage() == normal};
+    });
     ASSERT_TRUE(tray->startBlinking());
     EXPECT_TRUE(tray->isBlinking());
-    // State and picture are read in the same loop turn: the 5 ms blink may flip between turns.
-    EXPECT_TRUE(test::waitUntil(
-        [&] { return !tray->isIconShown() && tray->trayIcon()->icon().pixmap(16).toImage() != normal; }));
-    EXPECT_TRUE(test::waitUntil([&] { return tray->isIconShown(); }));
-    EXPECT_TRUE(test::waitUntil([&] { return !tray->isIconShown(); }));
-
+    ASSERT_TRUE(test::waitUntil([&] { return phases.values().size() >= 4; }));
     tray->stopBlinking();
+    const std::vector<Phase> firstFour(phases.values().begin(), phases.values().begin() + 4);
+    EXPECT_EQ(firstFour, (std::vector<Phase>{{true, true}, {false, false}, {true, true}, {false, false}}));
+
     EXPECT_FALSE(tray->isBlinking());
     EXPECT_TRUE(tray->isIconShown());
     EXPECT_EQ(tray->trayIcon()->icon().pixmap(16).toImage(), normal);
@@ -257,10 +265,12 @@ TEST_F(TrayServiceTest, HoverAsksTheHostForThePreviewOncePerVisit) {
 
     pointer->inside = true;
     EXPECT_TRUE(test::waitUntil([&] { return host.count("showTrayPreview") == 1; }));
-    QTest::qWait(30); // several polls while the pointer rests on the icon
+    int polled = pointer->polls;
+    ASSERT_TRUE(test::waitUntil([&] { return pointer->polls >= polled + 5; })); // rests on the icon
     EXPECT_EQ(host.methods(), QStringList{"showTrayPreview"});
     pointer->inside = false;
     EXPECT_TRUE(test::waitUntil([&] { return host.count("onTrayMouseLeave") == 1; }));
-    QTest::qWait(30);
+    polled = pointer->polls;
+    ASSERT_TRUE(test::waitUntil([&] { return pointer->polls >= polled + 5; }));
     EXPECT_EQ(host.methods(), (QStringList{"showTrayPreview", "onTrayMouseLeave"}));
 }

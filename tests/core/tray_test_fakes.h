@@ -22,12 +22,16 @@ public:
     }
 };
 
-// A pointer that tests move onto and off the tray icon.
+// A pointer that tests move onto and off the tray icon; counts how often it was asked.
 class TrayTestHoverProbe final : public os::TrayHoverProbe {
 public:
     bool inside = false;
+    int polls = 0;
     bool supported() const override { return true; }
-    bool pointerInside(const os::ScreenRect&) override { return inside; }
+    bool pointerInside(const os::ScreenRect&) override {
+        ++polls;
+        return inside;
+    }
 };
 
 } // namespace orvo::test

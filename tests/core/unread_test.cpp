@@ -28,6 +28,8 @@ public:
                          const QString& sessionId, int unreadCount) override {
         tray.push_back({avatar, text, name, sessionId, unreadCount});
     }
+    void onChannelMessage(const QString&, const QString&, const QString&, const QString&, const QString&,
+                          int) override {}
 };
 
 class UnreadHandlerTest : public ::testing::Test {

@@ -132,7 +132,7 @@ TEST(UpdateCheck, SendsThePlainRequestWithTheRunningVersion) {
 
 TEST(UpdateCheck, ASilentServerFailsTheCheckInsteadOfHoldingStartUp) {
     test::FakeBackend backend;
-    backend.setAnswer(kPath, FakeAnswer::ok(Json{{"isUpdate", true}}).after(3s));
+    backend.setAnswer(kPath, FakeAnswer::ok(Json{{"isUpdate", true}}).heldBack());
     try {
         test::runTask(SysVersionApi::checkUpdateAt(backend.apiUrl(), QStringLiteral("1.0.0"), 100ms), 2s);
         ADD_FAILURE() << "the check did not time out";

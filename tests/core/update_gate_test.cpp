@@ -87,13 +87,13 @@ TEST_F(UpdateGateTest, OnlyAReportedUpdateStopsStartUp) {
          QStringLiteral("检查更新失败: 网络请求失败，状态码: 503")},
         {"no message", FakeAnswer::raw(200, "application/json", R"({"status":200})"), true, 1,
          QStringLiteral("检查更新失败: ")},
-        {"silent server", FakeAnswer::ok(Json{{"isUpdate", true}}).after(3s), true, 1,
+        {"silent server", FakeAnswer::ok(Json{{"isUpdate", true}}).heldBack(), true, 1,
          QStringLiteral("检查更新失败: 检查更新超时")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         backend.enqueue(kCheck, c.answer);
-        if (c.answer.delay > 1s)
+        if (c.answer.held)
             shortStall();
         const std::size_t before = shown.size();
         test::DiagCapture diag;

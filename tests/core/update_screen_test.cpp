@@ -319,8 +319,10 @@ TEST_F(UpdateScreenTest, ProgressAndSpeed) {
     EXPECT_EQ(UpdatingPage::formatSpeed(0.4), "0 B/s");
 
     // A transfer that has begun but not yet answered; reports and samples are driven by hand.
-    backend.setAnswer(kDownload, FakeAnswer::raw(200, "application/octet-stream", "x").after(3s));
-    UpdatingPage* page = open(update(QStringLiteral("1.0.1")))->page();
+    backend.setAnswer(kDownload, FakeAnswer::raw(200, "application/octet-stream", "x").heldBack());
+    UpdatingAppEnvironment env = environment();
+    env.stallTimeout = 1h;
+    UpdatingPage* page = open(update(QStringLiteral("1.0.1")), std::move(env))->page();
     ASSERT_TRUE(test::waitUntil([&] { return page->download()->isSampling(); }));
     UpdatingAppDownload* download = page->download();
     EXPECT_EQ(page->percentText(), "0%");

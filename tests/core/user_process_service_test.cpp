@@ -156,7 +156,7 @@ protected:
     int reports() const { return backend.count("/userProcess/subProcess"); }
     // A report already on the wire may still land; after that, several intervals bring none.
     void expectNoMoreReports() {
-        test::waitUntil([] { return false; }, 100ms);
+        ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
         const int settled = reports();
         test::waitUntil([] { return false; }, 100ms);
         EXPECT_EQ(reports(), settled);
@@ -228,11 +228,12 @@ TEST_F(UserProcessServiceTest, SignedOutStartsNothingAndFailuresAreOnlyReported)
     EXPECT_TRUE(monitor->isRunning());
     EXPECT_EQ(monitor->watched().size(), 1u);
 
-    // A refused report is printed and the next tick tries again.
+    // A refused report is printed and the next tick tries again. (Reports may overlap on a slow
+    // machine: a count of arrived requests says nothing about answers handled.)
     backend.setAnswer("/userProcess/subProcess", FakeAnswer::envelope(520, "busy"));
-    const int before = reports();
-    ASSERT_TRUE(test::waitUntil([&] { return reports() >= before + 2; }));
-    EXPECT_TRUE(diag.contains("上传进程信息失败: "));
+    ASSERT_TRUE(test::waitUntil([&] { return diag.contains("上传进程信息失败: "); }));
+    const int refused = reports();
+    ASSERT_TRUE(test::waitUntil([&] { return reports() > refused; }));
     EXPECT_TRUE(monitor->isRunning());
 
     // A process list that cannot be read fails that one report.
@@ -250,9 +251,9 @@ TEST_F(UserProcessServiceTest, FailingReportsPrintALineEachAndNeverAToast) {
 
     test::runTask(monitor->startMonitoring());
     backend.setAnswer("/userProcess/subProcess", FakeAnswer::envelope(500, "服务异常"));
-    const int before = reports();
-    ASSERT_TRUE(test::waitUntil([&] { return reports() >= before + 3; }));
-    EXPECT_GE(diag.lines().filter("上传进程信息失败: 服务异常").size(), 2);
+    // Counted by the lines printed, not by requests sent: reports overlap on a slow machine.
+    ASSERT_TRUE(
+        test::waitUntil([&] { return diag.lines().filter("上传进程信息失败: 服务异常").size() >= 2; }));
     EXPECT_TRUE(ctx.toasts().all().empty());
     monitor->stopMonitoring();
 }
@@ -269,9 +270,8 @@ TEST_F(UserProcessServiceTest, SignOutEndsTheReportsAndDropsAStartStillOnItsWay)
     // Signed in again, then out while the watched list is still on its way: nothing is posted
     // for the ended session and no monitor starts.
     signIn();
-    backend.enqueue(
-        "/sysProcess/getProcess",
-        FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).after(500ms));
+    backend.enqueue("/sysProcess/getProcess",
+                    FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).heldBack());
     const int before = reports();
     bool started = false;
     auto start = [&]() -> QCoro::Task<> {
@@ -279,24 +279,25 @@ TEST_F(UserProcessServiceTest, SignOutEndsTheReportsAndDropsAStartStillOnItsWay)
         started = true;
     };
     auto running = start();
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/sysProcess/getProcess") == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     test::runTask(ctx->get<UserService>().logout());
+    backend.releaseHeld();
     ASSERT_TRUE(test::waitUntil([&] { return started; }));
-    test::waitUntil([] { return false; }, 80ms);
+    ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
     EXPECT_EQ(reports(), before);
     EXPECT_FALSE(monitor->isRunning());
 
     // The same when the client ends (the exit flow stops the monitor) while still signed in.
     signIn();
-    backend.enqueue(
-        "/sysProcess/getProcess",
-        FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).after(500ms));
+    backend.enqueue("/sysProcess/getProcess",
+                    FakeAnswer::ok(Json::array({Json{{"id", "g2"}, {"processName", "cs2.exe"}}})).heldBack());
     started = false;
     auto again = start();
-    ASSERT_TRUE(test::waitUntil([&] { return backend.count("/sysProcess/getProcess") == 3; }));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     monitor->stopMonitoring();
+    backend.releaseHeld();
     ASSERT_TRUE(test::waitUntil([&] { return started; }));
-    test::waitUntil([] { return false; }, 80ms);
+    ASSERT_TRUE(test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); }));
     EXPECT_EQ(reports(), before);
     EXPECT_FALSE(monitor->isRunning());
 }

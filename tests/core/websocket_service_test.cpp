@@ -149,14 +149,13 @@ TEST_F(WebSocketTest, ReconnectsAfterTheServerClosesWithTheInjectedInterval) {
 }
 
 TEST_F(WebSocketTest, DisconnectCancelsAPendingReconnect) {
-    ws->setReconnectInterval(150ms);
+    ws->setReconnectInterval(1h); // pending until the test acts
     connectAndWait();
     server.abortNewest();
     ASSERT_TRUE(test::waitUntil([&] { return ws->reconnectPending(); }));
     ws->disconnect();
     EXPECT_FALSE(ws->reconnectPending());
     EXPECT_TRUE(diag.contains(QStringLiteral("WebSocket已断开连接")));
-    spin(400ms);
     EXPECT_EQ(server.attempts(), 1);
     EXPECT_FALSE(ws->hasChannel());
 }

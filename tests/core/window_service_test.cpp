@@ -89,13 +89,16 @@ TEST_F(WindowServiceTest, PreparesTheWindowCentredShownOrHidden) {
 
 TEST_F(WindowServiceTest, ContinuousResizeIsStoredOnceAfterTheLastChange) {
     MainWindow& w = windows->initializeMainWindow(false);
-    ASSERT_TRUE(test::waitUntil([&] { return w.hasPainted(); }));
-    test::waitUntil([] { return false; }, 60ms);
+    // Showing the window stored its first size.
+    ASSERT_TRUE(test::waitUntil([&] {
+        return w.hasPainted() && prefs->value("window_width", {}).toDouble() == w.width() &&
+               prefs->value("window_height", {}).toDouble() == w.height();
+    }));
     prefs->writes.clear();
     for (int i = 1; i <= 10; ++i)
         w.resize(1280 + i * 10, 720 + i);
     EXPECT_EQ(prefs->writes.value("window_width"), 0);
-    test::waitUntil([] { return false; }, 100ms);
+    ASSERT_TRUE(test::waitUntil([&] { return prefs->writes.value("window_width") > 0; }));
     EXPECT_EQ(prefs->writes.value("window_width"), 1);
     EXPECT_EQ(prefs->writes.value("window_height"), 1);
     EXPECT_EQ(prefs->value("window_width", {}).toDouble(), 1380.0);

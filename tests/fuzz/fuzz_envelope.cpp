@@ -4,7 +4,12 @@
 #include "fuzz_support.h"
 
 #include "models/channel/channel.h"
+#include "models/channel/channel_info.h"
 #include "models/channel/channel_invite_info.h"
+#include "models/channel/channel_permission.h"
+#include "models/channel/channel_son.h"
+#include "models/channel/channel_son_assistance.h"
+#include "models/channel/channel_son_list_item.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
 #include "models/friend/friend_session.h"
@@ -75,6 +80,48 @@ void checkUserRoundTrip(const Json& body) {
                  "a stored user record keeps changing its times", dumpJsonText(storedAgain));
 }
 
+// A server written back reads as the same record; the settings view keeps its badges as they came;
+// powers never fail and read back the same.
+void checkChannelRecords(const Json& body) {
+    std::optional<Channel> channel;
+    tryRead([&] { channel = Channel::fromJson(body); });
+    if (channel) {
+        const Json written = channel->toJson();
+        std::optional<Channel> again;
+        tryRead([&] { again = Channel::fromJson(written); });
+        fuzz::expect(again && again->toJson() == written, "a written channel reads back differently",
+                     dumpJsonText(written));
+    }
+    tryRead([&] {
+        const ChannelInfo info = ChannelInfo::fromJson(body, QDateTime::fromMSecsSinceEpoch(1700000000123));
+        const Json written = info.toJson();
+        fuzz::expect(!info.channelBadges || written.at("channelBadges") == body.at("channelBadges"),
+                     "the settings view changed its badges", dumpJsonText(written));
+        info.badges();
+    });
+    const ChannelPermission powers = ChannelPermission::fromJson(body);
+    fuzz::expect(ChannelPermission::fromJson(powers.toJson()).channelSonPowers == powers.channelSonPowers &&
+                     ChannelPermission::fromJson(powers.toJson()).channelPowers == powers.channelPowers,
+                 "powers read back differently");
+    powers.hasAnyPower({ChannelPermission::kEditChannel, ChannelPermission::kCreateInvite});
+    tryRead([&] { channel::ChannelSon::fromJson(body); });
+    tryRead([&] { ChannelSonAssistance::fromJson(body); });
+    readRecord<ChannelSonListItem>(body);
+    readRecord<ChannelGroup>(body);
+    if (body.is_array())
+        tryRead([&] {
+            for (const Json& item : body)
+                ChannelGroup::fromJson(item).toJson();
+        });
+    // The lenient readers never throw but where they are strict.
+    for (const char* key : {"id", "channelId", "defaultChannel", "rtcUsers", "unreadCount", "level"}) {
+        readIdText(body, key);
+        readTextList(body, key);
+        readTruncatedInt(body, key, WrongKind::Ignore);
+        tryRead([&] { readTruncatedInt(body, key); });
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -99,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<UserProperty>(body);
     readRecord<UserBadge>(body);
     readRecord<UserSearchResult>(body);
-    readRecord<Channel>(body);
+    checkChannelRecords(body);
     readRecord<ChannelInviteInfo>(body);
     readRecord<Agreement>(body);
     readRecord<Process>(body);

@@ -107,6 +107,7 @@ void FakeBackend::handle(const QHttpServerRequest& request, QHttpServerResponder
     r.method = methodName(request.method());
     r.path = request.url().path();
     r.apiPath = r.path.startsWith(QLatin1String("/api/")) ? r.path.mid(4) : r.path;
+    r.rawPath = request.url().path(QUrl::FullyEncoded);
     r.rawQuery = request.url().query(QUrl::FullyEncoded);
     r.query = request.query();
     for (const auto& h : request.headers())
@@ -127,7 +128,10 @@ void FakeBackend::handle(const QHttpServerRequest& request, QHttpServerResponder
             dumpJson(Json{{"status", 404}, {"message", "no script for " + r.apiPath.toStdString()}}));
     }
     emit requestReceived();
-    if (answer.delay.count() > 0) {
+    if (answer.held) {
+        m_maxPending = qMax(m_maxPending, ++m_pending);
+        m_held.emplace_back(std::make_shared<QHttpServerResponder>(std::move(responder)), answer);
+    } else if (answer.delay.count() > 0) {
         m_maxPending = qMax(m_maxPending, ++m_pending);
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         QTimer::singleShot(answer.delay, this, [this, held, answer] {
@@ -140,6 +144,14 @@ void FakeBackend::handle(const QHttpServerRequest& request, QHttpServerResponder
     }
 }
 
+void FakeBackend::releaseHeld() {
+    auto held = std::exchange(m_held, {});
+    for (auto& [responder, answer] : held) {
+        --m_pending;
+        write(*responder, answer);
+    }
+}
+
 ApiService& provideApiServices(AppContext& context, FakeBackend& backend) {
     context.mutableConfig().apiUrl = backend.apiUrl();
     if (!context.has<HttpClient>())
@@ -149,6 +161,10 @@ ApiService& provideApiServices(AppContext& context, FakeBackend& backend) {
     if (!context.has<UserService>())
         context.provide<UserService>(std::make_unique<UserService>(context));
     return context.provide<ApiService>(std::make_unique<ApiService>(context));
+}
+
+bool allAnswersHandled(AppContext& context) {
+    return context.get<HttpClient>().inFlight() == 0;
 }
 
 } // namespace orvo::test

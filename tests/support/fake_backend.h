@@ -13,6 +13,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct FakeRequest {
     QByteArray method; // "GET", "POST", …
     QString path;      // as received, e.g. "/api/user/getInfo"
     QString apiPath;   // the same without a leading "/api"
+    QString rawPath;   // the path as it went over the wire (still percent-encoded)
     QString rawQuery;  // the query as it went over the wire (still percent-encoded)
     QUrlQuery query;
     QHash<QByteArray, QByteArray> headers; // lower-cased names
@@ -44,6 +46,7 @@ struct FakeAnswer {
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
     std::chrono::milliseconds delay{0}; // answer this much later (keep it short)
+    bool held = false;                  // answer only when the test calls releaseHeld()
 
     // {"status", "message"} plus "body" when given (a given null is sent as "body": null).
     static FakeAnswer envelope(int status, const QString& message, std::optional<Json> body = std::nullopt,
@@ -57,6 +60,12 @@ struct FakeAnswer {
     }
     FakeAnswer& after(std::chrono::milliseconds d) {
         delay = d;
+        return *this;
+    }
+    // Kept back until the test releases it: the request stays in flight exactly as long as the
+    // test needs, whatever the machine's speed.
+    FakeAnswer& heldBack() {
+        held = true;
         return *this;
     }
 };
@@ -90,6 +99,10 @@ public:
     void clearLog() { m_log.clear(); }
     // The most requests that were waiting for their answer at one time.
     int maxPending() const { return m_maxPending; }
+    // Requests whose held-back answer has not been released yet.
+    int heldCount() const { return int(m_held.size()); }
+    // Sends every held-back answer now, in the order the requests arrived.
+    void releaseHeld();
 
 signals:
     void requestReceived();
@@ -104,10 +117,16 @@ private:
     std::vector<FakeRequest> m_log;
     int m_pending = 0;
     int m_maxPending = 0;
+    std::vector<std::pair<std::shared_ptr<QHttpServerResponder>, FakeAnswer>> m_held;
 };
 
 // Points `context` at `backend` and provides what API clients need: the HTTP client, a user
 // session over an in-memory secret store, and the API client. Returns the API client.
 ApiService& provideApiServices(AppContext& context, FakeBackend& backend);
+
+// Whether every request of the context's HTTP client has had its answer, and what awaited each
+// answer has run (it resumes in the same turn): waiting for this is waiting until a late answer has
+// been used or dropped.
+bool allAnswersHandled(AppContext& context);
 
 } // namespace orvo::test

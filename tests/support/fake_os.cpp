@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <filesystem>
+#include <system_error>
 
 namespace orvo::test {
 
@@ -45,6 +47,12 @@ void FakeRegistry::setValue(RegistryHive hive, const std::wstring& key, const st
                             const std::wstring& data) {
     addKey(hive, key);
     find(hive, key)->values[name] = data;
+}
+
+void FakeRegistry::setInteger(RegistryHive hive, const std::wstring& key, const std::wstring& name,
+                              std::uint32_t data) {
+    addKey(hive, key);
+    find(hive, key)->integers[name] = data;
 }
 
 std::optional<std::wstring> FakeRegistry::value(RegistryHive hive, const std::wstring& key,
@@ -114,6 +122,17 @@ RegistrySubkeys FakeRegistry::listSubkeys(RegistryHive hive, const std::wstring&
     return out;
 }
 
+RegistryInteger FakeRegistry::readInteger(RegistryHive hive, const std::wstring& key,
+                                          const std::wstring& name) {
+    const Key* k = find(hive, key);
+    if (!opens(key) || !k)
+        return {opens(key) ? errorFileNotFound : errorAccessDenied, std::nullopt};
+    const auto it = k->integers.find(name);
+    if (it == k->integers.end())
+        return {};
+    return {0, it->second};
+}
+
 bool FakeRegistry::canRead(RegistryHive hive, const std::wstring& key) {
     return opens(key) && find(hive, key);
 }
@@ -132,6 +151,27 @@ RegistryStatus FakeRegistry::deleteTree(RegistryHive hive, const std::wstring& k
                                 }),
                  m_keys.end());
     return {};
+}
+
+os::PreparedFolder FakeFolderPreparer::prepare(const std::wstring& base,
+                                               const std::vector<std::wstring>& parts) {
+    requests.emplace_back(base, parts);
+    os::PreparedFolder out;
+    if (!refusal.empty()) {
+        out.error = refusal;
+        return out;
+    }
+    std::filesystem::path path(base);
+    for (const std::wstring& part : parts)
+        path /= part;
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        out.error = error.message();
+        return out;
+    }
+    out.path = path.wstring();
+    return out;
 }
 
 } // namespace orvo::test

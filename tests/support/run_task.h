@@ -45,7 +45,19 @@ T runTask(QCoro::Task<T> task, std::chrono::milliseconds timeout = std::chrono::
 }
 
 // Spins the event loop until `predicate` holds or the timeout passes; returns whether it holds.
-template <typename Pred> bool waitUntil(Pred predicate, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
+//
+// Only for a final state: one that, once reached, stays until the test itself acts (a reply
+// arrived, a file exists, a dialog opened, a count reached its end). Never for a transient state
+// (a countdown running, a spinner shown, a blink phase, a request still in flight): the predicate is
+// polled every few milliseconds, and on a fast machine a whole countdown on the manual clock runs
+// between two polls, while on a loaded one a poll may land inside it, so the test passes or fails
+// by the machine's speed. Assert a transient state from a recorded sequence instead
+// (`StateRecorder`, a `QSignalSpy`), act inside it with `ActWhen`, or make it stay put: step the
+// clock by hand (`ManualClock::holdSleeps`) or hold the answer back (`FakeAnswer::heldBack`).
+// Likewise never wait a fixed time for something to have happened; wait for what shows it did
+// (`allAnswersHandled` once a late answer has been used or dropped).
+template <typename Pred>
+bool waitUntil(Pred predicate, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(5);

@@ -1,5 +1,3 @@
-#include "foundation/async.h"
-#include "foundation/clock.h"
 #include "support/diag_capture.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
@@ -20,19 +18,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A clock that notes, for every wait it starts, how many waits are pending then (itself included):
-// two countdown chains running side by side show up as two pending waits at every step.
-class OverlapClock final : public Clock {
-public:
-    QDateTime now() const override { return {}; }
-    QCoro::Task<> sleep(std::chrono::milliseconds) override {
-        pendingAtStart.push_back(++pending);
-        co_await sleepFor(0ms);
-        --pending;
-    }
-    int pending = 0;
-    std::vector<int> pendingAtStart;
-};
+// Every step of one full countdown, as countdownChanged reports them: 60, 59, … 0.
+std::vector<int> wholeCountdown() {
+    std::vector<int> steps;
+    for (int s = VerifyCodeInput::kCountdownSeconds; s >= 0; --s)
+        steps.push_back(s);
+    return steps;
+}
 
 // Lets a test decide when and how the host's send operation ends.
 class Gate : public QObject {
@@ -74,6 +66,8 @@ protected:
 } // namespace
 
 TEST_F(VerifyCodeTest, CountdownStartsOnlyAfterASuccessfulSend) {
+    test::ManualClock& clock = ctx.clock();
+    clock.holdSleeps();
     sendThroughGate();
     EXPECT_EQ(input->sendButtonLabel(), "获取验证码");
     EXPECT_EQ(input->lineEdit()->placeholderText(), form_texts::kCodeHint);
@@ -89,15 +83,22 @@ TEST_F(VerifyCodeTest, CountdownStartsOnlyAfterASuccessfulSend) {
 
     input->pressSend();
     emit gate.opened(true);
-    ASSERT_TRUE(test::waitUntil([&] { return !input->isSendReady(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !input->isSendReady(); })); // the clock is held: it stays
+    EXPECT_EQ(input->countdown(), 60);
     input->pressSend(); // counting: nothing
     EXPECT_EQ(runs, 2);
+    clock.advance(999ms);
+    EXPECT_EQ(input->countdown(), 60);
+    clock.advance(1ms);
+    EXPECT_EQ(input->sendButtonLabel(), "59s");
+    EXPECT_FALSE(input->sendButton()->isEnabled());
+    clock.advance(58s);
+    EXPECT_EQ(input->sendButtonLabel(), "1s");
+    clock.advance(1s);
+    EXPECT_TRUE(input->isSendReady());
+    EXPECT_EQ(clock.pendingSleeps(), 0);
 
-    ASSERT_TRUE(test::waitUntil([&] { return input->isSendReady(); }));
-    std::vector<int> expected;
-    for (int s = 60; s >= 0; --s)
-        expected.push_back(s);
-    EXPECT_EQ(seconds, expected);
+    EXPECT_EQ(seconds, wholeCountdown());
     ASSERT_EQ(labels.size(), 61);
     EXPECT_EQ(labels.front(), "60s"); // shown at once, before the first wait
     EXPECT_EQ(labels[1], "59s");
@@ -106,7 +107,7 @@ TEST_F(VerifyCodeTest, CountdownStartsOnlyAfterASuccessfulSend) {
     EXPECT_FALSE(buttonEnabled.front());
     EXPECT_FALSE(buttonEnabled[59]);
     EXPECT_TRUE(buttonEnabled.back());
-    EXPECT_EQ(ctx.clock().sleeps(), std::vector<std::chrono::milliseconds>(60, 1000ms));
+    EXPECT_EQ(clock.sleeps(), std::vector<std::chrono::milliseconds>(60, 1000ms));
 }
 
 TEST_F(VerifyCodeTest, ShortInjectedInterval) {
@@ -137,37 +138,44 @@ TEST_F(VerifyCodeTest, OperationThatNeverAnswersOrThrowsStartsNothing) {
 }
 
 TEST_F(VerifyCodeTest, SecondPressWhileSendingStartsASecondOperationAndOneCountdown) {
-    auto& clock = ctx->provide<Clock>(std::make_unique<OverlapClock>());
+    test::ManualClock& clock = ctx.clock();
+    clock.holdSleeps();
     sendThroughGate();
     input->pressSend();
     input->pressSend(); // still ready while the first runs
     EXPECT_EQ(runs, 2);
     emit gate.opened(true); // both succeed
-    ASSERT_TRUE(test::waitUntil([&] { return !input->isSendReady(); }));
-    ASSERT_TRUE(test::waitUntil([&] { return input->isSendReady(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return clock.pendingSleeps() == 2; }));
+    EXPECT_EQ(input->countdown(), 60);
     // The older chain ends at its next tick instead of counting along, which would run the
-    // countdown twice as fast: after the restart only one wait is ever pending.
-    ASSERT_GE(clock.pendingAtStart.size(), 60u);
-    const std::vector<int> later(clock.pendingAtStart.end() - 55, clock.pendingAtStart.end());
-    EXPECT_EQ(later, std::vector<int>(55, 1));
-    EXPECT_EQ(seconds.back(), 0);
+    // countdown twice as fast.
+    clock.advance(1s);
+    EXPECT_EQ(input->countdown(), 59);
+    EXPECT_EQ(clock.pendingSleeps(), 1);
+    clock.advance(59s);
+    EXPECT_TRUE(input->isSendReady());
+    EXPECT_EQ(clock.pendingSleeps(), 0);
+    EXPECT_EQ(seconds, wholeCountdown());
 }
 
 TEST_F(VerifyCodeTest, RemovedDuringTheCountdownStopsCounting) {
+    test::ManualClock& clock = ctx.clock();
+    clock.holdSleeps();
     input->setOnSendCode([]() -> QCoro::Task<bool> { co_return true; });
     QObject::connect(input.get(), &VerifyCodeInput::countdownChanged, input.get(), [this](int s) {
         if (s == 55)
             input.release()->deleteLater();
     });
     input->pressSend();
-    ASSERT_TRUE(test::waitUntil([&] { return !input; }));
+    clock.advance(5s);
+    ASSERT_FALSE(input);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const size_t stepsAtRemoval = ctx.clock().sleeps().size();
-    // Let any pending step run: it finds the control gone and ends.
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents();
-    EXPECT_LE(ctx.clock().sleeps().size(), stepsAtRemoval + 1);
-    EXPECT_GE(seconds.back(), 54);
+    // The step that was waiting finds the control gone and ends without another wait.
+    EXPECT_EQ(clock.pendingSleeps(), 1);
+    clock.advance(1s);
+    EXPECT_EQ(clock.pendingSleeps(), 0);
+    EXPECT_EQ(clock.sleeps().size(), 6u);
+    EXPECT_EQ(seconds.back(), 55);
 }
 
 TEST_F(VerifyCodeTest, EnterSubmitsTheText) {

@@ -268,7 +268,8 @@ TEST_F(AgreementDialogTest, AnswerArrivingAfterCloseIsDropped) {
     test::runTask(std::move(shown));
     ASSERT_TRUE(test::waitUntil([&] { return backend.count(path) == 1; }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    test::waitUntil([] { return false; }, 80ms); // the late answer arrives and is dropped
+    ASSERT_TRUE(test::waitUntil(
+        [&] { return test::allAnswersHandled(ctx.context()); })); // the late answer arrives and is dropped
     EXPECT_TRUE(host->modalLayers().isEmpty());
 }
 

@@ -255,14 +255,15 @@ TEST_F(ImagePickerTest, AFailedUploadReturnsToEditing) {
 }
 
 TEST_F(ImagePickerTest, ClosingTheCropperWhileItWorksDropsEvenASuccessfulUpload) {
-    backend.setAnswer("/file/upload", FakeAnswer::ok("https://files.example/late.png").after(150ms));
+    backend.setAnswer("/file/upload", FakeAnswer::ok("https://files.example/late.png").heldBack());
     ImageCropCard* card = cropCardFor(file("a.png", encoded(filled({50, 50}, Qt::red), "PNG")));
     ASSERT_NE(card, nullptr);
     card->confirm();
-    ASSERT_TRUE(test::waitUntil([this] { return backend.count("/file/upload") == 1; }));
+    ASSERT_TRUE(test::waitUntil([this] { return backend.heldCount() == 1; }));
     card->closeButton()->click(); // usable while processing
     EXPECT_EQ(host->topModal(), nullptr);
-    QTest::qWait(300);
+    backend.releaseHeld();
+    ASSERT_TRUE(test::waitUntil([this] { return test::allAnswersHandled(ctx.context()); }));
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(ctx.toasts().errors().isEmpty());
 }

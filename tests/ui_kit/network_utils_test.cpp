@@ -1,18 +1,17 @@
 #include "os/process_runner.h"
 #include "support/diag_capture.h"
+#include "support/fake_process_runner.h"
+#include "support/fake_system_commands.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "utils/network_utils.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringEncoder>
-#include <QTemporaryDir>
-#include <deque>
 #include <gtest/gtest.h>
 
 using namespace orvo;
 using test::runTask;
+using FakeRunner = test::FakeProcessRunner;
 
 namespace {
 
@@ -21,31 +20,6 @@ QByteArray gbk(const QString& text) {
     EXPECT_TRUE(encoder.isValid());
     return encoder.encode(text);
 }
-
-// Canned command output, as a Chinese or English Windows writes it; records every call.
-class FakeRunner final : public ProcessRunner {
-public:
-    struct Call {
-        QString program;
-        QStringList arguments;
-    };
-    std::deque<std::variant<ProcessResult, std::string>> answers; // a string: the command cannot run
-    std::vector<Call> calls;
-    QByteArray encoding = "GBK";
-
-    QCoro::Task<ProcessResult> run(QString program, QStringList arguments) override {
-        calls.push_back({program, arguments});
-        if (answers.empty())
-            throw ProcessError("no canned answer");
-        auto answer = answers.front();
-        if (answers.size() > 1)
-            answers.pop_front();
-        if (auto* error = std::get_if<std::string>(&answer))
-            throw ProcessError(*error);
-        co_return std::get<ProcessResult>(answer);
-    }
-    QByteArray outputEncoding() const override { return encoding; }
-};
 
 ProcessResult exited(int code, QByteArray out, QByteArray err = {}) {
     return ProcessResult{code, out, err};
@@ -108,7 +82,7 @@ TEST(NetworkUtils, PingOutputs) {
         SCOPED_TRACE(c.name);
         FakeRunner runner;
         runner.encoding = c.encoding;
-        runner.answers.push_back(c.result);
+        runner.answer("ping", c.result);
         EXPECT_EQ(runTask(NetworkUtils::pingIp(runner, "127.0.0.1")), c.expected);
         ASSERT_EQ(runner.calls.size(), 1u);
         EXPECT_EQ(runner.calls[0].program, QStringLiteral("ping"));
@@ -119,7 +93,7 @@ TEST(NetworkUtils, PingOutputs) {
 TEST(NetworkUtils, PingFailuresGiveMinusOne) {
     test::DiagCapture diag;
     FakeRunner runner;
-    runner.answers.push_back(std::string("\"ping\" is not available on this system"));
+    runner.answer("ping", FakeRunner::Answer::cannotRun("\"ping\" is not available on this system"));
     EXPECT_EQ(runTask(NetworkUtils::pingIp(runner, "10.0.0.1")), -1);
     EXPECT_TRUE(diag.contains(QStringLiteral("ping 错误: \"ping\" is not available")));
 
@@ -157,7 +131,7 @@ TEST(NetworkUtils, PortListeningInEnglishAndChineseListings) {
         for (const auto& p : ports) {
             SCOPED_TRACE(std::string(l.name) + " " + std::to_string(p.port));
             FakeRunner runner;
-            runner.answers.push_back(exited(0, l.bytes));
+            runner.answer("netstat", exited(0, l.bytes));
             EXPECT_EQ(runTask(NetworkUtils::isPortOccupied(runner, p.port)), p.occupied);
             ASSERT_EQ(runner.calls.size(), 1u);
             EXPECT_EQ(runner.calls[0].program, QStringLiteral("netstat"));
@@ -168,7 +142,7 @@ TEST(NetworkUtils, PortListeningInEnglishAndChineseListings) {
 
 TEST(NetworkUtils, NetstatFailureRaises) {
     FakeRunner runner;
-    runner.answers.push_back(exited(1, {}, gbk(QStringLiteral("拒绝访问。\r\n"))));
+    runner.answer("netstat", exited(1, {}, gbk(QStringLiteral("拒绝访问。\r\n"))));
     try {
         runTask(NetworkUtils::isPortOccupied(runner, 80));
         FAIL() << "no error";
@@ -176,7 +150,7 @@ TEST(NetworkUtils, NetstatFailureRaises) {
         EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("netstat命令执行失败: 拒绝访问。"));
     }
     FakeRunner missing;
-    missing.answers.push_back(std::string("\"netstat\" is not available on this system"));
+    missing.answer("netstat", FakeRunner::Answer::cannotRun("\"netstat\" is not available on this system"));
     EXPECT_THROW(runTask(NetworkUtils::isPortOccupied(missing, 80)), NetworkCommandError);
     EXPECT_THROW(runTask(NetworkUtils::findAvailablePort(missing, 80)), NetworkCommandError);
 }
@@ -189,7 +163,7 @@ TEST(NetworkUtils, FindAvailablePort) {
     const QByteArray allBusy = netstatListing(QStringLiteral("Active Connections"), busy).toLatin1();
 
     FakeRunner runner;
-    runner.answers.push_back(exited(0, allBusy));
+    runner.answer("netstat", exited(0, allBusy));
     EXPECT_EQ(runTask(NetworkUtils::findAvailablePort(runner, 9000)), std::nullopt);
     EXPECT_EQ(runTask(NetworkUtils::findAvailablePort(runner, 9050)), std::optional<int>(9100));
     EXPECT_EQ(runTask(NetworkUtils::findAvailablePort(runner, 8990)), std::optional<int>(8990));
@@ -200,44 +174,24 @@ TEST(NetworkUtils, FindAvailablePort) {
         top << QStringLiteral("  TCP    0.0.0.0:%1           0.0.0.0:0              LISTENING       4")
                    .arg(port);
     FakeRunner high;
-    high.answers.push_back(exited(0, netstatListing(QStringLiteral("x"), top).toLatin1()));
+    high.answer("netstat", exited(0, netstatListing(QStringLiteral("x"), top).toLatin1()));
     EXPECT_EQ(runTask(NetworkUtils::findAvailablePort(high, 65530)), std::nullopt);
 }
 
-TEST(NetworkUtils, UsesTheContextRunner) {
+// The forms without a runner are the context's system commands, whatever the system.
+TEST(NetworkUtils, AnswersThroughTheContextsSystemCommands) {
     test::TestContext ctx;
-    auto& runner = ctx->provide<ProcessRunner>(std::make_unique<FakeRunner>());
-    runner.answers.push_back(exited(0, kEnglishPing));
-    EXPECT_EQ(runTask(NetworkUtils::pingIp("127.0.0.1")), 23);
-    EXPECT_EQ(runner.calls.size(), 1u);
-}
+    auto& commands = ctx->provide<SystemCommands>(std::make_unique<test::FakeSystemCommands>());
+    commands.pings.insert(QStringLiteral("127.0.0.1"), 3);
+    commands.listening = {9000, 9001};
+    EXPECT_EQ(runTask(NetworkUtils::pingIp("127.0.0.1")), 3);
+    EXPECT_EQ(runTask(NetworkUtils::pingIp("10.0.0.9")), -1);
+    EXPECT_TRUE(runTask(NetworkUtils::isPortOccupied(9001)));
+    EXPECT_FALSE(runTask(NetworkUtils::isPortOccupied(9002)));
+    EXPECT_EQ(runTask(NetworkUtils::findAvailablePort(9000)), std::optional<int>(9002));
+    EXPECT_EQ(commands.calls, QStringList({"pingIp 127.0.0.1", "pingIp 10.0.0.9", "listeningPorts",
+                                           "listeningPorts", "listeningPorts"}));
 
-TEST(SystemProcessRunner, WindowsCommandsAreNotAvailableHere) {
-    SystemProcessRunner runner;
-    try {
-        runTask(runner.run("ping", {"-n", "1", "127.0.0.1"}));
-        FAIL() << "ran";
-    } catch (const ProcessError& e) {
-        EXPECT_NE(std::string(e.what()).find("not available"), std::string::npos);
-    }
-}
-
-TEST(SystemProcessRunner, RunsFromItsFolderWithAnArgumentList) {
-    QTemporaryDir folder;
-    QFile script(QDir(folder.path()).filePath("show-args"));
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\"\necho oops >&2\nexit 3\n");
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    SystemProcessRunner runner(folder.path());
-    const ProcessResult r = runTask(runner.run("show-args", {"a b", "$HOME", ";ls", "|cat"}));
-    EXPECT_EQ(r.exitCode, 3);
-    EXPECT_EQ(r.standardOutput, QByteArray("a b\n$HOME\n;ls\n|cat\n")); // nothing was read by a shell
-    EXPECT_EQ(r.standardError, QByteArray("oops\n"));
-
-    for (const char* name : {"../show-args", "/bin/sh", "sub/show-args", "-x", "", "missing"}) {
-        SCOPED_TRACE(name);
-        EXPECT_THROW(runTask(runner.run(QString::fromUtf8(name), {})), ProcessError);
-    }
+    commands.portsError = "无法读取端口列表: /proc/net/tcp";
+    EXPECT_THROW(runTask(NetworkUtils::findAvailablePort(9000)), NetworkCommandError);
 }

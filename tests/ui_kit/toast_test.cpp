@@ -1,4 +1,5 @@
 #include "overlay_fixture.h"
+#include "support/act_when.h"
 #include "support/diag_capture.h"
 #include "support/run_task.h"
 #include "widgets/toast/overlay_toast_presenter.h"
@@ -94,16 +95,22 @@ TEST_F(ToastFixture, ExpiredMiddleToastLetsTheOldestDropAtOnce) {
 }
 
 TEST_F(ToastFixture, EachToastKeepsItsOwnTimeWhileOthersSlideOut) {
-    // Leaves at once, sliding out long enough that a loaded machine still sees it leaving.
+    // Leaves at once; the second toast comes while it slides out, however briefly that lasts.
     presenter.setTimings({400ms, 1ms});
     presenter.show(ToastKind::Warning, "leaving");
-    ASSERT_TRUE(test::waitUntil([&] {
-        return !presenter.toasts().isEmpty() && presenter.toasts().value(0)->isLeaving();
-    }));
-    presenter.setTimings({30ms, 3600s});
-    presenter.show(ToastKind::Success, "staying");
-    EXPECT_EQ(texts(), (QStringList{"staying", "leaving"}));
-    EXPECT_EQ(bottoms(), (std::vector<int>{16, 77}));
+    QStringList textsThen;
+    std::vector<int> bottomsThen;
+    test::ActWhen second(
+        [&] { return !presenter.toasts().isEmpty() && presenter.toasts().value(0)->isLeaving(); },
+        [&] {
+            presenter.setTimings({30ms, 3600s});
+            presenter.show(ToastKind::Success, "staying");
+            textsThen = texts();
+            bottomsThen = bottoms();
+        });
+    ASSERT_TRUE(test::waitUntil([&] { return second.done(); }));
+    EXPECT_EQ(textsThen, (QStringList{"staying", "leaving"}));
+    EXPECT_EQ(bottomsThen, (std::vector<int>{16, 77}));
 
     ASSERT_TRUE(test::waitUntil([&] { return presenter.toasts().size() == 1; }));
     EXPECT_EQ(texts(), QStringList{"staying"});

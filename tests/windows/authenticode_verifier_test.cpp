@@ -1,5 +1,5 @@
 #include "os/windows/authenticode_verifier.h"
-#include "os/windows/registry_autostart.h"
+#include "os/windows/system_paths.h"
 #include "os/windows/texts.h"
 
 #include <filesystem>
@@ -42,7 +42,7 @@ std::wstring writeFile(const std::wstring& name, const std::string& content) {
 TEST(AuthenticodeVerifier, RejectsUnsignedAndMissingFilesWithTheWindowsTrustCheck) {
     const AuthenticodeVerifier verifier(kPublisher);
 
-    const auto ownExe = verifier.verify(RegistryAutostart::currentExecutablePath());
+    const auto ownExe = verifier.verify(currentExecutablePath());
     EXPECT_FALSE(ownExe.accepted) << "an unsigned program";
     EXPECT_EQ(ownExe.error, texts::kInstallerUnsigned);
 
@@ -117,7 +117,7 @@ TEST(VerifyInstaller, RefusesEveryFileWhileTheTrustVerificationCannotBeBound) {
         Bound<SignatureReader>(std::make_unique<FakeSignatureReader>(SignatureReport{0, kPublisher})));
     EXPECT_TRUE(signedByUs.accepted) << signedByUs.error;
 
-    const auto real = verifyInstaller(kPublisher, RegistryAutostart::currentExecutablePath());
+    const auto real = verifyInstaller(kPublisher, currentExecutablePath());
     EXPECT_FALSE(real.accepted);
     EXPECT_EQ(real.error, texts::kInstallerUnsigned) << "the Windows trust verification is the default";
 }

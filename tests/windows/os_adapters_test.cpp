@@ -1,4 +1,4 @@
-#include "os/windows/registry_autostart.h"
+#include "os/windows/system_paths.h"
 #include "os/windows/text_conversion.h"
 #include "os/windows/windows_foreground_window.h"
 #include "os/windows/windows_process_enumerator.h"
@@ -18,7 +18,7 @@ TEST(WindowsProcessEnumerator, ListsTheTestProcessWithItsNameAndStartTime) {
     const auto own = std::find_if(processes.begin(), processes.end(),
                                   [](const os::RawProcess& p) { return p.pid == GetCurrentProcessId(); });
     ASSERT_NE(own, processes.end());
-    const std::wstring exe = RegistryAutostart::currentExecutablePath();
+    const std::wstring exe = currentExecutablePath();
     EXPECT_EQ(own->name, wideToUtf8(exe.substr(exe.find_last_of(L"\\/") + 1)));
     EXPECT_TRUE(own->startTimeMsUtc.has_value());
     EXPECT_TRUE(own->path.empty()) << "the snapshot reports no paths";

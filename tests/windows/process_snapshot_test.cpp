@@ -1,5 +1,5 @@
 #include "os/windows/process_snapshot.h"
-#include "os/windows/registry_autostart.h"
+#include "os/windows/system_paths.h"
 #include "os/windows/text_conversion.h"
 
 #include "test_window.h"
@@ -16,7 +16,7 @@ const std::int64_t g_testsStarted =
         .count();
 
 std::string ownExecutableName() {
-    const std::wstring path = RegistryAutostart::currentExecutablePath();
+    const std::wstring path = currentExecutablePath();
     return wideToUtf8(path.substr(path.find_last_of(L"\\/") + 1));
 }
 

@@ -87,12 +87,5 @@ TEST(RegistryAutostart, AnyExistingEntryCountsAsEnabledAndAMissingKeyAsDisabled)
     EXPECT_FALSE(tree.exists(L"NoSuchKey")) << "the Run key is never created";
 }
 
-TEST(RegistryAutostart, KnowsTheRunningExecutable) {
-    const std::wstring path = RegistryAutostart::currentExecutablePath();
-    ASSERT_GT(path.size(), 4u);
-    EXPECT_EQ(path.substr(path.size() - 4), L".exe");
-    EXPECT_NE(GetFileAttributesW(path.c_str()), INVALID_FILE_ATTRIBUTES);
-}
-
 } // namespace
 } // namespace orvo::win

@@ -42,6 +42,17 @@ public:
         RegCloseKey(key);
     }
 
+    // Sets a value of any type and size in the existing key `sub`.
+    void setRaw(const std::wstring& sub, const std::wstring& name, DWORD type, const void* data,
+                DWORD size) const {
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, path(sub).c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) {
+            return;
+        }
+        RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+        RegCloseKey(key);
+    }
+
     bool exists(const std::wstring& sub = {}) const {
         HKEY key = nullptr;
         if (RegOpenKeyExW(HKEY_CURRENT_USER, path(sub).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {

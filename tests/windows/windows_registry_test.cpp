@@ -7,27 +7,19 @@
 namespace orvo::win {
 namespace {
 
-void setRaw(const std::wstring& keyPath, const std::wstring& name, DWORD type, const void* data, DWORD size) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
-    RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
-    RegCloseKey(key);
-}
-
 TEST(WindowsRegistry, ReadsStringValuesWithinTheGivenSize) {
     const test::TestRegistryTree tree(L"read");
     tree.create(L"", L"run", L"\"C:\\Program Files\\欧沃\\orvo.exe\" -min");
     tree.create(L"", L"fits", std::wstring(511, L'x')); // 1024 bytes with its zero
     tree.create(L"", L"over", std::wstring(512, L'x'));
     const wchar_t zeroInside[] = L"abc\0def";
-    setRaw(tree.path(), L"zeroInside", REG_SZ, zeroInside, sizeof zeroInside);
+    tree.setRaw(L"", L"zeroInside", REG_SZ, zeroInside, sizeof zeroInside);
     // Short text, long data: a query into the buffer fails whatever the first zero.
     std::wstring padded = L"abc";
     padded.append(600, L'\0');
-    setRaw(tree.path(), L"padded", REG_SZ, padded.data(),
-           static_cast<DWORD>(padded.size() * sizeof(wchar_t)));
+    tree.setRaw(L"", L"padded", REG_SZ, padded.data(), static_cast<DWORD>(padded.size() * sizeof(wchar_t)));
     const DWORD number = 7;
-    setRaw(tree.path(), L"number", REG_DWORD, &number, sizeof number);
+    tree.setRaw(L"", L"number", REG_DWORD, &number, sizeof number);
 
     WindowsRegistry registry;
     const auto read = [&](const std::wstring& name, std::size_t maxBytes = 1024) {

@@ -193,6 +193,11 @@ const DevFile* DevBackend::file(const QString& name) const {
     return it == m_files.cend() ? nullptr : &it.value();
 }
 
+const DevHandler* DevBackend::pushDemo(const QString& kind) const {
+    auto it = m_pushDemos.constFind(kind);
+    return it == m_pushDemos.cend() ? nullptr : &it.value();
+}
+
 QString DevBackend::origin(const DevRequest& request) {
     QString host = QString::fromLatin1(request.headers.value("host"));
     if (host.isEmpty())

@@ -108,10 +108,13 @@ public:
     // "http://" and the host the request was sent to.
     static QString origin(const DevRequest& request);
 
-    // The friend area's demo request: a seeded user asks the demo user for friendship; answers the
-    // demo user's count of unanswered requests. -1 from sendDemoFriendRequest when none is set.
-    void setDemoFriendRequest(std::function<int()> send) { m_demoFriendRequest = std::move(send); }
-    int sendDemoFriendRequest() const { return m_demoFriendRequest ? m_demoFriendRequest() : -1; }
+    // Kinds of POST "/dev/push-demo" that areas add beside the conversation ones: the handler
+    // pushes and answers what it sent.
+    void addPushDemo(const QString& kind, DevHandler handler) {
+        m_pushDemos.insert(kind, std::move(handler));
+    }
+    const DevHandler* pushDemo(const QString& kind) const;
+    QStringList pushDemoKinds() const { return m_pushDemos.keys(); }
 
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }
@@ -132,13 +135,13 @@ private:
     std::unique_ptr<QWebSocketServer> m_ws;
     std::vector<Route> m_apiRoutes;
     std::vector<Route> m_controlRoutes;
-    QHash<QString, int> m_failNext;   // path → remaining failures
-    QHash<QString, qint64> m_slow;    // path → bytes per second
-    QHash<QString, QString> m_tokens; // token → user id
-    QHash<QString, Json> m_users;     // user id → record
-    QHash<QString, DevFile> m_files;  // name → media
+    QHash<QString, int> m_failNext;         // path → remaining failures
+    QHash<QString, qint64> m_slow;          // path → bytes per second
+    QHash<QString, QString> m_tokens;       // token → user id
+    QHash<QString, Json> m_users;           // user id → record
+    QHash<QString, DevFile> m_files;        // name → media
+    QHash<QString, DevHandler> m_pushDemos; // kind → handler
     DevUserView m_userView;
-    std::function<int()> m_demoFriendRequest;
     QHash<QWebSocket*, QString> m_sockets; // socket → user id
     QStringList m_flags;
     quint16 m_httpPort = 0;

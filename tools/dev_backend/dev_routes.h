@@ -12,8 +12,10 @@ void registerAccountRoutes(DevBackend& backend);
 void registerPushRoutes(DevBackend& backend); // POST /dev/push-demo
 // Version check, installer download ("--update-available") and the activity report.
 void registerUpdateRoutes(DevBackend& backend);
-// Joined servers with unread counts and mute states, marking read, muting, joining by code
-// ("OVDEMO" joins a third server).
+// The demo community's servers with their trees, powers, settings, unread counts and mute
+// states; every channel, sub-channel and group endpoint; joining by code ("OVDEMO" joins a
+// third server); a member writing in two servers every 30 s (POST "/dev/push-demo" kind "channel"
+// at once).
 void registerChannelRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);

@@ -23,8 +23,10 @@ int main(int argc, char** argv) {
             "normal)\n"
             "  POST /dev/push {\"userId\", \"type\", \"body\"}  sends a push message (userId empty = "
             "everyone)\n"
-            "  POST /dev/push-demo {\"kind\"}                a believable demo push: chat, session_unread, "
-            "ask_unread\n"
+            "  POST /dev/push-demo {\"kind\", …}             a believable demo push: chat, session_unread, "
+            "ask_unread,\n"
+            "                                             channel (a member writes in 20001 and 20002; also\n"
+            "                                             every 30 s while a client is connected)\n"
             "  GET  /dev/pay/recharge/<orderNo>           pays a recharge order\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
             "  GET  /dev/media/<kind>/<name>              demo pictures, drawn from the name:\n") +
@@ -41,15 +43,21 @@ int main(int argc, char** argv) {
         QStringLiteral("update-available"),
         QStringLiteral("Every version check offers a newer version, whose download is a "
                        "dummy file that the client refuses to install."));
+    QCommandLineOption quietOption(
+        QStringLiteral("quiet-channels"),
+        QStringLiteral("The scripted channel members write only when POST /dev/push-demo asks them to."));
     parser.addOption(portOption);
     parser.addOption(wsPortOption);
     parser.addOption(updateOption);
+    parser.addOption(quietOption);
     parser.process(app);
 
     DevBackend backend;
     QStringList flags;
     if (parser.isSet(updateOption))
         flags << QStringLiteral("--update-available");
+    if (parser.isSet(quietOption))
+        flags << QStringLiteral("--quiet-channels");
     backend.setFlags(flags);
     registerUserRoutes(backend);
     registerFileRoutes(backend);

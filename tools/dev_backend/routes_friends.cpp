@@ -267,12 +267,14 @@ void registerAsks(DevBackend& b, const std::shared_ptr<AccountState>& s) {
           }));
     // POST "/dev/push-demo" {"kind": "ask_unread"}: a seeded user asks the demo user first, so
     // the pushed count and the request page agree.
-    b.setDemoFriendRequest([s] {
+    b.addPushDemo(QStringLiteral("ask_unread"), [s](const DevRequest&) {
         const QString demo = DevBackend::demoUserId();
         const QString from = nextAsker(*s, demo);
         if (!from.isEmpty())
             s->asks.push_back({s->newId("ask-"), from, demo, "wait", QStringLiteral("你好，我想添加您为好友"), isoNow()});
-        return unansweredFor(*s, demo);
+        const Json body{{"unreadCount", unansweredFor(*s, demo)}};
+        s->backend->push(demo, QStringLiteral("friend_ask_unread"), body);
+        return ok(Json{{"type", "friend_ask_unread"}, {"body", body}, {"connections", s->backend->pushConnections()}});
     });
 }
 

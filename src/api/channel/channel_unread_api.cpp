@@ -11,4 +11,11 @@ QCoro::Task<> ChannelUnreadApi::clearChannelUnread(QString channelId) {
     return discardBody(m_api.post(QStringLiteral("/channelUnread/clearChannelUnread"), std::move(body)));
 }
 
+QCoro::Task<> ChannelUnreadApi::clearChannelSonUnread(QString channelId, QString channelSonId) {
+    Json body = Json::object();
+    body["channelId"] = channelId;
+    body["channelSonId"] = channelSonId;
+    return discardBody(m_api.post(QStringLiteral("/channelUnread/clearChannelSonUnread"), std::move(body)));
+}
+
 } // namespace orvo

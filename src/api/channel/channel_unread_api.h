@@ -13,6 +13,7 @@ public:
     explicit ChannelUnreadApi(ApiService& api) : m_api(api) {}
 
     QCoro::Task<> clearChannelUnread(QString channelId);
+    QCoro::Task<> clearChannelSonUnread(QString channelId, QString channelSonId);
 
 private:
     ApiService& m_api;

@@ -1,71 +1,26 @@
 #include "models/channel/channel.h"
 
-#include <cmath>
-
 namespace orvo {
 
 namespace {
 
-const Json* valueOf(const Json& j, const char* key) {
+void requireRecord(const Json& j, const char* what) {
     if (!j.is_object())
-        throw JsonError(key, "the record should be an object but is " + std::string(j.type_name()));
-    auto it = j.find(key);
-    return it == j.end() || it->is_null() ? nullptr : &*it;
-}
-
-// Identifiers: a text as it is, a number as its decimal text, missing or null as the empty text.
-QString idFrom(const Json& j, const char* key) {
-    const Json* v = valueOf(j, key);
-    if (!v)
-        return {};
-    if (v->is_string())
-        return QString::fromStdString(v->get_ref<const std::string&>());
-    return QString::fromStdString(v->dump());
-}
-
-// Counts arrive as whole or fractional numbers; the integer part is kept.
-std::optional<qint64> truncatedInt(const Json& j, const char* key) {
-    const Json* v = valueOf(j, key);
-    if (!v)
-        return std::nullopt;
-    if (v->is_number_integer())
-        return v->get<qint64>();
-    if (v->is_number_float() && std::isfinite(v->get<double>()))
-        return static_cast<qint64>(std::trunc(v->get<double>()));
-    throw JsonError(key, "should be a number but is " + std::string(v->type_name()));
-}
-
-std::optional<QStringList> rtcUsersFrom(const Json& j) {
-    const Json* v = valueOf(j, "rtcUsers");
-    if (!v || !v->is_array())
-        return std::nullopt;
-    QStringList users;
-    for (const Json& e : *v) {
-        if (e.is_string())
-            users.append(QString::fromStdString(e.get_ref<const std::string&>()));
-        else if (e.is_null())
-            users.append(QString());
-        else
-            users.append(QString::fromStdString(e.dump()));
-    }
-    return users;
-}
-
-template <class T> Json optional(const std::optional<T>& v) {
-    return v ? Json(*v) : Json(nullptr);
+        throw JsonError(what, "the record should be an object but is " + std::string(j.type_name()));
 }
 
 } // namespace
 
 ChannelSon ChannelSon::fromJson(const Json& j) {
+    requireRecord(j, "channelSon");
     ChannelSon s;
-    s.id = idFrom(j, "id");
-    s.groupId = idFrom(j, "groupId");
+    s.id = readIdText(j, "id");
+    s.groupId = readIdText(j, "groupId");
     s.name = requireString(j, "name");
     s.type = requireString(j, "type");
-    s.rtcUsers = rtcUsersFrom(j);
+    s.rtcUsers = readTextList(j, "rtcUsers");
     s.lastMessage = readOptString(j, "lastMessage");
-    s.unreadCount = truncatedInt(j, "unreadCount");
+    s.unreadCount = readTruncatedInt(j, "unreadCount");
     s.isMuted = readOptBool(j, "isMuted");
     return s;
 }
@@ -76,24 +31,18 @@ Json ChannelSon::toJson() const {
     j["groupId"] = groupId;
     j["name"] = name;
     j["type"] = type;
-    if (rtcUsers) {
-        Json users = Json::array();
-        for (const QString& u : *rtcUsers)
-            users.push_back(u);
-        j["rtcUsers"] = std::move(users);
-    } else {
-        j["rtcUsers"] = nullptr;
-    }
-    j["lastMessage"] = optional(lastMessage);
-    j["unreadCount"] = optional(unreadCount);
-    j["isMuted"] = optional(isMuted);
+    j["rtcUsers"] = jsonOrNull(rtcUsers);
+    j["lastMessage"] = jsonOrNull(lastMessage);
+    j["unreadCount"] = jsonOrNull(unreadCount);
+    j["isMuted"] = jsonOrNull(isMuted);
     return j;
 }
 
 ChannelGroup ChannelGroup::fromJson(const Json& j) {
+    requireRecord(j, "channelGroup");
     ChannelGroup g;
-    g.id = idFrom(j, "id");
-    g.channelId = idFrom(j, "channelId");
+    g.id = readIdText(j, "id");
+    g.channelId = readIdText(j, "channelId");
     g.name = requireString(j, "name");
     for (const Json& son : requireArray(j, "channelSons"))
         g.channelSons.append(ChannelSon::fromJson(son));
@@ -113,20 +62,26 @@ Json ChannelGroup::toJson() const {
 }
 
 Channel Channel::fromJson(const Json& j) {
+    requireRecord(j, "channel");
     Channel c;
-    c.id = idFrom(j, "id");
+    c.id = readIdText(j, "id");
+    c.createUser = readOptString(j, "createUser");
     c.name = readOptString(j, "name");
     c.icon = readOptString(j, "icon");
+    c.background = readOptString(j, "background");
+    c.level = readTruncatedInt(j, "level");
+    c.helpNum = readTruncatedInt(j, "helpNum");
+    c.isShowLevel = readOptBool(j, "isShowLevel");
     c.defaultChannel = readOptString(j, "defaultChannel");
-    if (const Json* groups = valueOf(j, "channelGroups")) {
-        if (!groups->is_array())
-            throw JsonError("channelGroups", "should be a list but is " + std::string(groups->type_name()));
+    c.defaultWelcomeChannel = readOptString(j, "defaultWelcomeChannel");
+    if (hasValue(j, "channelGroups")) {
         QList<ChannelGroup> list;
-        for (const Json& g : *groups)
+        for (const Json& g : requireArray(j, "channelGroups"))
             list.append(ChannelGroup::fromJson(g));
         c.channelGroups = std::move(list);
     }
-    c.unreadCount = truncatedInt(j, "unreadCount");
+    c.isExist = readOptBool(j, "isExist");
+    c.unreadCount = readTruncatedInt(j, "unreadCount");
     c.isMuted = readOptBool(j, "isMuted");
     return c;
 }
@@ -134,9 +89,15 @@ Channel Channel::fromJson(const Json& j) {
 Json Channel::toJson() const {
     Json j = Json::object();
     j["id"] = id;
-    j["name"] = optional(name);
-    j["icon"] = optional(icon);
-    j["defaultChannel"] = optional(defaultChannel);
+    j["createUser"] = jsonOrNull(createUser);
+    j["name"] = jsonOrNull(name);
+    j["icon"] = jsonOrNull(icon);
+    j["background"] = jsonOrNull(background);
+    j["level"] = jsonOrNull(level);
+    j["helpNum"] = jsonOrNull(helpNum);
+    j["isShowLevel"] = jsonOrNull(isShowLevel);
+    j["defaultChannel"] = jsonOrNull(defaultChannel);
+    j["defaultWelcomeChannel"] = jsonOrNull(defaultWelcomeChannel);
     if (channelGroups) {
         Json groups = Json::array();
         for (const ChannelGroup& g : *channelGroups)
@@ -145,8 +106,9 @@ Json Channel::toJson() const {
     } else {
         j["channelGroups"] = nullptr;
     }
-    j["unreadCount"] = optional(unreadCount);
-    j["isMuted"] = optional(isMuted);
+    j["isExist"] = jsonOrNull(isExist);
+    j["unreadCount"] = jsonOrNull(unreadCount);
+    j["isMuted"] = jsonOrNull(isMuted);
     return j;
 }
 

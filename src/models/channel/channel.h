@@ -9,7 +9,8 @@
 
 namespace orvo {
 
-// One sub-channel in a server's tree: a text or voice channel.
+// One sub-channel in a server's tree: a text or voice channel. (The detail record of one
+// sub-channel is channel::ChannelSon, models/channel/channel_son.h.)
 struct ChannelSon {
     QString id;
     QString groupId;
@@ -37,22 +38,32 @@ struct ChannelGroup {
     Json toJson() const;
 };
 
-// A joined channel server, with as much of its tree as the answer carried.
+// A channel server, with as much of its tree as the answer carried.
 struct Channel {
     QString id;
+    std::optional<QString> createUser; // the creator's user id
     std::optional<QString> name;
-    std::optional<QString> icon;           // image address
-    std::optional<QString> defaultChannel; // sub-channel opened first
+    std::optional<QString> icon;       // image address
+    std::optional<QString> background; // image address
+    std::optional<qint64> level;
+    std::optional<qint64> helpNum;
+    std::optional<bool> isShowLevel;
+    std::optional<QString> defaultChannel;        // sub-channel opened first
+    std::optional<QString> defaultWelcomeChannel; // sub-channel that greets newcomers
     // None when the answer carried no group list, which is not the same as an empty one.
     std::optional<QList<ChannelGroup>> channelGroups;
+    std::optional<bool> isExist;       // the user is a member; false while only previewing
     std::optional<qint64> unreadCount; // total unread messages of the server
     std::optional<bool> isMuted;       // none counts as not muted
 
     bool muted() const { return isMuted.value_or(false); }
+    bool hasGroups() const { return channelGroups && !channelGroups->isEmpty(); }
 
     // Ids are read as text (a number becomes its decimal text, a missing id the empty text);
-    // the other keys may be absent or null.
+    // the other keys may be absent or null, and counts may be fractions (the integer part is
+    // kept). A key of another kind fails the read naming the key.
     static Channel fromJson(const Json& j);
+    // Every field under its key, nulls included.
     Json toJson() const;
 };
 

@@ -2,8 +2,6 @@
 
 #include "foundation/iso_time.h"
 
-#include <cmath>
-
 namespace orvo {
 
 QDateTime requireDateTime(const Json& j, const char* key) {
@@ -17,17 +15,10 @@ QDateTime requireDateTime(const Json& j, const char* key) {
 qint64 requireTruncatedInt(const Json& j, const char* key) {
     if (!j.is_object())
         throw JsonError(key, "the value holding it is not an object");
-    const auto it = j.find(key);
-    if (it == j.end() || it->is_null())
+    const std::optional<qint64> value = readTruncatedInt(j, key);
+    if (!value)
         throw JsonError(key, "is missing");
-    if (it->is_number_integer())
-        return requireInt(j, key);
-    if (!it->is_number())
-        throw JsonError(key, std::string("should be a number but is ") + it->type_name());
-    const double d = it->get<double>();
-    if (!std::isfinite(d) || std::abs(d) >= 9.2e18)
-        throw JsonError(key, "is out of range");
-    return static_cast<qint64>(std::trunc(d));
+    return *value;
 }
 
 } // namespace orvo

@@ -261,6 +261,14 @@ RegistrySubkeys LinuxRegistry::listSubkeys(RegistryHive hive, const std::wstring
     return out;
 }
 
+RegistryInteger LinuxRegistry::readInteger(RegistryHive hive, const std::wstring& key,
+                                           const std::wstring& value) {
+    Q_UNUSED(hive);
+    Q_UNUSED(key);
+    Q_UNUSED(value);
+    return {errorFileNotFound, std::nullopt};
+}
+
 bool LinuxRegistry::canRead(RegistryHive hive, const std::wstring& key) {
     return isProfilesKey(hive, key) || isRunKey(hive, key);
 }

@@ -9,7 +9,7 @@ namespace orvo {
 // The registry on Linux. Values of the current user's Run key are XDG autostart entries: one
 // ".desktop" file per value in "$XDG_CONFIG_HOME/autostart" whose Exec line is the value's
 // command. Windows network profiles do not exist here: that key is present and empty. Every
-// other key is missing.
+// other key is missing (the firewall's profile keys too, so their state counts as unknown).
 class LinuxRegistry final : public Registry {
 public:
     // `configHome` replaces $XDG_CONFIG_HOME (tests); empty: $XDG_CONFIG_HOME, else ~/.config.
@@ -27,6 +27,9 @@ public:
     RegistryStatus deleteValue(RegistryHive hive, const std::wstring& key,
                                const std::wstring& value) override;
     RegistrySubkeys listSubkeys(RegistryHive hive, const std::wstring& key, std::size_t maxCount) override;
+    // No key holds integers here: every key answers that it cannot be opened.
+    RegistryInteger readInteger(RegistryHive hive, const std::wstring& key,
+                                const std::wstring& value) override;
     bool canRead(RegistryHive hive, const std::wstring& key) override;
     RegistryStatus deleteTree(RegistryHive hive, const std::wstring& key) override;
 

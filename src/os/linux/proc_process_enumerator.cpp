@@ -45,19 +45,25 @@ bool isNumber(const char* text) {
     return true;
 }
 
-// Seconds since the epoch at which the machine booted, from the "btime" line.
-std::optional<std::int64_t> bootTimeSeconds(const std::string& root) {
-    std::istringstream in(readFile(root + "/stat"));
+// The number that follows `prefix` at the start of a line of the file.
+std::optional<long long> numberAfter(const std::string& file, const std::string& prefix) {
+    std::istringstream in(readFile(file));
     std::string line;
     while (std::getline(in, line)) {
-        if (line.rfind("btime ", 0) == 0) {
+        if (line.rfind(prefix, 0) == 0) {
+            const char* start = line.c_str() + prefix.size();
             char* end = nullptr;
-            const long long value = std::strtoll(line.c_str() + 6, &end, 10);
-            if (end != line.c_str() + 6)
+            const long long value = std::strtoll(start, &end, 10);
+            if (end != start)
                 return value;
         }
     }
     return std::nullopt;
+}
+
+// Seconds since the epoch at which the machine booted, from the "btime" line.
+std::optional<std::int64_t> bootTimeSeconds(const std::string& root) {
+    return numberAfter(root + "/stat", "btime ");
 }
 
 struct StatFields {
@@ -97,6 +103,14 @@ std::string executablePath(const std::string& folder) {
     return path;
 }
 
+// The real user id: the first number of the "Uid:" line of "status".
+std::optional<std::uint32_t> realUser(const std::string& folder) {
+    const std::optional<long long> uid = numberAfter(folder + "/status", "Uid:");
+    if (!uid || *uid < 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*uid);
+}
+
 std::string firstArgument(const std::string& folder) {
     const std::string cmdline = readFile(folder + "/cmdline");
     return baseName(cmdline.substr(0, cmdline.find('\0')));
@@ -129,6 +143,7 @@ std::vector<RawProcess> ProcProcessEnumerator::snapshot() {
             p.name = firstArgument(folder);
         if (p.name.empty())
             p.name = fields.comm;
+        p.owner = realUser(folder);
         if (boot && fields.startTicks && ticksPerSecond > 0)
             p.startTimeMsUtc =
                 *boot * 1000 + static_cast<std::int64_t>(*fields.startTicks * 1000 / ticksPerSecond);

@@ -8,7 +8,8 @@ namespace orvo::os {
 
 // Reads the process list from procfs: every numeric folder is a process; the executable comes from
 // the "exe" link (readable for the user's own processes), else from the command line, else from
-// "comm"; the start time is the boot time ("btime" of "stat") plus the start tick of "<pid>/stat".
+// "comm"; the start time is the boot time ("btime" of "stat") plus the start tick of "<pid>/stat";
+// the owner is the real user id of "<pid>/status".
 class ProcProcessEnumerator final : public ProcessEnumerator {
 public:
     // `procRoot` is "/proc" outside tests.

@@ -100,6 +100,18 @@ std::optional<std::wstring> Registry::Key::readString(const std::wstring& name) 
     return text;
 }
 
+std::optional<std::uint32_t> Registry::Key::readDword(const std::wstring& name) const {
+    DWORD type = 0;
+    DWORD data = 0;
+    DWORD size = sizeof(data);
+    if (registry_->api_->RegQueryValueExW(static_cast<HKEY>(handle_), name.c_str(), nullptr, &type,
+                                          reinterpret_cast<BYTE*>(&data), &size) != ERROR_SUCCESS ||
+        type != REG_DWORD || size != sizeof(data)) {
+        return std::nullopt;
+    }
+    return data;
+}
+
 bool Registry::Key::hasValue(const std::wstring& name) const {
     return valueSize(name).has_value();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ class Registry {
 public:
     static constexpr unsigned long kReadAccess = 0x20019;     // KEY_READ
     static constexpr unsigned long kQuerySetAccess = 0x20007; // query, set and create values
+    static constexpr unsigned long kView64 = 0x0100;          // KEY_WOW64_64KEY: the 64-bit view
     static constexpr long kNoMoreItems = 259;                 // ERROR_NO_MORE_ITEMS
     static constexpr std::size_t kSubKeyNameCapacity = 256;   // longest key name plus its zero
 
@@ -28,6 +30,8 @@ public:
         // The text of a REG_SZ or REG_EXPAND_SZ value up to its first zero (or the end of the data);
         // nothing when the value is missing, of another type or unreadable.
         std::optional<std::wstring> readString(const std::wstring& name) const;
+        // The data of a REG_DWORD value; nothing when the value is missing, of another type or unreadable.
+        std::optional<std::uint32_t> readDword(const std::wstring& name) const;
         // Whether a value of that name exists (of any type and size).
         bool hasValue(const std::wstring& name) const;
         // The size of a value's data in bytes; nothing when there is no such value.

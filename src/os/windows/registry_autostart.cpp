@@ -2,7 +2,6 @@
 
 #include "os/windows/registry.h"
 
-#include <vector>
 #include <windows.h>
 
 namespace orvo::win {
@@ -15,24 +14,6 @@ RegistryAutostart::~RegistryAutostart() = default;
 
 std::wstring RegistryAutostart::commandFor(const std::wstring& executablePath) {
     return L"\"" + executablePath + L"\" -min";
-}
-
-std::wstring RegistryAutostart::currentExecutablePath() {
-    // GetModuleFileNameW truncates silently; grow until the whole path fits.
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
-        if (length == 0) {
-            return {};
-        }
-        if (length < buffer.size()) {
-            return std::wstring(buffer.data(), length);
-        }
-        if (buffer.size() >= 32768) {
-            return {};
-        }
-        buffer.resize(buffer.size() * 2);
-    }
 }
 
 bool RegistryAutostart::enable(const std::wstring& executablePath) const {

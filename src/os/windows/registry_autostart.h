@@ -20,8 +20,6 @@ public:
 
     // "\"" + path + "\" -min".
     static std::wstring commandFor(const std::wstring& executablePath);
-    // The full path of the running executable (long paths included).
-    static std::wstring currentExecutablePath();
 
     // Writes the entry for executablePath, replacing an earlier one. Needs the Run key to exist (it
     // always does for a real user). True when Windows reported success; callers may ignore it.

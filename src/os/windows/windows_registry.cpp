@@ -83,6 +83,21 @@ RegistrySubkeys WindowsRegistry::listSubkeys(RegistryHive hive, const std::wstri
     return out;
 }
 
+RegistryInteger WindowsRegistry::readInteger(RegistryHive hive, const std::wstring& key,
+                                             const std::wstring& value) {
+    RegistryInteger out;
+    if (!registry_) {
+        out.openError = registry_.code();
+        return out;
+    }
+    const auto opened = registry_->open(rootOf(hive), key,
+                                        win::Registry::kReadAccess | win::Registry::kView64, &out.openError);
+    if (opened) {
+        out.value = opened->readDword(value);
+    }
+    return out;
+}
+
 bool WindowsRegistry::canRead(RegistryHive hive, const std::wstring& key) {
     return registry_ && registry_->open(rootOf(hive), key, win::Registry::kReadAccess).has_value();
 }

@@ -20,6 +20,8 @@ public:
     RegistryStatus deleteValue(RegistryHive hive, const std::wstring& key,
                                const std::wstring& value) override;
     RegistrySubkeys listSubkeys(RegistryHive hive, const std::wstring& key, std::size_t maxCount) override;
+    RegistryInteger readInteger(RegistryHive hive, const std::wstring& key,
+                                const std::wstring& value) override;
     bool canRead(RegistryHive hive, const std::wstring& key) override;
     RegistryStatus deleteTree(RegistryHive hive, const std::wstring& key) override;
 

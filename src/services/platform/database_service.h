@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/platform/database_statement.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
@@ -32,6 +34,9 @@ public:
                                     QVariantList whereArgs) = 0;
     // Without a condition, every row of the table. Result: rows deleted.
     virtual QCoro::Task<int> deleteRows(QString table, QString where = {}, QVariantList whereArgs = {}) = 0;
+    // The statements in list order inside one transaction: a failing one rolls back every
+    // earlier one and is thrown, so the tables are either all written or as they were.
+    virtual QCoro::Task<> runInTransaction(QList<DatabaseStatement> statements) = 0;
     // Closes the open database; a later operation opens it again while a user is signed in.
     virtual QCoro::Task<> close() = 0;
     // The same as close; sign-out calls it.

@@ -42,3 +42,12 @@ namespace orvo::platform_texts {
 inline const QString autostartName = QStringLiteral("欧沃开黑");
 
 } // namespace orvo::platform_texts
+
+namespace orvo::platform_texts {
+
+// The system commands of online play.
+inline const QString pingFailed = QStringLiteral("ping 错误: ");
+inline const QString netstatFailed = QStringLiteral("netstat命令执行失败: ");
+inline const QString portsUnreadable = QStringLiteral("无法读取端口列表: ");
+
+} // namespace orvo::platform_texts

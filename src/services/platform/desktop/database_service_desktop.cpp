@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,9 +18,10 @@ namespace orvo {
 
 namespace {
 
-constexpr int schemaVersion = 1;
+// 1: the tables; 2: the indexes a server's groups and sub-channels are found by.
+constexpr int schemaVersion = 2;
 
-// The whole schema; created in this order, only for a new file.
+// The tables; created in this order, only for a new file.
 const char* const tableDefinitions[] = {
     R"(CREATE TABLE friend_session (
         id TEXT PRIMARY KEY,
@@ -64,6 +66,12 @@ const char* const tableDefinitions[] = {
         isMuted INTEGER,
         FOREIGN KEY (groupId) REFERENCES channel_group (id) ON DELETE CASCADE
     ))",
+};
+
+// Added by version 2, to new files and to files of version 1 alike.
+const char* const indexDefinitions[] = {
+    "CREATE INDEX IF NOT EXISTS channel_group_by_channel ON channel_group (channelId)",
+    "CREATE INDEX IF NOT EXISTS channel_son_by_group ON channel_son (groupId)",
 };
 
 [[noreturn]] void fail(const QString& message) {
@@ -227,6 +235,72 @@ void bindAll(QSqlQuery& q, const QVariantList& values) {
         q.bindValue(i, values[i]);
 }
 
+// A checked statement text and the values bound to its placeholders, in order.
+struct BoundSql {
+    QString sql;
+    QVariantList values;
+};
+
+BoundSql insertSql(const QString& table, const QVariantMap& row) {
+    checkTable(table);
+    return {insertStatement(table, row.keys()), row.values()};
+}
+
+BoundSql updateSql(const QString& table, const QVariantMap& values, const QString& where,
+                   const QVariantList& whereArgs) {
+    checkTable(table);
+    checkCondition(where, whereArgs);
+    if (values.isEmpty())
+        fail(QStringLiteral("没有要更新的列"));
+    QStringList sets;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        sets << quotedColumn(it.key()) + QStringLiteral(" = ?");
+    QString sql = QStringLiteral("UPDATE OR ABORT %1 SET %2").arg(table, sets.join(QStringLiteral(", ")));
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return {sql, values.values() + whereArgs};
+}
+
+BoundSql deleteSql(const QString& table, const QString& where, const QVariantList& whereArgs) {
+    checkTable(table);
+    checkCondition(where, whereArgs);
+    QString sql = QStringLiteral("DELETE FROM ") + table;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return {sql, whereArgs};
+}
+
+BoundSql sqlOf(const DatabaseStatement& s) {
+    switch (s.kind) {
+    case DatabaseStatement::Kind::Insert:
+        return insertSql(s.table, s.values);
+    case DatabaseStatement::Kind::Update:
+        return updateSql(s.table, s.values, s.where, s.whereArgs);
+    case DatabaseStatement::Kind::Delete:
+        return deleteSql(s.table, s.where, s.whereArgs);
+    }
+    fail(QStringLiteral("未知的数据库语句"));
+}
+
+// The same statement text as `other`: only the bound values may differ.
+bool sameShape(const DatabaseStatement& a, const DatabaseStatement& b) {
+    return a.kind == b.kind && a.table == b.table && a.where == b.where &&
+           a.whereArgs.size() == b.whereArgs.size() && a.values.size() == b.values.size() &&
+           std::equal(a.values.keyBegin(), a.values.keyEnd(), b.values.keyBegin());
+}
+
+QVariantList boundValues(const DatabaseStatement& s) {
+    return s.kind == DatabaseStatement::Kind::Delete ? s.whereArgs : s.values.values() + s.whereArgs;
+}
+
+// Prepares `bound` on `q` and runs it. Result: rows changed.
+int runBound(QSqlQuery& q, const BoundSql& bound) {
+    prepare(q, bound.sql);
+    bindAll(q, bound.values);
+    run(q);
+    return q.numRowsAffected();
+}
+
 } // namespace
 
 DatabaseServiceDesktop::DatabaseServiceDesktop(AppContext& context)
@@ -282,11 +356,17 @@ void DatabaseServiceDesktop::openFor(const QString& userId) {
                         failQuery(version);
                     const int current = version.next() ? version.value(0).toInt() : 0;
                     version.finish();
-                    if (current == 0) {
+                    if (current < schemaVersion) {
                         if (!db.transaction())
                             fail(db.lastError().text());
                         try {
-                            for (const char* definition : tableDefinitions) {
+                            QList<const char*> definitions;
+                            if (current == 0)
+                                definitions = QList<const char*>(std::begin(tableDefinitions),
+                                                                 std::end(tableDefinitions));
+                            definitions << QList<const char*>(std::begin(indexDefinitions),
+                                                              std::end(indexDefinitions));
+                            for (const char* definition : std::as_const(definitions)) {
                                 QSqlQuery create(db);
                                 prepare(create, QString::fromLatin1(definition));
                                 run(create);
@@ -362,12 +442,10 @@ QSqlDatabase DatabaseServiceDesktop::database() {
 }
 
 qint64 DatabaseServiceDesktop::insertNow(const QString& table, const QVariantMap& values) {
-    checkTable(table);
+    const BoundSql bound = insertSql(table, values);
     QSqlDatabase db = database();
     QSqlQuery q(db);
-    prepare(q, insertStatement(table, values.keys()));
-    bindAll(q, values.values());
-    run(q);
+    runBound(q, bound);
     return q.lastInsertId().toLongLong();
 }
 
@@ -434,37 +512,56 @@ QList<QVariantMap> DatabaseServiceDesktop::queryNow(const QString& table, const 
 
 int DatabaseServiceDesktop::updateNow(const QString& table, const QVariantMap& values, const QString& where,
                                       const QVariantList& whereArgs) {
-    checkTable(table);
-    checkCondition(where, whereArgs);
-    if (values.isEmpty())
-        fail(QStringLiteral("没有要更新的列"));
-    QStringList sets;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        sets << quotedColumn(it.key()) + QStringLiteral(" = ?");
-    QString sql = QStringLiteral("UPDATE OR ABORT %1 SET %2").arg(table, sets.join(QStringLiteral(", ")));
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
+    const BoundSql bound = updateSql(table, values, where, whereArgs);
     QSqlDatabase db = database();
     QSqlQuery q(db);
-    prepare(q, sql);
-    bindAll(q, values.values() + whereArgs);
-    run(q);
-    return q.numRowsAffected();
+    return runBound(q, bound);
 }
 
 int DatabaseServiceDesktop::deleteNow(const QString& table, const QString& where,
                                       const QVariantList& whereArgs) {
-    checkTable(table);
-    checkCondition(where, whereArgs);
-    QString sql = QStringLiteral("DELETE FROM ") + table;
-    if (!where.isEmpty())
-        sql += QStringLiteral(" WHERE ") + where;
+    const BoundSql bound = deleteSql(table, where, whereArgs);
     QSqlDatabase db = database();
     QSqlQuery q(db);
-    prepare(q, sql);
-    bindAll(q, whereArgs);
-    run(q);
-    return q.numRowsAffected();
+    return runBound(q, bound);
+}
+
+void DatabaseServiceDesktop::runInTransactionNow(const QList<DatabaseStatement>& statements) {
+    // Every statement is checked before the first one is written; a run of like statements (a
+    // tree's rows) is checked and its text built once.
+    QList<BoundSql> bound;
+    bound.reserve(statements.size());
+    const DatabaseStatement* previous = nullptr;
+    for (const DatabaseStatement& statement : statements) {
+        if (previous && sameShape(*previous, statement))
+            bound.append({bound.back().sql, boundValues(statement)});
+        else
+            bound.append(sqlOf(statement));
+        previous = &statement;
+    }
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        fail(db.lastError().text());
+    // Like statements (a tree's rows) are prepared once and only bind their values after that.
+    QHash<QString, QSqlQuery> prepared;
+    try {
+        for (const BoundSql& b : std::as_const(bound)) {
+            auto q = prepared.find(b.sql);
+            if (q == prepared.end()) {
+                q = prepared.insert(b.sql, QSqlQuery(db));
+                prepare(*q, b.sql);
+            }
+            bindAll(*q, b.values);
+            run(*q);
+        }
+        prepared.clear();
+        if (!db.commit())
+            fail(db.lastError().text());
+    } catch (...) {
+        prepared.clear();
+        db.rollback();
+        throw;
+    }
 }
 
 QCoro::Task<> DatabaseServiceDesktop::initialize() {
@@ -494,6 +591,11 @@ QCoro::Task<int> DatabaseServiceDesktop::update(QString table, QVariantMap value
 
 QCoro::Task<int> DatabaseServiceDesktop::deleteRows(QString table, QString where, QVariantList whereArgs) {
     co_return deleteNow(table, where, whereArgs);
+}
+
+QCoro::Task<> DatabaseServiceDesktop::runInTransaction(QList<DatabaseStatement> statements) {
+    runInTransactionNow(statements);
+    co_return;
 }
 
 QCoro::Task<> DatabaseServiceDesktop::close() {

@@ -32,6 +32,7 @@ public:
     QCoro::Task<int> update(QString table, QVariantMap values, QString where,
                             QVariantList whereArgs) override;
     QCoro::Task<int> deleteRows(QString table, QString where, QVariantList whereArgs) override;
+    QCoro::Task<> runInTransaction(QList<DatabaseStatement> statements) override;
     QCoro::Task<> close() override;
     QCoro::Task<> dispose() override;
 
@@ -49,6 +50,7 @@ private:
     int updateNow(const QString& table, const QVariantMap& values, const QString& where,
                   const QVariantList& whereArgs);
     int deleteNow(const QString& table, const QString& where, const QVariantList& whereArgs);
+    void runInTransactionNow(const QList<DatabaseStatement>& statements);
     void initializeNow();
     void closeNow();
     QSqlDatabase database();

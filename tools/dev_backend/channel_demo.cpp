@@ -1,0 +1,343 @@
+#include "channel_demo.h"
+
+#include "dev_backend.h"
+
+#include <QDateTime>
+
+namespace orvo::dev {
+
+namespace {
+
+const char* const kServerPowers[] = {"edit_channel", "delete_channel", "edit_role", "repeal_invite",
+                                     "delete_user"};
+
+bool serverPower(DemoRole role, const QString& key) {
+    switch (role) {
+    case DemoRole::Owner:
+        return true;
+    case DemoRole::Admin:
+        return key == QLatin1String("edit_channel") || key == QLatin1String("edit_role") ||
+               key == QLatin1String("repeal_invite");
+    case DemoRole::Member:
+        return false;
+    }
+    return false;
+}
+
+bool sonPower(DemoRole role, const DemoSon& son, const QString& key) {
+    if (role != DemoRole::Member)
+        return true;
+    return key == QLatin1String("add_message") ? son.membersWrite
+                                               : key == QLatin1String("create_invite") && son.membersInvite;
+}
+
+QString daysAgo(int days) {
+    return QDateTime::currentDateTime().addDays(-days).toString(Qt::ISODate);
+}
+
+DemoSon text(const char* id, const char* name, const char* last, int unread = 0) {
+    DemoSon s;
+    s.id = QString::fromUtf8(id);
+    s.name = QString::fromUtf8(name);
+    s.type = QStringLiteral("text");
+    s.lastMessage = QString::fromUtf8(last);
+    s.unread = unread;
+    return s;
+}
+
+DemoSon voice(const char* id, const char* name, QStringList inside = {}) {
+    DemoSon s;
+    s.id = QString::fromUtf8(id);
+    s.name = QString::fromUtf8(name);
+    s.type = QStringLiteral("voice");
+    s.rtcUsers = std::move(inside);
+    return s;
+}
+
+Json badge(int days, const char* title, const char* picture, const char* introduction) {
+    return Json{{"createTime", daysAgo(days)},
+                {"title", title},
+                {"link", std::string("/dev/media/badge/") + picture},
+                {"introduction", introduction}};
+}
+
+} // namespace
+
+DemoServer* ChannelState::server(const QString& id) {
+    for (DemoServer& s : servers)
+        if (s.id == id)
+            return &s;
+    return nullptr;
+}
+
+DemoGroup* ChannelState::group(DemoServer& server, const QString& groupId) {
+    for (DemoGroup& g : server.groups)
+        if (g.id == groupId)
+            return &g;
+    return nullptr;
+}
+
+DemoSon* ChannelState::son(DemoServer& server, const QString& sonId, DemoGroup** holder) {
+    for (DemoGroup& g : server.groups)
+        for (DemoSon& s : g.sons)
+            if (s.id == sonId) {
+                if (holder)
+                    *holder = &g;
+                return &s;
+            }
+    return nullptr;
+}
+
+void seedChannels(ChannelState& s) {
+    DemoServer weekend;
+    weekend.id = QStringLiteral("20001");
+    weekend.name = QStringLiteral("周末开黑小分队");
+    weekend.icon = QStringLiteral("/dev/media/server-icon/20001.png");
+    weekend.background = QStringLiteral("/dev/media/server-banner/20001.png");
+    weekend.introduce = QStringLiteral("每周五晚上八点准时开黑，新人请先到「公告」看看规矩。");
+    weekend.defaultNotice = QStringLiteral("欢迎来到周末开黑小分队！语音时请戴耳机。");
+    weekend.defaultChannel = QStringLiteral("22001");
+    weekend.defaultWelcomeChannel = QStringLiteral("22006");
+    weekend.inviteCode = QStringLiteral("OVWEEK");
+    weekend.createUser = QStringLiteral("10001");
+    weekend.createTime = daysAgo(380);
+    weekend.level = 3;
+    weekend.helpNum = 42;
+    weekend.role = DemoRole::Owner;
+    weekend.badges = {badge(200, "活跃社区", "channel-active.png", "连续 30 天每天都有人发言"),
+                      badge(40, "开黑达人", "channel-team.png", "一周组队 100 局")};
+    weekend.groups = {
+        DemoGroup{QStringLiteral("21001"),
+                  QStringLiteral("公告与闲聊"),
+                  {text("22001", "大厅", "今晚八点老地方集合", 5),
+                   text("22002", "组队招募", "缺一个辅助，来人！", 7),
+                   text("22006", "公告", "本周活动：建筑大赛，奖品是限定头像框")}},
+        DemoGroup{QStringLiteral("21002"),
+                  QStringLiteral("语音频道"),
+                  {voice("22003", "开黑语音", {QStringLiteral("10002"), QStringLiteral("10003")}),
+                   voice("22007", "挂机休息室")}},
+        DemoGroup{QStringLiteral("21005"),
+                  QStringLiteral("游戏专区"),
+                  {text("22008", "我的世界", "生存服今晚重置地图", 2),
+                   text("22009", "泰拉瑞亚", "月总打不过，求带")}},
+    };
+    weekend.groups[2].sons[0].muted = true;
+    s.servers.push_back(std::move(weekend));
+
+    DemoServer survival;
+    survival.id = QStringLiteral("20002");
+    survival.name = QStringLiteral("饥荒生存研究所");
+    survival.background = QStringLiteral("/dev/media/server-banner/20002.png");
+    survival.introduce = QStringLiteral("饥荒联机版的攻略、种子与联机房间。");
+    survival.defaultChannel = QStringLiteral("22004");
+    survival.defaultWelcomeChannel = QStringLiteral("22004");
+    survival.inviteCode = QStringLiteral("OVDST1");
+    survival.backgroundColorId = QStringLiteral("cp-3");
+    survival.createUser = QStringLiteral("10003");
+    survival.createTime = daysAgo(240);
+    survival.level = 2;
+    survival.helpNum = 17;
+    survival.muted = true;
+    survival.role = DemoRole::Admin;
+    survival.groups = {
+        DemoGroup{QStringLiteral("21003"),
+                  QStringLiteral("综合讨论"),
+                  {text("22004", "闲聊", "新版本的洞穴地图有人试过吗", 12),
+                   text("22010", "攻略分享", "冬季生存指南已更新", 3)}},
+        DemoGroup{QStringLiteral("21006"),
+                  QStringLiteral("联机"),
+                  {text("22011", "开服通知", "周六晚上开新档"),
+                   voice("22012", "联机语音", {QStringLiteral("10003")})}},
+    };
+    s.servers.push_back(std::move(survival));
+
+    DemoServer farm;
+    farm.id = QStringLiteral("20003");
+    farm.name = QStringLiteral("像素农场同好会");
+    farm.icon = QStringLiteral("/dev/media/server-icon/20003.png");
+    farm.background = QStringLiteral("/dev/media/server-banner/20003.png");
+    farm.introduce = QStringLiteral("种田、钓鱼、养鸡，慢慢生活。");
+    farm.defaultChannel = QStringLiteral("22005");
+    farm.defaultWelcomeChannel = QStringLiteral("22005");
+    farm.inviteCode = QStringLiteral("OVDEMO");
+    farm.backgroundColorId = QStringLiteral("cp-2");
+    farm.createUser = QStringLiteral("10005");
+    farm.createTime = daysAgo(150);
+    farm.role = DemoRole::Member;
+    farm.groups = {
+        DemoGroup{
+            QStringLiteral("21004"),
+            QStringLiteral("欢迎"),
+            {text("22005", "新人报到", "欢迎新朋友！"), text("22013", "社区规则", "请勿刷屏，友善交流")}},
+        DemoGroup{QStringLiteral("21007"),
+                  QStringLiteral("种田交流"),
+                  {text("22014", "作物图鉴", "蓝莓在夏季种最划算", 4), voice("22015", "语音茶话会")}},
+    };
+    farm.groups[0].sons[0].membersWrite = true;
+    farm.groups[0].sons[0].membersInvite = true;
+    farm.groups[1].sons[0].membersWrite = true;
+    s.servers.push_back(std::move(farm));
+
+    // A public server the demo user has not joined: it can be previewed.
+    DemoServer official;
+    official.id = QStringLiteral("20004");
+    official.name = QStringLiteral("欧沃官方玩家社区");
+    official.icon = QStringLiteral("/dev/media/server-icon/20004.png");
+    official.background = QStringLiteral("/dev/media/server-banner/20004.png");
+    official.introduce = QStringLiteral("版本公告、活动与反馈，官方人员常驻。");
+    official.defaultNotice = QStringLiteral("反馈问题时请附上截图与版本号。");
+    official.defaultChannel = QStringLiteral("22016");
+    official.defaultWelcomeChannel = QStringLiteral("22016");
+    official.inviteCode = QStringLiteral("OVHELLO");
+    official.createUser = QStringLiteral("10000");
+    official.createTime = daysAgo(500);
+    official.level = 5;
+    official.helpNum = 1280;
+    official.badges = {badge(300, "官方认证", "channel-official.png", "由欧沃开黑官方运营")};
+    official.groups = {
+        DemoGroup{
+            QStringLiteral("21008"), QStringLiteral("公告"), {text("22016", "版本公告", "1.0.0 版本已发布")}},
+        DemoGroup{QStringLiteral("21009"),
+                  QStringLiteral("交流"),
+                  {text("22017", "综合讨论", "新版本的房间列表好用多了"), voice("22018", "语音大厅")}},
+    };
+    s.servers.push_back(std::move(official));
+
+    s.joined = {QStringLiteral("20001"), QStringLiteral("20002")};
+    for (const DemoServer& server : s.servers)
+        s.inviteCodes.insert(server.inviteCode, server.id);
+}
+
+int totalUnread(const DemoServer& server) {
+    int total = 0;
+    for (const DemoGroup& g : server.groups)
+        for (const DemoSon& son : g.sons)
+            total += son.unread;
+    return total;
+}
+
+QString firstSon(const DemoServer& server) {
+    for (const DemoGroup& g : server.groups)
+        if (!g.sons.empty())
+            return g.sons.front().id;
+    return {};
+}
+
+QString openingSon(DemoServer& server) {
+    for (const DemoGroup& g : server.groups)
+        for (const DemoSon& s : g.sons)
+            if (s.id == server.defaultChannel)
+                return s.id;
+    return firstSon(server);
+}
+
+Json sonJson(const DemoGroup& group, const DemoSon& son) {
+    Json users = Json::array();
+    for (const QString& u : son.rtcUsers)
+        users.push_back(u);
+    Json j = Json::object();
+    j["id"] = son.id;
+    j["groupId"] = group.id;
+    j["name"] = son.name;
+    j["type"] = son.type;
+    j["rtcUsers"] = son.type == QLatin1String("voice") ? users : Json(nullptr);
+    j["lastMessage"] = son.lastMessage.isEmpty() ? Json(nullptr) : Json(son.lastMessage);
+    j["unreadCount"] = son.unread;
+    j["isMuted"] = son.muted;
+    return j;
+}
+
+Json groupJson(const DemoServer& server, const DemoGroup& group) {
+    Json sons = Json::array();
+    for (const DemoSon& son : group.sons)
+        sons.push_back(sonJson(group, son));
+    return Json{{"id", group.id}, {"channelId", server.id}, {"name", group.name}, {"channelSons", sons}};
+}
+
+Json serverJson(const DemoServer& server, bool joined) {
+    Json groups = Json::array();
+    for (const DemoGroup& g : server.groups)
+        groups.push_back(groupJson(server, g));
+    Json j = Json::object();
+    j["id"] = server.id;
+    j["createUser"] = server.createUser;
+    j["name"] = server.name;
+    j["icon"] = server.icon.isEmpty() ? Json(nullptr) : Json(server.icon);
+    j["background"] = server.background.isEmpty() ? Json(nullptr) : Json(server.background);
+    j["level"] = server.level;
+    j["helpNum"] = server.helpNum;
+    j["isShowLevel"] = server.isShowLevel;
+    j["defaultChannel"] = server.defaultChannel;
+    j["defaultWelcomeChannel"] = server.defaultWelcomeChannel;
+    j["channelGroups"] = std::move(groups);
+    j["isExist"] = joined;
+    j["unreadCount"] = joined ? totalUnread(server) : 0;
+    j["isMuted"] = joined && server.muted;
+    return j;
+}
+
+Json channelInfoJson(const DemoServer& server) {
+    const Json presets = Json::array(
+        {Json{{"id", "cp-1"}, {"color", Json::array({"#3D7BFFFF", "#8A3DFFFF"})}, {"fontColor", "#FFFFFFFF"}},
+         // As some backends send it: one text of codes.
+         Json{{"id", "cp-2"}, {"color", "#3DC26BFF, #F0C03AFF"}, {"fontColor", "#1A1A1AFF"}},
+         Json{{"id", "cp-3"}, {"color", Json::array({"#23262EFF"})}, {"fontColor", "#FFFFFFFF"}}});
+    Json chosen = Json::array();
+    QString fontColor;
+    for (const Json& p : presets)
+        if (p["id"] == server.backgroundColorId.toStdString()) {
+            fontColor = toQString(p["fontColor"]);
+            if (p["color"].is_array())
+                chosen = p["color"];
+            else
+                for (const QString& c : toQString(p["color"]).split(u','))
+                    chosen.push_back(c.trimmed());
+        }
+    Json j = Json::object();
+    j["name"] = server.name;
+    j["icon"] = server.icon.isEmpty() ? Json(nullptr) : Json(server.icon);
+    j["inviteId"] = server.inviteCode;
+    j["iconPreview"] = server.icon.isEmpty() ? Json(nullptr) : Json(server.icon);
+    j["background"] = server.background;
+    j["backgroundPreview"] = server.background;
+    j["introduce"] = server.introduce;
+    j["backgroundColorId"] = server.backgroundColorId;
+    j["backgroundColor"] = chosen;
+    j["backgroundFontColor"] = fontColor;
+    j["isPublic"] = server.isPublic;
+    j["defaultChannel"] = server.defaultChannel;
+    j["defaultWelcomeChannel"] = server.defaultWelcomeChannel;
+    j["defaultNotice"] = server.defaultNotice.isEmpty() ? Json(nullptr) : Json(server.defaultNotice);
+    j["channelBadges"] = Json(Json::array_t(server.badges.begin(), server.badges.end()));
+    j["level"] = server.level;
+    j["colorPresets"] = presets;
+    j["createTime"] = server.createTime;
+    return j;
+}
+
+bool hasPower(const DemoServer& server, bool joined, const QString& key) {
+    return joined && serverPower(server.role, key);
+}
+
+DevReply noPower() {
+    return fail(500, QStringLiteral("没有权限执行此操作"));
+}
+
+Json permissionsJson(const DemoServer& server, bool joined) {
+    Json channelPowers = Json::object();
+    Json sonPowers = Json::object();
+    if (joined) {
+        for (const char* key : kServerPowers)
+            channelPowers[key] = serverPower(server.role, QString::fromLatin1(key));
+        for (const DemoGroup& g : server.groups)
+            for (const DemoSon& son : g.sons) {
+                Json powers = Json::object();
+                for (const char* key : {"create_invite", "add_message"})
+                    powers[key] = sonPower(server.role, son, QString::fromLatin1(key));
+                sonPowers[son.id.toStdString()] = std::move(powers);
+            }
+    }
+    return Json{{"channelPowers", channelPowers}, {"channelSonPowers", sonPowers}};
+}
+
+} // namespace orvo::dev

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "foundation/json.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace orvo::dev {
+
+class DevBackend;
+struct DevReply;
+
+// What the demo user is in a server; his powers follow from it once he has joined.
+enum class DemoRole {
+    Owner,  // every power
+    Admin,  // edits the server and its roles, deletes nothing
+    Member, // writes and invites where the server lets members
+};
+
+struct DemoSon {
+    QString id;
+    QString name;
+    QString type; // "text" or "voice"
+    QString lastMessage;
+    QString description;
+    int unread = 0;
+    bool muted = false;
+    QStringList rtcUsers;       // who sits in a voice sub-channel
+    bool membersWrite = false;  // "add_message" for plain members
+    bool membersInvite = false; // "create_invite" for plain members
+};
+
+struct DemoGroup {
+    QString id;
+    QString name;
+    std::vector<DemoSon> sons;
+};
+
+struct DemoServer {
+    QString id;
+    QString name;
+    QString icon; // a demo picture's "/dev/media/…" path, or empty: the client shows the first character
+    QString background; // a demo picture's "/dev/media/…" path
+    QString introduce;
+    QString defaultNotice;
+    QString defaultChannel;
+    QString defaultWelcomeChannel;
+    QString inviteCode;
+    QString backgroundColorId = QStringLiteral("cp-1");
+    QString createUser;
+    QString createTime;
+    int level = 1;
+    int helpNum = 0;
+    bool isShowLevel = true;
+    bool isPublic = true;
+    bool muted = false;
+    DemoRole role = DemoRole::Member;
+    std::vector<DemoGroup> groups;
+    std::vector<Json> badges;
+};
+
+// The servers of the demo community, and which of them the demo user has joined.
+struct ChannelState {
+    std::vector<DemoServer> servers;
+    QSet<QString> joined;
+    QHash<QString, QString> inviteCodes; // code → server id
+    int nextId = 30001;
+
+    QString newId() { return QString::number(nextId++); }
+    DemoServer* server(const QString& id);
+    DemoGroup* group(DemoServer& server, const QString& groupId);
+    // The sub-channel and, when asked, the group holding it.
+    DemoSon* son(DemoServer& server, const QString& sonId, DemoGroup** holder = nullptr);
+    bool isJoined(const QString& serverId) const { return joined.contains(serverId); }
+};
+
+void seedChannels(ChannelState& s);
+
+int totalUnread(const DemoServer& server);
+QString firstSon(const DemoServer& server);
+// The server's default sub-channel when it still exists, else its first one.
+QString openingSon(DemoServer& server);
+
+// Records as the API sends them (media still as "/dev/media/…" paths).
+Json sonJson(const DemoGroup& group, const DemoSon& son);
+Json groupJson(const DemoServer& server, const DemoGroup& group);
+Json serverJson(const DemoServer& server, bool joined);
+Json channelInfoJson(const DemoServer& server);
+// The demo user's powers: none in a server he has not joined.
+Json permissionsJson(const DemoServer& server, bool joined);
+bool hasPower(const DemoServer& server, bool joined, const QString& key);
+// The answer to a change the demo user has no power for.
+DevReply noPower();
+
+// The sub-channel and group endpoints; the scripted member and POST "/dev/push-demo" kind "channel".
+void registerChannelTreeRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
+void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
+
+} // namespace orvo::dev
