@@ -4,6 +4,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "utils/date_formatter.h"
+#include "widgets/friend/card_box.h"
 #include "widgets/friend/texts.h"
 #include "widgets/popup/soft_shadow.h"
 #include "widgets/table/table_images.h"
@@ -48,17 +49,16 @@ QList<CardButton> BlackListCard::buttons(const QRect& rect) {
 void BlackListCard::paint(QPainter& p, const QRect& rect, const UserBlacklist& entry, const CardState& state,
                           TableImages& images) {
     p.setRenderHint(QPainter::Antialiasing);
-    paintSoftShadow(p, QRectF(rect), kRadius, kShadow);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ThemeHelper::cardColor());
-    p.drawRoundedRect(QRectF(rect), kRadius, kRadius);
+    paintCardBox(p, rect, kRadius, ThemeHelper::cardColor(), kShadow);
     if (state.hovered) {
+        p.setPen(Qt::NoPen);
         p.setBrush(ThemeHelper::hoverColor());
         p.drawRoundedRect(QRectF(rect), kRadius, kRadius);
     }
 
     const QRect avatar(rect.left() + kPadding, rect.top() + kPadding, kAvatarSize, kAvatarSize);
-    const QImage picture = entry.headPortrait.isEmpty() ? QImage() : images.get(entry.headPortrait, kAvatarSize);
+    const QImage picture =
+        entry.headPortrait.isEmpty() ? QImage() : images.get(entry.headPortrait, kAvatarSize);
     UserAvatar::paintAvatar(p, QRectF(avatar), &picture, UserAvatar::isSvgAddress(entry.headPortrait), false,
                             std::nullopt);
 

@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "widgets/friend/texts.h"
+#include "widgets/kit_drawing/cached_paint.h"
 #include "widgets/table/table_images.h"
 #include "widgets/user/account_icons.h"
 #include "widgets/user/user_avatar.h"
@@ -62,17 +63,24 @@ void FriendCardActions::paint(QPainter& p, const FriendCardAction& action, const
     const QColor color = message ? ThemeHelper::primaryColor() : ThemeHelper::errorColor();
     QColor fill = color;
     fill.setAlpha(pressed ? 110 : hovered ? 80 : 51);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawEllipse(QRectF(box));
-    const qreal inset = (kSize - kIconSize) / 2.0;
-    AccountIcons::paint(p, QRectF(box).adjusted(inset, inset, -inset, -inset),
-                        message ? AccountIcon::Message : AccountIcon::PersonRemove, color);
+    const QString key = QStringLiteral("friend-card-action:%1:%2:%3")
+                            .arg(int(message))
+                            .arg(color.rgba(), 8, 16, QLatin1Char('0'))
+                            .arg(fill.alpha());
+    paintCached(p, box, key, [&](QPainter& q, const QRect& b) {
+        q.setPen(Qt::NoPen);
+        q.setBrush(fill);
+        q.drawEllipse(QRectF(b));
+        const qreal inset = (kSize - kIconSize) / 2.0;
+        AccountIcons::paint(q, QRectF(b).adjusted(inset, inset, -inset, -inset),
+                            message ? AccountIcon::Message : AccountIcon::PersonRemove, color);
+    });
 }
 
 QRect FriendCard::avatarRect(const QRect& rect) {
     const QRect content = contentRect(rect);
-    return QRect(content.left(), content.top() + (content.height() - kAvatarSize) / 2, kAvatarSize, kAvatarSize);
+    return QRect(content.left(), content.top() + (content.height() - kAvatarSize) / 2, kAvatarSize,
+                 kAvatarSize);
 }
 
 QList<CardButton> FriendCard::buttons(const QRect& rect, const FriendCardData& data) {
@@ -86,14 +94,22 @@ QList<CardButton> FriendCard::buttons(const QRect& rect, const FriendCardData& d
 void FriendCard::paint(QPainter& p, const QRect& rect, const FriendCardData& data, const CardState& state,
                        TableImages& images) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ThemeHelper::withOpacity(ThemeHelper::dividerColor(), 0.1), 1));
-    p.setBrush(state.hovered ? data.hoverColor : ThemeHelper::cardColor());
-    p.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    const QColor border = ThemeHelper::withOpacity(ThemeHelper::dividerColor(), 0.1);
+    const QColor fill = state.hovered ? data.hoverColor : ThemeHelper::cardColor();
+    const QString key = QStringLiteral("friend-card:%1:%2")
+                            .arg(border.rgba(), 8, 16, QLatin1Char('0'))
+                            .arg(fill.rgba(), 8, 16, QLatin1Char('0'));
+    paintCached(p, rect, key, [&](QPainter& q, const QRect& box) {
+        q.setPen(QPen(border, 1));
+        q.setBrush(fill);
+        q.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    });
 
     const QRect avatar = avatarRect(rect);
     const QString address = data.avatar.value_or(QString());
     const QImage picture = address.isEmpty() ? QImage() : images.get(address, kAvatarSize);
-    UserAvatar::paintAvatar(p, QRectF(avatar), &picture, UserAvatar::isSvgAddress(address), false, data.online);
+    UserAvatar::paintAvatar(p, QRectF(avatar), &picture, UserAvatar::isSvgAddress(address), false,
+                            data.online);
 
     const QRect content = contentRect(rect);
     const QList<CardButton> controls = buttons(rect, data);
@@ -114,7 +130,8 @@ void FriendCard::paint(QPainter& p, const QRect& rect, const FriendCardData& dat
     p.setFont(subtitleFont);
     p.setPen(ThemeHelper::secondaryTextColor());
     p.drawText(QRect(textLeft, top + nameMetrics.height() + kLineGap, textWidth, subtitleMetrics.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, subtitleMetrics.elidedText(data.subtitle, Qt::ElideRight, textWidth));
+               Qt::AlignLeft | Qt::AlignVCenter,
+               subtitleMetrics.elidedText(data.subtitle, Qt::ElideRight, textWidth));
 
     for (qsizetype i = 0; i < controls.size(); ++i)
         FriendCardActions::paint(p, data.actions[i], controls[i].rect, state.hoveredButton == controls[i].id,

@@ -3,6 +3,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "utils/friendly_time.h"
+#include "widgets/friend/card_box.h"
 #include "widgets/friend/texts.h"
 #include "widgets/popup/soft_shadow.h"
 #include "widgets/table/table_images.h"
@@ -129,24 +130,23 @@ QRect FriendRequestCard::contentRect(const FriendAsk& ask, const QRect& rect) {
 void FriendRequestCard::paint(QPainter& p, const QRect& rect, const FriendAsk& ask, Control control,
                               const CardState& state, TableImages& images) {
     p.setRenderHint(QPainter::Antialiasing);
-    paintSoftShadow(p, QRectF(rect), kRadius, kShadow);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ThemeHelper::cardColor());
-    p.drawRoundedRect(QRectF(rect), kRadius, kRadius);
+    paintCardBox(p, rect, kRadius, ThemeHelper::cardColor(), kShadow);
 
     const QRect avatar(rect.left() + kPadding, rect.top() + kPadding, kAvatarSize, kAvatarSize);
     const QString address = ask.headPortrait.value_or(QString());
     const QImage picture = address.isEmpty() ? QImage() : images.get(address, kAvatarSize);
-    UserAvatar::paintAvatar(p, QRectF(avatar), &picture, UserAvatar::isSvgAddress(address), false, std::nullopt);
+    UserAvatar::paintAvatar(p, QRectF(avatar), &picture, UserAvatar::isSvgAddress(address), false,
+                            std::nullopt);
 
     // The control at the right end of the first row.
     int controlLeft = rect.right() + 1 - kPadding;
     const QString tag = tagText(control);
     if (!tag.isEmpty()) {
         const QFontMetrics metrics(tagFont());
-        const QSize size(metrics.horizontalAdvance(tag) + 2 * kTagPaddingX, metrics.height() + 2 * kTagPaddingY);
-        const QRect pill(controlLeft - size.width(), avatar.center().y() - size.height() / 2 + 1, size.width(),
-                         size.height());
+        const QSize size(metrics.horizontalAdvance(tag) + 2 * kTagPaddingX,
+                         metrics.height() + 2 * kTagPaddingY);
+        const QRect pill(controlLeft - size.width(), avatar.center().y() - size.height() / 2 + 1,
+                         size.width(), size.height());
         const TagColors colors = tagColors(control);
         p.setPen(Qt::NoPen);
         p.setBrush(colors.fill);
@@ -171,7 +171,8 @@ void FriendRequestCard::paint(QPainter& p, const QRect& rect, const FriendAsk& a
         const qreal inset = (kButtonSize - kButtonIcon) / 2.0;
         AccountIcons::paint(p, circle.adjusted(inset, inset, -inset, -inset),
                             accept ? AccountIcon::Check : AccountIcon::Close,
-                            accept ? QColor(Qt::white) : ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.7));
+                            accept ? QColor(Qt::white)
+                                   : ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.7));
         controlLeft = qMin(controlLeft, button.rect.left());
     }
 
@@ -191,7 +192,8 @@ void FriendRequestCard::paint(QPainter& p, const QRect& rect, const FriendAsk& a
     p.setFont(timeFont);
     p.setPen(ThemeHelper::secondaryTextColor());
     p.drawText(QRect(textLeft, top + nameMetrics.height() + kLineGap, textWidth, timeMetrics.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, timeMetrics.elidedText(friendlyTime(ask), Qt::ElideRight, textWidth));
+               Qt::AlignLeft | Qt::AlignVCenter,
+               timeMetrics.elidedText(friendlyTime(ask), Qt::ElideRight, textWidth));
 
     const QRect box = contentRect(ask, rect);
     if (box.isEmpty())

@@ -117,15 +117,25 @@ void UserAvatar::paintAvatar(QPainter& p, const QRectF& circle, const QImage* pi
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal size = circle.width();
-    if (picture && !picture->isNull()) {
+    if (picture && !picture->isNull() && !svg) {
+        // The picture as the circle's texture: much cheaper than a clip path on every card of a
+        // painted grid, and the same pixels.
+        const QSizeF source = picture->deviceIndependentSize(); // the brush honours the picture's ratio
+        const QSizeF cover = source.scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+        QTransform place;
+        place.translate(circle.center().x() - cover.width() / 2, circle.center().y() - cover.height() / 2);
+        place.scale(cover.width() / source.width(), cover.height() / source.height());
+        QBrush texture(*picture);
+        texture.setTransform(place);
+        p.setPen(Qt::NoPen);
+        p.setBrush(texture);
+        p.drawEllipse(circle);
+    } else if (picture && !picture->isNull()) {
         QPainterPath clip;
         clip.addEllipse(circle);
         p.save();
         p.setClipPath(clip, Qt::IntersectClip);
-        if (svg)
-            RemotePicture::paintContain(p, *picture, circle);
-        else
-            RemotePicture::paintCover(p, *picture, circle);
+        RemotePicture::paintContain(p, *picture, circle);
         p.restore();
     } else {
         p.setPen(Qt::NoPen);
