@@ -13,23 +13,24 @@ namespace {
 
 // Nicknames of the demo user's friends beyond the community's first four.
 const char* const kFriendNames[] = {
-    "夜空中最亮的星", "青柠汽水", "半糖主义", "山河远阔", "苦力怕克星", "末影珍珠", "红石工程师", "风起长林",
-    "一只咸鱼",       "柠檬不酸", "云上的猫", "奶茶三分糖", "凌晨四点", "海盐芝士", "追风少年", "白桃乌龙",
-    "林间小鹿",       "雾里看花", "西瓜太郎", "月下独酌", "钻石矿工", "熊猫滚滚", "桃之夭夭", "南山南",
-    "北极光",         "旅行青蛙", "像素画家", "摸鱼达人", "夏日限定", "麦田守望", "星辰之夜", "星辰旅人",
-    "橘猫不胖",       "烤红薯",   "长安月",   "小满",     "不二",     "阿飞",     "大橙子",   "小柚子",
-    "老猫",           "浪客剑心", "棉花糖",   "无敌小钢炮", "蓝莓派", "鲸落",     "拾光者",   "晴天娃娃",
-    "沙漠之狐",       "凉白开",   "芒果布丁", "竹林听雨", "天台的风", "萤火虫",  "铁匠铺老板", "猎户座",
-    "晚安喵",         "花卷",     "薄荷糖",   "开黑小分队",
+    "夜空中最亮的星", "青柠汽水",   "半糖主义", "山河远阔",   "苦力怕克星", "末影珍珠",   "红石工程师",
+    "风起长林",       "一只咸鱼",   "柠檬不酸", "云上的猫",   "奶茶三分糖", "凌晨四点",   "海盐芝士",
+    "追风少年",       "白桃乌龙",   "林间小鹿", "雾里看花",   "西瓜太郎",   "月下独酌",   "钻石矿工",
+    "熊猫滚滚",       "桃之夭夭",   "南山南",   "北极光",     "旅行青蛙",   "像素画家",   "摸鱼达人",
+    "夏日限定",       "麦田守望",   "星辰之夜", "星辰旅人",   "橘猫不胖",   "烤红薯",     "长安月",
+    "小满",           "不二",       "阿飞",     "大橙子",     "小柚子",     "老猫",       "浪客剑心",
+    "棉花糖",         "无敌小钢炮", "蓝莓派",   "鲸落",       "拾光者",     "晴天娃娃",   "沙漠之狐",
+    "凉白开",         "芒果布丁",   "竹林听雨", "天台的风",   "萤火虫",     "铁匠铺老板", "猎户座",
+    "晚安喵",         "花卷",       "薄荷糖",   "开黑小分队",
 };
 
 // Users the demo user can find and ask; several share the prefix "星辰".
 const char* const kOtherNames[] = {
-    "C++ 玩家", "星辰守望者", "星辰小熊", "星辰之海", "星辰摘月", "深海潜水员", "烈焰战神", "冰霜法师",
-    "流浪诗人", "咖啡不加糖", "雨后彩虹", "黑曜石",   "金苹果",   "史莱姆",     "小怪兽",   "雪糕刺客",
-    "樱桃小丸子", "孤独的牧羊人", "风之旅人", "荒野猎人", "牛奶咖啡", "快乐星球", "小蜗牛", "大白鲨",
-    "追光者",   "骑士团长", "锅包肉",   "酸菜鱼",   "螺蛳粉",     "菠萝包",     "月光宝盒", "逆风飞翔",
-    "时光机",   "纸飞机",   "白日梦想家", "星河滚烫", "废柴联盟", "猫头鹰先生", "稻香",
+    "C++ 玩家",   "星辰守望者",   "星辰小熊",   "星辰之海", "星辰摘月", "深海潜水员", "烈焰战神", "冰霜法师",
+    "流浪诗人",   "咖啡不加糖",   "雨后彩虹",   "黑曜石",   "金苹果",   "史莱姆",     "小怪兽",   "雪糕刺客",
+    "樱桃小丸子", "孤独的牧羊人", "风之旅人",   "荒野猎人", "牛奶咖啡", "快乐星球",   "小蜗牛",   "大白鲨",
+    "追光者",     "骑士团长",     "锅包肉",     "酸菜鱼",   "螺蛳粉",   "菠萝包",     "月光宝盒", "逆风飞翔",
+    "时光机",     "纸飞机",       "白日梦想家", "星河滚烫", "废柴联盟", "猫头鹰先生", "稻香",
 };
 
 QString sessionIdOf(QString a, QString b) {
@@ -46,9 +47,10 @@ QString seededPicture(const QString& id, int i) {
 }
 
 void addProfile(AccountState& s, const QString& id, const char* nickname, int i, bool online) {
-    s.profiles.insert(id, Profile{id, "", QString::fromUtf8(nickname), QString::number(1000 + (i * 733) % 9000),
-                                  seededPicture(id, i), QStringLiteral("banner/%1.png").arg(id), "", "",
-                                  isoDaysAgo(200 + i), isoDaysAgo(i % 30), online});
+    s.profiles.insert(id,
+                      Profile{id, "", QString::fromUtf8(nickname), QString::number(1000 + (i * 733) % 9000),
+                              seededPicture(id, i), QStringLiteral("banner/%1.png").arg(id), "", "",
+                              isoDaysAgo(200 + i), isoDaysAgo(i % 30), online});
     s.otherUsers << id;
 }
 
@@ -118,7 +120,8 @@ int unansweredFor(const AccountState& s, const QString& userId) {
 }
 
 void pushUnanswered(AccountState& s, const QString& userId) {
-    s.backend->push(userId, QStringLiteral("friend_ask_unread"), Json{{"unreadCount", unansweredFor(s, userId)}});
+    s.backend->push(userId, QStringLiteral("friend_ask_unread"),
+                    Json{{"unreadCount", unansweredFor(s, userId)}});
 }
 
 Json friendJson(const AccountState& s, const QString& owner, const Profile& u) {
@@ -134,7 +137,8 @@ Json friendJson(const AccountState& s, const QString& owner, const Profile& u) {
 // The page `r` asks for of `items`.
 Json pageOf(const std::vector<Json>& items, const DevRequest& r) {
     const int current = qMax(1, r.queryValue("currentPage").toInt());
-    const int size = qBound(1, r.queryValue("pageSize").toInt() > 0 ? r.queryValue("pageSize").toInt() : 10, 100);
+    const int size =
+        qBound(1, r.queryValue("pageSize").toInt() > 0 ? r.queryValue("pageSize").toInt() : 10, 100);
     const int total = int(items.size());
     Json list = Json::array();
     for (int i = (current - 1) * size; i < qMin(total, current * size); ++i)
@@ -191,12 +195,15 @@ void registerRelations(DevBackend& b, const std::shared_ptr<AccountState>& s) {
         }
         return ok(pageOf(items, r));
     };
-    b.api("GET", "/friendRelation/friendPage", authed(s, [friendPage](const DevRequest& r, const QString& uid) {
+    b.api("GET", "/friendRelation/friendPage",
+          authed(s, [friendPage](const DevRequest& r, const QString& uid) {
               return friendPage(r, uid, false);
           }));
     b.api("GET", "/friendRelation/friendOnlinePage",
-          authed(s, [friendPage](const DevRequest& r, const QString& uid) { return friendPage(r, uid, true); }));
-    b.api("POST", "/friendRelation/deleteFriend/:userId", authed(s, [s](const DevRequest& r, const QString& uid) {
+          authed(s,
+                 [friendPage](const DevRequest& r, const QString& uid) { return friendPage(r, uid, true); }));
+    b.api("POST", "/friendRelation/deleteFriend/:userId",
+          authed(s, [s](const DevRequest& r, const QString& uid) {
               const QString other = r.params.value("userId");
               if (!s->friends.value(uid).contains(other))
                   return fail(500, QStringLiteral("对方不是您的好友"));
@@ -229,8 +236,9 @@ void registerAsks(DevBackend& b, const std::shared_ptr<AccountState>& s) {
               const QString state = readString(j, "state");
               if (state != QLatin1String("ok") && state != QLatin1String("refuse"))
                   return fail(500, QStringLiteral("state 只能是 ok 或 refuse"));
-              const auto ask = std::find_if(s->asks.begin(), s->asks.end(),
-                                            [&](const FriendAskRecord& a) { return a.id == id && a.to == uid; });
+              const auto ask = std::find_if(s->asks.begin(), s->asks.end(), [&](const FriendAskRecord& a) {
+                  return a.id == id && a.to == uid;
+              });
               if (ask == s->asks.end())
                   return fail(500, QStringLiteral("好友请求不存在"));
               if (ask->state != QLatin1String("wait"))
@@ -271,10 +279,12 @@ void registerAsks(DevBackend& b, const std::shared_ptr<AccountState>& s) {
         const QString demo = DevBackend::demoUserId();
         const QString from = nextAsker(*s, demo);
         if (!from.isEmpty())
-            s->asks.push_back({s->newId("ask-"), from, demo, "wait", QStringLiteral("你好，我想添加您为好友"), isoNow()});
+            s->asks.push_back(
+                {s->newId("ask-"), from, demo, "wait", QStringLiteral("你好，我想添加您为好友"), isoNow()});
         const Json body{{"unreadCount", unansweredFor(*s, demo)}};
         s->backend->push(demo, QStringLiteral("friend_ask_unread"), body);
-        return ok(Json{{"type", "friend_ask_unread"}, {"body", body}, {"connections", s->backend->pushConnections()}});
+        return ok(Json{
+            {"type", "friend_ask_unread"}, {"body", body}, {"connections", s->backend->pushConnections()}});
     });
 }
 
@@ -295,7 +305,8 @@ void registerBlacklist(DevBackend& b, const std::shared_ptr<AccountState>& s) {
               }
               return ok(pageOf(items, r));
           }));
-    b.api("POST", "/userBlacklist/addToBlacklist/:userId", authed(s, [s](const DevRequest& r, const QString& uid) {
+    b.api("POST", "/userBlacklist/addToBlacklist/:userId",
+          authed(s, [s](const DevRequest& r, const QString& uid) {
               const QString target = r.params.value("userId");
               if (target == uid)
                   return fail(500, QStringLiteral("不能将自己加入黑名单"));
@@ -308,8 +319,9 @@ void registerBlacklist(DevBackend& b, const std::shared_ptr<AccountState>& s) {
     b.api("POST", "/userBlacklist/removeFromBlacklist/:entryId",
           authed(s, [s](const DevRequest& r, const QString& uid) {
               const QString id = r.params.value("entryId");
-              const auto entry = std::find_if(s->blacklist.begin(), s->blacklist.end(),
-                                              [&](const BlacklistEntry& e) { return e.id == id && e.owner == uid; });
+              const auto entry =
+                  std::find_if(s->blacklist.begin(), s->blacklist.end(),
+                               [&](const BlacklistEntry& e) { return e.id == id && e.owner == uid; });
               if (entry == s->blacklist.end())
                   return fail(500, QStringLiteral("黑名单记录不存在"));
               s->blacklist.erase(entry);
