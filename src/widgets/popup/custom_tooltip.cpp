@@ -71,14 +71,7 @@ void CustomTooltip::showTooltip() {
 }
 
 void CustomTooltip::hideTooltip() {
-    if (!m_bubble)
-        return;
-    TooltipBubble* bubble = m_bubble;
-    m_bubble = nullptr;
-    if (auto* host = qobject_cast<OverlayHost*>(bubble->parentWidget()))
-        host->removePopup(bubble);
-    else
-        bubble->deleteLater();
+    TooltipBubble::dismiss(m_bubble);
 }
 
 bool CustomTooltip::isTooltipShown() const {

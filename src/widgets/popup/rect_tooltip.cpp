@@ -37,18 +37,12 @@ void RectTooltip::show(const QRect& rect, const QString& message) {
     const QSize size = m_bubble->boxSize(bounds.width() - leftMargin - rightMargin);
     const QRect anchor(m_view->mapTo(host->window(), rect.topLeft()), rect.size());
     const QRect inHost(host->mapFrom(host->window(), anchor.topLeft()), rect.size());
-    m_bubble->setBoxGeometry(placeTooltip(inHost, size, bounds, m_options.preferBelow, m_options.offset).rect);
+    m_bubble->setBoxGeometry(
+        placeTooltip(inHost, size, bounds, m_options.preferBelow, m_options.offset).rect);
 }
 
 void RectTooltip::hide() {
-    if (!m_bubble)
-        return;
-    TooltipBubble* bubble = m_bubble;
-    m_bubble = nullptr;
-    if (auto* host = qobject_cast<OverlayHost*>(bubble->parentWidget()))
-        host->removePopup(bubble);
-    else
-        bubble->deleteLater();
+    TooltipBubble::dismiss(m_bubble);
 }
 
 bool RectTooltip::isShown() const {
