@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 
+#include "api/game/game_room_chat_api.h"
 #include "app/app_context.h"
 #include "app/app_session_hooks.h"
 #include "app/main_app.h"
@@ -10,14 +11,18 @@
 #include "os/foreground_window.h"
 #include "os/os_factory.h"
 #include "os/registry.h"
+#include "os/udp_datagram_sockets.h"
 #include "providers/channel_provider.h"
 #include "providers/channel_unread_provider.h"
 #include "providers/cloud_server_provider.h"
 #include "providers/unread_provider.h"
 #include "repositories/channel_repository.h"
+#include "services/api_service.h"
 #include "services/app_exit_service.h"
 #include "services/channel/channel_unread_ws_setup.h"
 #include "services/exit_preference_service.h"
+#include "services/game/game_broadcast_service.h"
+#include "services/game/join_progress.h"
 #include "services/local_window_host.h"
 #include "services/new_message_alerts.h"
 #include "services/platform/database_provider.h"
@@ -99,6 +104,10 @@ void provideAppServices(AppContext& context) {
     context.provide<SoundService>(std::make_unique<SoundService>());
     context.provide<HttpService>(std::make_unique<HttpService>(context));
     context.provide<PlatformService>(std::make_unique<DesktopPlatformService>(context));
+    context.provide<JoinProgress>(std::make_unique<JoinProgress>());
+    context.provide<GameBroadcastService>(std::make_unique<GameBroadcastService>(
+        GameRoomChatApi(context.get<ApiService>()), os::createDatagramSockets(),
+        GameBroadcastEndpoints::standard(), &os::UdpDatagramSockets::ownAddresses));
 }
 
 QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {

@@ -15,4 +15,12 @@ inline QFont scaledFont(QFont font, double factor) {
     return font;
 }
 
+// The application's font at `pixelSize` pixels: the theme gives sizes in pixels.
+inline QFont pixelFont(int pixelSize, QFont::Weight weight = QFont::Normal) {
+    QFont font;
+    font.setPixelSize(pixelSize);
+    font.setWeight(weight);
+    return font;
+}
+
 } // namespace orvo

@@ -1,5 +1,6 @@
 #include "os/os_factory.h"
 
+#include "os/datagram_sockets.h"
 #include "os/elevation.h"
 #include "os/folder_preparer.h"
 #include "os/foreground_window.h"
@@ -13,6 +14,7 @@
 #include "os/window_enumerator.h"
 
 #ifdef Q_OS_WIN
+#include "os/udp_datagram_sockets.h"
 #include "os/windows/qt/authenticode_installer_verifier.h"
 #include "os/windows/qt/dpapi_secret_store.h"
 #include "os/windows/windows_elevation.h"
@@ -34,6 +36,7 @@
 #include "os/linux/no_system_folder.h"
 #include "os/linux/no_tray_hover_probe.h"
 #include "os/linux/proc_process_enumerator.h"
+#include "os/linux/unavailable_datagram_sockets.h"
 #include "os/linux/unsupported_installer_verifier.h"
 #include "os/linux/x11_window_enumerator.h"
 #endif
@@ -86,6 +89,10 @@ std::unique_ptr<FolderPreparer> createFolderPreparer() {
     return std::make_unique<win::WindowsFolderPreparer>();
 }
 
+std::unique_ptr<DatagramSockets> createDatagramSockets() {
+    return std::make_unique<UdpDatagramSockets>();
+}
+
 #else
 
 std::unique_ptr<SecretStore> createSecretStore(Preferences&) {
@@ -130,6 +137,10 @@ std::unique_ptr<ProgramDataFolder> createProgramDataFolder(const QString& dataDi
 
 std::unique_ptr<FolderPreparer> createFolderPreparer() {
     return std::make_unique<LinuxFolderPreparer>();
+}
+
+std::unique_ptr<DatagramSockets> createDatagramSockets() {
+    return std::make_unique<UnavailableDatagramSockets>();
 }
 
 #endif

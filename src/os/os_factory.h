@@ -14,6 +14,7 @@ class SecretStore;
 
 namespace os {
 
+class DatagramSockets;
 class Elevation;
 class FolderPreparer;
 class ProcessEnumerator;
@@ -49,6 +50,9 @@ std::unique_ptr<ProgramDataFolder> createProgramDataFolder(const QString& dataDi
 // Windows: new folders for administrators only, reparse points refused. Linux: owner-only folders,
 // symbolic links refused.
 std::unique_ptr<FolderPreparer> createFolderPreparer();
+// Windows: UDP sockets, the network node's adapter carrying the room's virtual LAN. Linux: not
+// available (no such adapter; a datagram to the virtual LAN would leave through the default route).
+std::unique_ptr<DatagramSockets> createDatagramSockets();
 
 } // namespace os
 } // namespace orvo

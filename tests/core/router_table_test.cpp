@@ -2,7 +2,6 @@
 #include "foundation/router/router.h"
 #include "foundation/router/router_error_page.h"
 #include "foundation/router/texts.h"
-#include "pages/friend/friend_info_page.h"
 #include "routes/app_route.h"
 #include "routes/auth_guard.h"
 #include "support/test_context.h"
@@ -225,6 +224,15 @@ std::vector<WalkCase> signedInWalk() {
     return cases;
 }
 
+// What a page was built with: a stand-in's argument, or a built page's property of that name
+// (an invalid property value: not given).
+std::optional<QString> argumentOf(QWidget* page, const char* name) {
+    if (auto* placeholder = qobject_cast<PlaceholderPage*>(page))
+        return placeholder->argument(QString::fromUtf8(name));
+    const QVariant value = page->property(name);
+    return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
 void walk(const std::vector<WalkCase>& cases) {
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.location.toStdString());
@@ -235,16 +243,9 @@ void walk(const std::vector<WalkCase>& cases) {
         EXPECT_EQ(test::describeView(*router.view()).toStdString(), c.view.toStdString());
         for (const Expect& e : c.arguments) {
             SCOPED_TRACE(std::string(e.page) + "." + e.argument);
-            QWidget* found = test::findPage(*router.view(), e.page);
-            std::optional<QString> value;
-            if (auto* tabs = qobject_cast<FriendInfoPage*>(found)) {
-                ASSERT_EQ(std::string(e.argument), "activeTab");
-                value = tabs->activeTab();
-            } else {
-                auto* page = qobject_cast<PlaceholderPage*>(found);
-                ASSERT_TRUE(page);
-                value = page->argument(e.argument);
-            }
+            QWidget* page = test::findPage(*router.view(), e.page);
+            ASSERT_TRUE(page);
+            const std::optional<QString> value = argumentOf(page, e.argument);
             EXPECT_EQ(value ? value->toStdString() : kAbsent, e.value);
         }
     }

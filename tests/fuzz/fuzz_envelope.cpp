@@ -14,6 +14,11 @@
 #include "models/friend/friend_info.h"
 #include "models/friend/friend_session.h"
 #include "models/friend/user_search_result.h"
+#include "models/game/game_class.h"
+#include "models/game/game_notice.h"
+#include "models/game/game_room_chat.h"
+#include "models/game/hot_game.h"
+#include "models/game/recent_game.h"
 #include "models/pagination_result.h"
 #include "models/sys/agreement.h"
 #include "models/sys/process.h"
@@ -42,6 +47,16 @@ template <class Read> void tryRead(Read&& read) {
 
 template <class T> void readRecord(const Json& body) {
     tryRead([&] { T::fromJson(body).toJson(); });
+}
+
+// A catalogue list: every element read, the whole list refused with its first bad element.
+template <class T> void readList(const Json& body) {
+    if (!body.is_array())
+        return;
+    tryRead([&] {
+        for (const Json& item : body)
+            T::fromJson(item).toJson();
+    });
 }
 
 template <class T> void readPage(const Json& body) {
@@ -151,21 +166,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<Agreement>(body);
     readRecord<Process>(body);
     readRecord<PaymentQRCode>(body);
+    readPage<GameRoomChat>(body);
+    readRecord<GameRoomChat>(body);
     tryRead([&] { FriendSession::fromJson(body); });
-    if (body.is_array()) {
+    readList<GameClass>(body);
+    readList<HotGame>(body);
+    readList<GameNotice>(body);
+    readList<RecentGame>(body);
+    readList<FriendAsk>(body);
+    readList<UserSearchResult>(body);
+    if (body.is_array())
         tryRead([&] {
             for (const Json& item : body)
                 VersionRecord::fromJson(item).toJson();
         });
-        // The friend-request lists and the user search.
-        tryRead([&] {
-            for (const Json& item : body)
-                FriendAsk::fromJson(item).toJson();
-        });
-        tryRead([&] {
-            for (const Json& item : body)
-                UserSearchResult::fromJson(item).toJson();
-        });
-    }
     return 0;
 }

@@ -245,6 +245,55 @@ void drawing(QPainter& p, const QSizeF& size, const QString& seed) {
     }
 }
 
+// Key art of a game: a dusk sky with a glow, hills, drifting sparks and a bright emblem (a
+// hexagon, a diamond or a ring) that sits to the right on wide pictures, leaving room for text.
+void gameArt(QPainter& p, const QSizeF& size, const QString& seed) {
+    const qreal w = size.width(), h = size.height();
+    QLinearGradient sky(0, 0, w, h);
+    sky.setColorAt(0, hashedColor(seed, 90, 90));
+    sky.setColorAt(1, hashedColor(seed, 91, 210));
+    p.fillRect(QRectF(0, 0, w, h), sky);
+    p.setPen(Qt::NoPen);
+    const bool wide = w > 2 * h;
+    const QPointF centre(wide ? w * (0.62 + 0.2 * fraction(seed, 92)) : w / 2, h * 0.42);
+    const qreal r = qMin(w, h) * 0.26;
+    QRadialGradient glow(centre, r * 2.6);
+    glow.setColorAt(0, QColor(255, 240, 210, 170));
+    glow.setColorAt(1, QColor(255, 240, 210, 0));
+    p.setBrush(glow);
+    p.drawEllipse(centre, r * 2.6, r * 2.6);
+    for (int i = 0; i < 24; ++i) {
+        p.setBrush(QColor(255, 255, 255, 40 + static_cast<int>(hashOf(seed, 93 + i) % 90)));
+        const qreal dot = qMin(w, h) * (0.004 + 0.008 * fraction(seed, 130 + i));
+        p.drawEllipse(QPointF(w * fraction(seed, 160 + i), h * 0.7 * fraction(seed, 190 + i)), dot, dot);
+    }
+    hills(p, size, seed, 3, 0.62, hashedColor(seed, 94, 110));
+    QPainterPath emblem;
+    const int shape = static_cast<int>(hashOf(seed, 95) % 3);
+    if (shape == 2) {
+        emblem.addEllipse(centre, r, r);
+        emblem.addEllipse(centre, r * 0.62, r * 0.62);
+    } else {
+        const int corners = shape == 0 ? 6 : 4;
+        QPolygonF outline;
+        for (int i = 0; i < corners; ++i) {
+            const qreal a = 2 * M_PI * i / corners - M_PI / 2;
+            outline << centre + QPointF(r * std::cos(a), r * std::sin(a));
+        }
+        emblem.addPolygon(outline);
+        emblem.closeSubpath();
+    }
+    QLinearGradient fill(centre - QPointF(r, r), centre + QPointF(r, r));
+    fill.setColorAt(0, QColor(255, 255, 255, 235));
+    fill.setColorAt(1, hashedColor(seed, 96, 255).lighter(140));
+    p.setBrush(fill);
+    p.setPen(QPen(QColor(255, 255, 255, 200), qMin(w, h) / 90));
+    p.drawPath(emblem);
+    p.setPen(Qt::NoPen);
+    p.setBrush(hashedColor(seed, 97, 120));
+    p.drawEllipse(centre, r * 0.28, r * 0.28);
+}
+
 const Row kRows[] = {
     {{"avatar", "png", QSize(128, 128), "user avatars"}, Format::Png, &avatar},
     {{"avatar", "svg", QSize(128, 128), "user avatars as SVG"}, Format::Svg, &avatar},
@@ -254,6 +303,8 @@ const Row kRows[] = {
     {{"server-icon", "png", QSize(128, 128), "server icons"}, Format::Png, &serverIcon},
     {{"server-banner", "png", QSize(960, 320), "server banners"}, Format::Png, &serverBanner},
     {{"cover", "jpg", QSize(480, 640), "game covers"}, Format::Jpeg, &cover},
+    {{"game-icon", "jpg", QSize(480, 360), "game card pictures"}, Format::Jpeg, &gameArt},
+    {{"game-wide", "jpg", QSize(1280, 500), "wide game pictures of the carousel"}, Format::Jpeg, &gameArt},
     {{"photo-small", "jpg", QSize(320, 240), "chat photos"}, Format::Jpeg, &photo},
     {{"photo-wide", "jpg", QSize(1280, 720), "chat photos"}, Format::Jpeg, &photo},
     {{"photo-tall", "jpg", QSize(720, 1280), "chat photos"}, Format::Jpeg, &photo},

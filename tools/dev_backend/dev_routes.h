@@ -17,6 +17,10 @@ void registerUpdateRoutes(DevBackend& backend);
 // third server); a member writing in two servers every 30 s (POST "/dev/push-demo" kind "channel"
 // at once).
 void registerChannelRoutes(DevBackend& backend);
+// The game centre's catalogue: six classes, a dozen hot games (game "1" among them), search by
+// title or class, notices and four recently played games; GET "/dev/notice/<name>" is the page
+// of the "link" notice.
+void registerGameRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);
 

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
             "                                             channel (a member writes in 20001 and 20002; also\n"
             "                                             every 30 s while a client is connected)\n"
             "  GET  /dev/pay/recharge/<orderNo>           pays a recharge order\n"
+            "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
             "  GET  /dev/media/<kind>/<name>              demo pictures, drawn from the name:\n") +
         demoMediaHelp() +
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     registerPushRoutes(backend);
     registerUpdateRoutes(backend);
     registerChannelRoutes(backend);
+    registerGameRoutes(backend);
     registerMediaRoutes(backend);
 
     const quint16 port =

@@ -15,6 +15,7 @@ class FriendTabBar;
 // UnreadProvider as a badge.
 class FriendInfoPage : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString activeTab READ activeTab)
 public:
     FriendInfoPage(QWidget* child, const QString& activeTab, QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "theme/theme_helper.h"
 #include "widgets/chat/chat_history_model.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
@@ -68,14 +69,8 @@ void ChatHistoryView::setDelegate(ChatRowDelegate* delegate) {
 }
 
 void ChatHistoryView::restyleScrollBar() {
-    const QColor handle = ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.25);
     verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical{width:6px;background:transparent;margin:0}"
-                       "QScrollBar::handle:vertical{background:%1;border-radius:3px;min-height:24px}"
-                       "QScrollBar::handle:vertical:disabled{background:transparent}"
-                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent}")
-            .arg(handle.name(QColor::HexArgb)));
+        thinScrollBarStyle(Qt::Vertical, 6, ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.25)));
 }
 
 // ---- heights and positions --------------------------------------------------------------------

@@ -6,10 +6,10 @@
 #include "widgets/drag_list/expansion_state_store.h"
 #include "widgets/drag_list/texts.h"
 #include "widgets/kit_drawing/line_icon_button.h"
+#include "widgets/motion_curves.h"
 #include "widgets/popup/custom_tooltip.h"
 
 #include <QAbstractButton>
-#include <QEasingCurve>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,15 +30,11 @@ constexpr int kTrailingSpace = 12;
 constexpr int kHeaderMinHeight = 32;
 
 double easeIn(double t) {
-    QEasingCurve c(QEasingCurve::BezierSpline);
-    c.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(1.0, 1.0), QPointF(1.0, 1.0));
-    return c.valueForProgress(t);
+    return easeInCurve().valueForProgress(t);
 }
 
 double easeOut(double t) {
-    QEasingCurve c(QEasingCurve::BezierSpline);
-    c.addCubicBezierSegment(QPointF(0.0, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
-    return c.valueForProgress(t);
+    return easeOutCurve().valueForProgress(t);
 }
 
 // The header row: the section colour, the caller's title, the "+" button. A click toggles the

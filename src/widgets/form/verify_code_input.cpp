@@ -7,6 +7,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "widgets/form/flat_text_button.h"
+#include "widgets/form/line_edit_colors.h"
 #include "widgets/form/texts.h"
 #include "widgets/form/theme_watch.h"
 
@@ -52,8 +53,8 @@ VerifyCodeInput::VerifyCodeInput(QWidget* parent) : QWidget(parent), m_buttonTex
         [this] { return isSendReady() ? ThemeHelper::primaryColor() : ThemeHelper::secondaryTextColor(); });
     m_send->setOnPressed([this] { pressSend(); });
 
-    applyColors();
-    followTheme(this, [this] { applyColors(); });
+    applyLineEditColors(m_edit);
+    followTheme(this, [this] { applyLineEditColors(m_edit); });
 }
 
 QString VerifyCodeInput::text() const {
@@ -148,18 +149,6 @@ QSize VerifyCodeInput::sizeHint() const {
 
 QSize VerifyCodeInput::minimumSizeHint() const {
     return QSize(kPadLeft + m_send->sizeHint().width() + kButtonRight + 60, kHeight);
-}
-
-void VerifyCodeInput::applyColors() {
-    QPalette pal = m_edit->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Text, ThemeHelper::textColor());
-        pal.setColor(group, QPalette::PlaceholderText, ThemeHelper::secondaryTextColor());
-        pal.setColor(group, QPalette::Base, Qt::transparent);
-        pal.setColor(group, QPalette::Highlight, ThemeHelper::primaryColor());
-        pal.setColor(group, QPalette::HighlightedText, Qt::white);
-    }
-    m_edit->setPalette(pal);
 }
 
 void VerifyCodeInput::layoutChildren() {

@@ -76,7 +76,6 @@ private:
     void startCountdown();
     static QCoro::Task<> countDown(QPointer<VerifyCodeInput> self, std::uint64_t ticket);
     void setCountdown(int seconds);
-    void applyColors();
     void layoutChildren();
 
     QLineEdit* m_edit = nullptr;

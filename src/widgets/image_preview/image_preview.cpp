@@ -7,6 +7,7 @@
 #include "widgets/image_preview/texts.h"
 #include "widgets/kit_drawing/line_icon.h"
 #include "widgets/kit_drawing/line_icon_button.h"
+#include "widgets/motion_curves.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/popup/custom_tooltip.h"
@@ -82,12 +83,6 @@ QCursor zoomInCursor() {
     return QCursor(pm, 10, 10);
 }
 
-QEasingCurve easeInOut() {
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
-    return curve;
-}
-
 QCoro::Task<> loadInto(QPointer<ImagePreview> preview, ImageSource source,
                        std::function<void(QImage)> deliver) {
     const QImage image = co_await ImageLoader::instance().load(source);
@@ -142,7 +137,7 @@ void ImagePreview::build() {
     m_animation.setDuration(kAnimationMs);
     m_animation.setStartValue(0.0);
     m_animation.setEndValue(1.0);
-    m_animation.setEasingCurve(easeInOut());
+    m_animation.setEasingCurve(easeInOutCurve());
     connect(&m_animation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { step(value.toDouble()); });
 }

@@ -1,12 +1,12 @@
 #include "widgets/table/table_cell_painter.h"
 
 #include "theme/theme_helper.h"
+#include "widgets/text_lines.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
-#include <QTextLayout>
 #include <QtMath>
 
 namespace orvo {
@@ -31,29 +31,6 @@ QFont fontOf(int pixelSize, bool bold) {
     f.setPixelSize(pixelSize);
     f.setBold(bold);
     return f;
-}
-
-// The lines of `text` wrapped at `width`, at most `maxLines`, the last one elided.
-QStringList wrapped(const QString& text, const QFont& font, int width, int maxLines) {
-    const QFontMetrics fm(font);
-    if (maxLines <= 1 || width <= 0)
-        return {width > 0 ? fm.elidedText(text, Qt::ElideRight, width) : text};
-    QStringList lines;
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        if (lines.size() == maxLines - 1) {
-            lines << fm.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
-            break;
-        }
-        lines << text.mid(line.textStart(), line.textLength()).trimmed();
-    }
-    layout.endLayout();
-    return lines;
 }
 
 int textWidthLimit(const TableCell& cell, int width) {
@@ -84,7 +61,7 @@ QSize TableCellPainter::sizeHint(const TableCell& cell, int width) {
     const QFont font = fontOf(cell.pixelSize, cell.bold);
     const QFontMetrics fm(font);
     const int limit = textWidthLimit(cell, width);
-    const QStringList lines = wrapped(cell.text, font, limit, cell.maxLines);
+    const QStringList lines = wrappedLines(cell.text, font, limit, cell.maxLines);
     int textW = 0;
     for (const QString& l : lines)
         textW = std::max(textW, advance(font, l));
@@ -170,7 +147,7 @@ void TableCellPainter::paint(QPainter& p, const QRect& rect, const TableCell& ce
     if (cell.maxWidth > 0)
         room = std::min(room, cell.maxWidth);
     room = std::max(1, room);
-    const QStringList lines = wrapped(cell.text, font, room, cell.maxLines);
+    const QStringList lines = wrappedLines(cell.text, font, room, cell.maxLines);
     int textH = fm.height() * int(lines.size());
     QFontMetrics sm(fontOf(kSecondaryPixelSize, false));
     if (!cell.secondaryText.isEmpty())

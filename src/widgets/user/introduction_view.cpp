@@ -5,6 +5,7 @@
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/rich_text/rich_text_theme.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -36,12 +37,7 @@ void IntroductionView::restyle() {
     setPalette(pal);
     // A thin bar without arrows: the view is at most 60 high.
     const QColor handle = ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.3);
-    verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical{width:4px;background:transparent;margin:0}"
-                       "QScrollBar::handle:vertical{background:%1;border-radius:2px;min-height:12px}"
-                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0}"
-                       "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background:transparent}")
-            .arg(handle.name(QColor::HexArgb)));
+    verticalScrollBar()->setStyleSheet(thinScrollBarStyle(Qt::Vertical, 4, handle));
     DeltaDocument::fromTextOrEmpty(m_introduction).writeTo(*document(), RichTextTheme::deltaStyle());
     updateGeometry();
 }
