@@ -14,7 +14,6 @@
 #include "utils/image_loader.h"
 #include "widgets/friend/card_grid_view.h"
 #include "widgets/friend/friend_card.h"
-#include "widgets/table/table_images.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,14 +61,13 @@ public:
             m_cards.append(d);
         }
     }
-    void setImages(TableImages* images) { m_images = images; }
 
     int cardCount() const override { return int(m_cards.size()); }
     int cardHeight(int, int width) const override { return width / 4; }
     void paintCard(QPainter& p, int index, const QRect& rect, const CardState& state) const override {
         FriendCardData d = m_cards[index];
         d.hoverColor = ThemeHelper::withOpacity(ThemeHelper::selectedColor(), 0.15);
-        FriendCard::paint(p, rect, d, state, *m_images);
+        FriendCard::paint(p, rect, d, state);
     }
     QList<CardButton> cardButtons(int index, const QRect& rect) const override {
         return FriendCard::buttons(rect, m_cards[index]);
@@ -78,7 +76,6 @@ public:
 private:
     quint16 m_port;
     QList<FriendCardData> m_cards;
-    TableImages* m_images = nullptr;
 };
 
 CardGridLayout friendLayout() {
@@ -106,7 +103,6 @@ struct Fixture {
         backend.listen(0, 0);
         cards = std::make_unique<Cards>(backend.httpPort());
         grid = std::make_unique<CardGridView>(*cards, friendLayout());
-        cards->setImages(new TableImages(grid->viewport()));
         grid->resize(kWindow);
         grid->show();
         QCoreApplication::processEvents();

@@ -1,8 +1,18 @@
 // The chat history as users wait for it: a 1280 × 720 chat view holding 10,000 messages by five
-// authors over twelve days (one to twenty lines each, Chinese text and emoji), drawn with the
-// plain row painter. Measured: an older page of 50 arriving (the update and the next full frame),
-// a new message and a replaced one arriving (the update alone; a new message also with the host's
-// copy of its list), and the first full frame after the window is resized.
+// authors over twelve days, drawn by the real painters: mostly rich text of one to twenty lines
+// (Chinese text and emoji, bold, italic, strike-through, colours, links, inline code, quotes),
+// some HTML and plain text, about one in eight with a picture (fetched from a picture server the
+// benchmark starts on 127.0.0.1, shown at most 260 px wide, a few of them broken), about one in
+// twelve an invitation card; the newest two are being sent and a few failed. Measured:
+//   - an older page of 50 arriving (the update and the next full frame), a new and a replaced
+//     message (the update alone; a new one also with the host's copy of its list);
+//   - a jump of the scroll bar into a region not seen yet (the frame after it);
+//   - wheel scrolling from the newest to the oldest message in 120 px steps, one step per
+//     16.7 ms frame with the event loop running between them: each step from the wheel event to
+//     the finished paint (mean, p99, max), and the GUI thread's CPU time of the same steps;
+//   - the first full frame after the window is resized;
+//   - resident memory of the empty view, with 1,000 and with 10,000 messages, after the first
+//     and after a second full pass.
 //
 //   bench_chat_history                 the benchmarks, offscreen
 //   bench_chat_history --show [--light] [--top] [--skeleton] [--icon=ADDRESS]
@@ -12,18 +22,32 @@
 #include "app/app_context.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
+#include "utils/image_loader.h"
 #include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_history_view.h"
+#include "widgets/chat/chat_message_delegate.h"
 #include "widgets/chat/chat_skeleton.h"
 #include "widgets/chat/chat_widget.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 using namespace orvo;
 
@@ -32,6 +56,7 @@ namespace {
 constexpr int kMessages = 10000;
 constexpr int kPage = 50;
 const QSize kWindow(1280, 720);
+constexpr qint64 kFrameNs = 16'700'000;
 
 const char* const kAuthors[][2] = {
     {"10001", "欧沃小队长"}, {"10002", "星辰大海"}, {"10003", "晚风"},
@@ -51,6 +76,8 @@ const char* const kLines[] = {
     "这波操作太秀了！！！",
     "记得把床放在基地里面，不然复活点会丢",
 };
+const char* const kCode[] = {"/tp @p 100 64 -20", "/gamerule keepInventory true", "ping 127.0.0.1",
+                             "/weather clear"};
 
 // Deterministic numbers from an index.
 quint32 mixed(quint32 x) {
@@ -62,53 +89,255 @@ quint32 mixed(quint32 x) {
     return x;
 }
 
+std::string line(int i, int l) {
+    return kLines[mixed(i * 31 + l) % std::size(kLines)];
+}
+
+// The picture server: a few photographs of different proportions, served under any name.
+class PictureServer {
+public:
+    PictureServer() {
+        const QSize sizes[] = {{640, 480}, {800, 450}, {480, 640}, {1200, 800}, {300, 200}, {4000, 3000}};
+        int n = 0;
+        for (QSize size : sizes) {
+            QImage image(size, QImage::Format_RGB32);
+            QPainter p(&image);
+            QLinearGradient g(0, 0, size.width(), size.height());
+            g.setColorAt(0, QColor::fromHsv((n * 57) % 360, 160, 230));
+            g.setColorAt(1, QColor::fromHsv((n * 57 + 140) % 360, 200, 120));
+            p.fillRect(image.rect(), g);
+            p.setBrush(QColor(255, 255, 255, 90));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QPointF(size.width() * 0.7, size.height() * 0.3), size.height() * 0.18,
+                          size.height() * 0.18);
+            p.end();
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "JPEG", 85);
+            m_photos << bytes;
+            ++n;
+        }
+        m_server.route("/avatar/<arg>", [](const QString& name) {
+            QImage image(96, 96, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(int(qHash(name) % 360), 140, 210));
+            QPainter p(&image);
+            p.setBrush(QColor(255, 255, 255, 200));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QRectF(30, 18, 36, 36));
+            p.drawEllipse(QRectF(16, 60, 64, 60));
+            p.end();
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return QHttpServerResponse("image/png", bytes);
+        });
+        m_server.route("/photo/<arg>", [this](const QString& name) {
+            return QHttpServerResponse("image/jpeg", m_photos[int(qHash(name) % m_photos.size())]);
+        });
+        m_port = m_server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString avatar(const QString& userId) const {
+        return QStringLiteral("http://127.0.0.1:%1/avatar/%2.png").arg(m_port).arg(userId);
+    }
+    QString address(int i) const {
+        // A few are broken: no such picture here.
+        if (mixed(i) % 40 == 0)
+            return QStringLiteral("http://127.0.0.1:%1/missing/%2.jpg").arg(m_port).arg(i);
+        return QStringLiteral("http://127.0.0.1:%1/photo/%2.jpg").arg(m_port).arg(i);
+    }
+
+private:
+    QHttpServer m_server;
+    QList<QByteArray> m_photos;
+    quint16 m_port = 0;
+};
+
+PictureServer* g_pictures = nullptr;
+
+// A rich-text op list of `lines` lines in the formats of real messages.
+Json richOps(int i, int lines, bool picture) {
+    Json ops = Json::array();
+    for (int l = 0; l < lines; ++l) {
+        const quint32 style = mixed(i * 13 + l) % 10;
+        const std::string text = line(i, l);
+        switch (style) {
+        case 0:
+            ops.push_back({{"insert", "重点："}, {"attributes", {{"bold", true}}}});
+            ops.push_back({{"insert", text + "\n"}});
+            break;
+        case 1:
+            ops.push_back({{"insert", text}, {"attributes", {{"italic", true}}}});
+            ops.push_back({{"insert", "\n"}});
+            break;
+        case 2:
+            ops.push_back({{"insert", "输入 "}});
+            ops.push_back(
+                {{"insert", kCode[mixed(i + l) % std::size(kCode)]}, {"attributes", {{"code", true}}}});
+            ops.push_back({{"insert", " 就行\n"}});
+            break;
+        case 3:
+            ops.push_back({{"insert", "攻略在这里："}});
+            ops.push_back(
+                {{"insert", "服务器百科"}, {"attributes", {{"link", "https://wiki.orvo.test/servers"}}}});
+            ops.push_back({{"insert", "\n"}});
+            break;
+        case 4:
+            ops.push_back({{"insert", text}});
+            ops.push_back({{"insert", "\n"}, {"attributes", {{"blockquote", true}}}});
+            break;
+        case 5:
+            ops.push_back({{"insert", text}, {"attributes", {{"color", "#e53935"}}}});
+            ops.push_back({{"insert", "\n"}});
+            break;
+        case 6:
+            ops.push_back({{"insert", "旧计划"}, {"attributes", {{"strike", true}}}});
+            ops.push_back({{"insert", " " + text + "\n"}});
+            break;
+        default:
+            ops.push_back({{"insert", text + "\n"}});
+        }
+    }
+    if (picture) {
+        ops.push_back({{"insert", {{"image", g_pictures->address(i).toStdString()}}}});
+        ops.push_back({{"insert", "\n"}});
+    }
+    return ops;
+}
+
+QString htmlText(int i, int lines) {
+    QString html;
+    for (int l = 0; l < lines; ++l)
+        html +=
+            QStringLiteral("<p>%1 <b>（公告）</b> <a href=\"https://www.orvo.test/notice/%2\">详情</a></p>")
+                .arg(QString::fromStdString(line(i, l)))
+                .arg(i);
+    return html;
+}
+
+QString plainText(int i, int lines) {
+    QStringList out;
+    for (int l = 0; l < lines; ++l)
+        out << QString::fromStdString(line(i, l));
+    return out.join(u'\n');
+}
+
+QString inviteText(int i, bool channel) {
+    if (channel)
+        return dumpJsonText(Json{{"channelName", "像素工坊"},
+                                 {"channelUserNum", "128"},
+                                 {"inviteCode", "OVDEMO"},
+                                 {"isJoin", i % 2 == 0}});
+    return dumpJsonText(Json{{"gameName", "我的世界"},
+                             {"gameRoomName", "周末生存服"},
+                             {"roomNo", "2048"},
+                             {"maxHeadcount", 8},
+                             {"joinUserTotal", 3},
+                             {"nickname", "晚风"}});
+}
+
 ChatMessage message(int i, QDateTime time) {
     const auto& author = kAuthors[(mixed(i / 3) % 5)];
-    // Mostly short messages, now and then a long one.
     const quint32 roll = mixed(i * 7 + 1) % 100;
     const int lines = roll < 60   ? 1
                       : roll < 85 ? 1 + static_cast<int>(mixed(i) % 4)
                                   : 1 + static_cast<int>(mixed(i) % 20);
-    QString text;
-    for (int l = 0; l < lines; ++l)
-        text += QString::fromUtf8(kLines[mixed(i * 31 + l) % std::size(kLines)]) + QLatin1Char('\n');
-    const QString content = dumpJsonText(Json::array({Json{{"insert", text}}}));
+    const quint32 kind = mixed(i * 11 + 5) % 96;
+    QString type = QStringLiteral("text");
+    QString content;
+    if (kind < 8) { // one in twelve
+        const bool channel = kind < 4;
+        type = channel ? QStringLiteral("channel_invite") : QStringLiteral("game_invite");
+        content = inviteText(i, channel);
+    } else if (kind < 20) { // one in eight
+        content = dumpJsonText(richOps(i, qMin(lines, 3), true));
+    } else if (kind < 25) {
+        content = htmlText(i, qMin(lines, 4));
+    } else if (kind < 32) {
+        content = plainText(i, lines);
+    } else {
+        content = dumpJsonText(richOps(i, lines, false));
+    }
     const QString userId = QString::fromLatin1(author[0]);
     const QString nickname = QString::fromUtf8(author[1]);
     return ChatMessage{QString::number(100000 + i),
                        userId,
                        nickname,
-                       QStringLiteral("http://127.0.0.1/dev/media/avatar/%1.png").arg(userId),
+                       g_pictures->avatar(userId),
                        content,
                        time,
-                       QStringLiteral("text"),
+                       type,
                        userId,
                        nickname,
-                       {ChatMessageContent{QStringLiteral("text"), content, time, true}},
+                       {ChatMessageContent{type, content, time, true}},
                        false,
                        QString()};
 }
 
-// Newest first, as hosts keep it: `count` messages ending now, spread over twelve days.
+// Newest first, as hosts keep it: `count` messages ending now, spread over twelve days; the
+// newest two being sent, a few failed.
 QList<ChatMessage> history(int count) {
     QList<ChatMessage> oldestFirst;
     const QDateTime end = QDateTime::currentDateTime();
     const qint64 span = 12LL * 24 * 3600;
-    for (int i = 0; i < count; ++i)
-        oldestFirst.append(message(i, end.addSecs(-span + span * i / count)));
-    oldestFirst.last() =
-        oldestFirst.last().copyWith({.errorMsg = QStringLiteral("发送失败：网络连接已断开")});
+    for (int i = 0; i < count; ++i) {
+        ChatMessage m = message(i, end.addSecs(-span + span * i / count));
+        if (mixed(i * 3 + 7) % 300 == 0)
+            m = m.copyWith({.errorMsg = QStringLiteral("发送失败：网络连接已断开")});
+        oldestFirst.append(m);
+    }
+    for (int i = qMax(0, count - 2); i < count; ++i)
+        oldestFirst[i] = oldestFirst[i].copyWith({.loading = true});
+    oldestFirst[qMax(0, count - 3)] =
+        oldestFirst[qMax(0, count - 3)].copyWith({.errorMsg = QStringLiteral("发送失败：网络连接已断开")});
     return QList<ChatMessage>(oldestFirst.rbegin(), oldestFirst.rend());
 }
+
+double residentMiB() {
+    QFile file(QStringLiteral("/proc/self/status"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& row : file.readAll().split('\n'))
+        if (row.startsWith("VmRSS:"))
+            return row.mid(6).trimmed().chopped(3).trimmed().toDouble() / 1024.0;
+    return 0;
+}
+
+// Lets the event loop run for `ms`, as frames go by.
+void runFor(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The calling thread's CPU time.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Step {
+    double wallMs = 0, cpuMs = 0;
+};
+
+struct Memory {
+    double empty = 0, thousand = 0, tenThousand = 0, firstPass = 0, secondPass = 0;
+};
 
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<AppContext> context;
     ThemeProvider* theme = nullptr;
-    QList<ChatMessage> all = history(kMessages + kPage); // the oldest page comes last
+    PictureServer pictures;
+    QList<ChatMessage> all;
     std::unique_ptr<ChatWidget> chat;
+    Memory memory;
 
     explicit Fixture(bool light) {
+        g_pictures = &pictures;
         AppConfig config = AppConfig::defaults();
         config.dataDir = dir.path();
         context = std::make_unique<AppContext>(config);
@@ -120,20 +349,57 @@ struct Fixture {
                                      QStringLiteral("欢迎来到 #大厅 频道，这里是它的开始。")});
         chat->setHasMore(true);
         chat->setDraftKey(QStringLiteral("20001"));
-        chat->setMessages(loaded());
         chat->show();
+        runFor(200);
+        memory.empty = residentMiB();
+        settle(history(1000));
+        memory.thousand = residentMiB();
+        all = history(kMessages + kPage); // the oldest page comes last
+        settle(loaded());
+        memory.tenThousand = residentMiB();
+    }
+    // Shows `messages` at the bottom, pictures arrived.
+    void settle(QList<ChatMessage> messages) {
+        chat->setMessages(std::move(messages));
         QCoreApplication::processEvents();
         chat->scrollToBottom();
-        QCoreApplication::processEvents();
+        runFor(500);
+        chat->scrollToBottom();
+        runFor(100);
     }
     QList<ChatMessage> loaded() const { return all.mid(0, kMessages); }
-    void frame() { chat->historyView()->viewport()->repaint(); }
+    ChatHistoryView& view() const { return *chat->historyView(); }
+    void frame() { view().viewport()->repaint(); }
+
+    // One wheel pass from the newest to the oldest message; each step's times.
+    std::vector<Step> wheelPass() {
+        chat->scrollToBottom();
+        runFor(300);
+        QWidget* viewport = view().viewport();
+        QScrollBar* bar = view().verticalScrollBar();
+        const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+        std::vector<Step> steps;
+        QElapsedTimer frameClock, step;
+        while (bar->value() > 0) {
+            frameClock.start();
+            step.start();
+            const double cpu = threadCpuMs();
+            QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(viewport, &wheel);
+            viewport->repaint();
+            steps.push_back({double(step.nsecsElapsed()) / 1e6, threadCpuMs() - cpu});
+            while (frameClock.nsecsElapsed() < kFrameNs)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+        return steps;
+    }
 };
 
 Fixture* g_fixture = nullptr;
 
 void counters(benchmark::State& state) {
-    const ChatHistoryView& view = *g_fixture->chat->historyView();
+    const ChatHistoryView& view = g_fixture->view();
     state.counters["rows"] = g_fixture->chat->historyModel()->rowCount();
     state.counters["laidOut"] = view.laidOutRowCount();
 }
@@ -142,7 +408,7 @@ void counters(benchmark::State& state) {
 void BM_PrependPage(benchmark::State& state) {
     Fixture& f = *g_fixture;
     const QList<ChatMessage> base = f.loaded();
-    QScrollBar* bar = f.chat->historyView()->verticalScrollBar();
+    QScrollBar* bar = f.view().verticalScrollBar();
     for (auto _ : state) {
         state.PauseTiming();
         f.chat->setMessages(base);
@@ -214,6 +480,59 @@ void BM_ReplacedMessage(benchmark::State& state) {
     f.chat->setMessages(list);
 }
 
+// The scroll bar dragged into a part of the history not shown yet: the frame after the jump.
+// Each iteration goes somewhere else; the rows there have only their estimates.
+void BM_ScrollBarJump(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    f.chat->scrollToBottom();
+    runFor(100);
+    QScrollBar* bar = f.view().verticalScrollBar();
+    int n = 0;
+    for (auto _ : state) {
+        const double fraction = 0.05 + 0.1 * (n++ % 9);
+        bar->setValue(int(bar->maximum() * fraction));
+        f.frame();
+        state.PauseTiming();
+        runFor(50);
+        state.ResumeTiming();
+    }
+    counters(state);
+}
+
+// Wall time from the wheel event to the finished paint, and beside it the GUI thread's own CPU
+// time: on a loaded machine the two part where the thread waited for a core.
+void reportSteps(benchmark::State& state, const std::vector<Step>& steps) {
+    if (steps.empty())
+        return;
+    state.counters["steps"] = double(steps.size());
+    for (auto [prefix, field] : {std::pair{"", &Step::wallMs}, std::pair{"cpu_", &Step::cpuMs}}) {
+        std::vector<double> times;
+        for (const Step& s : steps)
+            times.push_back(s.*field);
+        std::sort(times.begin(), times.end());
+        double sum = 0;
+        for (double t : times)
+            sum += t;
+        const std::string p(prefix);
+        state.counters[p + "mean_ms"] = sum / double(times.size());
+        state.counters[p + "p99_ms"] = times[size_t(double(times.size() - 1) * 0.99)];
+        state.counters[p + "max_ms"] = times.back();
+        state.counters[p + "over16ms"] =
+            double(std::count_if(times.begin(), times.end(), [](double t) { return t >= 16; }));
+    }
+}
+
+// Wheel scrolling through the whole history, newest to oldest, one 120 px step per frame.
+void BM_WheelScroll(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    std::vector<Step> steps;
+    for (auto _ : state)
+        steps = f.wheelPass();
+    reportSteps(state, steps);
+    f.memory.firstPass = residentMiB();
+    counters(state);
+}
+
 // The window is resized: the first full frame at the new size.
 void BM_ResizedFrame(benchmark::State& state) {
     Fixture& f = *g_fixture;
@@ -226,6 +545,80 @@ void BM_ResizedFrame(benchmark::State& state) {
     }
     counters(state);
     f.chat->resize(kWindow);
+}
+
+// A second full pass, then the memory figures of the run.
+void BM_Memory(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    std::vector<Step> steps;
+    for (auto _ : state)
+        steps = f.wheelPass();
+    f.memory.secondPass = residentMiB();
+    const Memory& m = f.memory;
+    state.counters["empty_MiB"] = m.empty;
+    state.counters["1000_MiB"] = m.thousand;
+    state.counters["10000_MiB"] = m.tenThousand;
+    state.counters["firstPass_MiB"] = m.firstPass;
+    state.counters["secondPass_MiB"] = m.secondPass;
+    state.counters["added_MiB"] = m.secondPass - m.empty;
+    state.counters["secondPassGrowth_pct"] =
+        m.firstPass > 0 ? 100.0 * (m.secondPass - m.firstPass) / m.firstPass : 0;
+    state.counters["imageCache_MiB"] = double(ImageLoader::instance().cachedImageBytes()) / (1024.0 * 1024.0);
+    state.counters["layouts"] = static_cast<ChatMessageDelegate*>(f.view().delegate())->layoutCacheSize();
+    reportSteps(state, steps);
+}
+
+// The newest messages of --show: one of each kind the history draws, newest first.
+QList<ChatMessage> showcase() {
+    const QDateTime now = QDateTime::currentDateTime();
+    auto make = [&](int n, const char* user, const char* name, QString type, QString content,
+                    bool loading = false, QString error = {}) {
+        const QDateTime time = now.addSecs(-600 + 60 * n);
+        return ChatMessage{QStringLiteral("show-%1").arg(n),
+                           QString::fromLatin1(user),
+                           QString::fromUtf8(name),
+                           g_pictures->avatar(QString::fromLatin1(user)),
+                           content,
+                           time,
+                           type,
+                           QString::fromLatin1(user),
+                           QString::fromUtf8(name),
+                           {ChatMessageContent{type, content, time, true}},
+                           loading,
+                           error};
+    };
+    const QString text = QStringLiteral("text");
+    auto rich = [](const Json& ops) { return dumpJsonText(ops); };
+    QList<ChatMessage> out;
+    out << make(1, "10002", "星辰大海", text,
+                rich(Json::array({Json{{"insert", "昨晚的城堡 "}},
+                                  Json{{"insert", "终于封顶了"}, {"attributes", {{"bold", true}}}},
+                                  Json{{"insert", "，截图给大家看看 🏰\n"}},
+                                  Json{{"insert", {{"image", g_pictures->address(1).toStdString()}}}},
+                                  Json{{"insert", "\n"}}})));
+    out << make(
+        2, "10002", "星辰大海", text,
+        rich(Json::array({Json{{"insert", {{"image", "file:///etc/hostname"}}}}, Json{{"insert", "\n"}}})));
+    out << make(
+        3, "10003", "晚风", text,
+        rich(Json::array(
+            {Json{{"insert", "引用一下群公告"}},
+             Json{{"insert", "\n"}, {"attributes", {{"blockquote", true}}}}, Json{{"insert", "进服先输入 "}},
+             Json{{"insert", "/spawn"}, {"attributes", {{"code", true}}}}, Json{{"insert", "，规则见 "}},
+             Json{{"insert", "服务器百科"}, {"attributes", {{"link", "https://wiki.orvo.test/rules"}}}},
+             Json{{"insert", "\n"}}})));
+    out << make(4, "10003", "晚风", text,
+                QStringLiteral("<p>系统公告：<b>周六 22:00</b> 维护一小时，<a "
+                               "href=\"https://www.orvo.test/notice\">详情</a></p>"));
+    out << make(5, "10003", "晚风", text, QStringLiteral("纯文本消息：有人 <3 这个地图吗"));
+    out << make(6, "10004", "像素猎人", QStringLiteral("channel_invite"), inviteText(1, true));
+    out << make(7, "10004", "像素猎人", QStringLiteral("game_invite"), inviteText(1, false));
+    out << make(8, "10001", "欧沃小队长", text, rich(Json::array({Json{{"insert", "这条没发出去\n"}}})),
+                false, QStringLiteral("发送失败：网络连接已断开"));
+    out << make(9, "10001", "欧沃小队长", text, rich(Json::array({Json{{"insert", "正在发送的消息 📨\n"}}})),
+                true);
+    std::reverse(out.begin(), out.end());
+    return out;
 }
 
 // Where --show leaves the history.
@@ -254,12 +647,13 @@ int show(int argc, char** argv, bool light) {
         host.show();
         return QApplication::exec();
     }
+    f.settle(showcase() + f.loaded());
     if (top) {
         f.chat->setChatBegin(ChatBegin{icon.isEmpty() ? std::nullopt : std::optional<QString>(icon),
                                        QStringLiteral("大厅"),
                                        QStringLiteral("欢迎来到 #大厅 频道，这里是它的开始。")});
         f.chat->setHasMore(false);
-        f.chat->historyView()->verticalScrollBar()->setValue(0);
+        f.view().verticalScrollBar()->setValue(0);
     }
     return QApplication::exec();
 }
@@ -270,7 +664,10 @@ BENCHMARK(BM_PrependPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewMessage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewMessageWithTheHostsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplacedMessage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollBarJump)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_WheelScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ResizedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     bool showWindow = false, light = false;

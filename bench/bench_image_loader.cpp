@@ -31,7 +31,7 @@ struct Fixture {
             image.fill(QColor::fromHsv(i % 360, 200, 220));
             const QString path = QDir(dir.path()).filePath(QStringLiteral("avatar-%1.png").arg(i));
             image.save(path, "PNG");
-            sources << ImageSource::localFile(path);
+            sources << ImageSource::pickedFile(path);
         }
         // Fill the cache once, as the first paint of the list would.
         QEventLoop loop;

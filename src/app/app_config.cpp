@@ -1,6 +1,12 @@
 #include "app/app_config.h"
 
+#include <QDir>
+
 namespace orvo {
+
+QString AppConfig::tempFolder() const {
+    return QDir(dataDir.isEmpty() ? QDir::tempPath() : dataDir).filePath(QStringLiteral("OrvoTemp"));
+}
 
 AppConfig AppConfig::defaults() {
     AppConfig c;

@@ -1,11 +1,14 @@
 #include "utils/image_loader.h"
 
 #include "app/app_context.h"
+#include "utils/chat_image_folder.h"
 
 #include <QBuffer>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -13,12 +16,15 @@
 #include <QSvgRenderer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
+#include <optional>
 
 namespace orvo {
 
 namespace {
 
 constexpr int kTransferTimeoutMs = 30'000;
+constexpr qint64 kReadAhead = 64 * 1024;
+constexpr int kDecodeThreads = 3;
 
 // Every empty size means the natural size.
 QSize normalized(QSize size) {
@@ -67,6 +73,10 @@ QString tooManyPixelsError(QSize size, qint64 maxPixels) {
         .arg(maxPixels);
 }
 
+bool fitsInside(QSize size, QSize bound) {
+    return size.width() <= bound.width() && size.height() <= bound.height();
+}
+
 // The largest centred part of `source` in the proportions of `target`: what covers the target
 // once scaled, with nothing left over to cut.
 QRect coverPart(QSize source, QSize target) {
@@ -96,6 +106,8 @@ Decoded decodeSvg(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mode,
         drawn =
             QRectF(QPointF((size.width() - covering.width()) / 2, (size.height() - covering.height()) / 2),
                    covering);
+    } else if (mode == kShrinkToFit) {
+        target = fitsInside(natural, size) ? natural : natural.scaled(size, Qt::KeepAspectRatio);
     } else {
         target = natural.scaled(size, mode);
     }
@@ -130,12 +142,25 @@ Decoded decodeRaster(const QByteArray& bytes, QSize size, Qt::AspectRatioMode mo
         return out;
     }
     reader.setAllocationLimit(int(std::clamp<qint64>(limits.maxBytes / (1024 * 1024), 1, 1 << 20)));
+    if (mode == kShrinkToFit && !size.isEmpty() && stated.isValid()) {
+        // Decoded straight at the smaller size where the format can (JPEG decodes a fraction of
+        // its pixels); the stored size is turned as the picture will be shown.
+        const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize shown = turned ? stated.transposed() : stated;
+        if (!fitsInside(shown, size)) {
+            const QSize scaled = shown.scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+            reader.setScaledSize(turned ? scaled.transposed() : scaled);
+        }
+    }
     QImage image = reader.read();
     if (image.isNull()) {
         out.error = QString::fromLatin1("not a readable image (%1)").arg(reader.errorString());
         return out;
     }
-    if (!size.isEmpty() && image.size() != size) {
+    if (mode == kShrinkToFit) {
+        if (!size.isEmpty() && !fitsInside(image.size(), size))
+            image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    } else if (!size.isEmpty() && image.size() != size) {
         if (mode == Qt::KeepAspectRatioByExpanding) {
             const QRect part = coverPart(image.size(), size);
             if (part.size() != image.size())
@@ -160,10 +185,36 @@ struct FileBytes {
     QString error;
 };
 
+// Whether `path` names a file whose real place, every link resolved, lies inside one of
+// `folders`: "..", links and relative paths lead nowhere else.
+bool liesInside(const QString& path, const QStringList& folders) {
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    const QFileInfo info(path);
+    const QString real = info.canonicalFilePath();
+    if (real.isEmpty() || !info.isFile())
+        return false;
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
+#endif
+    for (const QString& folder : folders) {
+        const QString root = QFileInfo(folder).canonicalFilePath();
+        if (!root.isEmpty() && real.startsWith(root + u'/', kCase))
+            return true;
+    }
+    return false;
+}
+
 // Bounded by the bytes read, not by the size the file system reports: devices and pipes
-// report none.
-FileBytes readWhole(const QString& path, qint64 limit) {
+// report none. With `within`, only a file inside those folders is read.
+FileBytes readWhole(const QString& path, qint64 limit, const std::optional<QStringList>& within) {
     FileBytes out;
+    if (within && !liesInside(path, *within)) {
+        out.error = QString::fromLatin1("not in a folder of the client's own");
+        return out;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         out.error = file.errorString();
@@ -201,6 +252,9 @@ QFuture<T> joinOrStart(QHash<QString, QFuture<T>>& running, const QString& key, 
 
 ImageLoader::ImageLoader(QNetworkAccessManager* network, QObject* parent)
     : QObject(parent), m_network(network) {
+    // A few threads keep up with a scrolled history and leave the other cores (and the memory
+    // that each decoding thread keeps for itself) to the rest of the client.
+    m_pool.setMaxThreadCount(kDecodeThreads);
     // Decoded pictures take width × height × 4 bytes; 32 MB keeps a screenful of avatars and a few
     // banners without letting one session grow the client far past its idle size.
     setCacheLimits(32LL * 1024 * 1024, 8LL * 1024 * 1024);
@@ -218,7 +272,14 @@ ImageLoader& ImageLoader::instance() {
     AppContext& ctx = AppContext::current();
     if (ImageLoader* loader = ctx.find<ImageLoader>())
         return *loader;
-    return ctx.provide<ImageLoader>(std::make_unique<ImageLoader>());
+    ImageLoader& loader = ctx.provide<ImageLoader>(std::make_unique<ImageLoader>());
+    loader.trustFolder(chatImageFolder(ctx.config()));
+    return loader;
+}
+
+void ImageLoader::trustFolder(const QString& folder) {
+    if (!folder.isEmpty() && !m_trusted.contains(folder))
+        m_trusted.append(folder);
 }
 
 QNetworkAccessManager& ImageLoader::network() {
@@ -239,6 +300,27 @@ bool ImageLoader::isLoading(const ImageSource& source, QSize size, Qt::AspectRat
     return m_loading.contains(cacheKey(source, size, mode));
 }
 
+QImage ImageLoader::cachedOrLoad(const ImageSource& source, QSize size, Qt::AspectRatioMode mode) {
+    const QString key = cacheKey(source, size, mode);
+    if (const QImage* image = m_images.object(key))
+        return *image;
+    if (!source.isValid() || m_failed.contains(key) || m_loading.contains(key))
+        return {};
+    // The failure is remembered by produce and told by `failed`; nothing to report here.
+    [](ImageLoader* self, ImageSource source, QSize size, Qt::AspectRatioMode mode) -> QCoro::Task<> {
+        try {
+            QCoro::Task<QImage> task = self->load(source, size, mode);
+            co_await std::move(task);
+        } catch (const std::exception&) {
+        }
+    }(this, source, size, mode);
+    return {};
+}
+
+bool ImageLoader::hasFailed(const ImageSource& source, QSize size, Qt::AspectRatioMode mode) const {
+    return !source.isValid() || m_failed.contains(cacheKey(source, size, mode));
+}
+
 void ImageLoader::setCacheLimits(qint64 imageBytes, qint64 encodedBytes) {
     m_images.setMaxCost(costOf(imageBytes));
     m_bytes.setMaxCost(costOf(encodedBytes));
@@ -247,48 +329,61 @@ void ImageLoader::setCacheLimits(qint64 imageBytes, qint64 encodedBytes) {
 void ImageLoader::clear() {
     m_images.clear();
     m_bytes.clear();
+    m_failed.clear();
 }
 
 void ImageLoader::setAssetRoot(const QString& root) {
     m_assetRoot = root;
 }
 
-QCoro::Task<QImage> ImageLoader::load(ImageSource source, QSize size, Qt::AspectRatioMode mode) {
+QCoro::Task<QImage> ImageLoader::load(ImageSource source, QSize size, Qt::AspectRatioMode mode,
+                                      qint64 maxDecodedBytes) {
     if (!source.isValid())
         fail(source.text(), QString::fromLatin1("not a picture address this client loads"));
     size = normalized(size);
+    const qint64 maxPixels = maxDecodedBytes > 0 ? qMin(m_maxPixels, maxDecodedBytes / 4) : m_maxPixels;
     const QString key = cacheKey(source, size, mode);
-    if (const QImage* image = m_images.object(key))
+    if (const QImage* image = m_images.object(key)) {
+        if (tooManyPixels(image->size(), maxPixels))
+            fail(source.text(), tooManyPixelsError(image->size(), maxPixels));
         co_return *image;
+    }
     QFuture<QImage> future = joinOrStart(m_loading, key, [&](std::shared_ptr<QPromise<QImage>> promise) {
-        produce(key, source, size, mode, std::move(promise)); // runs on by itself; the future reports it
+        // Runs on by itself; the future reports it.
+        produce(key, source, size, mode, maxPixels, std::move(promise));
     });
     co_return co_await future;
 }
 
 QCoro::Task<> ImageLoader::produce(QString key, ImageSource source, QSize size, Qt::AspectRatioMode mode,
-                                   std::shared_ptr<QPromise<QImage>> promise) {
+                                   qint64 maxPixels, std::shared_ptr<QPromise<QImage>> promise) {
     const std::shared_ptr<bool> alive = m_alive;
     try {
         const QByteArray bytes = co_await encodedBytes(source);
         if (!*alive)
             fail(source.text(), QString::fromLatin1("the loader was closed"));
-        const Limits limits{m_maxPixels, m_maxPixels * 4};
-        const Decoded decoded = co_await QtConcurrent::run(decode, bytes, size, mode, limits);
+        const Limits limits{maxPixels, maxPixels * 4};
+        const Decoded decoded = co_await QtConcurrent::run(&m_pool, decode, bytes, size, mode, limits);
         if (!*alive)
             fail(source.text(), QString::fromLatin1("the loader was closed"));
         if (decoded.image.isNull())
             fail(source.text(), decoded.error);
         m_images.insert(key, new QImage(decoded.image), costOf(decoded.image.sizeInBytes()));
+        m_failed.remove(key);
         m_loading.remove(key);
         promise->addResult(decoded.image);
         promise->finish();
         emit loaded(source.text());
     } catch (...) {
-        if (*alive)
+        const bool stillOpen = *alive;
+        if (stillOpen) {
             m_loading.remove(key);
+            m_failed.insert(key, new bool(true));
+        }
         promise->setException(std::current_exception());
         promise->finish();
+        if (stillOpen)
+            emit failed(source.text());
     }
 }
 
@@ -309,7 +404,10 @@ QCoro::Task<QByteArray> ImageLoader::encodedBytes(ImageSource source) {
                         bytes = co_await self->fetchNetwork(source.text());
                     } else {
                         const QString path = source.filePath(self->m_assetRoot);
-                        bytes = co_await self->readFile(path, source.text());
+                        std::optional<QStringList> within;
+                        if (source.kind() == ImageSource::Kind::LocalFile)
+                            within = self->m_trusted;
+                        bytes = co_await self->readFile(path, source.text(), within);
                     }
                     if (!*alive)
                         fail(source.text(), QString::fromLatin1("the loader was closed"));
@@ -337,14 +435,24 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
     QNetworkReply* reply = network().get(request);
     m_replies.append(reply);
     const qint64 limit = m_maxEncodedBytes;
+    // The transfer runs on a thread of its own: the body is taken out as it arrives and counted,
+    // so a body with no declared size stops at the cap instead of piling up behind it.
+    reply->setReadBufferSize(kReadAhead);
+    auto body = std::make_shared<QByteArray>();
     auto tooLarge = std::make_shared<bool>(false);
-    connect(reply, &QNetworkReply::downloadProgress, reply,
-            [reply, limit, tooLarge](qint64 received, qint64 total) {
-                if (received > limit || total > limit) {
-                    *tooLarge = true;
-                    reply->abort();
-                }
-            });
+    auto refuse = [reply, tooLarge] {
+        *tooLarge = true;
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuse] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
+            refuse();
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, refuse, body] {
+        *body += reply->readAll();
+        if (body->size() > limit)
+            refuse();
+    });
     co_await reply;
     reply->deleteLater();
     if (!*alive)
@@ -357,11 +465,13 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status > 299)
         fail(source, QString::fromLatin1("HTTP status %1").arg(status));
-    co_return reply->readAll();
+    *body += reply->readAll();
+    co_return std::move(*body);
 }
 
-QCoro::Task<QByteArray> ImageLoader::readFile(QString path, QString source) {
-    const FileBytes file = co_await QtConcurrent::run(readWhole, path, m_maxEncodedBytes);
+QCoro::Task<QByteArray> ImageLoader::readFile(QString path, QString source,
+                                              std::optional<QStringList> within) {
+    const FileBytes file = co_await QtConcurrent::run(&m_pool, readWhole, path, m_maxEncodedBytes, within);
     if (!file.error.isEmpty())
         fail(source, file.error);
     co_return file.bytes;

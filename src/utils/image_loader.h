@@ -12,13 +12,22 @@
 #include <QPromise>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <QThreadPool>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 
 namespace orvo {
+
+// Scales like Qt::KeepAspectRatio but never beyond the natural size: a picture shown at its own
+// size up to a bound (message pictures). A value of Qt::AspectRatioMode's own range, which only
+// the loader reads.
+inline constexpr Qt::AspectRatioMode kShrinkToFit =
+    static_cast<Qt::AspectRatioMode>(Qt::KeepAspectRatioByExpanding + 1);
 
 // An image that could not be loaded; the message names the address and the reason.
 class ImageLoadError : public std::runtime_error {
@@ -27,17 +36,21 @@ public:
 };
 
 // The one image loader of the client. Sources (ImageSource says which texts become which):
-//   web addresses         fetched with the context's QNetworkAccessManager
+//   web addresses         fetched with the context's QNetworkAccessManager, without any header of
+//                         the API client, at most 5 redirects and none to a less safe scheme
 //   assets                the client's own resources (":/assets/…")
-//   local files           files the user picked, read from disk
+//   local files           read only when the file's real place (links resolved) lies inside a
+//                         folder the client trusts as its own (trustFolder); the context's
+//                         loader trusts the chat image folder
+//   picked files          the file the user has just picked, read wherever it lies
 // SVG is drawn with QSvgRenderer at the requested size; other formats are decoded by QImageReader
 // (the first frame of animations). A picture whose decoded size would pass maxPixels() is refused
 // before it is decoded; one asked for with KeepAspectRatioByExpanding comes back at exactly the
-// requested size, scaled to cover it and cut to it, so no proportion makes it larger. Decoding
-// and scaling run on the thread pool; the caller's thread only waits. Decoded images are kept in
-// a memory cache keyed by source, size and aspect mode, and the encoded bytes per source, so a
-// second size of the same picture is not fetched again. A request that arrives while the same
-// one is loading joins it.
+// requested size, scaled to cover it and cut to it, so no proportion makes it larger. Decoding,
+// scaling and file reads run on a pool of a few threads of the loader's own; the caller's thread
+// only waits. Decoded images are kept in a memory cache keyed by source, size and aspect mode,
+// and the encoded bytes per source, so a second size of the same picture is not fetched again. A
+// request that arrives while the same one is loading joins it.
 class ImageLoader : public QObject {
     Q_OBJECT
 
@@ -50,17 +63,35 @@ public:
     static ImageLoader& instance();
 
     // The image scaled to `size` (device pixels) with `mode`; an empty size keeps the natural
-    // size. Raises ImageLoadError, also for a source of kind None.
+    // size. `maxDecodedBytes` (0: the loader's own limit) lowers the limit of the decoded picture
+    // for this call. Raises ImageLoadError, also for a source of kind None and for a local file
+    // outside the trusted folders.
     QCoro::Task<QImage> load(ImageSource source, QSize size = {},
-                             Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+                             Qt::AspectRatioMode mode = Qt::KeepAspectRatio, qint64 maxDecodedBytes = 0);
     // The cached image, or a null image when it is not (yet) cached. For paint code.
     QImage cached(const ImageSource& source, QSize size = {},
                   Qt::AspectRatioMode mode = Qt::KeepAspectRatio) const;
     bool isLoading(const ImageSource& source, QSize size = {},
                    Qt::AspectRatioMode mode = Qt::KeepAspectRatio) const;
+    // For paint code: the cached image, or a null image after asking for it. A load already
+    // running is joined, and a picture that failed is not asked for again until clear(): a list
+    // that paints a broken picture sixty times a second sends no request for it. `loaded` and
+    // `failed` tell when to paint again.
+    QImage cachedOrLoad(const ImageSource& source, QSize size = {},
+                        Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
+    // The last load of this picture failed.
+    bool hasFailed(const ImageSource& source, QSize size = {},
+                   Qt::AspectRatioMode mode = Qt::KeepAspectRatio) const;
+
+    // Local files are read only inside these folders (and their subfolders). A folder that does
+    // not exist yet is trusted once it does.
+    void trustFolder(const QString& folder);
+    const QStringList& trustedFolders() const { return m_trusted; }
 
     // Memory for decoded images (default 32 MiB) and for encoded bytes (default 8 MiB).
     void setCacheLimits(qint64 imageBytes, qint64 encodedBytes);
+    // What the decoded images in the cache take now, in bytes (rounded to KiB).
+    qint64 cachedImageBytes() const { return qint64(m_images.totalCost()) * 1024; }
     void clear();
     // Folder that holds "assets/…" (default ":/", the resources); tests point it elsewhere.
     void setAssetRoot(const QString& root);
@@ -76,21 +107,26 @@ signals:
     // An image of the source with this text arrived in the cache (views that paint from
     // cached() repaint).
     void loaded(const QString& source);
+    // A load of the source with this text failed.
+    void failed(const QString& source);
 
 private:
     QCoro::Task<> produce(QString key, ImageSource source, QSize size, Qt::AspectRatioMode mode,
-                          std::shared_ptr<QPromise<QImage>> promise);
+                          qint64 maxPixels, std::shared_ptr<QPromise<QImage>> promise);
     QCoro::Task<QByteArray> encodedBytes(ImageSource source);
     QCoro::Task<QByteArray> fetchNetwork(QString address);
-    QCoro::Task<QByteArray> readFile(QString path, QString source);
+    QCoro::Task<QByteArray> readFile(QString path, QString source, std::optional<QStringList> within);
     QNetworkAccessManager& network();
 
     QPointer<QNetworkAccessManager> m_network;
     QString m_assetRoot = QStringLiteral(":/");
+    QStringList m_trusted;
     qint64 m_maxEncodedBytes = 32 * 1024 * 1024;
     qint64 m_maxPixels = 32 * 1024 * 1024;
     QCache<QString, QImage> m_images;
     QCache<QString, QByteArray> m_bytes;
+    QCache<QString, bool> m_failed{1024};
+    QThreadPool m_pool; // decoding and file reads
     QHash<QString, QFuture<QImage>> m_loading;
     QHash<QString, QFuture<QByteArray>> m_fetching;
     QList<QPointer<QNetworkReply>> m_replies;

@@ -5,6 +5,7 @@
 #include "foundation/navigator.h"
 #include "services/api_service.h"
 #include "support/fake_backend.h"
+#include "support/png_bytes.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "widgets/captcha/captcha_timings.h"
@@ -21,13 +22,7 @@
 namespace orvo::test {
 
 inline QString pngBase64(QSize size, QColor color) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QString::fromLatin1(bytes.toBase64());
+    return QString::fromLatin1(pngBytes(size, color).toBase64());
 }
 
 // A puzzle answer with real pictures and the given token.

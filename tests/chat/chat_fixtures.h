@@ -27,6 +27,30 @@ inline ChatMessage chatMessage(const QString& id, const QString& userId, const Q
                        QString()};
 }
 
+// A message of one content whose stored text is `content` as it is (a delta op list's JSON, HTML,
+// plain text or an invitation's JSON).
+inline ChatMessage chatMessageOf(const QString& id, const QString& userId, const QDateTime& time,
+                                 const QString& content, const QString& type = QStringLiteral("text"),
+                                 bool loading = false, const QString& errorMsg = QString()) {
+    return ChatMessage{id,
+                       userId,
+                       QStringLiteral("用户") + userId,
+                       std::nullopt,
+                       content,
+                       time,
+                       type,
+                       userId,
+                       QStringLiteral("用户") + userId,
+                       {ChatMessageContent{type, content, time, true}},
+                       loading,
+                       errorMsg};
+}
+
+// The JSON text of a delta document.
+inline QString deltaText(const Json& ops) {
+    return dumpJsonText(ops);
+}
+
 // A time at a fixed UTC offset, so no test depends on the machine's zone.
 inline QDateTime at(int year, int month, int day, int hour, int minute, int offsetHours = 8) {
     return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone(offsetHours * 3600));

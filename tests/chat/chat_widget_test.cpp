@@ -3,8 +3,9 @@
 #include "widgets/chat/chat_edit.h"
 #include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_history_view.h"
+#include "widgets/chat/chat_message_delegate.h"
+#include "widgets/chat/chat_row_resources.h"
 #include "widgets/chat/chat_widget.h"
-#include "widgets/chat/plain_chat_row_delegate.h"
 #include "widgets/chat/texts.h"
 #include "widgets/form/app_text_field.h"
 #include "widgets/kit_drawing/spinner.h"
@@ -197,9 +198,9 @@ TEST_F(ChatWidgetTest, TheSpinnerShowsWhileLoading) {
     EXPECT_FALSE(chat->loadingSpinner()->isVisible());
 }
 
-TEST(PlainChatRowDelegateTest, AHeaderWithoutIconHasNoPictureAndNoGap) {
+TEST(ChatMessageDelegateTest, AHeaderWithoutIconHasNoPictureAndNoGap) {
     test::TestContext ctx;
-    PlainChatRowDelegate delegate;
+    ChatMessageDelegate delegate;
     const ChatBegin withIcon{QStringLiteral("http://127.0.0.1/dev/media/server-icon/1.png"),
                              QStringLiteral("大厅"), QStringLiteral("这是 #大厅 频道的开始")};
     ChatBegin withoutIcon = withIcon;
@@ -211,19 +212,20 @@ TEST(PlainChatRowDelegateTest, AHeaderWithoutIconHasNoPictureAndNoGap) {
     }
 }
 
-TEST(PlainChatRowDelegateTest, TheLayoutCacheNeverExceedsItsCap) {
-    const QList<ChatMessage> list = test::chatHistory(PlainChatRowDelegate::kLayoutCacheCap * 3,
-                                                      test::at(2024, 3, 5, 9, 0), 1, 1000, true);
+TEST(ChatMessageDelegateTest, TheLayoutCacheNeverExceedsItsCap) {
+    test::TestContext ctx;
+    const QList<ChatMessage> list =
+        test::chatHistory(ChatRowResources::kLayoutCacheCap * 3, test::at(2024, 3, 5, 9, 0), 1, 1000, true);
     ChatHistoryModel model;
     model.setMessages(list);
-    PlainChatRowDelegate delegate;
+    ChatMessageDelegate delegate;
     int most = 0;
     for (int width : {300, 500})
         for (int row = 0; row < model.rowCount(); ++row) {
             EXPECT_GT(delegate.heightForWidth(model.row(row), width), 0);
             most = qMax(most, delegate.layoutCacheSize());
         }
-    EXPECT_EQ(most, PlainChatRowDelegate::kLayoutCacheCap);
+    EXPECT_EQ(most, ChatRowResources::kLayoutCacheCap);
 }
 
 } // namespace

@@ -44,6 +44,13 @@ void fuzzFailure(const char* what, const QString& detail) {
 
 } // namespace orvo::fuzz
 
+// The system font library keeps pattern caches of its own that it never frees; a target that lays
+// text out (and so asks it for fonts) would be reported for them at exit. Leaks of our own code
+// and of Qt are still reported.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     orvo::setDiagSink([](const QString&) {});
     qInstallMessageHandler(orvo::fuzz::quietQtMessages);

@@ -1,5 +1,6 @@
 #include "overlay_fixture.h"
 #include "support/fake_backend.h"
+#include "support/file_read_watch.h"
 #include "support/run_task.h"
 #include "widgets/dialogs/dialog_button.h"
 #include "widgets/dialogs/html_content_dialog.h"
@@ -18,40 +19,13 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
 
 using namespace orvo;
+using test::FileReadWatch;
 using namespace std::chrono_literals;
 namespace t = orvo::dialog_texts;
 
 namespace {
-
-// Reports whether anything opened or read a file since the watch began.
-class FileReadWatch {
-public:
-    explicit FileReadWatch(const QString& path) {
-        m_fd = inotify_init1(IN_NONBLOCK);
-        if (m_fd >= 0)
-            m_watch = inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN | IN_ACCESS);
-    }
-    ~FileReadWatch() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    bool valid() const { return m_fd >= 0 && m_watch >= 0; }
-    bool touched() {
-        alignas(inotify_event) char buffer[4096];
-        bool any = false;
-        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;)
-            any = true;
-        return any;
-    }
-
-private:
-    int m_fd = -1;
-    int m_watch = -1;
-};
 
 // Lays the document out and paints it, the way a shown dialog would.
 void renderFully(QTextBrowser* browser) {

@@ -1,12 +1,18 @@
+#include "services/user/user_service.h"
+#include "support/fake_backend.h"
+#include "support/png_bytes.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
+#include "utils/chat_image_folder.h"
 #include "utils/image_loader.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -18,22 +24,14 @@ using test::runTask;
 
 namespace {
 
-QByteArray png(QSize size, QColor color) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+using test::pngBytes;
 
 // A blue PNG of 30 × 30 written to `dir`; its path.
 QString writeBluePng(const QTemporaryDir& dir, const QString& name) {
     const QString path = QDir(dir.path()).filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
-    file.write(png({30, 30}, Qt::blue));
+    file.write(pngBytes({30, 30}, Qt::blue));
     return path;
 }
 
@@ -90,15 +88,44 @@ QByteArray hugeBmpHeader() {
     return bytes;
 }
 
+// A PNG whose header claims `width` × `height` pixels, followed by a few bytes of pixel data.
+QByteArray pngHeaderClaiming(quint32 width, quint32 height) {
+    auto big = [](QByteArray& out, quint32 v) {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(char((v >> shift) & 0xFF));
+    };
+    QByteArray bytes("\x89PNG\r\n\x1a\n", 8);
+    auto chunk = [&](const char* type, const QByteArray& data) {
+        const QByteArray body = QByteArray(type) + data;
+        quint32 crc = 0xFFFFFFFFU;
+        for (char c : body) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320U & (0U - (crc & 1U)));
+        }
+        big(bytes, quint32(data.size()));
+        bytes += body;
+        big(bytes, crc ^ 0xFFFFFFFFU);
+    };
+    QByteArray header;
+    big(header, width);
+    big(header, height);
+    header.append("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA, no interlace
+    chunk("IHDR", header);
+    chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8));
+    chunk("IEND", {});
+    return bytes;
+}
+
 // Image files on 127.0.0.1, counting the requests per path.
 class ImageServer {
 public:
     ImageServer() {
-        serve("/a.png", "image/png", png({100, 50}, Qt::red));
+        serve("/a.png", "image/png", pngBytes({100, 50}, Qt::red));
         serve("/icon.svg", "image/svg+xml", kSvg);
         serve("/junk.png", "image/png", "this is not an image");
         serve("/tall.svg", "image/svg+xml", svgOfSize(1, 200000));
-        serve("/tall.png", "image/png", png({1, 2000}, Qt::magenta));
+        serve("/tall.png", "image/png", pngBytes({1, 2000}, Qt::magenta));
         serve("/bands.png", "image/png", bands());
         serve("/huge.bmp", "image/bmp", hugeBmpHeader());
         serve("/huge.svg", "image/svg+xml", svgOfSize(100000, 100000));
@@ -181,28 +208,32 @@ TEST(ImageSource, EachKindTakesOnlyItsOwnTexts) {
     using Kind = ImageSource::Kind;
     struct Case {
         const char* text;
-        Kind web, asset, local;
+        Kind web, asset, local, picked, address;
     } cases[] = {
-        {"https://cdn.test/a.png", Kind::Web, Kind::None, Kind::None},
-        {"HTTP://127.0.0.1:8080/a.png?x=1", Kind::Web, Kind::None, Kind::None},
-        {"http:///a.png", Kind::None, Kind::None, Kind::None},
-        {"", Kind::None, Kind::None, Kind::None},
-        {"ftp://127.0.0.1/a.png", Kind::None, Kind::None, Kind::None},
-        {"data:image/png;base64,iVBORw0KGgo=", Kind::None, Kind::None, Kind::None},
-        {"javascript:alert(1)", Kind::None, Kind::None, Kind::None},
-        {"qrc:/assets/a.png", Kind::None, Kind::None, Kind::None},
-        {"assets/images/logo.svg", Kind::None, Kind::Asset, Kind::LocalFile},
-        {"assets/../secret.png", Kind::None, Kind::None, Kind::LocalFile},
-        {"assets\\images\\logo.svg", Kind::None, Kind::None, Kind::LocalFile},
-        // Texts the backend or another user could send: none of them is ever read from disk,
-        // a device or a network share when it arrives as an address.
-        {"\\\\host\\share\\a.png", Kind::None, Kind::None, Kind::LocalFile},
-        {"//host/share/a.png", Kind::None, Kind::None, Kind::LocalFile},
-        {"/dev/zero", Kind::None, Kind::None, Kind::LocalFile},
-        {"/tmp/a.png", Kind::None, Kind::None, Kind::LocalFile},
-        {"C:\\Users\\me\\a.png", Kind::None, Kind::None, Kind::LocalFile},
-        {"file:///tmp/a.png", Kind::None, Kind::None, Kind::LocalFile},
-        {"file://server/share/a.png", Kind::None, Kind::None, Kind::None},
+        {"https://cdn.test/a.png", Kind::Web, Kind::None, Kind::None, Kind::None, Kind::Web},
+        {"HTTP://127.0.0.1:8080/a.png?x=1", Kind::Web, Kind::None, Kind::None, Kind::None, Kind::Web},
+        {"http:///a.png", Kind::None, Kind::None, Kind::None, Kind::None, Kind::None},
+        {"", Kind::None, Kind::None, Kind::None, Kind::None, Kind::None},
+        {"ftp://127.0.0.1/a.png", Kind::None, Kind::None, Kind::None, Kind::None, Kind::None},
+        {"data:image/png;base64,iVBORw0KGgo=", Kind::None, Kind::None, Kind::None, Kind::None, Kind::None},
+        {"javascript:alert(1)", Kind::None, Kind::None, Kind::None, Kind::None, Kind::None},
+        {"qrc:/assets/a.png", Kind::None, Kind::None, Kind::None, Kind::None, Kind::None},
+        {"assets/images/logo.svg", Kind::None, Kind::Asset, Kind::LocalFile, Kind::PickedFile,
+         Kind::LocalFile},
+        {"assets/../secret.png", Kind::None, Kind::None, Kind::LocalFile, Kind::PickedFile, Kind::LocalFile},
+        {"assets\\images\\logo.svg", Kind::None, Kind::None, Kind::LocalFile, Kind::PickedFile,
+         Kind::LocalFile},
+        // Network shares are never a file of the client's own.
+        {"\\\\host\\share\\a.png", Kind::None, Kind::None, Kind::None, Kind::PickedFile, Kind::None},
+        {"//host/share/a.png", Kind::None, Kind::None, Kind::None, Kind::PickedFile, Kind::None},
+        {"file://server/share/a.png", Kind::None, Kind::None, Kind::None, Kind::None, Kind::None},
+        {"file:////server/share/a.png", Kind::None, Kind::None, Kind::None, Kind::None, Kind::None},
+        // A local file is a kind of its own; the loader decides whether it may be read.
+        {"/dev/zero", Kind::None, Kind::None, Kind::LocalFile, Kind::PickedFile, Kind::LocalFile},
+        {"/tmp/a.png", Kind::None, Kind::None, Kind::LocalFile, Kind::PickedFile, Kind::LocalFile},
+        {"C:\\Users\\me\\a.png", Kind::None, Kind::None, Kind::LocalFile, Kind::PickedFile, Kind::LocalFile},
+        // An address is no path: only a message's address is turned into one.
+        {"file:///tmp/a.png", Kind::None, Kind::None, Kind::None, Kind::None, Kind::LocalFile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -210,6 +241,35 @@ TEST(ImageSource, EachKindTakesOnlyItsOwnTexts) {
         EXPECT_EQ(ImageSource::web(text).kind(), c.web);
         EXPECT_EQ(ImageSource::asset(text).kind(), c.asset);
         EXPECT_EQ(ImageSource::localFile(text).kind(), c.local);
+        EXPECT_EQ(ImageSource::pickedFile(text).kind(), c.picked);
+        EXPECT_EQ(ImageSource::fromAddress(text).kind(), c.address);
+    }
+}
+
+TEST(ImageSource, LocalPathsFromImageAddresses) {
+    struct Case {
+        const char* address;
+        const char* unix;
+        const char* windows;
+    } cases[] = {
+        {"file:///home/u/x.png", "/home/u/x.png", "/home/u/x.png"},
+        {"file:///C:/x.png", "/C:/x.png", "C:/x.png"},
+        {"FILE:///tmp/my%20picture.png", "/tmp/my picture.png", "/tmp/my picture.png"},
+        {"/home/u/x.png", "/home/u/x.png", "/home/u/x.png"},
+        {"C:\\Users\\u\\x.png", "C:\\Users\\u\\x.png", "C:\\Users\\u\\x.png"},
+        {"x.png", "x.png", "x.png"},
+        {"file://host/share/x.png", "", ""},
+        {"file:////host/share/x.png", "", ""},
+        {"file:/x.png", "", ""},
+        {"https://cdn.test/x.png", "", ""},
+        {"qrc:/x.png", "", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString address = QString::fromUtf8(c.address);
+        EXPECT_EQ(localPathFromImageAddress(address, LocalPathStyle::Unix), QString::fromUtf8(c.unix));
+        EXPECT_EQ(localPathFromImageAddress(address, LocalPathStyle::Windows), QString::fromUtf8(c.windows));
     }
 }
 
@@ -220,7 +280,64 @@ TEST_F(ImageLoaderTest, AnAddressThatIsNoWebAddressIsNeverRead) {
         SCOPED_TRACE(address.toStdString());
         EXPECT_THROW(runTask(loader.load(ImageSource::web(address))), ImageLoadError);
     }
-    EXPECT_EQ(runTask(loader.load(ImageSource::localFile(path))).size(), QSize(30, 30));
+    EXPECT_EQ(runTask(loader.load(ImageSource::pickedFile(path))).size(), QSize(30, 30));
+}
+
+TEST_F(ImageLoaderTest, LocalFilesAreReadOnlyInsideTrustedFolders) {
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    ASSERT_TRUE(root.mkpath("trusted/sub") && root.mkpath("other"));
+    const QString inside = writeBluePng(dir, "trusted/a.png");
+    writeBluePng(dir, "trusted/sub/b.png");
+    const QString outside = writeBluePng(dir, "other/secret.png");
+    ASSERT_TRUE(QFile::link(outside, root.filePath("trusted/link.png")));
+    ASSERT_TRUE(QFile::link(root.filePath("other"), root.filePath("trusted/other-folder")));
+    loader.trustFolder(root.filePath("trusted"));
+
+    struct Case {
+        QString path;
+        bool read;
+    } cases[] = {
+        {inside, true},
+        {root.filePath("trusted/sub/b.png"), true},
+        {root.filePath("trusted/sub/../a.png"), true},
+        {outside, false},
+        {root.filePath("trusted/../other/secret.png"), false},
+        {root.filePath("trusted/link.png"), false},                // a link that leads out
+        {root.filePath("trusted/other-folder/secret.png"), false}, // through a linked folder
+        {root.filePath("trusted"), false},                         // the folder itself
+        {root.filePath("trusted-not/a.png"), false},               // a sibling that shares the prefix
+        {QStringLiteral("trusted/a.png"), false},                  // relative
+        {QStringLiteral("/dev/zero"), false},
+    };
+    ASSERT_TRUE(root.mkpath("trusted-not"));
+    writeBluePng(dir, "trusted-not/a.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        if (c.read)
+            EXPECT_EQ(runTask(loader.load(ImageSource::localFile(c.path), {10, 10})).size(), QSize(10, 10));
+        else
+            EXPECT_THROW(runTask(loader.load(ImageSource::localFile(c.path), {10, 10})), ImageLoadError);
+    }
+    // The same file the user has just picked is read from anywhere.
+    EXPECT_EQ(runTask(loader.load(ImageSource::pickedFile(outside))).size(), QSize(30, 30));
+}
+
+TEST(ImageLoaderInstance, TrustsTheChatImageFolder) {
+    test::TestContext ctx;
+    ImageLoader& loader = ImageLoader::instance();
+    const QString folder = makeChatImageFolder(ctx->config());
+    ASSERT_FALSE(folder.isEmpty());
+    EXPECT_EQ(folder, QDir(ctx.dataDir()).filePath("OrvoTemp/chat_images"));
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+    EXPECT_TRUE(loader.trustedFolders().contains(folder));
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    const QString pasted = QDir(folder).filePath("image-file-2024-03-05T09_00_00.000.png");
+    ASSERT_TRUE(image.save(pasted));
+    EXPECT_EQ(runTask(loader.load(ImageSource::fromAddress(QUrl::fromLocalFile(pasted).toString()))).size(),
+              QSize(8, 8));
 }
 
 TEST_F(ImageLoaderTest, ALocalReadStopsAtTheLimitWhateverSizeTheFileReports) {
@@ -228,7 +345,7 @@ TEST_F(ImageLoaderTest, ALocalReadStopsAtTheLimitWhateverSizeTheFileReports) {
         GTEST_SKIP() << "no endless device here";
     loader.setMaxEncodedBytes(1024 * 1024);
     try {
-        runTask(loader.load(ImageSource::localFile("/dev/zero")));
+        runTask(loader.load(ImageSource::pickedFile("/dev/zero")));
         FAIL() << "read an endless device";
     } catch (const ImageLoadError& e) {
         EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
@@ -296,11 +413,12 @@ TEST_F(ImageLoaderTest, PicturesOverThePixelLimitAreRefusedBeforeDecoding) {
 TEST_F(ImageLoaderTest, LocalFilesAndAssets) {
     QTemporaryDir dir;
     const QString path = writeBluePng(dir, "pasted image.png");
+    loader.trustFolder(dir.path());
     EXPECT_EQ(runTask(loader.load(ImageSource::localFile(path))).size(), QSize(30, 30));
     EXPECT_EQ(
-        runTask(loader.load(ImageSource::localFile(QUrl::fromLocalFile(path).toString()), {10, 10})).size(),
+        runTask(loader.load(ImageSource::fromAddress(QUrl::fromLocalFile(path).toString()), {10, 10})).size(),
         QSize(10, 10));
-    EXPECT_EQ(runTask(loader.load(ImageSource::localFile("file://" + path), {12, 12})).pixelColor(5, 5),
+    EXPECT_EQ(runTask(loader.load(ImageSource::fromAddress("file://" + path), {12, 12})).pixelColor(5, 5),
               QColor(Qt::blue));
     EXPECT_THROW(runTask(loader.load(ImageSource::localFile(QDir(dir.path()).filePath("missing.png")))),
                  ImageLoadError);
@@ -328,6 +446,169 @@ TEST_F(ImageLoaderTest, FailuresAreReportedAndNotCached) {
     loader.setMaxEncodedBytes(100);
     loader.clear();
     EXPECT_THROW(runTask(loader.load(server.url("/a.png"))), ImageLoadError);
+}
+
+TEST_F(ImageLoaderTest, AHeaderDeclaringThirtyThousandSquaredIsRefusedBeforeDecoding) {
+    test::FakeBackend pictures;
+    pictures.setAnswer("/huge.png", test::FakeAnswer::raw(200, "image/png", pngHeaderClaiming(30000, 30000)));
+    const ImageSource source = ImageSource::web(pictures.rootUrl() + QStringLiteral("/huge.png"));
+    for (QSize size : {QSize(), QSize(260, 260)}) {
+        try {
+            runTask(loader.load(source, size));
+            ADD_FAILURE() << "decoded";
+        } catch (const ImageLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("30000 x 30000"), std::string::npos) << e.what();
+        }
+    }
+    // A caller may ask for less than the loader's own limit.
+    EXPECT_EQ(runTask(loader.load(server.url("/a.png"), {}, Qt::KeepAspectRatio, 100 * 50 * 4)).size(),
+              QSize(100, 50));
+    EXPECT_THROW(runTask(loader.load(server.url("/a.png"), {}, Qt::KeepAspectRatio, 100 * 50 * 4 - 4)),
+                 ImageLoadError);
+}
+
+TEST_F(ImageLoaderTest, PicturesCarryNoHeaderOfTheSignedInSession) {
+    test::FakeBackend backend;
+    test::provideApiServices(ctx.context(), backend);
+    runTask(ctx->get<UserService>().saveUserInfo(Json{{"user", {{"id", "1"}}}, {"token", "secret-token"}}));
+    ASSERT_TRUE(ctx->get<UserService>().isLoggedIn());
+    backend.setAnswer("/pic.png", test::FakeAnswer::raw(200, "image/png", pngBytes({4, 4}, Qt::red)));
+    // The context's own loader, over the context's network, as every page uses it.
+    EXPECT_EQ(runTask(ImageLoader::instance().load(ImageSource::web(backend.rootUrl() + "/pic.png"))).size(),
+              QSize(4, 4));
+    ASSERT_EQ(backend.count("/pic.png"), 1);
+    const test::FakeRequest& request = backend.requestsTo("/pic.png").front();
+    EXPECT_FALSE(request.hasHeader("Authorization"));
+    EXPECT_FALSE(request.hasHeader("Cookie"));
+    for (const QByteArray& value : request.headers)
+        EXPECT_FALSE(value.contains("secret-token"));
+}
+
+TEST_F(ImageLoaderTest, ARedirectLeavesTheWebOnlyForAnotherWebAddress) {
+    // A readable picture: had the redirect been followed, the load would have succeeded.
+    QTemporaryDir dir;
+    const QString canary = writeBluePng(dir, "canary.png");
+    test::FakeBackend backend;
+    backend.setAnswer("/to-file.png", test::FakeAnswer::raw(302, "text/plain", {})
+                                          .withHeader("Location", QUrl::fromLocalFile(canary).toEncoded()));
+    backend.setAnswer("/to-data.png", test::FakeAnswer::raw(302, "text/plain", {})
+                                          .withHeader("Location", "data:image/png;base64,iVBORw0KGgo="));
+    backend.setAnswer("/to-web.png", test::FakeAnswer::raw(302, "text/plain", {})
+                                         .withHeader("Location", (backend.rootUrl() + "/pic.png").toUtf8()));
+    // A chain of hops that would end at a picture after the seventh. (Hops rather than one loop:
+    // the network stack may send a request again on a fresh connection, so counting requests to
+    // one address would not tell how far it went.)
+    for (int hop = 0; hop < 7; ++hop)
+        backend.setAnswer(
+            QStringLiteral("/hop%1.png").arg(hop),
+            test::FakeAnswer::raw(302, "text/plain", {})
+                .withHeader("Location",
+                            (backend.rootUrl() + QStringLiteral("/hop%1.png").arg(hop + 1)).toUtf8()));
+    backend.setAnswer("/hop7.png", test::FakeAnswer::raw(200, "image/png", pngBytes({6, 6}, Qt::green)));
+    backend.setAnswer("/pic.png", test::FakeAnswer::raw(200, "image/png", pngBytes({6, 6}, Qt::green)));
+    for (const char* path : {"/to-file.png", "/to-data.png", "/hop0.png"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(runTask(loader.load(ImageSource::web(backend.rootUrl() + path))), ImageLoadError);
+    }
+    // The first request and five redirects: hop 5 is asked for, hop 6 never.
+    EXPECT_GE(backend.count("/hop5.png"), 1);
+    EXPECT_EQ(backend.count("/hop6.png"), 0);
+    EXPECT_EQ(runTask(loader.load(ImageSource::web(backend.rootUrl() + "/to-web.png"))).size(), QSize(6, 6));
+}
+
+TEST_F(ImageLoaderTest, ABodyWithoutADeclaredSizeIsCutOffAtTheCap) {
+    // Sends an endless body without a length, one chunk each time the last one is written.
+    QTcpServer endless;
+    ASSERT_TRUE(endless.listen(QHostAddress::LocalHost, 0));
+    qint64 sent = 0;
+    bool closedByClient = false;
+    QObject::connect(&endless, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = endless.nextPendingConnection();
+        auto feed = [socket, &sent] {
+            if (socket->bytesToWrite() > 0 || sent > 64 * 1024 * 1024)
+                return;
+            const QByteArray chunk(64 * 1024, 'x');
+            socket->write(chunk);
+            sent += chunk.size();
+        };
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, feed] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n");
+            feed();
+        });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, [&closedByClient, socket] {
+            closedByClient = true;
+            socket->deleteLater();
+        });
+    });
+    loader.setMaxEncodedBytes(512 * 1024);
+    try {
+        runTask(loader.load(
+            ImageSource::web(QStringLiteral("http://127.0.0.1:%1/endless.png").arg(endless.serverPort()))));
+        FAIL() << "read an endless body";
+    } catch (const ImageLoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("larger than"), std::string::npos) << e.what();
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return closedByClient; }));
+    // The reply reads no further than the cap: what is left lies in the system's socket buffers.
+    EXPECT_LT(sent, 32 * 1024 * 1024);
+}
+
+TEST_F(ImageLoaderTest, TheCacheStaysWithinItsBound) {
+    test::FakeBackend pictures;
+    for (int i = 0; i < 40; ++i)
+        pictures.setAnswer(
+            QStringLiteral("/p%1.png").arg(i),
+            test::FakeAnswer::raw(200, "image/png", pngBytes({200, 200}, QColor::fromHsv(i * 9, 200, 200))));
+    const qint64 bound = 1024 * 1024; // six pictures of 200 × 200 at four bytes a pixel
+    loader.setCacheLimits(bound, bound);
+    for (int i = 0; i < 40; ++i) {
+        runTask(loader.load(ImageSource::web(pictures.rootUrl() + QStringLiteral("/p%1.png").arg(i))));
+        EXPECT_LE(loader.cachedImageBytes(), bound);
+    }
+    EXPECT_GT(loader.cachedImageBytes(), bound / 2);
+    // The newest are kept, the oldest went.
+    EXPECT_FALSE(loader.cached(ImageSource::web(pictures.rootUrl() + "/p39.png")).isNull());
+    EXPECT_TRUE(loader.cached(ImageSource::web(pictures.rootUrl() + "/p0.png")).isNull());
+}
+
+TEST_F(ImageLoaderTest, ShrinkToFitNeverGrowsAPicture) {
+    struct Case {
+        const char* path;
+        QSize bound;
+        QSize expected;
+    } cases[] = {
+        {"/a.png", {260, 520}, {100, 50}},   {"/a.png", {40, 40}, {40, 20}},
+        {"/tall.png", {260, 520}, {1, 520}}, {"/icon.svg", {260, 520}, {10, 20}},
+        {"/icon.svg", {5, 5}, {2, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(runTask(loader.load(server.url(c.path), c.bound, kShrinkToFit)).size(), c.expected);
+    }
+}
+
+TEST_F(ImageLoaderTest, PaintCodeAsksOnceAndNotAgainAfterAFailure) {
+    QSignalSpy loaded(&loader, &ImageLoader::loaded);
+    QSignalSpy failed(&loader, &ImageLoader::failed);
+    EXPECT_TRUE(loader.cachedOrLoad(server.url("/a.png"), {20, 20}).isNull());
+    EXPECT_TRUE(loader.cachedOrLoad(server.url("/a.png"), {20, 20}).isNull()); // joins the first
+    ASSERT_TRUE(test::waitUntil([&] { return loaded.size() == 1; }));
+    EXPECT_EQ(loader.cachedOrLoad(server.url("/a.png"), {20, 20}).size(), QSize(20, 10));
+    EXPECT_EQ(server.hits("/a.png"), 1);
+
+    EXPECT_TRUE(loader.cachedOrLoad(server.url("/missing.png")).isNull());
+    ASSERT_TRUE(test::waitUntil([&] { return failed.size() == 1; }));
+    EXPECT_TRUE(loader.hasFailed(server.url("/missing.png")));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(loader.cachedOrLoad(server.url("/missing.png")).isNull());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.hits("/missing.png"), 1);
+    EXPECT_TRUE(loader.hasFailed(ImageSource::web("file:///etc/passwd")));
+    // An explicit load still tries again.
+    EXPECT_THROW(runTask(loader.load(server.url("/missing.png"))), ImageLoadError);
+    EXPECT_EQ(server.hits("/missing.png"), 2);
 }
 
 TEST_F(ImageLoaderTest, ClosingTheLoaderEndsLoadsInFlight) {

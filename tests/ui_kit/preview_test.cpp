@@ -1,13 +1,14 @@
 #include "overlay_fixture.h"
 #include "support/run_task.h"
+#include "utils/chat_image_folder.h"
 #include "utils/image_loader.h"
 #include "widgets/image_preview/image_preview.h"
 #include "widgets/image_preview/preview_math.h"
 #include "widgets/overlay/modal_layer.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -111,13 +112,13 @@ protected:
     ImagePreview* openPicture(QSize size) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
-        const QString path = dir.filePath(QStringLiteral("pasted.png"));
+        // Where the editor keeps pasted pictures: the one folder a local picture is read from.
+        const QString path = QDir(makeChatImageFolder(ctx->config())).filePath(QStringLiteral("pasted.png"));
         image.save(path);
         ImagePreview* preview = ImagePreview::showImage(page.get(), ImageSource::localFile(path));
         EXPECT_TRUE(test::waitUntil([&] { return preview->imageSize().has_value(); }));
         return preview;
     }
-    QTemporaryDir dir;
 };
 
 TEST_F(ImagePreviewTest, OpensOverTheWindowAndReadsLocalFiles) {
@@ -138,7 +139,7 @@ TEST_F(ImagePreviewTest, ClicksOnTheImageKeepItClicksBesideItClose) {
 }
 
 TEST_F(ImagePreviewTest, AnImageThatDoesNotLoadLeavesEveryClickClosing) {
-    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+    const QString missing = QDir(makeChatImageFolder(ctx->config())).filePath(QStringLiteral("missing.png"));
     ImagePreview* preview = ImagePreview::showImage(page.get(), ImageSource::localFile(missing));
     EXPECT_TRUE(
         test::waitUntil([&] { return !ImageLoader::instance().isLoading(ImageSource::localFile(missing)); }));

@@ -236,7 +236,7 @@ void buildPreviewAndPicker(GalleryWindow& window) {
     QBoxLayout* row = window.addSection(QStringLiteral("图片预览与选择 ImagePreview / ImagePickerDialog"));
     auto* preview = new QPushButton(QStringLiteral("打开图片预览"));
     QObject::connect(preview, &QPushButton::clicked, &window, [&window] {
-        ImagePreview::showImage(&window, ImageSource::localFile(samplePicture()));
+        ImagePreview::showImage(&window, ImageSource::pickedFile(samplePicture()));
     });
     row->addWidget(preview);
     struct Use {
@@ -368,7 +368,7 @@ bool runRichKitDemo(GalleryWindow& window, const QString& name) {
     else if (name == u"groups")
         scrollTo(window, QStringLiteral("demo-groups"));
     else if (name == u"preview")
-        ImagePreview::showImage(&window, ImageSource::localFile(samplePicture()));
+        ImagePreview::showImage(&window, ImageSource::pickedFile(samplePicture()));
     else if (name == u"choice" || name == u"crop")
         fireAndForget(ImagePickerDialog::show(&window, {}, QStringLiteral("选择横幅图片"),
                                               {16.0 / 9, name == u"crop", false}),

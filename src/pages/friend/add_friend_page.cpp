@@ -48,7 +48,8 @@ public:
         nickname->setObjectName(QStringLiteral("nickname"));
         names->addWidget(nickname);
         auto* code = new ThemedLabel(
-            user.nicknameCode.value_or(QString()), [] { return ThemeHelper::secondaryTextColor(); }, 12, this);
+            user.nicknameCode.value_or(QString()), [] { return ThemeHelper::secondaryTextColor(); }, 12,
+            this);
         code->setObjectName(QStringLiteral("code"));
         names->addWidget(code);
         row->addLayout(names, 1);
@@ -72,7 +73,8 @@ protected:
         if (!m_divider)
             return;
         QPainter p(this);
-        p.fillRect(QRect(kDividerIndent, height() - 1, width() - kDividerIndent, 1), ThemeHelper::dividerColor());
+        p.fillRect(QRect(kDividerIndent, height() - 1, width() - kDividerIndent, 1),
+                   ThemeHelper::dividerColor());
     }
 
 private:
@@ -204,7 +206,9 @@ void AddFriendPage::refreshView() {
         empty.iconColor = [] { return ThemeHelper::withOpacity(ThemeHelper::iconColor(), 0.5); };
         empty.title = m_hasSearched ? t::kNoMatch : t::kSearchPrompt;
         empty.titleSize = 14;
-        empty.titleColor = [] { return ThemeHelper::withOpacity(ThemeHelper::secondaryTextColor(), 179 / 255.0); };
+        empty.titleColor = [] {
+            return ThemeHelper::withOpacity(ThemeHelper::secondaryTextColor(), 179 / 255.0);
+        };
         m_state->setState(empty);
     }
     m_stack->setCurrentIndex(m_shown == Shown::Spinner ? 0 : m_shown == Shown::Results ? 1 : 2);

@@ -13,7 +13,6 @@
 #include "widgets/friend/list_state_view.h"
 #include "widgets/friend/texts.h"
 #include "widgets/kit_drawing/spinner.h"
-#include "widgets/table/table_images.h"
 #include "widgets/toast_manager.h"
 
 #include <QHBoxLayout>
@@ -57,9 +56,11 @@ public:
     int cardCount() const override { return int(m_page.entries().size()); }
     int cardHeight(int, int width) const override { return BlackListCard::heightFor(width); }
     void paintCard(QPainter& p, int index, const QRect& rect, const CardState& state) const override {
-        BlackListCard::paint(p, rect, m_page.entries()[index], state, *m_page.m_images);
+        BlackListCard::paint(p, rect, m_page.entries()[index], state);
     }
-    QList<CardButton> cardButtons(int, const QRect& rect) const override { return BlackListCard::buttons(rect); }
+    QList<CardButton> cardButtons(int, const QRect& rect) const override {
+        return BlackListCard::buttons(rect);
+    }
 
 private:
     const BlackListPage& m_page;
@@ -109,7 +110,6 @@ BlackListPage::BlackListPage(ApiService& api, QWidget* parent)
     m_spinner = new Spinner(32, 3, spinnerBox);
     spinnerLayout->addWidget(m_spinner, 0, Qt::AlignCenter);
     m_grid = new CardGridView(*m_cards, gridLayout(), this);
-    m_images = new TableImages(m_grid->viewport());
     m_state = new ListStateView(this);
     m_stack->addWidget(spinnerBox);
     m_stack->addWidget(m_grid);
@@ -161,7 +161,8 @@ void BlackListPage::askUnblock(const QString& entryId) {
     const auto api = m_api;
     const QString id = entryId;
     options.onConfirm = [self, api, id] { return unblock(self, api, id); };
-    showConfirmDialog(this, friend_widget_texts::kUnblock, t::kUnblockQuestion.arg(it->nickname), std::move(options));
+    showConfirmDialog(this, friend_widget_texts::kUnblock, t::kUnblockQuestion.arg(it->nickname),
+                      std::move(options));
 }
 
 QCoro::Task<> BlackListPage::unblock(QPointer<BlackListPage> page, std::shared_ptr<UserBlacklistApi> api,

@@ -16,7 +16,6 @@ class ApiService;
 class CardGridView;
 class ListStateView;
 class Spinner;
-class TableImages;
 
 // "黑名单": the users the signed-in user has blocked, 50 a page in a grid of cards, further
 // pages while scrolling; each card unblocks its user after a confirmation.
@@ -55,7 +54,6 @@ private:
     Spinner* m_spinner;
     CardGridView* m_grid;
     ListStateView* m_state;
-    TableImages* m_images;
     Shown m_shown = Shown::Spinner;
 };
 

@@ -11,7 +11,6 @@
 #include "widgets/friend/friend_card.h"
 #include "widgets/friend/friend_list_skeleton.h"
 #include "widgets/pull_to_refresh.h"
-#include "widgets/table/table_images.h"
 #include "widgets/toast_manager.h"
 
 #include <QResizeEvent>
@@ -46,7 +45,7 @@ public:
     int cardHeight(int, int width) const override { return cardHeightFor(width); }
     bool showsClickCursor() const override { return true; }
     void paintCard(QPainter& p, int index, const QRect& rect, const CardState& state) const override {
-        FriendCard::paint(p, rect, data(index), state, *m_page.m_images);
+        FriendCard::paint(p, rect, data(index), state);
     }
     QList<CardButton> cardButtons(int index, const QRect& rect) const override {
         return FriendCard::buttons(rect, data(index));
@@ -97,7 +96,6 @@ FriendGridPage::FriendGridPage(ApiService& api, Variant variant, QWidget* parent
     m_stack = new QStackedLayout(this);
     m_skeleton = new FriendListSkeleton(1, kSkeletonRows, this);
     m_grid = new CardGridView(*m_cards, gridLayout(), this);
-    m_images = new TableImages(m_grid->viewport());
     m_state = new ListStateView(this);
     m_stack->addWidget(m_skeleton);
     m_stack->addWidget(m_grid);
@@ -177,8 +175,9 @@ void FriendGridPage::askDeleteFriend(int index) {
     showConfirmDialog(this, t::kDeleteTitle, t::kDeleteQuestion.arg(nickname), std::move(options));
 }
 
-QCoro::Task<> FriendGridPage::deleteFriend(QPointer<FriendGridPage> page, std::shared_ptr<FriendRelationApi> api,
-                                           QString userId, QString nickname) {
+QCoro::Task<> FriendGridPage::deleteFriend(QPointer<FriendGridPage> page,
+                                           std::shared_ptr<FriendRelationApi> api, QString userId,
+                                           QString nickname) {
     const SessionGuard<FriendGridPage> guard(page.data(), AppContext::current().session());
     co_await api->deleteFriend(userId);
     if (!guard)

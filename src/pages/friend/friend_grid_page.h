@@ -20,7 +20,6 @@ class CardGridView;
 class FriendListSkeleton;
 class ListStateView;
 class PullToRefresh;
-class TableImages;
 
 // The grid of friend cards shared by the online and the all-friends tab: 50 friends a page,
 // further pages while scrolling, pull-to-refresh, and on each card the message and delete
@@ -31,7 +30,8 @@ public:
     struct Variant {
         QString name; // the page class, for diagnostics
         // One page of friends.
-        std::function<QCoro::Task<PaginationResult<FriendInfo>>(FriendRelationApi& api, PaginationParams paging)>
+        std::function<QCoro::Task<PaginationResult<FriendInfo>>(FriendRelationApi& api,
+                                                                PaginationParams paging)>
             fetch;
         std::function<QString(const FriendInfo& info)> subtitle;
         std::function<std::optional<bool>(const FriendInfo& info)> statusDot;
@@ -79,7 +79,6 @@ private:
     std::shared_ptr<FriendRelationApi> m_api;
     PagedLoader<FriendInfo>* m_loader;
     std::unique_ptr<Cards> m_cards;
-    TableImages* m_images;
     QStackedLayout* m_stack;
     FriendListSkeleton* m_skeleton;
     CardGridView* m_grid;

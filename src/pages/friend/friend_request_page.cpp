@@ -19,7 +19,6 @@
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/pull_to_refresh.h"
-#include "widgets/table/table_images.h"
 #include "widgets/toast_manager.h"
 
 #include <QHBoxLayout>
@@ -93,9 +92,11 @@ public:
     explicit Cards(const FriendRequestPage& page) : m_page(page) {}
 
     int cardCount() const override { return int(list().size()); }
-    int cardHeight(int index, int width) const override { return FriendRequestCard::height(list()[index], width); }
+    int cardHeight(int index, int width) const override {
+        return FriendRequestCard::height(list()[index], width);
+    }
     void paintCard(QPainter& p, int index, const QRect& rect, const CardState& state) const override {
-        FriendRequestCard::paint(p, rect, list()[index], control(index), state, *m_page.m_images);
+        FriendRequestCard::paint(p, rect, list()[index], control(index), state);
     }
     QList<CardButton> cardButtons(int index, const QRect& rect) const override {
         return FriendRequestCard::buttons(rect, control(index));
@@ -201,16 +202,14 @@ FriendRequestPage::FriendRequestPage(ApiService& api, QWidget* parent) : QWidget
     m_skeleton = new FriendListSkeleton(1, kSkeletonRows, this);
     m_state = new ListStateView(this);
     m_grid = new CardGridView(*m_cards, gridLayout(), this);
-    m_images = new TableImages(m_grid->viewport());
     m_stack->addWidget(m_skeleton);
     m_stack->addWidget(m_state);
     m_stack->addWidget(m_grid);
     column->addLayout(m_stack, 1);
     m_pull = new PullToRefresh(m_grid, 2.5);
     connect(m_pull, &PullToRefresh::refreshRequested, this, &FriendRequestPage::refreshCurrentTab);
-    connect(m_grid, &CardGridView::buttonClicked, this, [this](int index, int button) {
-        answer(index, button == FriendRequestCard::Accept);
-    });
+    connect(m_grid, &CardGridView::buttonClicked, this,
+            [this](int index, int button) { answer(index, button == FriendRequestCard::Accept); });
     m_state->setOnRetry([this] { refreshCurrentTab(); });
     fireAndForget(loadBoth(), t::kRequestsFailed);
 }
@@ -323,7 +322,8 @@ QCoro::Task<> FriendRequestPage::runAnswer(FriendAsk ask, bool accept) {
         co_return;
     bool done = false;
     try {
-        QCoro::Task<bool> request = m_api.acceptOrRefuse(ask.id, accept ? QStringLiteral("ok") : QStringLiteral("refuse"));
+        QCoro::Task<bool> request =
+            m_api.acceptOrRefuse(ask.id, accept ? QStringLiteral("ok") : QStringLiteral("refuse"));
         done = co_await std::move(request);
     } catch (...) {
         // The API client has shown its toast; the card stays as it was, ready to be answered again.

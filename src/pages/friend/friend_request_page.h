@@ -21,7 +21,6 @@ class CardGridView;
 class FriendListSkeleton;
 class ListStateView;
 class PullToRefresh;
-class TableImages;
 
 // "请求": the friend requests addressed to the user ("他人邀请我") and those the user has sent
 // ("我发起的邀请") in two sub-tabs, as a grid of request cards; a waiting received request can be
@@ -91,7 +90,6 @@ private:
     ListStateView* m_state;
     CardGridView* m_grid;
     PullToRefresh* m_pull;
-    TableImages* m_images;
     Shown m_shown = Shown::Skeleton;
 };
 

@@ -2,9 +2,11 @@
 
 #include "theme/theme_helper.h"
 #include "widgets/chat/chat_history_model.h"
+#include "widgets/chat/chat_selection_overlay.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/thin_scroll_bar.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,7 +17,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int kScrollStep = 48;
 // How far ahead of the viewport idle layout goes, in viewport heights, above and below.
 constexpr int kAheadScreens = 1;
 constexpr int kIdleIntervalMs = 16;
@@ -25,7 +26,7 @@ constexpr int kLayoutPasses = 8;
 } // namespace
 
 ChatHistoryView::ChatHistoryView(ChatHistoryModel* model, QWidget* parent)
-    : QAbstractScrollArea(parent), m_model(model) {
+    : QAbstractScrollArea(parent), m_model(model), m_overlay(new ChatSelectionOverlay(viewport())) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Always there, so showing it never narrows the rows.
@@ -34,7 +35,17 @@ ChatHistoryView::ChatHistoryView(ChatHistoryModel* model, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     viewport()->setMouseTracking(true);
     restyleScrollBar();
-    followTheme(viewport(), [this] { restyleScrollBar(); });
+    followTheme(viewport(), [this] {
+        restyleScrollBar();
+        m_overlay->restyle();
+    });
+    m_overlay->viewport()->installEventFilter(this);
+    connect(m_overlay, &ChatSelectionOverlay::imageClicked, this, [this](const QString& address) {
+        if (m_delegate)
+            m_delegate->imageClicked(address);
+    });
+    m_animation.setInterval(kAnimationIntervalMs);
+    connect(&m_animation, &QTimer::timeout, this, [this] { viewport()->update(m_animated); });
 
     m_idle.setSingleShot(true);
     m_idle.setInterval(kIdleIntervalMs);
@@ -57,11 +68,13 @@ ChatHistoryView::~ChatHistoryView() = default;
 void ChatHistoryView::setDelegate(ChatRowDelegate* delegate) {
     if (m_delegate == delegate)
         return;
+    releaseOverlay();
     delete m_delegate;
     m_delegate = delegate;
     if (m_delegate) {
         m_delegate->setParent(this);
         connect(m_delegate, &ChatRowDelegate::repaintNeeded, viewport(), qOverload<>(&QWidget::update));
+        connect(m_delegate, &ChatRowDelegate::layoutChanged, this, &ChatHistoryView::onLayoutChanged);
     }
     reestimateAll();
     layoutVisible();
@@ -213,6 +226,8 @@ void ChatHistoryView::layoutVisible(std::optional<Anchor> anchor) {
         anchor.reset();
     }
     m_idle.start();
+    placeOverlay();
+    updateAnimation();
 }
 
 void ChatHistoryView::layOutLastScreen() {
@@ -261,6 +276,8 @@ void ChatHistoryView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     const int width = viewport()->width();
     if (width != m_width) {
+        // The shared documents are laid out again at the new width.
+        releaseOverlay();
         m_width = width;
         reestimateAll();
     }
@@ -341,6 +358,8 @@ void ChatHistoryView::paintEvent(QPaintEvent* event) {
             state.mouse = m_mouse - QPoint(0, y);
             state.hit = m_hoverHit;
         }
+        if (m_selection && m_selection->row == row)
+            state.overlaidPart = m_selection->part;
         painter.save();
         painter.translate(0, y);
         painter.setClipRect(QRect(QPoint(0, 0), size));
@@ -349,9 +368,142 @@ void ChatHistoryView::paintEvent(QPaintEvent* event) {
     }
 }
 
+void ChatHistoryView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const int row = event->button() == Qt::LeftButton && m_delegate ? rowAt(pos.y()) : -1;
+    std::optional<ChatRowSelectable> selectable;
+    if (row >= 0) {
+        const QRect rect = rowRect(row);
+        selectable = m_delegate->selectableAt(m_model->row(row), rect.size(), pos - rect.topLeft());
+    }
+    if (!selectable || !selectable->document) {
+        releaseOverlay();
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    const QRect rect = rowRect(row);
+    if (m_selection)
+        viewport()->update(rowRect(m_selection->row));
+    m_selection = Selection{idOf(row), row, selectable->part};
+    m_overlay->showDocument(selectable->document, selectable->rect.translated(rect.topLeft()));
+    m_overlay->setFocus(Qt::MouseFocusReason);
+    viewport()->update(rect);
+    // The press starts the selection in the overlay at once; the rest of the drag follows it.
+    forwardToOverlay(event);
+    m_forwarding = true;
+}
+
 void ChatHistoryView::mouseMoveEvent(QMouseEvent* event) {
     updateHover(event->position().toPoint());
+    if (m_forwarding) {
+        forwardToOverlay(event);
+        return;
+    }
     QAbstractScrollArea::mouseMoveEvent(event);
+}
+
+void ChatHistoryView::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_forwarding) {
+        m_forwarding = false;
+        forwardToOverlay(event);
+        return;
+    }
+    QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+void ChatHistoryView::forwardToOverlay(QMouseEvent* event) {
+    if (!m_overlay->isVisible())
+        return;
+    const QPointF local = event->position() - QPointF(m_overlay->geometry().topLeft());
+    QMouseEvent forwarded(event->type(), local, event->scenePosition(), event->globalPosition(),
+                          event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    QCoreApplication::sendEvent(m_overlay->viewport(), &forwarded);
+}
+
+bool ChatHistoryView::eventFilter(QObject* watched, QEvent* event) {
+    // The mouse over the overlay is still over its row: the row keeps its hover look.
+    if (watched == m_overlay->viewport() && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        updateHover(m_overlay->mapToParent(move->position().toPoint()));
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+int ChatHistoryView::selectedRow() const {
+    return m_selection && m_overlay->isVisible() ? m_selection->row : -1;
+}
+
+int ChatHistoryView::findRow(const RowId& id, int near) const {
+    if (id.kind == ChatRowKind::GroupHead || id.kind == ChatRowKind::Content) {
+        const int row = m_model->findRow(id.messageId, id.content, near);
+        return row >= 0 && idOf(row) == id ? row : -1;
+    }
+    for (int row = 0; row < rowCount(); ++row)
+        if (idOf(row) == id)
+            return row;
+    return -1;
+}
+
+void ChatHistoryView::placeOverlay() {
+    if (!m_selection || !m_delegate || m_width <= 0)
+        return;
+    int row = m_selection->row;
+    if (row < 0 || row >= rowCount() || !(idOf(row) == m_selection->id))
+        row = findRow(m_selection->id, qMax(0, row));
+    const QRect rect = rowRect(row);
+    const std::optional<ChatRowSelectable> selectable =
+        row >= 0 ? m_delegate->selectable(m_model->row(row), rect.size(), m_selection->part) : std::nullopt;
+    if (!selectable || !selectable->document) {
+        releaseOverlay();
+        return;
+    }
+    m_selection->row = row;
+    const QRect at = selectable->rect.translated(rect.topLeft());
+    if (selectable->document != m_overlay->shownDocument())
+        m_overlay->showDocument(selectable->document, at);
+    else if (m_overlay->geometry() != at)
+        m_overlay->moveTo(at);
+}
+
+void ChatHistoryView::releaseOverlay() {
+    m_forwarding = false;
+    if (!m_selection)
+        return;
+    viewport()->update(rowRect(m_selection->row));
+    m_selection.reset();
+    m_overlay->release();
+}
+
+void ChatHistoryView::onLayoutChanged() {
+    if (!m_delegate || m_width <= 0)
+        return;
+    const bool atBottom = isAtBottom();
+    std::fill(m_laidOutAt.begin(), m_laidOutAt.end(), 0); // the heights stay as estimates
+    if (atBottom) {
+        layOutLastScreen();
+        setValueSilently(totalHeight() - viewport()->height());
+    }
+    layoutVisible();
+    viewport()->update();
+}
+
+void ChatHistoryView::updateAnimation() {
+    QRegion animated;
+    if (m_delegate && m_width > 0 && rowCount() > 0) {
+        const int v = value();
+        const int bottom = v + viewport()->height();
+        for (int row = qMax(0, rowAtContentY(v)); row < rowCount() && top(row) < bottom; ++row) {
+            const QRect rect = m_delegate->animatedRect(m_model->row(row),
+                                                        QSize(m_width, m_heights[static_cast<size_t>(row)]));
+            if (!rect.isEmpty())
+                animated += rect.translated(0, top(row) - v);
+        }
+    }
+    m_animated = animated;
+    if (m_animated.isEmpty())
+        m_animation.stop();
+    else if (!m_animation.isActive())
+        m_animation.start();
 }
 
 bool ChatHistoryView::viewportEvent(QEvent* event) {
@@ -392,6 +544,7 @@ void ChatHistoryView::clearHover() {
 // ---- model changes ----------------------------------------------------------------------------
 
 void ChatHistoryView::onModelReset() {
+    releaseOverlay();
     m_heights.assign(static_cast<size_t>(m_model->rowCount()), 0);
     m_laidOutAt.assign(m_heights.size(), 0);
     m_hoverRow = -1;
@@ -528,6 +681,8 @@ void ChatHistoryView::onUpdated() {
         viewport()->update(dirty);
     if (m_hoverRow >= 0)
         updateHover(m_mouse);
+    placeOverlay();
+    updateAnimation();
 }
 
 } // namespace orvo

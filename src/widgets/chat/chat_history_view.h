@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QDate>
+#include <QRegion>
 #include <QTimer>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace orvo {
 
 class ChatHistoryModel;
+class ChatSelectionOverlay;
 
 // The chat history's own painted list, over the rows of a ChatHistoryModel, drawn by a
 // ChatRowDelegate. However long the history, only the rows near the viewport are ever laid out:
@@ -20,11 +22,16 @@ class ChatHistoryModel;
 // time, the width changes, the model changes) the first visible row stays where it is on screen
 // and the rows above it move instead. Idle layout spends at most kIdleBudgetMs per frame.
 //
-// Besides the painted rows the view has no child widgets of its own.
+// Besides the painted rows the view has one child widget: the selection overlay, which a press
+// on a row's text places over that text (sharing the row's document) so it can be selected and
+// copied, and which stays with that row until another row is pressed. Rows that show something
+// moving (a sending spinner) are repainted there, and only there, on the view's one timer.
 class ChatHistoryView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int kIdleBudgetMs = 3;
+    static constexpr int kScrollStep = 40; // three steps, 120 px, a notch of the wheel
+    static constexpr int kAnimationIntervalMs = 16;
 
     ChatHistoryView(ChatHistoryModel* model, QWidget* parent = nullptr);
     ~ChatHistoryView() override;
@@ -46,12 +53,22 @@ public:
     int laidOutRowCount() const;
     int hoveredRow() const { return m_hoverRow; }
 
+    ChatSelectionOverlay* selectionOverlay() const { return m_overlay; }
+    // The row the selection overlay lies over; -1 while it is hidden.
+    int selectedRow() const;
+    // What the animation timer repaints, in viewport coordinates; empty while it is stopped.
+    const QRegion& animatedRegion() const { return m_animated; }
+    bool isAnimating() const { return m_animation.isActive(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A row as recognised across a change of the model.
@@ -104,6 +121,15 @@ private:
     void updateHover(const QPoint& pos);
     void clearHover();
     void restyleScrollBar();
+    int findRow(const RowId& id, int near) const;
+    // Moves the selection overlay to where its row's text lies now; hides it when the row went.
+    void placeOverlay();
+    void releaseOverlay();
+    void forwardToOverlay(QMouseEvent* event);
+    // The rows that pictures changed are laid out again where they are shown.
+    void onLayoutChanged();
+    // Starts or stops the animation timer for the rows shown now.
+    void updateAnimation();
 
     void onRowsInserted(int first, int last);
     void onRowsRemoved(int first, int last);
@@ -130,6 +156,18 @@ private:
     ChatRowHit m_hoverHit;
     QPoint m_mouse;
     QTimer m_idle;
+
+    struct Selection {
+        RowId id;
+        int row = -1;
+        int part = 0;
+    };
+    ChatSelectionOverlay* m_overlay;
+    std::optional<Selection> m_selection;
+    bool m_forwarding = false;
+
+    QTimer m_animation;
+    QRegion m_animated;
 };
 
 } // namespace orvo

@@ -4,9 +4,13 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
+#include <memory>
+#include <optional>
 
 class QPainter;
+class QTextDocument;
 
 namespace orvo {
 
@@ -24,6 +28,17 @@ struct ChatRowState {
     bool hovered = false;
     QPoint mouse; // in the row's coordinates, while hovered
     ChatRowHit hit;
+    // The selectable part of this row that the selection overlay shows: the painter leaves its
+    // text out. 0: none.
+    int overlaidPart = 0;
+};
+
+// A text of a row that can be selected: where it lies and the document that holds it, which the
+// view's selection overlay shows in its place.
+struct ChatRowSelectable {
+    QRect rect; // in the row's coordinates
+    std::shared_ptr<QTextDocument> document;
+    int part = 0; // which text of the row, the painter's own
 };
 
 // The painter of the chat history's rows. The view asks for heights only for the rows near what
@@ -43,10 +58,25 @@ public:
                        const ChatRowState& state) = 0;
     // What lies at `pos` in a row of `size`.
     virtual ChatRowHit hitTest(const ChatRow& row, const QSize& size, const QPoint& pos) = 0;
+    // The text a press at `pos` selects, if any.
+    virtual std::optional<ChatRowSelectable> selectableAt(const ChatRow&, const QSize&, const QPoint&) {
+        return std::nullopt;
+    }
+    // The selectable text `part` of the row, wherever it lies now (after a relayout).
+    virtual std::optional<ChatRowSelectable> selectable(const ChatRow&, const QSize&, int) {
+        return std::nullopt;
+    }
+    // Where the row shows something that moves (a spinner): the view repaints it there on its one
+    // timer while the row is shown. Empty when nothing moves.
+    virtual QRect animatedRect(const ChatRow&, const QSize&) { return {}; }
+    // A picture of a row was clicked (through the selection overlay).
+    virtual void imageClicked(const QString&) {}
 
 signals:
     // Rows look different at the same heights (a picture arrived): the view repaints them.
     void repaintNeeded();
+    // Rows may have other heights now (pictures arrived): the view lays out what it shows again.
+    void layoutChanged();
 };
 
 } // namespace orvo

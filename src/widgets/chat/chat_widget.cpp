@@ -4,7 +4,7 @@
 #include "widgets/chat/chat_edit.h"
 #include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_history_view.h"
-#include "widgets/chat/plain_chat_row_delegate.h"
+#include "widgets/chat/chat_message_delegate.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/kit_drawing/spinner.h"
 
@@ -42,7 +42,7 @@ ChatWidget::ChatWidget(QWidget* parent)
 
     auto* list = new QVBoxLayout;
     list->setContentsMargins(kListMarginH, kListMarginV, kListMarginH, kListMarginV);
-    m_view->setDelegate(new PlainChatRowDelegate);
+    m_view->setDelegate(new ChatMessageDelegate);
     list->addWidget(m_view);
     column->addLayout(list, 1);
     column->addSpacing(kEditorGap);

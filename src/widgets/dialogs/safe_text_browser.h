@@ -5,6 +5,8 @@
 
 namespace orvo {
 
+class InertTextDocument;
+
 // Shows HTML from outside (the backend, a daemon, a mod page) without loading anything: no
 // images, style sheets or other resources, neither local files nor network addresses, and no
 // navigation. A click on an http or https link hands it to the `LinkOpener`; every other link
@@ -25,9 +27,8 @@ public:
 
 private:
     void linkClicked(const QUrl& url);
-    void blockImages();
 
-    QObject* m_imageBlocker = nullptr;
+    InertTextDocument* m_document;
 };
 
 } // namespace orvo

@@ -77,7 +77,8 @@ AddFriendRequestDialog::AddFriendRequestDialog(ApiService& api, UserSearchResult
         m_user.nickname, [] { return ThemeHelper::textColor(); }, 16, this, QFont::Bold);
     nickname->setObjectName(QStringLiteral("nickname"));
     nickname->setFixedWidth(kContentWidth - 52);
-    nickname->setText(nickname->fontMetrics().elidedText(m_user.nickname, Qt::ElideRight, kContentWidth - 52));
+    nickname->setText(
+        nickname->fontMetrics().elidedText(m_user.nickname, Qt::ElideRight, kContentWidth - 52));
     names->addWidget(nickname);
     const QString code = m_user.nicknameCode.value_or(QString());
     if (!code.isEmpty()) {

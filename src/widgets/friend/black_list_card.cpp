@@ -7,7 +7,6 @@
 #include "widgets/friend/card_box.h"
 #include "widgets/friend/texts.h"
 #include "widgets/popup/soft_shadow.h"
-#include "widgets/table/table_images.h"
 #include "widgets/user/user_avatar.h"
 
 #include <QPainter>
@@ -46,8 +45,8 @@ QList<CardButton> BlackListCard::buttons(const QRect& rect) {
     return {{Unblock, button, QString()}};
 }
 
-void BlackListCard::paint(QPainter& p, const QRect& rect, const UserBlacklist& entry, const CardState& state,
-                          TableImages& images) {
+void BlackListCard::paint(QPainter& p, const QRect& rect, const UserBlacklist& entry,
+                          const CardState& state) {
     p.setRenderHint(QPainter::Antialiasing);
     paintCardBox(p, rect, kRadius, ThemeHelper::cardColor(), kShadow);
     if (state.hovered) {
@@ -57,10 +56,7 @@ void BlackListCard::paint(QPainter& p, const QRect& rect, const UserBlacklist& e
     }
 
     const QRect avatar(rect.left() + kPadding, rect.top() + kPadding, kAvatarSize, kAvatarSize);
-    const QImage picture =
-        entry.headPortrait.isEmpty() ? QImage() : images.get(entry.headPortrait, kAvatarSize);
-    UserAvatar::paintAvatar(p, QRectF(avatar), &picture, UserAvatar::isSvgAddress(entry.headPortrait), false,
-                            std::nullopt);
+    UserAvatar::paint(p, QRectF(avatar), entry.headPortrait);
 
     const int textLeft = avatar.right() + 1 + kTextGap;
     const int textWidth = qMax(0, rect.right() + 1 - kPadding - textLeft);

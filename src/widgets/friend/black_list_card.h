@@ -11,8 +11,6 @@ class QPainter;
 
 namespace orvo {
 
-class TableImages;
-
 // The card of one blocked user, painted: the 34 px avatar beside the nickname, the nickname
 // code (when there is one) and "拉黑于 " with the time of blocking, and across the card the
 // outlined "移出黑名单" button in the error colour.
@@ -30,8 +28,8 @@ public:
     // as a date-time is shown as it came.
     static QString blockedAtText(const UserBlacklist& entry);
     static QList<CardButton> buttons(const QRect& rect);
-    static void paint(QPainter& painter, const QRect& rect, const UserBlacklist& entry, const CardState& state,
-                      TableImages& images);
+    static void paint(QPainter& painter, const QRect& rect, const UserBlacklist& entry,
+                      const CardState& state);
 };
 
 } // namespace orvo

@@ -1,6 +1,7 @@
 #include "widgets/friend/card_grid_view.h"
 
 #include "theme/theme_helper.h"
+#include "utils/image_loader.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/kit_drawing/spinner.h"
 #include "widgets/popup/rect_tooltip.h"
@@ -46,6 +47,8 @@ CardGridView::CardGridView(const CardPainter& painter, CardGridLayout layout, QW
             viewport()->update(cardRect(m_painter.cardCount()));
     });
     followTheme(viewport());
+    // Cards paint their pictures from the shared cache; one that arrives is painted at once.
+    connect(&ImageLoader::instance(), &ImageLoader::loaded, viewport(), qOverload<>(&QWidget::update));
     relayout();
 }
 

@@ -121,7 +121,7 @@ private:
     CardGridLayout m_layout;
     int m_columns = 1;
     int m_cardWidth = 0;
-    std::vector<int> m_rowTops;    // content coordinates
+    std::vector<int> m_rowTops; // content coordinates
     std::vector<int> m_rowHeights;
     int m_contentHeight = 0;
     bool m_loadingMore = false;

@@ -4,7 +4,6 @@
 #include "theme/theme_helper.h"
 #include "widgets/friend/texts.h"
 #include "widgets/kit_drawing/cached_paint.h"
-#include "widgets/table/table_images.h"
 #include "widgets/user/account_icons.h"
 #include "widgets/user/user_avatar.h"
 
@@ -91,8 +90,7 @@ QList<CardButton> FriendCard::buttons(const QRect& rect, const FriendCardData& d
     return out;
 }
 
-void FriendCard::paint(QPainter& p, const QRect& rect, const FriendCardData& data, const CardState& state,
-                       TableImages& images) {
+void FriendCard::paint(QPainter& p, const QRect& rect, const FriendCardData& data, const CardState& state) {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor border = ThemeHelper::withOpacity(ThemeHelper::dividerColor(), 0.1);
     const QColor fill = state.hovered ? data.hoverColor : ThemeHelper::cardColor();
@@ -106,10 +104,7 @@ void FriendCard::paint(QPainter& p, const QRect& rect, const FriendCardData& dat
     });
 
     const QRect avatar = avatarRect(rect);
-    const QString address = data.avatar.value_or(QString());
-    const QImage picture = address.isEmpty() ? QImage() : images.get(address, kAvatarSize);
-    UserAvatar::paintAvatar(p, QRectF(avatar), &picture, UserAvatar::isSvgAddress(address), false,
-                            data.online);
+    UserAvatar::paint(p, QRectF(avatar), data.avatar.value_or(QString()), data.online);
 
     const QRect content = contentRect(rect);
     const QList<CardButton> controls = buttons(rect, data);

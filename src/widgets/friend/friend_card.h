@@ -12,8 +12,6 @@ class QPainter;
 
 namespace orvo {
 
-class TableImages;
-
 // One control of a friend card: a 22 × 22 round icon button.
 struct FriendCardAction {
     enum class Kind { Message, Delete };
@@ -46,8 +44,8 @@ public:
 struct FriendCardData {
     QString name;
     QString subtitle;
-    std::optional<QString> avatar;  // none or empty: the default avatar
-    std::optional<bool> online;     // none: no status dot
+    std::optional<QString> avatar; // none or empty: the default avatar
+    std::optional<bool> online;    // none: no status dot
     QColor hoverColor;
     QList<FriendCardAction> actions;
 };
@@ -63,8 +61,8 @@ public:
     static constexpr int kAvatarSize = 40;
     static constexpr int kContentHeight = 56;
 
-    static void paint(QPainter& painter, const QRect& rect, const FriendCardData& data, const CardState& state,
-                      TableImages& images);
+    static void paint(QPainter& painter, const QRect& rect, const FriendCardData& data,
+                      const CardState& state);
     // The action boxes of a card at `rect`, with the actions' ids.
     static QList<CardButton> buttons(const QRect& rect, const FriendCardData& data);
     // The avatar's box in a card at `rect`.

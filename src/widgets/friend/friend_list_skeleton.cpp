@@ -49,7 +49,8 @@ void FriendCardSkeleton::paint(QPainter& p, const QRectF& card, const QColor& co
 FriendListSkeleton::FriendListSkeleton(int columns, int rows, QWidget* parent)
     : QWidget(parent), m_columns(qMax(1, columns)), m_rows(qMax(1, rows)),
       m_pulse(new PlaceholderAnimation(
-          this, PlaceholderAnimation::Pulse{0.08, 0.12, std::chrono::milliseconds(1500), QEasingCurve::Linear})) {
+          this,
+          PlaceholderAnimation::Pulse{0.08, 0.12, std::chrono::milliseconds(1500), QEasingCurve::Linear})) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     followTheme(this);
 }
@@ -67,8 +68,9 @@ QList<QRectF> FriendListSkeleton::cardRects() const {
     const qreal cardWidth = (width() - 2 * kMarginX - kGap * (m_columns - 1)) / qreal(m_columns);
     for (int row = 0; row < m_rows; ++row)
         for (int column = 0; column < m_columns; ++column)
-            out.append(QRectF(kMarginX + column * (cardWidth + kGap), kMarginY + row * (kCardHeight + kRowGap),
-                              qMax<qreal>(0, cardWidth), kCardHeight));
+            out.append(QRectF(kMarginX + column * (cardWidth + kGap),
+                              kMarginY + row * (kCardHeight + kRowGap), qMax<qreal>(0, cardWidth),
+                              kCardHeight));
     return out;
 }
 

@@ -6,7 +6,6 @@
 #include "widgets/friend/card_box.h"
 #include "widgets/friend/texts.h"
 #include "widgets/popup/soft_shadow.h"
-#include "widgets/table/table_images.h"
 #include "widgets/user/account_icons.h"
 #include "widgets/user/user_avatar.h"
 
@@ -128,15 +127,12 @@ QRect FriendRequestCard::contentRect(const FriendAsk& ask, const QRect& rect) {
 }
 
 void FriendRequestCard::paint(QPainter& p, const QRect& rect, const FriendAsk& ask, Control control,
-                              const CardState& state, TableImages& images) {
+                              const CardState& state) {
     p.setRenderHint(QPainter::Antialiasing);
     paintCardBox(p, rect, kRadius, ThemeHelper::cardColor(), kShadow);
 
     const QRect avatar(rect.left() + kPadding, rect.top() + kPadding, kAvatarSize, kAvatarSize);
-    const QString address = ask.headPortrait.value_or(QString());
-    const QImage picture = address.isEmpty() ? QImage() : images.get(address, kAvatarSize);
-    UserAvatar::paintAvatar(p, QRectF(avatar), &picture, UserAvatar::isSvgAddress(address), false,
-                            std::nullopt);
+    UserAvatar::paint(p, QRectF(avatar), ask.headPortrait.value_or(QString()));
 
     // The control at the right end of the first row.
     int controlLeft = rect.right() + 1 - kPadding;

@@ -10,8 +10,6 @@ class QPainter;
 
 namespace orvo {
 
-class TableImages;
-
 // The card of one friend request, painted: the other user's avatar, nickname and request time,
 // at the right the control its state gives, and under them the request's message in quotes.
 class FriendRequestCard {
@@ -39,7 +37,7 @@ public:
     // The message box, empty when the request has no message.
     static QRect contentRect(const FriendAsk& ask, const QRect& rect);
     static void paint(QPainter& painter, const QRect& rect, const FriendAsk& ask, Control control,
-                      const CardState& state, TableImages& images);
+                      const CardState& state);
 };
 
 } // namespace orvo

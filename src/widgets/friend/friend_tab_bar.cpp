@@ -140,7 +140,8 @@ void FriendTabBar::paintEvent(QPaintEvent*) {
         if (i == m_hovered || i == m_pressed) {
             p.setPen(Qt::NoPen);
             p.setBrush(ThemeHelper::hoverColor());
-            p.drawRoundedRect(QRectF(box.box.adjusted(-kHighlightPadding, 0, kHighlightPadding, -kUnderline)), 4, 4);
+            p.drawRoundedRect(QRectF(box.box.adjusted(-kHighlightPadding, 0, kHighlightPadding, -kUnderline)),
+                              4, 4);
         }
         const QColor iconColor =
             selected ? ThemeHelper::primaryColor() : ThemeHelper::withOpacity(ThemeHelper::iconColor(), 0.6);

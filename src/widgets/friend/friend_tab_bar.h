@@ -51,7 +51,7 @@ protected:
 
 private:
     struct Placed {
-        QRect box;   // the click area
+        QRect box; // the click area
         QRect icon;
         QRect label;
         QRect badge; // empty when the tab has none

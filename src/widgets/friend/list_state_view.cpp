@@ -29,7 +29,8 @@ protected:
         const ListState& s = m_owner->state();
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        AccountIcons::paint(p, QRectF(rect()), s.icon, s.iconColor ? s.iconColor() : ThemeHelper::iconColor());
+        AccountIcons::paint(p, QRectF(rect()), s.icon,
+                            s.iconColor ? s.iconColor() : ThemeHelper::iconColor());
     }
 
 private:

@@ -22,8 +22,8 @@ struct ListState {
     std::function<QColor()> titleColor; // none: the text colour
     QString subtitle;                   // under the title in the secondary text colour; may be empty
     int subtitleSize = 14;
-    int iconGap = 16;                   // between icon and title
-    bool retry = false;                 // a "重试" button with a refresh icon under the texts
+    int iconGap = 16;   // between icon and title
+    bool retry = false; // a "重试" button with a refresh icon under the texts
     int retryGap = 24;
 };
 

@@ -19,7 +19,8 @@ constexpr int kTextGap = 8;
 
 } // namespace
 
-SearchField::SearchField(const QString& hint, QWidget* parent) : QWidget(parent), m_edit(new QLineEdit(this)) {
+SearchField::SearchField(const QString& hint, QWidget* parent)
+    : QWidget(parent), m_edit(new QLineEdit(this)) {
     setMouseTracking(true);
     setCursor(Qt::IBeamCursor);
     m_edit->setFrame(false);
@@ -96,12 +97,14 @@ void SearchField::resizeEvent(QResizeEvent* event) {
 }
 
 void SearchField::mouseMoveEvent(QMouseEvent* event) {
-    setCursor(showsClearIcon() && clearIconRect().contains(event->position().toPoint()) ? Qt::PointingHandCursor
-                                                                                          : Qt::IBeamCursor);
+    setCursor(showsClearIcon() && clearIconRect().contains(event->position().toPoint())
+                  ? Qt::PointingHandCursor
+                  : Qt::IBeamCursor);
 }
 
 void SearchField::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && showsClearIcon() && clearIconRect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && showsClearIcon() &&
+        clearIconRect().contains(event->position().toPoint()))
         clear();
     else
         m_edit->setFocus(Qt::MouseFocusReason);

@@ -145,6 +145,18 @@ void draw(QPainter& p, LineIcon icon, const QColor& color) {
     case LineIcon::Image:
         picture(p, false);
         break;
+    case LineIcon::Clock:
+        p.drawEllipse(QRectF(3.5, 3.5, 17, 17));
+        p.drawPolyline(QPolygonF({QPointF(12, 7.5), QPointF(12, 12), QPointF(15.5, 14)}));
+        break;
+    case LineIcon::ErrorOutline:
+        p.drawEllipse(QRectF(3, 3, 18, 18));
+        p.drawLine(QPointF(12, 7.5), QPointF(12, 13));
+        p.setBrush(color);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(12, 16.5), 1.3, 1.3);
+        break;
+
     case LineIcon::BrokenImage:
         picture(p, true);
         break;

@@ -29,6 +29,8 @@ enum class LineIcon {
     Gif,
     Refresh,
     BrokenImage,
+    Clock,
+    ErrorOutline,
 };
 
 class LineIcons {

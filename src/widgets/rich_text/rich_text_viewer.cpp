@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QUrl>
+#include <utility>
 
 namespace orvo {
 
@@ -90,14 +91,19 @@ void RichTextViewer::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void RichTextViewer::mouseReleaseEvent(QMouseEvent* event) {
+    // Told before the stock release, which selects the link it activates.
+    const bool dragged = textCursor().hasSelection();
     RichTextEdit::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || m_pressedAnchor.isEmpty())
+    const QString pressed = std::exchange(m_pressedAnchor, QString());
+    if (event->button() != Qt::LeftButton || pressed.isEmpty() || dragged)
         return;
     const QString anchor = anchorAt(event->position().toPoint());
-    const bool clicked = anchor == m_pressedAnchor && !textCursor().hasSelection();
-    m_pressedAnchor.clear();
-    if (clicked)
-        LinkOpener::instance().open(anchor);
+    if (anchor != pressed)
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+    LinkOpener::instance().open(anchor);
 }
 
 } // namespace orvo

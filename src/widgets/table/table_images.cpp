@@ -18,8 +18,8 @@ QImage TableImages::get(const QString& source, int size) {
     if (!image.isNull())
         return image;
     const QString key = source + u'@' + QString::number(pixels.width());
-    if (!m_loading.contains(key) && !m_failed.contains(key)) {
-        m_loading.insert(key);
+    if (!m_requested.contains(key)) {
+        m_requested.insert(key);
         if (!m_connected) {
             m_connected = true;
             connect(&loader, &ImageLoader::loaded, this, [this] {
@@ -27,25 +27,10 @@ QImage TableImages::get(const QString& source, int size) {
                     m_view->update();
             });
         }
-        load(source, pixels, key);
+        fireAndForget(loader.load(picture, pixels, Qt::KeepAspectRatioByExpanding),
+                      QStringLiteral("表格图片加载失败"));
     }
     return {};
-}
-
-QCoro::Task<> TableImages::load(QString source, QSize pixels, QString key) {
-    QPointer<TableImages> self(this);
-    bool failed = false;
-    try {
-        co_await ImageLoader::instance().load(ImageSource::web(source), pixels, Qt::KeepAspectRatioByExpanding);
-    } catch (...) {
-        failed = true;
-        diag(QStringLiteral("表格图片加载失败: ") + exceptionText(std::current_exception()));
-    }
-    if (!self)
-        co_return;
-    m_loading.remove(key);
-    if (failed)
-        m_failed.insert(key);
 }
 
 } // namespace orvo

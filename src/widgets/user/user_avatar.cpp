@@ -1,6 +1,7 @@
 #include "widgets/user/user_avatar.h"
 
 #include "theme/theme_helper.h"
+#include "utils/image_loader.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/user/account_icons.h"
 #include "widgets/user/remote_picture.h"
@@ -18,6 +19,59 @@ namespace {
 constexpr qreal kIconShare = 0.6;
 constexpr qreal kDotShare = 0.25;
 constexpr qreal kDotBorderShare = 0.05;
+
+// SVG pictures are fitted into the square, raster pictures fill it.
+Qt::AspectRatioMode pictureMode(const QString& imageUrl) {
+    return UserAvatar::isSvgAddress(imageUrl) ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
+}
+
+// The avatar in `circle`: `picture` when there is one, else the default picture; and the dot.
+void drawAvatar(QPainter& p, const QRectF& circle, const QImage& picture, bool svg,
+                std::optional<bool> online, bool group) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal size = circle.width();
+    if (!picture.isNull() && !svg) {
+        // The picture as the circle's texture: much cheaper than a clip path on every row or card
+        // of a painted view, and the same pixels.
+        const QSizeF source = picture.deviceIndependentSize(); // the brush honours the picture's ratio
+        const QSizeF cover = source.scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+        QTransform place;
+        place.translate(circle.center().x() - cover.width() / 2, circle.center().y() - cover.height() / 2);
+        place.scale(cover.width() / source.width(), cover.height() / source.height());
+        QBrush texture(picture);
+        texture.setTransform(place);
+        p.setPen(Qt::NoPen);
+        p.setBrush(texture);
+        p.drawEllipse(circle);
+    } else if (!picture.isNull()) {
+        QPainterPath clip;
+        clip.addEllipse(circle);
+        p.save();
+        p.setClipPath(clip, Qt::IntersectClip);
+        RemotePicture::paintContain(p, picture, circle);
+        p.restore();
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ThemeHelper::cardColor());
+        p.drawEllipse(circle);
+        const qreal icon = size * kIconShare;
+        AccountIcons::paint(
+            p, QRectF(circle.center().x() - icon / 2, circle.center().y() - icon / 2, icon, icon),
+            group ? AccountIcon::Group : AccountIcon::Person, ThemeHelper::iconColor());
+    }
+    if (online) {
+        const QRectF dot = UserAvatar::onlineDotRect(size).translated(circle.topLeft());
+        const qreal border = UserAvatar::onlineDotBorder(size);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ThemeHelper::cardColor());
+        p.drawEllipse(dot);
+        p.setBrush(UserAvatar::onlineDotColor(*online));
+        p.drawEllipse(dot.adjusted(border, border, -border, -border));
+    }
+    p.restore();
+}
 
 } // namespace
 
@@ -100,62 +154,25 @@ void UserAvatar::loadPicture() {
         return;
     }
     const int side = qMax(1, int(std::ceil(m_size * devicePixelRatioF())));
-    // SVG pictures are fitted into the square, raster pictures fill it.
-    m_picture->load(m_url, QSize(side, side),
-                    isSvgAddress(m_url) ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding);
+    m_picture->load(m_url, QSize(side, side), pictureMode(m_url));
+}
+
+void UserAvatar::paint(QPainter& painter, const QRectF& rect, const QString& imageUrl,
+                       std::optional<bool> online, bool group) {
+    QImage picture;
+    if (!imageUrl.isEmpty()) {
+        const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const int side = qMax(1, int(std::ceil(rect.width() * dpr)));
+        picture = ImageLoader::instance().cachedOrLoad(ImageSource::web(imageUrl), QSize(side, side),
+                                                       pictureMode(imageUrl));
+    }
+    drawAvatar(painter, rect, picture, isSvgAddress(imageUrl), online, group);
 }
 
 void UserAvatar::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintAvatar(p, QRectF(0, 0, m_size, m_size), showsPicture() ? &m_picture->image() : nullptr,
-                isSvgAddress(m_url), isGroup(), m_online);
-}
-
-void UserAvatar::paintAvatar(QPainter& p, const QRectF& circle, const QImage* picture, bool svg, bool group,
-                             std::optional<bool> online) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal size = circle.width();
-    if (picture && !picture->isNull() && !svg) {
-        // The picture as the circle's texture: much cheaper than a clip path on every card of a
-        // painted grid, and the same pixels.
-        const QSizeF source = picture->deviceIndependentSize(); // the brush honours the picture's ratio
-        const QSizeF cover = source.scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
-        QTransform place;
-        place.translate(circle.center().x() - cover.width() / 2, circle.center().y() - cover.height() / 2);
-        place.scale(cover.width() / source.width(), cover.height() / source.height());
-        QBrush texture(*picture);
-        texture.setTransform(place);
-        p.setPen(Qt::NoPen);
-        p.setBrush(texture);
-        p.drawEllipse(circle);
-    } else if (picture && !picture->isNull()) {
-        QPainterPath clip;
-        clip.addEllipse(circle);
-        p.save();
-        p.setClipPath(clip, Qt::IntersectClip);
-        RemotePicture::paintContain(p, *picture, circle);
-        p.restore();
-    } else {
-        p.setPen(Qt::NoPen);
-        p.setBrush(ThemeHelper::cardColor());
-        p.drawEllipse(circle);
-        const qreal icon = size * kIconShare;
-        AccountIcons::paint(
-            p, QRectF(circle.center().x() - icon / 2, circle.center().y() - icon / 2, icon, icon),
-            group ? AccountIcon::Group : AccountIcon::Person, ThemeHelper::iconColor());
-    }
-    if (online) {
-        const QRectF dot = onlineDotRect(size).translated(circle.topLeft());
-        const qreal border = onlineDotBorder(size);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ThemeHelper::cardColor());
-        p.drawEllipse(dot);
-        p.setBrush(onlineDotColor(*online));
-        p.drawEllipse(dot.adjusted(border, border, -border, -border));
-    }
-    p.restore();
+    drawAvatar(p, QRectF(0, 0, m_size, m_size), showsPicture() ? m_picture->image() : QImage(),
+               isSvgAddress(m_url), m_online, isGroup());
 }
 
 void UserAvatar::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -46,11 +45,12 @@ public:
     static QRectF onlineDotRect(qreal size);
     static qreal onlineDotBorder(qreal size);
     static QColor onlineDotColor(bool online);
-    // Draws an avatar into `circle` as the widget does, for painted views that hold no widget per
-    // user: `picture` (null or a null image: the default picture; `svg`: fitted, else cropped to
-    // fill) and the online dot when a state is given.
-    static void paintAvatar(QPainter& painter, const QRectF& circle, const QImage* picture, bool svg, bool group,
-                            std::optional<bool> online);
+
+    // Paints an avatar into `rect` as the widget looks, straight from the shared image cache, for
+    // painted lists: the picture once it is cached (asked for at the first paint; the loader's
+    // `loaded` tells when to paint again), the default picture until then and when it fails.
+    static void paint(QPainter& painter, const QRectF& rect, const QString& imageUrl,
+                      std::optional<bool> online = std::nullopt, bool group = false);
 
     QSize sizeHint() const override;
 

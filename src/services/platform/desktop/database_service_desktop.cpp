@@ -312,8 +312,7 @@ DatabaseServiceDesktop::~DatabaseServiceDesktop() {
 }
 
 QString DatabaseServiceDesktop::databaseFolder() const {
-    const QString base = m_context.config().dataDir.isEmpty() ? QDir::tempPath() : m_context.config().dataDir;
-    return QDir(base).filePath(QStringLiteral("OrvoTemp/orvo_db"));
+    return QDir(m_context.config().tempFolder()).filePath(QStringLiteral("orvo_db"));
 }
 
 QString DatabaseServiceDesktop::databasePath(const QString& userId) const {
