@@ -16,18 +16,28 @@
 //
 //   bench_chat_history                 the benchmarks, offscreen
 //   bench_chat_history --show [--light] [--top] [--skeleton] [--icon=ADDRESS]
+//                      [--expanded] [--emoji] [--no-permission]
 //                                      shows the window with the same history and waits: the
 //                                      newest messages, or the oldest under the header with
-//                                      --top, or the loading placeholder with --skeleton
+//                                      --top, or the loading placeholder with --skeleton; the
+//                                      editor expanded over a formatted draft with a picture,
+//                                      with its emoji menu open, or the no-permission box
 #include "app/app_context.h"
+#include "foundation/delta/delta_document.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
 #include "utils/image_loader.h"
+#include "widgets/chat/chat_edit.h"
 #include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_history_view.h"
+#include "widgets/chat/chat_image_files.h"
 #include "widgets/chat/chat_message_delegate.h"
 #include "widgets/chat/chat_skeleton.h"
+#include "widgets/chat/chat_text_edit.h"
 #include "widgets/chat/chat_widget.h"
+#include "widgets/overlay/overlay_host.h"
+#include "widgets/popup/popup_overlay.h"
+#include "widgets/popup/popup_overlay_controller.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -40,6 +50,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
@@ -547,6 +558,41 @@ void BM_ResizedFrame(benchmark::State& state) {
     f.chat->resize(kWindow);
 }
 
+// A draft in every format the toolbar sets, with a pasted picture.
+Json formattedDraft() {
+    QImage picture(240, 150, QImage::Format_RGB32);
+    picture.fill(QColor(0x3b, 0x6e, 0xa5));
+    QPainter p(&picture);
+    p.setBrush(QColor(0xf2, 0xc1, 0x4e));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(180, 45), 22, 22);
+    p.setBrush(QColor(0x2e, 0x7d, 0x32));
+    p.drawRect(0, 110, 240, 40);
+    p.end();
+    const std::optional<QString> path = ChatImageFiles::forCurrentContext().writePasted(picture);
+    Json ops = Json::array({
+        Json{{"insert", "今晚的安排："}, {"attributes", {{"bold", true}}}},
+        Json{{"insert", "八点"}, {"attributes", {{"color", "#e53935"}}}},
+        Json{{"insert", "老地方集合，带上"}},
+        Json{{"insert", "钻石镐"}, {"attributes", {{"background", "#fdd835"}, {"italic", true}}}},
+        Json{{"insert", "，服务器地址是 "}},
+        Json{{"insert", "/connect 127.0.0.1"}, {"attributes", {{"code", true}}}},
+        Json{{"insert", "\n"}},
+        Json{{"insert", "上次被苦力怕炸掉的城墙先别修"}, {"attributes", {{"strike", true}}}},
+        Json{{"insert", "，攻略看 "}},
+        Json{{"insert", "这里"},
+             {"attributes", {{"link", "https://example.org/guide"}, {"underline", true}}}},
+        Json{{"insert", "\n"}},
+        Json{{"insert", "记得把床放在基地里面，不然复活点会丢"}},
+        Json{{"insert", "\n"}, {"attributes", {{"blockquote", true}}}},
+    });
+    if (path) {
+        ops.push_back(Json{{"insert", Json{{"image", *path}}}});
+        ops.push_back(Json{{"insert", "\n"}});
+    }
+    return ops;
+}
+
 // A second full pass, then the memory figures of the run.
 void BM_Memory(benchmark::State& state) {
     Fixture& f = *g_fixture;
@@ -623,11 +669,14 @@ QList<ChatMessage> showcase() {
 
 // Where --show leaves the history.
 int show(int argc, char** argv, bool light) {
-    bool top = false, skeleton = false;
+    bool top = false, skeleton = false, expanded = false, emoji = false, noPermission = false;
     QString icon;
     for (int i = 1; i < argc; ++i) {
         top = top || !std::strcmp(argv[i], "--top");
         skeleton = skeleton || !std::strcmp(argv[i], "--skeleton");
+        expanded = expanded || !std::strcmp(argv[i], "--expanded");
+        emoji = emoji || !std::strcmp(argv[i], "--emoji");
+        noPermission = noPermission || !std::strcmp(argv[i], "--no-permission");
         if (!std::strncmp(argv[i], "--icon=", 7))
             icon = QString::fromUtf8(argv[i] + 7);
     }
@@ -655,6 +704,20 @@ int show(int argc, char** argv, bool light) {
         f.chat->setHasMore(false);
         f.view().verticalScrollBar()->setValue(0);
     }
+    // The popups (emoji menu, colour panels, hints) float in the window's overlay.
+    auto* host = new OverlayHost(f.chat.get());
+    host->registerIn(*f.context);
+    host->show();
+    ChatEdit* editor = f.chat->editor();
+    if (noPermission)
+        f.chat->setCanSend(false);
+    if (expanded) {
+        DeltaDocument::fromJson(formattedDraft())
+            .writeTo(*editor->textEdit()->document(), editor->textEdit()->deltaStyle());
+        editor->toggleExpand();
+    }
+    if (emoji)
+        QTimer::singleShot(300, editor, [editor] { editor->emojiMenu()->controller()->showOverlay(); });
     return QApplication::exec();
 }
 

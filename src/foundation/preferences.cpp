@@ -2,8 +2,10 @@
 
 #include "foundation/owner_only_dir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <QTimer>
 
 namespace orvo {
 
@@ -16,9 +18,31 @@ IniPreferences::IniPreferences(const QString& folder) {
         m_settings = std::make_unique<QSettings>(QDir(folder).filePath(QStringLiteral("preferences.ini")),
                                                  QSettings::IniFormat);
     }
+    if (QCoreApplication::instance()) {
+        m_syncTimer = std::make_unique<QTimer>();
+        m_syncTimer->setSingleShot(true);
+        m_syncTimer->setInterval(kSyncDelayMs);
+        m_syncTimer->callOnTimeout([this] { m_settings->sync(); });
+    }
 }
 
-IniPreferences::~IniPreferences() = default;
+IniPreferences::~IniPreferences() {
+    sync();
+}
+
+void IniPreferences::sync() {
+    if (m_syncTimer)
+        m_syncTimer->stop();
+    m_settings->sync();
+}
+
+void IniPreferences::scheduleSync() {
+    // Without an event loop to wait on, at once.
+    if (!m_syncTimer)
+        m_settings->sync();
+    else if (!m_syncTimer->isActive())
+        m_syncTimer->start();
+}
 
 QVariant IniPreferences::value(const QString& key, const QVariant& fallback) const {
     return m_settings->value(key, fallback);
@@ -26,16 +50,20 @@ QVariant IniPreferences::value(const QString& key, const QVariant& fallback) con
 
 void IniPreferences::setValue(const QString& key, const QVariant& value) {
     m_settings->setValue(key, value);
-    m_settings->sync();
+    scheduleSync();
 }
 
 void IniPreferences::remove(const QString& key) {
     m_settings->remove(key);
-    m_settings->sync();
+    scheduleSync();
 }
 
-bool IniPreferences::contains(const QString& key) const { return m_settings->contains(key); }
+bool IniPreferences::contains(const QString& key) const {
+    return m_settings->contains(key);
+}
 
-QString IniPreferences::fileName() const { return m_settings->fileName(); }
+QString IniPreferences::fileName() const {
+    return m_settings->fileName();
+}
 
 } // namespace orvo

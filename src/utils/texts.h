@@ -19,4 +19,7 @@ inline constexpr const char* kMinutes = "分钟";
 
 inline constexpr const char* kNoAmount = "--";
 
+// A chat message whose pictures could not all be uploaded is not posted.
+inline constexpr const char* kImageUploadFailed = "图片上传失败";
+
 } // namespace orvo::utils_texts

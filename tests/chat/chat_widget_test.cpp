@@ -5,12 +5,11 @@
 #include "widgets/chat/chat_history_view.h"
 #include "widgets/chat/chat_message_delegate.h"
 #include "widgets/chat/chat_row_resources.h"
+#include "widgets/chat/chat_text_edit.h"
 #include "widgets/chat/chat_widget.h"
-#include "widgets/chat/texts.h"
-#include "widgets/form/app_text_field.h"
 #include "widgets/kit_drawing/spinner.h"
 
-#include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -162,31 +161,31 @@ TEST_F(ChatWidgetTest, LaysOutOnlyTheRowsNearTheViewport) {
     EXPECT_LT(view().laidOutRowCount(), 4 * shown + 10);
 }
 
-TEST_F(ChatWidgetTest, TheEditorStandInSendsAOneOpListAndTakesTheEditorValues) {
+TEST_F(ChatWidgetTest, TheEditorTakesTheViewValuesAndItsSendsPassThrough) {
     show();
     QSignalSpy sent(chat.get(), &ChatWidget::sendRequested);
-    QLineEdit* input = chat->editor()->input()->lineEdit();
-    QTest::keyClicks(input, QStringLiteral("   "));
-    QTest::keyClick(input, Qt::Key_Return);
-    EXPECT_EQ(sent.size(), 0);
-    input->clear();
-    input->insert(QStringLiteral("晚上开黑吗"));
-    QTest::keyClick(input, Qt::Key_Return);
+    QTest::sendKeyEvent(QTest::Press, chat->editor()->textEdit(), Qt::Key_A, QStringLiteral("晚上开黑吗"),
+                        Qt::NoModifier);
+    QTest::keyClick(chat->editor()->textEdit(), Qt::Key_Return);
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0][0].value<Json>().dump(), Json::array({Json{{"insert", "晚上开黑吗\n"}}}).dump());
-    EXPECT_TRUE(input->text().isEmpty());
 
     auto* extra = new QWidget;
+    auto* replaced = new QWidget;
+    chat->setExtraActions({replaced});
+    QPointer<QWidget> gone(replaced);
     chat->setExtraActions({extra});
+    EXPECT_TRUE(gone.isNull()); // a replaced control is deleted
     chat->setDraftKey(QStringLiteral("session-1"));
     chat->setShowExpandButton(true);
+    chat->setTranslucent(true);
     chat->setCanSend(false);
-    EXPECT_EQ(extra->parentWidget(), chat->editor());
+    EXPECT_TRUE(chat->editor()->isAncestorOf(extra));
     EXPECT_EQ(chat->editor()->draftKey(), QStringLiteral("session-1"));
     EXPECT_TRUE(chat->editor()->showsExpandButton());
-    EXPECT_FALSE(input->isEnabled());
-    EXPECT_EQ(chat->editor()->input()->hintText(), chat_texts::kNoPermission);
-    EXPECT_EQ(chat->editor()->height(), ChatEdit::kHeight);
+    EXPECT_TRUE(chat->editor()->isTranslucent());
+    EXPECT_TRUE(chat->editor()->noPermissionBox()->isVisible());
+    EXPECT_FALSE(chat->editor()->textEdit()->isVisible());
 }
 
 TEST_F(ChatWidgetTest, TheSpinnerShowsWhileLoading) {

@@ -1,8 +1,10 @@
 #include "app/app_config.h"
 #include "app/app_context.h"
 #include "foundation/preferences.h"
+#include "support/run_task.h"
 #include "support/test_context.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,4 +68,17 @@ TEST(Preferences, IniStoreLivesInDataFolderOwnerOnly) {
     again.remove("theme_type");
     EXPECT_FALSE(again.contains("theme_type"));
     EXPECT_EQ(QFile::permissions(folder) & 0x0077, QFileDevice::Permissions());
+}
+
+TEST(Preferences, IniWritesReachTheFileSoonAfterwardsWithoutWaiting) {
+    QTemporaryDir dir;
+    IniPreferences prefs(dir.path());
+    prefs.setValue("draft_message_1", "first");
+    prefs.setValue("draft_message_1", "second");
+    EXPECT_EQ(prefs.value("draft_message_1").toString(), "second"); // readers see it at once
+    auto onDisk = [&] {
+        QFile file(prefs.fileName());
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("draft_message_1=second");
+    };
+    EXPECT_TRUE(test::waitUntil(onDisk));
 }

@@ -1,6 +1,7 @@
 #include "overlay_fixture.h"
 #include "widgets/popup/custom_tooltip.h"
 #include "widgets/popup/popup_placement.h"
+#include "widgets/popup/rect_tooltip.h"
 #include "widgets/popup/tooltip_bubble.h"
 
 #include <QHelpEvent>
@@ -113,4 +114,33 @@ TEST_F(TooltipTest, HintTakesNoInputAndGoesOnLeaveOrPress) {
     tip->setMessage(QString());
     hoverLongEnough(tip); // nothing to say: no hint
     EXPECT_FALSE(tip->isTooltipShown());
+}
+
+// The form of painted views: a hint for a rectangle of the view, following the view.
+TEST_F(TooltipTest, ARectangleOfAViewCarriesItsOwnHint) {
+    auto* view = new QWidget(page.get());
+    view->setGeometry(100, 200, 300, 200);
+    view->show();
+    RectTooltip tip(view, {false, QPoint(0, 16)});
+    const QRect cell(40, 60, 42, 42);
+    tip.showFor(cell, QStringLiteral("笑脸"));
+    ASSERT_TRUE(tip.isShown());
+    const QRect anchor = cell.translated(100, 200);
+    EXPECT_FALSE(tip.below());
+    EXPECT_EQ(anchor.top() - (tip.box().bottom() + 1), 16);
+    EXPECT_EQ(tip.box().center().x(), anchor.center().x());
+
+    // Another cell moves it; the view moving carries it along.
+    tip.showFor(cell.translated(84, 0), QStringLiteral("哭脸"));
+    EXPECT_EQ(tip.message(), QStringLiteral("哭脸"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(host->findChildren<TooltipBubble*>().size(), 1);
+    view->move(120, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tip.box().center().x(), cell.translated(84 + 120, 0).center().x());
+    view->hide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tip.isShown());
+    tip.showFor(cell, QStringLiteral("笑脸")); // nothing while the view is off screen
+    EXPECT_FALSE(tip.isShown());
 }

@@ -7,6 +7,7 @@
 #include "widgets/chat/chat_message_delegate.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/kit_drawing/spinner.h"
+#include "widgets/popup/soft_shadow.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -22,6 +23,8 @@ constexpr int kSpinnerMargin = 8;
 constexpr int kListMarginH = 12;
 constexpr int kListMarginV = 8;
 constexpr int kEditorGap = 8;
+// The expanded editor's shadow: black at 10 %, 2 px upwards, blur 8.
+const SoftShadow kExpandedShadow{QColor(0, 0, 0, 26), 8, QPointF(0, -2)};
 
 } // namespace
 
@@ -49,6 +52,9 @@ ChatWidget::ChatWidget(QWidget* parent)
     column->addWidget(m_editor);
 
     connect(m_editor, &ChatEdit::sendRequested, this, &ChatWidget::sendRequested);
+    // The expanded editor's shadow lies in the gap above it, which this view paints.
+    connect(m_editor, &ChatEdit::expandedChanged, this, qOverload<>(&QWidget::update));
+    m_editor->installEventFilter(this);
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ChatWidget::scrolled);
     followTheme(this);
 }
@@ -105,11 +111,19 @@ void ChatWidget::scrolled(int offset) {
         emit loadMoreRequested();
 }
 
+bool ChatWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_editor && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        update();
+    return QWidget::eventFilter(watched, event);
+}
+
 void ChatWidget::paintEvent(QPaintEvent*) {
     if (m_translucent)
         return;
     QPainter p(this);
     p.fillRect(rect(), ThemeHelper::backgroundColor());
+    if (m_editor->isExpanded() && m_editor->canSend() && m_editor->isVisible())
+        paintSoftShadow(p, QRectF(m_editor->geometry()), 0, kExpandedShadow);
 }
 
 } // namespace orvo

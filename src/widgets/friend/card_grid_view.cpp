@@ -237,7 +237,7 @@ bool CardGridView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const Hit hit = hitAt(static_cast<QHelpEvent*>(event)->pos());
         if (hit.card >= 0 && hit.button.id >= 0)
-            m_tooltip->show(hit.button.rect, hit.button.tooltip);
+            m_tooltip->showFor(hit.button.rect, hit.button.tooltip);
         else
             m_tooltip->hide();
         return true;

@@ -160,6 +160,73 @@ void draw(QPainter& p, LineIcon icon, const QColor& color) {
     case LineIcon::BrokenImage:
         picture(p, true);
         break;
+    case LineIcon::Strike:
+        letter(p, QStringLiteral("S"), false, false, false);
+        p.drawLine(QPointF(4, 12), QPointF(20, 12));
+        break;
+    case LineIcon::Link: {
+        // Two rounded links of a chain, crossing at the centre.
+        p.translate(12, 12);
+        p.rotate(-45);
+        p.drawRoundedRect(QRectF(-9.5, -3.5, 11, 7), 3.5, 3.5);
+        p.drawRoundedRect(QRectF(-1.5, -3.5, 11, 7), 3.5, 3.5);
+        break;
+    }
+    case LineIcon::TextColor:
+        p.drawPolyline(QPolygonF({QPointF(6.5, 17), QPointF(12, 3.5), QPointF(17.5, 17)}));
+        p.drawLine(QPointF(8.5, 12), QPointF(15.5, 12));
+        p.drawLine(QPointF(4, 21), QPointF(20, 21));
+        break;
+    case LineIcon::BackgroundColor: {
+        // A tipped paint bucket with a drop beside it.
+        QPainterPath bucket;
+        bucket.moveTo(4, 11);
+        bucket.lineTo(11, 4);
+        bucket.lineTo(18, 11);
+        bucket.lineTo(11, 18);
+        bucket.closeSubpath();
+        p.drawPath(bucket);
+        p.drawLine(QPointF(4, 11), QPointF(18, 11));
+        QPainterPath drop;
+        drop.moveTo(20, 14);
+        drop.cubicTo(18.5, 17, 18.5, 19, 20, 19);
+        drop.cubicTo(21.5, 19, 21.5, 17, 20, 14);
+        p.drawPath(drop);
+        p.drawLine(QPointF(3, 21.5), QPointF(21, 21.5));
+        break;
+    }
+    case LineIcon::Smiley: {
+        p.drawEllipse(QRectF(3, 3, 18, 18));
+        QPainterPath smile;
+        smile.moveTo(8, 14);
+        smile.cubicTo(9.5, 17, 14.5, 17, 16, 14);
+        p.drawPath(smile);
+        p.setBrush(color);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QPointF(9, 9.5), 1.3, 1.3);
+        p.drawEllipse(QPointF(15, 9.5), 1.3, 1.3);
+        break;
+    }
+    case LineIcon::Send: {
+        // An outlined paper plane pointing right.
+        QPainterPath plane;
+        plane.moveTo(3, 4);
+        plane.lineTo(21, 12);
+        plane.lineTo(3, 20);
+        plane.lineTo(6, 12);
+        plane.closeSubpath();
+        p.drawPath(plane);
+        p.drawLine(QPointF(6, 12), QPointF(13, 12));
+        break;
+    }
+    case LineIcon::ArrowUp:
+        p.drawLine(QPointF(12, 19), QPointF(12, 5));
+        p.drawPolyline(QPolygonF({QPointF(6, 11), QPointF(12, 5), QPointF(18, 11)}));
+        break;
+    case LineIcon::ArrowDown:
+        p.drawLine(QPointF(12, 5), QPointF(12, 19));
+        p.drawPolyline(QPolygonF({QPointF(6, 13), QPointF(12, 19), QPointF(18, 13)}));
+        break;
     case LineIcon::Gif: {
         QPainterPath box;
         box.addRoundedRect(QRectF(2.5, 5.5, 19, 13), 2.5, 2.5);

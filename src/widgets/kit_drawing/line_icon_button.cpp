@@ -23,6 +23,11 @@ void LineIconButton::setIcon(LineIcon icon) {
     update();
 }
 
+void LineIconButton::setIconPixelSize(int iconSize) {
+    m_iconSize = iconSize;
+    update();
+}
+
 void LineIconButton::setColor(std::function<QColor()> color) {
     m_color = std::move(color);
     update();

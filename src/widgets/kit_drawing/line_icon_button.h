@@ -16,6 +16,7 @@ public:
     LineIconButton(LineIcon icon, int side, int iconSize, QWidget* parent = nullptr);
 
     void setIcon(LineIcon icon);
+    void setIconPixelSize(int iconSize);
     void setColor(std::function<QColor()> color);
     void setHoverCircle(bool on) { m_hoverCircle = on; }
 

@@ -1,10 +1,6 @@
 #include "widgets/popup/custom_tooltip.h"
 
-#include "widgets/overlay/overlay_host.h"
-#include "widgets/popup/anchor_tracker.h"
-#include "widgets/popup/overlay_for.h"
-#include "widgets/popup/popup_placement.h"
-#include "widgets/popup/tooltip_bubble.h"
+#include "widgets/popup/rect_tooltip.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -13,7 +9,7 @@ namespace orvo {
 
 CustomTooltip::CustomTooltip(QWidget* child, const QString& message, CustomTooltipOptions options,
                              QWidget* parent)
-    : QWidget(parent), m_child(child), m_message(message), m_options(options) {
+    : QWidget(parent), m_child(child), m_message(message) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -23,15 +19,7 @@ CustomTooltip::CustomTooltip(QWidget* child, const QString& message, CustomToolt
         // Presses on the child hide the hint even when the child takes them.
         m_child->installEventFilter(this);
     }
-    m_tracker = new AnchorTracker(this, this);
-    connect(m_tracker, &AnchorTracker::moved, this, [this] {
-        if (!m_bubble)
-            return;
-        if (m_tracker->anchorOnScreen())
-            place();
-        else
-            hideTooltip();
-    });
+    m_hint = new RectTooltip(this, options);
 }
 
 CustomTooltip::~CustomTooltip() {
@@ -42,58 +30,38 @@ void CustomTooltip::setMessage(const QString& message) {
     if (message == m_message)
         return;
     m_message = message;
-    if (m_bubble) {
+    if (m_hint->isShown()) {
         hideTooltip();
         showTooltip();
     }
 }
 
+const CustomTooltipOptions& CustomTooltip::options() const {
+    return m_hint->options();
+}
+
 void CustomTooltip::setOptions(const CustomTooltipOptions& options) {
-    m_options = options;
-    if (m_bubble)
-        place();
+    m_hint->setOptions(options);
 }
 
 void CustomTooltip::showTooltip() {
-    if (m_message.isEmpty() || !m_tracker->anchorOnScreen())
-        return;
-    OverlayHost* host = overlayFor(this);
-    if (!host)
-        return;
-    if (m_bubble) {
-        place();
-        return;
-    }
-    auto* bubble = new TooltipBubble(m_message);
-    m_bubble = bubble;
-    host->addPopup(bubble);
-    place();
+    m_hint->showFor(rect(), m_message);
 }
 
 void CustomTooltip::hideTooltip() {
-    TooltipBubble::dismiss(m_bubble);
+    m_hint->hide();
 }
 
 bool CustomTooltip::isTooltipShown() const {
-    return m_bubble && m_bubble->isVisible();
+    return m_hint->isShown();
 }
 
 QRect CustomTooltip::tooltipBox() const {
-    return isTooltipShown() ? m_bubble->boxGeometry() : QRect();
+    return m_hint->box();
 }
 
-void CustomTooltip::place() {
-    auto* host = m_bubble ? qobject_cast<OverlayHost*>(m_bubble->parentWidget()) : nullptr;
-    if (!host)
-        return;
-    const QRect bounds = host->rect();
-    const int leftMargin = qMax(m_options.offset.x(), 0);
-    const int rightMargin = qAbs(m_options.offset.x());
-    const QSize size = m_bubble->boxSize(bounds.width() - leftMargin - rightMargin);
-    const TooltipPlacement placement =
-        placeTooltip(m_tracker->anchorRectIn(host), size, bounds, m_options.preferBelow, m_options.offset);
-    m_below = placement.below;
-    m_bubble->setBoxGeometry(placement.rect);
+bool CustomTooltip::tooltipBelow() const {
+    return m_hint->below();
 }
 
 bool CustomTooltip::event(QEvent* event) {

@@ -6,8 +6,7 @@
 
 namespace orvo {
 
-class AnchorTracker;
-class TooltipBubble;
+class RectTooltip;
 
 struct CustomTooltipOptions {
     bool preferBelow = false;
@@ -29,7 +28,7 @@ public:
     QWidget* child() const { return m_child; }
     QString message() const { return m_message; }
     void setMessage(const QString& message);
-    const CustomTooltipOptions& options() const { return m_options; }
+    const CustomTooltipOptions& options() const;
     void setOptions(const CustomTooltipOptions& options);
 
     // Shows the hint now (a hover that lasted long enough does this); nothing for an empty message.
@@ -38,7 +37,7 @@ public:
     bool isTooltipShown() const;
     // The shown hint's box in overlay coordinates (empty while hidden), and its side.
     QRect tooltipBox() const;
-    bool tooltipBelow() const { return m_below; }
+    bool tooltipBelow() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -47,14 +46,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void place();
-
     QPointer<QWidget> m_child;
     QString m_message;
-    CustomTooltipOptions m_options;
-    AnchorTracker* m_tracker = nullptr;
-    QPointer<TooltipBubble> m_bubble;
-    bool m_below = false;
+    RectTooltip* m_hint = nullptr;
 };
 
 } // namespace orvo

@@ -9,33 +9,45 @@
 
 namespace orvo {
 
+class AnchorTracker;
 class TooltipBubble;
 
-// The hover hint of CustomTooltip for a rectangle inside a painted view (a button of a painted
-// card), where no child widget exists to wrap: the view shows it from its help event and hides
-// it when the pointer leaves the rectangle, presses, or the view scrolls.
+// The themed hover hint of CustomTooltip, anchored to a rectangle of a widget rather than to a
+// whole widget: the form painted views (grids, lists) use for their cells and rows, which have
+// no widget of their own. The view decides when to show it (its QEvent::ToolTip) and hides it
+// when the pointer leaves the cell; the hint follows the view when it moves and goes when the
+// view leaves the screen.
 class RectTooltip : public QObject {
     Q_OBJECT
 public:
     explicit RectTooltip(QWidget* view, CustomTooltipOptions options = {});
     ~RectTooltip() override;
 
-    // Shows `message` for `rect` (in the view's coordinates); nothing for an empty message.
-    void show(const QRect& rect, const QString& message);
+    const CustomTooltipOptions& options() const { return m_options; }
+    void setOptions(const CustomTooltipOptions& options);
+
+    // Shows `message` for `rect` (in the view's coordinates), replacing a shown hint; nothing
+    // for an empty message, while the view is off screen or when no overlay exists.
+    void showFor(const QRect& rect, const QString& message);
     void hide();
     bool isShown() const;
+
     QString message() const { return m_message; }
-    // The rectangle the shown hint belongs to, in the view's coordinates; empty while hidden.
-    QRect anchor() const { return isShown() ? m_anchor : QRect(); }
-    // The shown hint's box in overlay coordinates (empty while hidden).
-    QRect tooltipBox() const;
+    QRect anchorRect() const { return m_rect; } // in the view's coordinates
+    // The shown hint's box in overlay coordinates (empty while hidden), and its side.
+    QRect box() const;
+    bool below() const { return m_below; }
 
 private:
+    void place();
+
     QPointer<QWidget> m_view;
     CustomTooltipOptions m_options;
+    AnchorTracker* m_tracker = nullptr;
     QPointer<TooltipBubble> m_bubble;
-    QRect m_anchor;
     QString m_message;
+    QRect m_rect;
+    bool m_below = false;
 };
 
 } // namespace orvo

@@ -3,7 +3,6 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
-#include "widgets/overlay/overlay_host.h"
 #include "widgets/popup/soft_shadow.h"
 
 #include <QFontMetrics>
@@ -36,17 +35,6 @@ TooltipBubble::TooltipBubble(const QString& text, QWidget* parent) : QWidget(par
 
 int TooltipBubble::shadowMargin() {
     return kShadowBlur / 2 + kShadowOffsetY; // the farthest the shadow reaches, below the box
-}
-
-void TooltipBubble::dismiss(QPointer<TooltipBubble>& bubble) {
-    if (!bubble)
-        return;
-    TooltipBubble* shown = bubble;
-    bubble = nullptr;
-    if (auto* host = qobject_cast<OverlayHost*>(shown->parentWidget()))
-        host->removePopup(shown);
-    else
-        shown->deleteLater();
 }
 
 QSize TooltipBubble::boxSize(int maxWidth) {

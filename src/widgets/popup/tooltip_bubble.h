@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QPointer>
 #include <QWidget>
 
 namespace orvo {
@@ -14,8 +13,6 @@ public:
     explicit TooltipBubble(const QString& text, QWidget* parent = nullptr);
 
     static int shadowMargin();
-    // Takes a shown bubble away (out of its overlay host, else deleted later) and clears `bubble`.
-    static void dismiss(QPointer<TooltipBubble>& bubble);
     // The box for the text, wrapped at `maxWidth` when it is longer.
     QSize boxSize(int maxWidth);
     void setBoxGeometry(const QRect& box);

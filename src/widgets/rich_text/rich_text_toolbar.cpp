@@ -1,10 +1,11 @@
 #include "widgets/rich_text/rich_text_toolbar.h"
 
-#include "foundation/delta/delta_editing.h"
 #include "theme/theme_helper.h"
 #include "widgets/kit_drawing/line_icon.h"
 #include "widgets/popup/custom_tooltip.h"
+#include "widgets/rich_text/format_toggle_button.h"
 #include "widgets/rich_text/rich_text_edit.h"
+#include "widgets/rich_text/text_format.h"
 #include "widgets/rich_text/texts.h"
 
 #include <QAbstractButton>
@@ -17,10 +18,6 @@ namespace orvo {
 namespace {
 
 constexpr int kToolbarHeight = 36;
-constexpr int kButtonSide = 28;
-constexpr int kIconSize = 16;
-// The icon of a toggle that is on, drawn on the primary colour.
-const QColor kActiveIconColor = Qt::white;
 
 struct ToggleInfo {
     LineIcon icon;
@@ -33,48 +30,21 @@ const ToggleInfo kToggles[kRichTextToggleCount] = {
     {LineIcon::Quote, &rich_text_texts::kQuote},
 };
 
-DeltaInlineKey inlineKey(RichTextToggle toggle) {
+TextFormat formatOf(RichTextToggle toggle) {
     switch (toggle) {
     case RichTextToggle::Bold:
-        return DeltaInlineKey::Bold;
+        return TextFormat::inlineKey(DeltaInlineKey::Bold);
     case RichTextToggle::Italic:
-        return DeltaInlineKey::Italic;
+        return TextFormat::inlineKey(DeltaInlineKey::Italic);
     case RichTextToggle::Underline:
-        return DeltaInlineKey::Underline;
-    default:
-        return DeltaInlineKey::Code;
+        return TextFormat::inlineKey(DeltaInlineKey::Underline);
+    case RichTextToggle::Code:
+        return TextFormat::inlineKey(DeltaInlineKey::Code);
+    case RichTextToggle::Blockquote:
+        break;
     }
+    return TextFormat::quote();
 }
-
-class ToggleButton : public QAbstractButton {
-public:
-    ToggleButton(LineIcon icon, QWidget* parent) : QAbstractButton(parent), m_icon(icon) {
-        setCheckable(true);
-        setFocusPolicy(Qt::NoFocus);
-        setCursor(Qt::PointingHandCursor);
-        setFixedSize(kButtonSide, kButtonSide);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        if (isChecked() || underMouse()) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(isChecked() ? ThemeHelper::primaryColor() : ThemeHelper::hoverColor());
-            p.drawRoundedRect(box, 4, 4);
-        }
-        const QColor color = isChecked() ? kActiveIconColor : ThemeHelper::iconColor();
-        const QRectF icon(box.center().x() - kIconSize / 2.0, box.center().y() - kIconSize / 2.0, kIconSize,
-                          kIconSize);
-        LineIcons::paint(p, icon, m_icon, color);
-    }
-
-private:
-    LineIcon m_icon;
-};
 
 } // namespace
 
@@ -84,7 +54,7 @@ RichTextToolbar::RichTextToolbar(RichTextEdit* edit, QWidget* parent) : QWidget(
     row->setContentsMargins(6, 0, 6, 0);
     row->setSpacing(4); // 2 px on each side of every button
     for (int i = 0; i < kRichTextToggleCount; ++i) {
-        auto* b = new ToggleButton(kToggles[i].icon, this);
+        auto* b = new FormatToggleButton(kToggles[i].icon, this);
         const auto which = RichTextToggle(i);
         // A click flips the button before `clicked`; the document decides its state instead.
         connect(b, &QAbstractButton::clicked, this, [this, which] { toggle(which); });
@@ -100,24 +70,13 @@ RichTextToolbar::RichTextToolbar(RichTextEdit* edit, QWidget* parent) : QWidget(
 }
 
 bool RichTextToolbar::isActive(RichTextToggle toggle) const {
-    const QTextCursor cursor = m_edit->textCursor();
-    if (toggle == RichTextToggle::Blockquote)
-        return DeltaEditing::isBlockquote(cursor);
-    return DeltaEditing::hasInline(cursor, inlineKey(toggle));
+    return formatOf(toggle).isOn(m_edit->textCursor());
 }
 
 void RichTextToolbar::toggle(RichTextToggle toggle) {
     if (m_edit->isReadOnly())
         return;
-    QTextCursor cursor = m_edit->textCursor();
-    const bool on = !isActive(toggle);
-    if (toggle == RichTextToggle::Blockquote)
-        DeltaEditing::setBlockquote(cursor, on, m_edit->deltaStyle());
-    else
-        DeltaEditing::setInline(cursor, inlineKey(toggle), on, m_edit->deltaStyle());
-    // Without a selection the cursor carries the format of the next typed character.
-    m_edit->setTextCursor(cursor);
-    m_edit->setFocus(Qt::OtherFocusReason);
+    formatOf(toggle).toggle(*m_edit);
     refresh();
     emit formatChanged();
 }
@@ -128,7 +87,7 @@ void RichTextToolbar::refresh() {
 }
 
 QSize RichTextToolbar::sizeHint() const {
-    return {6 * 2 + kRichTextToggleCount * (kButtonSide + 4), kToolbarHeight};
+    return {6 * 2 + kRichTextToggleCount * (FormatToggleButton::kSide + 4), kToolbarHeight};
 }
 
 void RichTextToolbar::paintEvent(QPaintEvent*) {
