@@ -5,8 +5,11 @@
 #include "widgets/friend/friend_card.h"
 #include "widgets/friend/friend_list_skeleton.h"
 #include "widgets/friend/list_state_view.h"
+#include "widgets/popup/rect_tooltip.h"
 #include "widgets/pull_to_refresh.h"
 
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -75,7 +78,8 @@ TEST_F(FriendGridPageTest, TheTwoTabsDifferInRequestSubtitleDotAndEmptyState) {
 }
 
 TEST_F(FriendGridPageTest, ScrollingPagesOnWhileFullPagesCome) {
-    backend.enqueue(kAll, FakeAnswer::ok(test::page(test::friendList(0, 50), true)).after(std::chrono::milliseconds(40)));
+    backend.enqueue(
+        kAll, FakeAnswer::ok(test::page(test::friendList(0, 50), true)).after(std::chrono::milliseconds(40)));
     auto* page = show(new AllFriendPage(*api));
     EXPECT_EQ(page->shown(), FriendGridPage::Shown::Skeleton);
     EXPECT_TRUE(page->skeleton()->isVisible());
@@ -120,7 +124,9 @@ TEST_F(FriendGridPageTest, AFailedFirstLoadOffersRetryAndAPullReloads) {
     ASSERT_TRUE(test::waitUntil([&] { return page->shown() == FriendGridPage::Shown::Grid; }));
 
     // A pull refreshes; the cards stay while it runs.
-    backend.enqueue(kAll, FakeAnswer::ok(test::page(test::friendList(10, 2), false)).after(std::chrono::milliseconds(40)));
+    backend.enqueue(
+        kAll,
+        FakeAnswer::ok(test::page(test::friendList(10, 2), false)).after(std::chrono::milliseconds(40)));
     emit page->pullToRefresh()->refreshRequested();
     EXPECT_TRUE(page->pullToRefresh()->isRefreshing());
     EXPECT_EQ(page->shown(), FriendGridPage::Shown::Grid);
@@ -138,7 +144,8 @@ TEST_F(FriendGridPageTest, MessageOpensTheConversationAndDeleteRemovesEveryEntry
     EXPECT_EQ(navigator->locations, QStringList{"/friend/session-item/s-a%2Fb"});
 
     // A failed deletion keeps the list and the dialog, ready for another try.
-    backend.enqueue("/friendRelation/deleteFriend/a/b", FakeAnswer::envelope(500, QStringLiteral("删除失败")));
+    backend.enqueue("/friendRelation/deleteFriend/a/b",
+                    FakeAnswer::envelope(500, QStringLiteral("删除失败")));
     clickCardButton(page->grid(), 0, kDelete);
     auto* dialog = topCard<ConfirmDialog>();
     ASSERT_TRUE(dialog);
@@ -163,9 +170,41 @@ TEST_F(FriendGridPageTest, MessageOpensTheConversationAndDeleteRemovesEveryEntry
     EXPECT_EQ(backend.count(kAll), 1);
 }
 
+// The card buttons' hints come from the view's help events, below the button; the card itself
+// and a scroll have none.
+TEST_F(FriendGridPageTest, HelpEventsOverCardButtonsShowTheirHints) {
+    backend.setAnswer(kAll, FakeAnswer::ok(test::page(Json::array({test::friendJson("a", "甲")}), false)));
+    auto* page = open<AllFriendPage>();
+    CardGridView* grid = page->grid();
+    auto help = [grid](const QPoint& at) {
+        QHelpEvent event(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(grid->viewport(), &event);
+    };
+    const QList<CardButton> buttons = grid->buttonsOf(0);
+    ASSERT_EQ(buttons.size(), 2);
+    const struct {
+        QRect rect;
+        QString hint;
+    } cases[] = {{buttons[0].rect, "发送消息"}, {buttons[1].rect, "删除好友"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hint.toStdString());
+        help(c.rect.center());
+        ASSERT_TRUE(grid->tooltip().isShown());
+        EXPECT_EQ(grid->tooltip().message(), c.hint);
+        const QPoint below = host->mapFromGlobal(grid->viewport()->mapToGlobal(c.rect.bottomLeft()));
+        EXPECT_GE(grid->tooltip().box().top(), below.y());
+    }
+    help(grid->cardRect(0).topLeft() + QPoint(20, 4));
+    EXPECT_FALSE(grid->tooltip().isShown());
+}
+
 TEST_F(FriendGridPageTest, AnswersAfterThePageIsGoneAreDropped) {
-    backend.enqueue(kAll, FakeAnswer::ok(test::page(test::friendList(0, 3), false)).after(std::chrono::milliseconds(30)));
-    { auto* page = show(new AllFriendPage(*api)); delete page; }
+    backend.enqueue(
+        kAll, FakeAnswer::ok(test::page(test::friendList(0, 3), false)).after(std::chrono::milliseconds(30)));
+    {
+        auto* page = show(new AllFriendPage(*api));
+        delete page;
+    }
     ASSERT_TRUE(test::waitUntil([&] { return backend.count(kAll) == 1; }));
     test::waitUntil([] { return false; }, std::chrono::milliseconds(60));
     SUCCEED();
