@@ -2,10 +2,12 @@
 // avatars served by the development backend on 127.0.0.1, loaded as the cards come into view).
 // Measured: one full scroll pass from the top to the end, a frame every 60 px, each frame the
 // scroll step and the repaint of the viewport (pictures arriving between frames are handled
-// untimed, as the event loop does between frames); counters give the worst and the mean frame.
+// untimed, as the event loop does between frames); counters give the worst, the 99th percentile
+// and the mean frame, and the worst frame's GUI-thread CPU time (what the painting itself costs).
 // Then the resident memory the 3,000 cards and their pictures add beside the empty grid.
 //
-//   bench_card_grid          offscreen; `worstFrameMs` should stay under 16, `addedMB` under 20
+//   bench_card_grid          offscreen; every frame (`worstFrameMs`) should stay under 16 ms,
+//                            `addedMB` under 20
 #include "app/app_context.h"
 #include "dev_backend.h"
 #include "dev_routes.h"
@@ -20,10 +22,14 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <ctime>
 #include <memory>
+#include <numeric>
 #include <unistd.h>
+#include <vector>
 
 using namespace orvo;
 
@@ -32,6 +38,13 @@ namespace {
 constexpr int kFriends = 3000;
 constexpr int kStep = 60;
 const QSize kWindow(1280, 720);
+
+// The calling thread's CPU time: a frame's own work, whatever else the machine runs meanwhile.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 qint64 residentBytes() {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -121,9 +134,8 @@ void BM_FullScrollPass(benchmark::State& state) {
     f.cards->fill(kFriends);
     f.grid->reload();
     QScrollBar* bar = f.grid->verticalScrollBar();
-    double worst = 0;
-    double total = 0;
-    int frames = 0;
+    std::vector<double> frameMs;
+    double worstCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bar->setValue(0);
@@ -132,21 +144,27 @@ void BM_FullScrollPass(benchmark::State& state) {
         for (int y = 0; y <= bar->maximum(); y += kStep) {
             QElapsedTimer timer;
             timer.start();
+            const double cpu = threadCpuMs();
             bar->setValue(y);
             f.grid->viewport()->repaint();
-            const double ms = timer.nsecsElapsed() / 1e6;
-            worst = std::max(worst, ms);
-            total += ms;
-            ++frames;
+            frameMs.push_back(timer.nsecsElapsed() / 1e6);
+            worstCpu = std::max(worstCpu, threadCpuMs() - cpu);
             state.PauseTiming();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
             state.ResumeTiming();
         }
     }
+    std::sort(frameMs.begin(), frameMs.end());
+    const auto frames = double(frameMs.size());
     state.counters["cards"] = kFriends;
     state.counters["frames"] = frames;
-    state.counters["worstFrameMs"] = worst;
-    state.counters["meanFrameMs"] = frames ? total / frames : 0;
+    state.counters["worstFrameMs"] = frameMs.empty() ? 0 : frameMs.back();
+    // A loaded machine (parallel builds) lets a few frames wait for the processor: the 99th
+    // percentile tells those from a slow painter.
+    state.counters["p99FrameMs"] = frameMs.empty() ? 0 : frameMs[size_t(0.99 * (frames - 1))];
+    state.counters["worstFrameCpuMs"] = worstCpu;
+    state.counters["meanFrameMs"] =
+        frameMs.empty() ? 0 : std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frames;
 }
 
 // What the cards and their pictures add beside the empty grid, after a full pass has loaded
