@@ -152,8 +152,9 @@ TEST_F(ChannelMemberClientsTest, RequestShapes) {
         EXPECT_EQ(r.method, QByteArray(c.method));
         EXPECT_EQ(r.rawPath, path);
         EXPECT_EQ(r.rawQuery, c.query ? QString::fromUtf8(c.query) : QString());
-        if (c.body)
+        if (c.body) {
             EXPECT_EQ(QString::fromUtf8(r.body), QString::fromUtf8(c.body));
+        }
     }
 }
 

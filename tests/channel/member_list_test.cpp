@@ -7,6 +7,7 @@
 #include "widgets/channel/member_list_delegate.h"
 #include "widgets/channel/member_list_model.h"
 #include "widgets/popup/anchored_popup.h"
+#include "widgets/popup/popup_panel.h"
 #include "widgets/popup/rect_tooltip.h"
 #include "widgets/user/user_profile_card.h"
 
@@ -171,7 +172,7 @@ TEST_F(MemberListTest, AnotherServerDropsTheAnswerInFlight) {
     ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     backend.setAnswer("/channelUser/getChannelUser", FakeAnswer::ok(memberPage(500, 2, 1)));
     list->setChannelId("c2");
-    ASSERT_TRUE(test::waitUntil([&] { return settledLoaded(list); }));
+    ASSERT_TRUE(test::waitUntil([&] { return !list->isInitialLoading(); }));
     backend.releaseHeld();
     ASSERT_TRUE(test::waitUntil([&] { return settled(); }));
     ASSERT_EQ(list->users().size(), 2);

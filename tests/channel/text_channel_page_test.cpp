@@ -7,6 +7,7 @@
 #include "services/channel/member_list_service.h"
 #include "services/websocket_service.h"
 #include "utils/paged_loader.h"
+#include "widgets/channel/member_list.h"
 #include "widgets/chat/chat_edit.h"
 #include "widgets/chat/chat_widget.h"
 #include "widgets/form/app_button.h"
@@ -103,7 +104,6 @@ TEST_F(TextChannelPageTest, SwitchingDropsTheOldAnswersAndKeepsTheServersDraft) 
                     FakeAnswer::ok(recordPage("s1", 0, 50, true)).heldBack());
     TextChannelPage* page = open();
     ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
-    page->chat()->editor()->setDraftKey("c1");
     TextChannelPage* const same = page;
     page->setChannel("c1", "s2");
     backend.releaseHeld();

@@ -1,19 +1,11 @@
 #include "models/channel/channel_permission_simple_item.h"
 
+#include "models/channel/record_lists.h"
+
 namespace orvo {
 
-namespace {
-
-const Json& requireRecord(const Json& j, const char* what) {
-    if (!j.is_object())
-        throw JsonError(what, std::string("should be an object but is ") + j.type_name());
-    return j;
-}
-
-} // namespace
-
 ChannelPermissionSimpleItemModel ChannelPermissionSimpleItemModel::fromJson(const Json& j) {
-    requireRecord(j, "channelPermissions");
+    requireRecordObject(j, "channelPermissions");
     return ChannelPermissionSimpleItemModel{
         readOptString(j, "id"), readOptString(j, "permissionsGroupId"), readOptString(j, "permissionsTitle"),
         readOptString(j, "permissionsSubtitle"), readOptString(j, "permissionsKey")};
@@ -28,7 +20,7 @@ Json ChannelPermissionSimpleItemModel::toJson() const {
 }
 
 ChannelPermissionsGroupSimpleModel ChannelPermissionsGroupSimpleModel::fromJson(const Json& j) {
-    requireRecord(j, "permission group");
+    requireRecordObject(j, "permission group");
     ChannelPermissionsGroupSimpleModel g;
     g.id = readOptString(j, "id");
     g.groupName = readOptString(j, "groupName");

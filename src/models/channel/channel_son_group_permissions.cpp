@@ -1,14 +1,10 @@
 #include "models/channel/channel_son_group_permissions.h"
 
+#include "models/channel/record_lists.h"
+
 namespace orvo {
 
 namespace {
-
-const Json& requireRecord(const Json& j, const char* what) {
-    if (!j.is_object())
-        throw JsonError(what, std::string("should be an object but is ") + j.type_name());
-    return j;
-}
 
 // A list under `key` read with T::fromJson; none when it is missing or null.
 template <class T> std::optional<QList<T>> readOptList(const Json& j, const char* key) {
@@ -42,7 +38,7 @@ template <class T> std::optional<QList<T>> deepCopies(const std::optional<QList<
 } // namespace
 
 ChannelPermissionItemModel ChannelPermissionItemModel::fromJson(const Json& j) {
-    requireRecord(j, "channelPermissions");
+    requireRecordObject(j, "channelPermissions");
     return ChannelPermissionItemModel{readOptString(j, "id"),
                                       readOptString(j, "permissionsGroupId"),
                                       readOptString(j, "permissionsTitle"),
@@ -61,7 +57,7 @@ Json ChannelPermissionItemModel::toJson() const {
 }
 
 ChannelPermissionsGroupModel ChannelPermissionsGroupModel::fromJson(const Json& j) {
-    requireRecord(j, "permissionsGroup");
+    requireRecordObject(j, "permissionsGroup");
     return ChannelPermissionsGroupModel{readOptString(j, "id"), readOptString(j, "groupName"),
                                         readOptList<ChannelPermissionItemModel>(j, "channelPermissions")};
 }
@@ -77,7 +73,7 @@ ChannelPermissionsGroupModel ChannelPermissionsGroupModel::copyWithDeep() const 
 }
 
 ChannelUserModel ChannelUserModel::fromJson(const Json& j) {
-    requireRecord(j, "user");
+    requireRecordObject(j, "user");
     return ChannelUserModel{readOptString(j, "channelUserId"), readOptString(j, "userId"),
                             readOptString(j, "nickname"), readOptString(j, "nicknameCode"),
                             readOptString(j, "headPortrait")};
@@ -92,7 +88,7 @@ Json ChannelUserModel::toJson() const {
 }
 
 ChannelSonGroupPermissionsModel ChannelSonGroupPermissionsModel::fromJson(const Json& j) {
-    requireRecord(j, "permission entry");
+    requireRecordObject(j, "permission entry");
     ChannelSonGroupPermissionsModel m;
     m.id = readOptString(j, "id");
     m.roleOrUser = readOptString(j, "roleOrUser");

@@ -3,8 +3,16 @@
 #include "foundation/json.h"
 
 #include <QList>
+#include <string>
 
 namespace orvo {
+
+// A record's value, which must be an object; `what` names it in the type error.
+inline const Json& requireRecordObject(const Json& j, const char* what) {
+    if (!j.is_object())
+        throw JsonError(what, std::string("should be an object but is ") + j.type_name());
+    return j;
+}
 
 // The list under a required key, each element read with T::fromJson.
 template <class T> QList<T> requireRecordList(const Json& j, const char* key) {

@@ -177,7 +177,7 @@ QCoro::Task<> TextChannelPage::loadDetail(QString channelId, QString subChannel)
     ChatBegin begin;
     begin.title = detail.name;
     begin.subtitle =
-        detail.description ? *detail.description : pt::kChatBeginStart + detail.name + pt::kChatBeginEnd;
+        detail.description ? *detail.description : QString(pt::kChatBeginStart + detail.name + pt::kChatBeginEnd);
     m_detail = std::move(detail);
     m_chatBegin = std::move(begin);
     refresh();

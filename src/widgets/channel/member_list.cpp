@@ -11,7 +11,6 @@
 #include "widgets/channel/member_list_model.h"
 #include "widgets/channel/member_list_skeleton.h"
 #include "widgets/form/theme_watch.h"
-#include "widgets/kit_drawing/spinner.h"
 #include "widgets/popup/anchored_popup.h"
 #include "widgets/popup/popup_overlay_controller.h"
 #include "widgets/popup/rect_tooltip.h"
@@ -178,7 +177,7 @@ QCoro::Task<> MemberList::loadRolesAndUsers(std::uint64_t ticket) {
 void MemberList::rebuild() {
     QScrollBar* bar = m_view->verticalScrollBar();
     const int position = bar->value();
-    m_model->setData(m_loader->items(), m_roles, m_loader->hasMore());
+    m_model->setMembers(m_loader->items(), m_roles, m_loader->hasMore());
     bar->setValue(position);
     m_stack->setCurrentWidget(isInitialLoading() ? static_cast<QWidget*>(m_skeleton) : m_view);
     if (m_cardRow >= m_model->rowCount())

@@ -74,7 +74,6 @@ private:
     std::unique_ptr<PagedLoader<ChannelUser>> m_loader;
     Generation m_generation;
     bool m_started = false;
-    bool m_rolesFailed = false;
 
     QStackedLayout* m_stack;
     MemberListSkeleton* m_skeleton;

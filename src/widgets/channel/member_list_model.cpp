@@ -2,7 +2,7 @@
 
 namespace orvo {
 
-void MemberListModel::setData(QList<ChannelUser> users, QList<ChannelRole> roles, bool hasMore) {
+void MemberListModel::setMembers(QList<ChannelUser> users, QList<ChannelRole> roles, bool hasMore) {
     beginResetModel();
     m_users = std::move(users);
     m_rows = buildMemberList(groupUsers(m_users, roles), roles, hasMore);

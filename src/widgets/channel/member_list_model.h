@@ -16,7 +16,7 @@ class MemberListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setData(QList<ChannelUser> users, QList<ChannelRole> roles, bool hasMore);
+    void setMembers(QList<ChannelUser> users, QList<ChannelRole> roles, bool hasMore);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
