@@ -3,8 +3,8 @@
 #include "foundation/router/router_error_page.h"
 #include "foundation/router/texts.h"
 #include "routes/app_route.h"
-#include "services/channel/member_list_service.h"
 #include "routes/auth_guard.h"
+#include "services/channel/member_list_service.h"
 #include "support/test_context.h"
 #include "widgets/placeholder_page.h"
 
@@ -189,8 +189,7 @@ std::vector<WalkCase> signedInWalk() {
          {},
          "/channel/c1/s1",
          "AppShell|ChannelPage|TextChannelPage",
-         {{"TextChannelPage", "channelId", "c1"},
-          {"TextChannelPage", "subChannel", "s1"}}},
+         {{"TextChannelPage", "channelId", "c1"}, {"TextChannelPage", "subChannel", "s1"}}},
         {"/channel/c1",
          {},
          "/channel/c1/",

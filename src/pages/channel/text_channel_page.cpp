@@ -176,8 +176,8 @@ QCoro::Task<> TextChannelPage::loadDetail(QString channelId, QString subChannel)
         co_return;
     ChatBegin begin;
     begin.title = detail.name;
-    begin.subtitle =
-        detail.description ? *detail.description : QString(pt::kChatBeginStart + detail.name + pt::kChatBeginEnd);
+    begin.subtitle = detail.description ? *detail.description
+                                        : QString(pt::kChatBeginStart + detail.name + pt::kChatBeginEnd);
     m_detail = std::move(detail);
     m_chatBegin = std::move(begin);
     refresh();

@@ -1,7 +1,7 @@
 #include "widgets/channel/member_list_delegate.h"
 
-#include "theme/pixel_font.h"
 #include "theme/color_text.h"
+#include "theme/pixel_font.h"
 #include "theme/theme_helper.h"
 #include "widgets/channel/member_list_model.h"
 #include "widgets/kit_drawing/spinner.h"
@@ -22,8 +22,8 @@ constexpr int kSpinner = 20;
 
 MemberListDelegate::MemberListDelegate(const MemberListModel& model, QObject* parent)
     : QStyledItemDelegate(parent), m_model(model), m_title(pixelFont(12, QFont::Medium)),
-      m_count(pixelFont(12, QFont::Normal)), m_name(pixelFont(14, QFont::Normal)), m_process(pixelFont(12, QFont::Normal)),
-      m_star(shellIcon(QStringLiteral("star"))) {}
+      m_count(pixelFont(12, QFont::Normal)), m_name(pixelFont(14, QFont::Normal)),
+      m_process(pixelFont(12, QFont::Normal)), m_star(shellIcon(QStringLiteral("star"))) {}
 
 QSize MemberListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     switch (m_model.row(index.row()).kind) {
