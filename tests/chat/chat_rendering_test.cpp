@@ -6,6 +6,7 @@
 #include "support/test_context.h"
 #include "utils/chat_image_folder.h"
 #include "utils/image_loader.h"
+#include "widgets/chat/channel_invite_widget.h"
 #include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_history_view.h"
 #include "widgets/chat/chat_message_delegate.h"
@@ -15,7 +16,7 @@
 #include "widgets/chat/chat_text_content.h"
 #include "widgets/chat/chat_text_layout.h"
 #include "widgets/chat/chat_widget.h"
-#include "widgets/chat/invite_card_stand_in.h"
+#include "widgets/chat/game_invite_widget.h"
 #include "widgets/dialogs/safe_text_browser.h"
 #include "widgets/rich_text/rich_text_viewer.h"
 
@@ -170,9 +171,9 @@ TEST_F(ChatRowsTest, ContentsTakeTheirKindsBoxes) {
               ChatMessageContentBox::kTextPadding);
     EXPECT_TRUE(group(rowOf("2", ChatRowKind::Content)).content().box.isEmpty()); // "" draws nothing
     EXPECT_EQ(group(rowOf("3", ChatRowKind::Content)).content().box.height(),
-              InviteCardStandIn::size("channel_invite").height());
+              ChannelInviteWidget::size().height());
     EXPECT_EQ(group(rowOf("4", ChatRowKind::Content)).content().box.height(),
-              InviteCardStandIn::size("game_invite").height());
+              GameInviteWidget::size().height());
     EXPECT_TRUE(group(rowOf("5", ChatRowKind::Content)).content().box.isEmpty()); // an unknown kind
 }
 
