@@ -177,8 +177,9 @@ TEST_F(InvitationTest, RequestShapes) {
         const QString sent = r.rawPath + (r.rawQuery.isEmpty() ? QString() : "?" + r.rawQuery);
         EXPECT_EQ(sent, QString::fromUtf8(c.sent));
         EXPECT_EQ(r.method, c.body ? "POST" : "GET");
-        if (c.body)
+        if (c.body) {
             EXPECT_EQ(r.json(), parseJson(QByteArray(c.body)));
+        }
     }
     // A null avatar in the answer fails the read.
     Json nulled = inviteInfo();
