@@ -5,17 +5,16 @@
 #include "providers/channel_provider.h"
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
+#include "utils/badge_text.h"
 #include "widgets/channel/channel_colors.h"
 #include "widgets/channel/channel_texts.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/form/tinted_icon.h"
-#include "widgets/menu/menu_item.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/popup/custom_tooltip.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <limits>
 
 namespace orvo {
 
@@ -159,7 +158,7 @@ bool ChannelItemWithActions::showsSubtitle() const {
 }
 
 QString ChannelItemWithActions::badgeText() const {
-    return MenuItem::badgeText(int(std::min<qint64>(m_unread, std::numeric_limits<int>::max())));
+    return orvo::badgeText(m_unread);
 }
 
 CustomTooltip* ChannelItemWithActions::inviteAction() const {
