@@ -21,6 +21,7 @@
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/settings/settings_parts.h"
 #include "widgets/toast_manager.h"
+#include "widgets/user/friend_list.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -83,10 +84,10 @@ InviteDialog::InviteDialog(QString channelId, QString channelName, QString chann
     layout->addLayout(header);
     layout->addSpacing(16);
 
-    // The friend picker's place.
-    auto* picker = new QWidget(this);
-    picker->setObjectName(QStringLiteral("friendPicker"));
-    layout->addWidget(picker, 1);
+    m_picker = new FriendList(
+        m_invited, m_sending, [this](const FriendInfo& f) { handleInvite(f.sessionId, f.nickname); }, this);
+    connect(this, &InviteDialog::setsChanged, m_picker, &FriendList::refreshButtons);
+    layout->addWidget(m_picker, 1);
     layout->addSpacing(16);
 
     m_linkArea = new QStackedWidget(this);

@@ -15,6 +15,7 @@ class QStackedWidget;
 namespace orvo {
 
 class FlatTextButton;
+class FriendList;
 class ThemedLabel;
 
 // The dialog in which a member invites others to a server: the server's invitation link with a
@@ -46,6 +47,7 @@ public:
     const QSet<QString>& invited() const { return m_invited; }
     const QSet<QString>& sending() const { return m_sending; }
     FlatTextButton* copyButton() const { return m_copy; }
+    FriendList* picker() const { return m_picker; }
 
     void copyInviteLink();
     // Sends the invitation into the friend's conversation `sessionId`.
@@ -77,6 +79,7 @@ private:
     QSet<QString> m_invited;
     QSet<QString> m_sending;
 
+    FriendList* m_picker = nullptr;
     QStackedWidget* m_linkArea = nullptr;
     QLabel* m_linkText = nullptr;
     FlatTextButton* m_copy = nullptr;
