@@ -20,6 +20,7 @@
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/settings/settings_parts.h"
+#include "widgets/outlined_box.h"
 #include "widgets/toast_manager.h"
 #include "widgets/user/friend_list.h"
 
@@ -37,21 +38,6 @@ namespace orvo {
 namespace t = channel_texts;
 
 namespace {
-
-// The link's box: a 1 px border in the divider colour with corner radius 8.
-class BorderBox : public QWidget {
-public:
-    explicit BorderBox(QWidget* parent) : QWidget(parent) { followTheme(this); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ThemeHelper::dividerColor(), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    }
-};
 
 QString errorText(const std::exception& e) {
     return QString::fromUtf8(e.what());
@@ -102,7 +88,7 @@ InviteDialog::InviteDialog(QString channelId, QString channelName, QString chann
     column->setSpacing(8);
     column->addWidget(new ThemedLabel(
         t::kInviteShareHint, [] { return ThemeHelper::secondaryTextColor(); }, 14, loaded));
-    auto* box = new BorderBox(loaded);
+    auto* box = new OutlinedBox(loaded);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(12, 0, 0, 0);
     row->setSpacing(0);
