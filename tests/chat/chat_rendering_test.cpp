@@ -175,6 +175,18 @@ TEST_F(ChatRowsTest, ContentsTakeTheirKindsBoxes) {
     EXPECT_EQ(group(rowOf("4", ChatRowKind::Content)).content().box.height(),
               GameInviteWidget::size().height());
     EXPECT_TRUE(group(rowOf("5", ChatRowKind::Content)).content().box.isEmpty()); // an unknown kind
+
+    // The cards' join buttons take a press; a card of a server joined already shows it inactive.
+    const ChatMessageGroupWidget channelCard = group(rowOf("3", ChatRowKind::Content));
+    const QRect button = channelCard.content().joinButtonRect();
+    ASSERT_FALSE(button.isEmpty());
+    EXPECT_TRUE(channelCard.hit(button.center()).join);
+    EXPECT_EQ(channelCard.hit(button.center()).cursor, Qt::PointingHandCursor);
+    const ChatMessageGroupWidget gameCard = group(rowOf("4", ChatRowKind::Content));
+    EXPECT_TRUE(gameCard.hit(gameCard.content().joinButtonRect().center()).join);
+    model.setMessages({test::chatMessageOf("6", "10001", kTime, R"({"isJoin":true})", "channel_invite")});
+    const ChatMessageGroupWidget joined = group(rowOf("6", ChatRowKind::GroupHead));
+    EXPECT_FALSE(joined.hit(joined.content().joinButtonRect().center()).join);
 }
 
 TEST_F(ChatRowsTest, RichTextUsesTheLayerWithTheMessageRenderers) {
