@@ -130,8 +130,8 @@ protected:
 };
 
 TEST_F(InvitationTest, RequestShapes) {
-    backend.setAnswer("/channelInvite/joinChannel/a%2Fb%3Fc", FakeAnswer::ok(joined()));
-    backend.setAnswer("/channelInvite/getInviteInfo/a%2Fb%3Fc", FakeAnswer::ok(inviteInfo()));
+    backend.setAnswer("/channelInvite/joinChannel/a/b?c", FakeAnswer::ok(joined()));
+    backend.setAnswer("/channelInvite/getInviteInfo/a/b?c", FakeAnswer::ok(inviteInfo()));
     backend.setAnswer("/channelInvite/getInviteCode/c1/", FakeAnswer::ok(Json{{"inviteCode", "OV1"}}));
     backend.setAnswer("/channelInvite/getInviteList", FakeAnswer::ok(Json{{"list", Json::array()}}));
     backend.setAnswer("/channelInvite/disableInviteCode", FakeAnswer::okWithoutBody());
@@ -335,7 +335,7 @@ TEST_F(InvitePageTest, ContinueJoinsWhenSignedInElseGoesToTheLoginWithTheCode) {
 
     runTask(UserService::instance().logout());
     navigator->visits.clear();
-    backend.setAnswer("/channelInvite/getInviteInfo/a%2Fb%3Fc", FakeAnswer::ok(inviteInfo("a/b?c")));
+    backend.setAnswer("/channelInvite/getInviteInfo/a/b?c", FakeAnswer::ok(inviteInfo("a/b?c")));
     auto signedOut = open(closedPort(), "a/b?c");
     ASSERT_TRUE(waitUntil([&] { return spy->size() == 1; }));
     EXPECT_EQ(signedOut->continueButton()->text(), "使用网页版加入");

@@ -34,7 +34,10 @@ TEST(InviteDialogText, ExpiryCountsDown) {
 
 class InviteDialogTest : public test::ChannelUiTest {
 protected:
-    InviteDialogTest() { ctx.clock().set(QDateTime(QDate(2026, 5, 1), QTime(12, 0))); }
+    InviteDialogTest() {
+        ctx.clock().set(QDateTime(QDate(2026, 5, 1), QTime(12, 0)));
+        backend.setAnswer("/friendRelation/friendPage", FakeAnswer::ok(Json{{"list", Json::array()}}));
+    }
     InviteDialog* open(const QString& son = QStringLiteral("s1")) {
         InviteDialog* dialog = InviteDialog::open(root.get(), "c1", "周末开黑", son);
         QCoreApplication::processEvents();
