@@ -18,6 +18,7 @@ class FlatTextButton;
 // login page with the code (signed out).
 class ChannelInvitePage : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString code READ code CONSTANT)
 public:
     enum class View { Loading, Error, HandedOff, Invitation };
 
@@ -26,6 +27,7 @@ public:
     // Tests: where the running client's loopback server listens; before the page is shown.
     void setHandOffPort(quint16 port) { m_handOffPort = port; }
 
+    const QString& code() const { return m_code; }
     View view() const;
     bool isJoining() const { return m_joining; }
     bool isSignedIn() const { return m_signedIn; }
