@@ -89,6 +89,7 @@ protected:
 AppButton* wideButton(const QString& label, std::function<void()> action, QWidget* parent) {
     auto* button = new AppButton(label, parent);
     button->setButtonHeight(48);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setOnPressed(std::move(action));
     return button;
 }

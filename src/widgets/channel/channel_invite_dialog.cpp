@@ -33,6 +33,7 @@ ChannelInviteDialog::ChannelInviteDialog(const ChannelInviteDialogArgs& args, st
     m_accept = new AppButton(t::accept, actions);
     m_accept->setObjectName(QStringLiteral("acceptButton"));
     m_accept->setButtonHeight(48);
+    m_accept->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_accept->setLoadingText(t::wait);
     m_accept->setOnPressed(std::move(onAccept));
     column->addWidget(m_accept);
