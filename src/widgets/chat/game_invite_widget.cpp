@@ -141,7 +141,11 @@ void GameInviteWidget::paint(QPainter& p, const QRect& outer, const GameInviteCo
 
     const QRect nickname = nicknameRect(outer, content);
     const QRect roomNo = roomNoRect(outer, content);
-    drawLine(p, QRectF(inner.left(), nickname.top(), nickname.left() - inner.left(), nickname.height()),
+    // The labels are drawn whole: their boxes end where the selectable texts begin.
+    const QFontMetricsF fm(small);
+    drawLine(p,
+             QRectF(inner.left(), nickname.top(), fm.horizontalAdvance(chat_texts::kRoomOwner) + 2,
+                    nickname.height()),
              chat_texts::kRoomOwner, small, kWhite);
     if (overlaid != 1)
         drawLine(p, QRectF(nickname), content.nickname, small, kWhite);
