@@ -91,7 +91,7 @@ const KnownUser kKnown[] = {{"10001", "欧沃小队长", "1001", true}, {"10002"
                             {"10005", "橘子汽水", "5201", true},   {"10006", "北城以北", "8848", false}};
 
 void seedServer(DevBackend& backend, MemberState& m, const QString& serverId, const QString& owner, int count,
-                int salt) {
+                int salt, bool joined) {
     std::vector<DemoRoleDef>& roles = m.roles[serverId];
     roles = {
         {serverId + "-r1",
@@ -127,7 +127,7 @@ void seedServer(DevBackend& backend, MemberState& m, const QString& serverId, co
          {QStringLiteral("p-send")}},
     };
     for (DemoRoleDef& role : roles)
-        if (role.name == QLatin1String("服主"))
+        if (role.name == QStringLiteral("服主"))
             for (const PermissionGroup& g : catalogue())
                 for (const Permission& p : g.items)
                     role.granted.insert(QString::fromLatin1(p.id));
@@ -137,6 +137,8 @@ void seedServer(DevBackend& backend, MemberState& m, const QString& serverId, co
         DemoMember member;
         member.id = QStringLiteral("cu-%1-%2").arg(serverId).arg(i + 1);
         if (i < int(std::size(kKnown))) {
+            if (!joined && QLatin1String(kKnown[i].id) == DevBackend::demoUserId())
+                continue;
             member.userId = QString::fromLatin1(kKnown[i].id);
             member.nickname = QString::fromUtf8(kKnown[i].nickname);
             member.tag = QString::fromLatin1(kKnown[i].tag);
@@ -171,10 +173,36 @@ void seedServer(DevBackend& backend, MemberState& m, const QString& serverId, co
 void publishMemberIds(ChannelState& s, const MemberState& m) {
     for (auto it = m.members.cbegin(); it != m.members.cend(); ++it) {
         QStringList ids;
-        for (const DemoMember& member : it.value())
+        for (const DemoMember& member : it.value()) {
             ids << member.userId;
+            s.memberNames.insert(member.userId, member.nickname);
+        }
         s.memberUserIds.insert(it.key(), ids);
     }
+}
+
+// The demo user is a member of the servers he has joined, also of those joined or left since the
+// start.
+void followDemoUser(ChannelState& s, MemberState& m, const QString& serverId) {
+    std::vector<DemoMember>& members = m.members[serverId];
+    const auto me = std::find_if(members.begin(), members.end(), [](const DemoMember& member) {
+        return member.userId == DevBackend::demoUserId();
+    });
+    const bool joined = s.isJoined(serverId);
+    if (joined == (me != members.end()))
+        return;
+    if (joined) {
+        DemoMember member;
+        member.id = QStringLiteral("cu-%1-me").arg(serverId);
+        member.userId = DevBackend::demoUserId();
+        member.nickname = QString::fromUtf8(kKnown[0].nickname);
+        member.tag = QString::fromLatin1(kKnown[0].tag);
+        member.online = true;
+        members.push_back(std::move(member));
+    } else {
+        members.erase(me);
+    }
+    publishMemberIds(s, m);
 }
 
 Json roleJson(const DemoRoleDef& role) {
@@ -350,6 +378,7 @@ void registerOverrideFamily(DevBackend& backend, const std::shared_ptr<ChannelSt
                     DemoServer* server = serverOfTarget(*s, r.queryValue(idKey));
                     if (!server)
                         return fail(500, QStringLiteral("频道不存在"));
+                    followDemoUser(*s, *m, server->id);
                     const QString keyword = r.queryValue("keyword").trimmed();
                     std::vector<Json> users;
                     for (const DemoMember& member : m->members.value(server->id))
@@ -378,7 +407,7 @@ void registerChannelMemberRoutes(DevBackend& backend, const std::shared_ptr<Chan
         const int count = server.id == QLatin1String("20001")   ? 130
                           : server.id == QLatin1String("20004") ? 320
                                                                 : 40 + 15 * salt;
-        seedServer(backend, *m, server.id, server.createUser, count, salt++);
+        seedServer(backend, *m, server.id, server.createUser, count, salt++, s->isJoined(server.id));
     }
     publishMemberIds(*s, *m);
     backend.setMemberRoles([m](const QString& channelId, const QString& userId) {
@@ -394,10 +423,11 @@ void registerChannelMemberRoutes(DevBackend& backend, const std::shared_ptr<Chan
 
     const auto server = [s](const QString& id) -> DemoServer* { return s->server(id); };
     backend.api("GET", "/channelUser/getChannelUser",
-                backend.signedIn([m, server](const DevRequest& r, const QString&) {
+                backend.signedIn([s, m, server](const DevRequest& r, const QString&) {
                     const QString id = r.queryValue("channelId");
                     if (!server(id))
                         return fail(500, QStringLiteral("服务器不存在"));
+                    followDemoUser(*s, *m, id);
                     std::vector<Json> items;
                     for (const DemoMember& member : m->members.value(id))
                         items.push_back(memberJson(member, m->roles.value(id), id));
@@ -405,10 +435,11 @@ void registerChannelMemberRoutes(DevBackend& backend, const std::shared_ptr<Chan
                                                       r.queryValue("pageSize").toLongLong())));
                 }));
     backend.api("GET", "/channelUser/getChannelUserBySetting",
-                backend.signedIn([m, server](const DevRequest& r, const QString&) {
+                backend.signedIn([s, m, server](const DevRequest& r, const QString&) {
                     const QString id = r.queryValue("channelId");
                     if (!server(id))
                         return fail(500, QStringLiteral("服务器不存在"));
+                    followDemoUser(*s, *m, id);
                     const QString roleId = r.queryValue("channelRoleId");
                     const QString keyword = r.queryValue("keyword").trimmed();
                     std::vector<Json> items;
