@@ -1,7 +1,8 @@
 // The member panel of a big server as users meet it: 5,000 members (a third online, most holding
 // one to three of the server's 20 roles in single colours, two-colour gradients and the default
-// colour, some playing something) served 50 a page with their avatars by the development backend
-// inside the benchmark, on 127.0.0.1, into a 240 × 720 panel. Measured:
+// colour, some playing something) served 50 a page on 127.0.0.1 by a backend inside the
+// benchmark, their avatars by the development backend's program beside it (so the pictures it
+// keeps are not counted as the panel's), into a 240 × 720 panel. Measured:
 //   - the last page arriving: the regrouping of all 5,000 members into sections and the relayout
 //     and repaint of the list (`regroup_ms` mean and worst);
 //   - one full scroll pass from the top to the end of the list, a frame every 50 px, each frame
@@ -15,7 +16,7 @@
 #include "app/app_context.h"
 #include "benchmark_main.h"
 #include "dev_backend.h"
-#include "dev_routes.h"
+#include "dev_backend_process.h"
 #include "foundation/diag.h"
 #include "frame_figures.h"
 #include "services/api_service.h"
@@ -67,7 +68,7 @@ Json rolesJson() {
     return roles;
 }
 
-Json memberJson(int i, quint16 port) {
+Json memberJson(int i, const QString& media) {
     const uint r = mixed(uint(i));
     const QString id = QStringLiteral("cu-%1").arg(i);
     const QString userId = QString::number(500000 + i);
@@ -89,8 +90,7 @@ Json memberJson(int i, quint16 port) {
         {"user", Json{{"id", userId},
                       {"nickname", QStringLiteral("玩家%1号").arg(i)},
                       {"nicknameCode", QStringLiteral("玩家%1号#%2").arg(i).arg(r % 10000)},
-                      {"headPortrait",
-                       QStringLiteral("http://127.0.0.1:%1/dev/media/avatar/m%2.png").arg(port).arg(i)}}},
+                      {"headPortrait", QStringLiteral("%1/dev/media/avatar/m%2.png").arg(media).arg(i)}}},
         {"channelUserRoles", held},
         {"online", online},
         {"channelUserProcess", online && r % 5 < 2 ? Json("正在玩 我的世界") : Json(nullptr)}};
@@ -99,16 +99,19 @@ Json memberJson(int i, quint16 port) {
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<AppContext> context;
+    bench::DevBackendProcess media;
     dev::DevBackend backend;
     ApiService* api = nullptr;
     DiagSink quiet = setDiagSink([](const QString&) {});
     qint64 emptyPanelBytes = 0;
+    qint64 loadedPanelBytes = 0; // every page, before the avatars
     std::unique_ptr<MemberList> panel;
 
     Fixture() {
         AppConfig config = AppConfig::defaults();
         config.dataDir = dir.path();
-        dev::registerMediaRoutes(backend);
+        if (!media.start())
+            qFatal("bench_member_list: %s", qPrintable(media.error()));
         // Every other server is empty.
         backend.api("GET", "/channelRole/getChannelRoles/:id", [](const dev::DevRequest& r) {
             return dev::ok(r.params.value("id") == kServer ? rolesJson() : Json::array());
@@ -119,7 +122,7 @@ struct Fixture {
             const qint64 size = std::max<qint64>(1, r.queryValue("pageSize").toLongLong());
             Json list = Json::array();
             for (qint64 i = (page - 1) * size; i < std::min(members, page * size); ++i)
-                list.push_back(memberJson(int(i), backend.httpPort()));
+                list.push_back(memberJson(int(i), media.webHost()));
             const qint64 pages = (members + size - 1) / size;
             return dev::ok(Json{
                 {"list", list}, {"isNested", page < pages}, {"totalCount", members}, {"totalPages", pages}});
@@ -148,6 +151,7 @@ struct Fixture {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         }
         settle();
+        loadedPanelBytes = residentBytes();
     }
     ~Fixture() { setDiagSink(quiet); }
 
@@ -223,8 +227,13 @@ void BM_ResidentMemory(benchmark::State& state) {
         }
         added = residentBytes() - f.emptyPanelBytes;
     }
-    state.counters["addedMB"] = double(added) / (1024.0 * 1024.0);
-    state.counters["imageCacheMB"] = double(ImageLoader::instance().cachedImageBytes()) / (1024.0 * 1024.0);
+    constexpr double kMB = 1024.0 * 1024.0;
+    state.counters["addedMB"] = double(added) / kMB;
+    state.counters["membersMB"] = double(f.loadedPanelBytes - f.emptyPanelBytes) / kMB;
+    state.counters["imageCacheMB"] = double(ImageLoader::instance().cachedImageBytes()) / kMB;
+    ImageLoader::instance().clear();
+    f.settle();
+    state.counters["afterCacheClearMB"] = double(residentBytes() - f.emptyPanelBytes) / kMB;
 }
 
 } // namespace

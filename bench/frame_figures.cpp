@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <malloc.h>
 #include <numeric>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ double threadCpuMs() {
 }
 
 qint64 residentBytes() {
+    malloc_trim(0);
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return 0;

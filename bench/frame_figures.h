@@ -11,7 +11,8 @@ namespace orvo::bench {
 
 // The calling thread's CPU time: a frame's own work, whatever else the machine runs meanwhile.
 double threadCpuMs();
-// The process's resident memory now.
+// The process's resident memory now, after the freed heap has gone back to the system: what is
+// alive, not what the allocator keeps for reuse (the in-process backend's answers, for one).
 qint64 residentBytes();
 
 // Frame times of a pass as counters: `frames`, `worstFrameMs`, `p99FrameMs` (a loaded machine
