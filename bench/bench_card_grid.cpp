@@ -31,7 +31,6 @@
 
 using namespace orvo;
 using orvo::bench::residentBytes;
-using orvo::bench::threadCpuMs;
 
 namespace {
 
@@ -118,30 +117,8 @@ void BM_FullScrollPass(benchmark::State& state) {
     Fixture& f = *g_fixture;
     f.cards->fill(kFriends);
     f.grid->reload();
-    QScrollBar* bar = f.grid->verticalScrollBar();
-    std::vector<double> frameMs;
-    double worstCpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bar->setValue(0);
-        f.settle();
-        state.ResumeTiming();
-        for (int y = 0; y <= bar->maximum(); y += kStep) {
-            QElapsedTimer timer;
-            timer.start();
-            const double cpu = threadCpuMs();
-            bar->setValue(y);
-            f.grid->viewport()->repaint();
-            frameMs.push_back(timer.nsecsElapsed() / 1e6);
-            worstCpu = std::max(worstCpu, threadCpuMs() - cpu);
-            state.PauseTiming();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-            state.ResumeTiming();
-        }
-    }
     state.counters["cards"] = kFriends;
-    state.counters["worstFrameCpuMs"] = worstCpu;
-    bench::reportFrames(state, std::move(frameMs));
+    bench::timeScrollPass(state, f.grid->verticalScrollBar(), f.grid->viewport(), kStep);
 }
 
 // What the cards and their pictures add beside the empty grid, after a full pass has loaded

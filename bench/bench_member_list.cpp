@@ -22,6 +22,7 @@
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
+#include "theme/pixel_font.h"
 #include "theme/theme_provider.h"
 #include "utils/image_loader.h"
 #include "widgets/channel/member_list.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -136,6 +138,16 @@ struct Fixture {
         context->provide<UserService>(std::make_unique<UserService>(*context));
         api = &context->provide<ApiService>(std::make_unique<ApiService>(*context));
 
+        // The fonts are loaded before the empty panel is measured: the first text of any page
+        // loads them, not the members.
+        QImage warm(MemberList::kWidth, 50, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&warm);
+        for (const QFont& font : {pixelFont(12), pixelFont(12, QFont::Medium), pixelFont(14)}) {
+            painter.setFont(font);
+            painter.drawText(warm.rect(), QStringLiteral("玩家0123456789号角色在线离线正在玩我的世界()"));
+        }
+        painter.end();
+
         // The empty panel first, then the same panel of the big server, every page loaded.
         panel = std::make_unique<MemberList>(*api, QStringLiteral("30000"));
         panel->resize(MemberList::kWidth, 720);
@@ -188,30 +200,8 @@ void BM_RegroupAfterLastPage(benchmark::State& state) {
 // One pass from the top to the end of the list.
 void BM_FullScrollPass(benchmark::State& state) {
     Fixture& f = *g_fixture;
-    QScrollBar* bar = f.panel->listView()->verticalScrollBar();
-    QWidget* viewport = f.panel->listView()->viewport();
-    std::vector<double> frameMs;
-    double worstCpu = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bar->setValue(0);
-        f.settle();
-        state.ResumeTiming();
-        for (int y = 0; y <= bar->maximum(); y += kStep) {
-            QElapsedTimer timer;
-            timer.start();
-            const double cpu = bench::threadCpuMs();
-            bar->setValue(y);
-            viewport->repaint();
-            frameMs.push_back(timer.nsecsElapsed() / 1e6);
-            worstCpu = std::max(worstCpu, bench::threadCpuMs() - cpu);
-            state.PauseTiming();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-            state.ResumeTiming();
-        }
-    }
-    state.counters["worstFrameCpuMs"] = worstCpu;
-    bench::reportFrames(state, std::move(frameMs));
+    bench::timeScrollPass(state, f.panel->listView()->verticalScrollBar(), f.panel->listView()->viewport(),
+                          kStep);
 }
 
 // What the loaded panel adds beside the empty one, after a pass that has loaded every avatar.

@@ -1,6 +1,10 @@
 #include "frame_figures.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScrollBar>
+#include <QWidget>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -33,6 +37,32 @@ void reportFrames(benchmark::State& state, std::vector<double> frameMs) {
     state.counters["p99FrameMs"] = frameMs.empty() ? 0 : frameMs[size_t(0.99 * (frames - 1))];
     state.counters["meanFrameMs"] =
         frameMs.empty() ? 0 : std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frames;
+}
+
+void timeScrollPass(benchmark::State& state, QScrollBar* bar, QWidget* viewport, int step) {
+    std::vector<double> frameMs;
+    double worstCpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->setValue(0);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.ResumeTiming();
+        for (int y = 0; y <= bar->maximum(); y += step) {
+            QElapsedTimer timer;
+            timer.start();
+            const double cpu = threadCpuMs();
+            bar->setValue(y);
+            viewport->repaint();
+            frameMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+            worstCpu = std::max(worstCpu, threadCpuMs() - cpu);
+            state.PauseTiming();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["worstFrameCpuMs"] = worstCpu;
+    reportFrames(state, std::move(frameMs));
 }
 
 } // namespace orvo::bench

@@ -3,6 +3,9 @@
 #include <QtGlobal>
 #include <vector>
 
+class QScrollBar;
+class QWidget;
+
 namespace benchmark {
 class State;
 }
@@ -19,5 +22,11 @@ qint64 residentBytes();
 // lets a few frames wait for the processor; the 99th percentile tells those from a slow painter)
 // and `meanFrameMs`.
 void reportFrames(benchmark::State& state, std::vector<double> frameMs);
+
+// Each iteration one pass of `bar` from the top to the end, a frame every `step` px: the scroll
+// step and the repaint of `viewport` timed, the event loop between frames untimed (pictures
+// arriving, as between real frames). Reports the frames and the worst frame's GUI-thread CPU
+// time (`worstFrameCpuMs`).
+void timeScrollPass(benchmark::State& state, QScrollBar* bar, QWidget* viewport, int step);
 
 } // namespace orvo::bench

@@ -12,11 +12,8 @@
 #include "dev_backend.h"
 #include "dev_routes.h"
 #include "services/api_exception.h"
-#include "services/api_service.h"
-#include "services/platform/desktop/api_service_io.h"
-#include "services/user/user_service.h"
+#include "signed_in_demo.h"
 #include "support/run_task.h"
-#include "support/test_context.h"
 
 #include <QHash>
 #include <QSet>
@@ -73,13 +70,7 @@ protected:
         registerAccountRoutes(backend);
         registerChannelRoutes(backend);
         ASSERT_NE(backend.listen(0, 0), 0);
-        ctx->mutableConfig().apiUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(backend.httpPort());
-        ctx->provide<HttpClient>(std::make_unique<HttpClient>());
-        ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
-        api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
-        const QString token = backend.issueToken(DevBackend::demoUserId());
-        test::runTask(UserService::instance().saveUserInfo(Json{
-            {"user", {{"id", DevBackend::demoUserId()}, {"nickname", "欧沃小队长"}}}, {"token", token}}));
+        api = &signInDemoUser(ctx, backend);
     }
 
     QList<ChannelUser> allMembers(const QString& server) {

@@ -209,6 +209,7 @@ struct Line {
     int speaker = 0;
     QString type = QStringLiteral("text");
     QString content;
+    bool notice = false; // posted by the server's owner
 };
 
 // The content of one line of a thread; `n` tells pictures apart.
@@ -225,13 +226,11 @@ Line lineOf(const QString& row, int n) {
                                       Json{{"insert", Json{{"image", picture}}}}, Json{{"insert", "\n"}}}));
     } else if (text.startsWith(QStringLiteral("[注]"))) {
         text = text.mid(3);
+        line.notice = true;
         const qsizetype colon = text.indexOf(u'：');
         line.content = dumpJsonText(
             Json::array({Json{{"insert", text.left(colon + 1)}, {"attributes", Json{{"bold", true}}}},
-                         Json{{"insert", text.mid(colon + 1)}}, Json{{"insert", "\n"}},
-                         Json{{"insert", "有问题请联系管理员"},
-                              {"attributes", Json{{"italic", true}, {"color", "#9e9e9e"}}}},
-                         Json{{"insert", "\n"}}}));
+                         Json{{"insert", text.mid(colon + 1) + "\n"}}}));
     } else {
         line.content = dumpJsonText(Json::array({Json{{"insert", text + "\n"}}}));
     }
@@ -278,7 +277,7 @@ std::vector<Author> authorsOf(const ChannelState& s, const QString& serverId) {
 // Threads spread over the last `days` days up to now, oldest first: one evening's talk at a
 // time, the lines of a thread seconds to minutes apart.
 void seedThreads(ChannelState& s, const QString& sonId, const std::vector<QStringList>& threads,
-                 const std::vector<Author>& authors, int days, uint salt) {
+                 const std::vector<Author>& authors, const Author& owner, int days, uint salt) {
     if (authors.empty())
         return;
     struct Written {
@@ -313,7 +312,7 @@ void seedThreads(ChannelState& s, const QString& sonId, const std::vector<QStrin
         for (const QString& row : threads[size_t(t)]) {
             const bool invite = row == QStringLiteral("[邀请]");
             Line line = invite ? inviteLine() : lineOf(row, int(written.size()));
-            const Author* author = invite ? &invitee : cast[line.speaker % 4];
+            const Author* author = invite ? &invitee : line.notice ? &owner : cast[line.speaker % 4];
             at = at.addSecs(15 + mixed(uint(written.size()) + salt) % 200);
             written.push_back({std::move(line), author, at});
         }
@@ -362,18 +361,19 @@ void seedChannelHistory(ChannelState& s) {
     uint salt = 0;
     for (const DemoServer& server : s.servers) {
         const std::vector<Author> authors = authorsOf(s, server.id);
+        const Author owner{server.createUser, s.memberNames.value(server.createUser)};
         for (const DemoGroup& g : server.groups)
             for (const DemoSon& son : g.sons) {
                 ++salt;
                 if (son.type != QLatin1String("text"))
                     continue;
                 if (son.id == QLatin1String("22001")) {
-                    seedThreads(s, son.id, hallThreads(), authors, 6, salt);
+                    seedThreads(s, son.id, hallThreads(), authors, owner, 6, salt);
                     continue;
                 }
                 for (const SonTalk& talk : kSonTalk)
                     if (son.id == QLatin1String(talk.sonId))
-                        seedThreads(s, son.id, threadsOf(talk.threads), authors, 3, salt);
+                        seedThreads(s, son.id, threadsOf(talk.threads), authors, owner, 3, salt);
             }
     }
 }

@@ -133,6 +133,23 @@ void seedServer(DevBackend& backend, MemberState& m, const QString& serverId, co
                     role.granted.insert(QString::fromLatin1(p.id));
 
     std::vector<DemoMember>& members = m.members[serverId];
+    // An owner who is none of the known users: the operator's own account.
+    if (std::none_of(std::begin(kKnown), std::end(kKnown),
+                     [&owner](const KnownUser& known) { return owner == QLatin1String(known.id); })) {
+        DemoMember official;
+        official.id = QStringLiteral("cu-%1-0").arg(serverId);
+        official.userId = owner;
+        official.nickname = QStringLiteral("欧沃官方");
+        official.tag = QStringLiteral("0001");
+        official.online = true;
+        official.isCreate = true;
+        official.roleIds << roles[0].id;
+        backend.users().insert(owner, Json{{"id", owner},
+                                           {"nickname", official.nickname},
+                                           {"tagNumber", official.tag},
+                                           {"online", true}});
+        members.push_back(std::move(official));
+    }
     for (int i = 0; i < count; ++i) {
         DemoMember member;
         member.id = QStringLiteral("cu-%1-%2").arg(serverId).arg(i + 1);

@@ -14,6 +14,7 @@
 #include "widgets/popup/anchored_popup.h"
 #include "widgets/popup/popup_overlay_controller.h"
 #include "widgets/popup/rect_tooltip.h"
+#include "widgets/thin_scroll_bar.h"
 #include "widgets/user/user_profile_card.h"
 
 #include <QHelpEvent>
@@ -69,6 +70,7 @@ MemberList::MemberList(ApiService& api, QString channelId, QWidget* parent)
     m_view->viewport()->setAttribute(Qt::WA_Hover);
     m_view->viewport()->setAutoFillBackground(false);
     m_view->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
+    useThinScrollBars(m_view);
     m_view->viewport()->installEventFilter(this);
     m_stack->addWidget(m_skeleton);
     m_stack->addWidget(m_view);
