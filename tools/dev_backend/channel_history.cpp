@@ -274,8 +274,8 @@ std::vector<Author> authorsOf(const ChannelState& s, const QString& serverId) {
     return authors;
 }
 
-// Threads spread over the last `days` days up to now, oldest first: one evening's talk at a
-// time, the lines of a thread seconds to minutes apart.
+// Threads spread over the `days` days before today, oldest first: one evening's talk at a time,
+// the lines of a thread seconds to minutes apart (today's come from the members writing live).
 void seedThreads(ChannelState& s, const QString& sonId, const std::vector<QStringList>& threads,
                  const std::vector<Author>& authors, const Author& owner, int days, uint salt) {
     if (authors.empty())
@@ -294,7 +294,7 @@ void seedThreads(ChannelState& s, const QString& sonId, const std::vector<QStrin
     for (qsizetype t = 0; t < count; ++t) {
         const uint r = mixed(uint(t) * 31 + salt);
         // Mostly in the evening, some at noon; a few threads a day.
-        const int day = int(t * (days + 1) / count);
+        const int day = int(t * days / count);
         const int hour = r % 5 == 0 ? 12 + int(r >> 8) % 2 : 19 + int(r >> 8) % 4;
         const QDateTime start(first.addDays(day), QTime(hour, int(r >> 12) % 60));
         at = at.isValid() && start <= at ? at.addSecs(300 + (r >> 4) % 1500) : start;
@@ -317,12 +317,12 @@ void seedThreads(ChannelState& s, const QString& sonId, const std::vector<QStrin
             written.push_back({std::move(line), author, at});
         }
     }
-    // The newest a few minutes ago.
-    const qint64 late = written.empty() ? 0 : now.secsTo(written.back().at) + 240;
+    // A talk that ran late into a night that is not over yet ends a minute ago.
+    const qint64 ahead = written.empty() ? 0 : std::max<qint64>(0, now.secsTo(written.back().at) + 60);
     std::vector<Json>& records = s.records[sonId];
     for (size_t i = 0; i < written.size(); ++i) {
         const Written& w = written[i];
-        const QDateTime when = late > 0 ? w.at.addSecs(-late) : w.at;
+        const QDateTime when = w.at.addSecs(-ahead);
         const QString avatar = QStringLiteral("/dev/media/avatar/%1.png").arg(w.author->id);
         records.push_back(channelRecordJson(QStringLiteral("cr-%1-%2").arg(sonId).arg(i + 1), sonId,
                                             w.line.type, w.line.content, w.author->id, w.author->nickname,
