@@ -37,6 +37,7 @@
 #include "services/websocket_service.h"
 #include "theme/theme_provider.h"
 #include "utils/session_item_service.h"
+#include "widgets/channel/channel_dialogs.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
 
@@ -105,6 +106,7 @@ void provideAppServices(AppContext& context) {
     context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
     context.provide<ChannelUnreadProvider>(std::make_unique<ChannelUnreadProvider>());
+    context.provide<ChannelDialogs>(std::make_unique<ChannelDialogs>());
     context.provide<SoundService>(std::make_unique<SoundService>());
     context.provide<HttpService>(std::make_unique<HttpService>(context));
     context.provide<PlatformService>(std::make_unique<DesktopPlatformService>(context));
