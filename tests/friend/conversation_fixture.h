@@ -16,20 +16,28 @@
 
 namespace orvo::test {
 
+// The conversation cache over the real database service on a SQLite file of `userId` in the
+// context's data folder, always signed in.
+inline DatabaseServiceDesktop& provideConversationCache(TestContext& ctx, const QString& userId) {
+    auto service = std::make_unique<DatabaseServiceDesktop>(ctx.context());
+    DatabaseServiceDesktop* desktop = service.get();
+    SessionSource session;
+    session.isLoggedIn = [] { return true; };
+    session.token = [] { return std::optional<QString>("t"); };
+    session.userId = [userId] { return std::optional<QString>(userId); };
+    desktop->setSessionSource(session);
+    auto& database = ctx->provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(std::move(service)));
+    ctx->provide<FriendSessionRepository>(
+        std::make_unique<FriendSessionRepository>(database, ctx->session()));
+    runTask(desktop->initialize());
+    return *desktop;
+}
+
 class ConversationTest : public ::testing::Test {
 protected:
     ConversationTest() {
-        auto service = std::make_unique<DatabaseServiceDesktop>(ctx.context());
-        desktop = service.get();
-        SessionSource session;
-        session.isLoggedIn = [] { return true; };
-        session.token = [] { return std::optional<QString>("t"); };
-        session.userId = [this] { return std::optional<QString>(userId); };
-        desktop->setSessionSource(session);
-        database = &ctx->provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(std::move(service)));
-        cache = &ctx->provide<FriendSessionRepository>(
-            std::make_unique<FriendSessionRepository>(*database, ctx->session()));
-        runTask(desktop->initialize());
+        desktop = &provideConversationCache(ctx, userId);
+        cache = &ctx->get<FriendSessionRepository>();
         api = &provideApiServices(ctx.context(), backend);
     }
 
@@ -52,7 +60,6 @@ protected:
     TestContext ctx;
     QString userId = QStringLiteral("10001");
     DatabaseServiceDesktop* desktop = nullptr;
-    DatabaseProvider* database = nullptr;
     FriendSessionRepository* cache = nullptr;
     FakeBackend backend;
     ApiService* api = nullptr;

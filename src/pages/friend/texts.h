@@ -53,4 +53,23 @@ inline const QString kBlacklistEmptyHint = QStringLiteral("您可以通过好友
 inline const QString kLoadFailed = QStringLiteral("加载失败");
 inline const QString kRetry = QStringLiteral("重试");
 
+// The conversation list.
+inline const QString kSearchSessions = QStringLiteral("搜索");
+inline const QString kFriendsEntry = QStringLiteral("好友");
+inline const QString kAddFriend = QStringLiteral("添加好友");
+inline const QString kCreateGroup = QStringLiteral("创建群组");
+inline const QString kCreateGroupTitle = QStringLiteral("选择好友创建群组");
+inline const QString kCreate = QStringLiteral("创建");
+inline const QString kRenameGroupItem = QStringLiteral("修改群组名称");
+inline const QString kExitGroup = QStringLiteral("退出群组");
+inline const QString kExitGroupAsk = QStringLiteral("确定要退出");
+inline const QString kExitGroupAskEnd = QStringLiteral("群组吗？");
+inline const QString kCloseSession = QStringLiteral("关闭会话");
+inline const QString kFriendRequestCountFailed = QStringLiteral("加载好友请求未读数失败: ");
+inline const QString kLoadSessionsFailed = QStringLiteral("加载会话列表失败");
+inline const QString kOpenSessionFailed = QStringLiteral("打开会话失败");
+inline const QString kCloseSessionFailed = QStringLiteral("关闭会话失败");
+inline const QString kRefreshSessionFailed = QStringLiteral("刷新会话失败");
+inline const QString kDeleteSessionFailed = QStringLiteral("删除会话失败");
+
 } // namespace orvo::friend_texts

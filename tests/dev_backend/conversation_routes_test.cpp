@@ -1,0 +1,86 @@
+// The conversation area of the development backend, driven through the client's own clients.
+#include "api/friend/friend_record_api.h"
+#include "api/friend/friend_session_api.h"
+#include "dev_backend.h"
+#include "dev_routes.h"
+#include "services/api_service.h"
+#include "services/platform/desktop/api_service_io.h"
+#include "services/user/user_service.h"
+#include "support/run_task.h"
+#include "support/test_context.h"
+
+#include <gtest/gtest.h>
+
+namespace orvo::dev {
+namespace {
+
+class ConversationRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerUserRoutes(backend);
+        registerAccountRoutes(backend);
+        registerPushRoutes(backend);
+        ASSERT_NE(backend.listen(0, 0), 0);
+        ctx->mutableConfig().apiUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(backend.httpPort());
+        ctx->provide<HttpClient>(std::make_unique<HttpClient>());
+        ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
+        api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
+        const QString token = backend.issueToken(DevBackend::demoUserId());
+        test::runTask(UserService::instance().saveUserInfo(Json{
+            {"user", {{"id", DevBackend::demoUserId()}, {"nickname", "欧沃小队长"}}}, {"token", token}}));
+    }
+
+    DevBackend backend;
+    test::TestContext ctx;
+    ApiService* api = nullptr;
+};
+
+TEST_F(ConversationRoutesTest, SeededListHistoryAndMembers) {
+    FriendRecordApi records(*api);
+    FriendSessionApi sessions(*api);
+    const Json list = test::runTask(api->get(QStringLiteral("/friendSession/getSessionList")));
+    ASSERT_TRUE(list.is_array());
+    EXPECT_GE(list.size(), 14u);
+    int groups = 0, privates = 0;
+    for (const Json& s : list) {
+        const FriendSession session = FriendSession::fromJson(s);
+        groups += session.isGroup();
+        privates += session.isPrivate();
+    }
+    EXPECT_EQ(groups, 3);
+    EXPECT_EQ(privates, 1);
+
+    const QString longId = QStringLiteral("session-10001-10002");
+    const auto first = test::runTask(records.getFriendRecords(1, longId));
+    EXPECT_EQ(first.list.size(), FriendRecordApi::kPageSize);
+    EXPECT_TRUE(first.isNested);
+    EXPECT_GE(first.list.first().createTime, first.list.last().createTime) << "newest first";
+    EXPECT_EQ(first.totalPages, 12);
+
+    const auto members = test::runTask(sessions.getGroupUsers({1, 20}, "group-3"));
+    EXPECT_EQ(members.list.size(), 20);
+    EXPECT_TRUE(members.isNested);
+}
+
+TEST_F(ConversationRoutesTest, OneUserOpensTheOneToOneConversationAndTheBotAnswers) {
+    FriendSessionApi sessions(*api);
+    FriendRecordApi records(*api);
+    const auto opened = test::runTask(sessions.createGroupSession({"30099"}));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->id, "session-10001-30099");
+    EXPECT_EQ(opened->type, "friend");
+
+    test::runTask(records.sendMessage(R"([{"insert":"你好\n"}])", opened->id, "text"));
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            return test::runTask(records.getFriendRecords(1, opened->id)).list.first().user.id == "30099";
+        },
+        std::chrono::seconds(5)));
+
+    const auto group = test::runTask(sessions.createGroupSession({"10002", "10003"}));
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->type, "group");
+}
+
+} // namespace
+} // namespace orvo::dev
