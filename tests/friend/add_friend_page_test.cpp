@@ -47,10 +47,8 @@ TEST_F(AddFriendTest, BlankTextSearchesNothingAndTheLastSearchStartedWins) {
     EXPECT_EQ(backend.count(kSearch), 0);
     EXPECT_FALSE(page->hasSearched());
 
-    backend.enqueue(kSearch,
-                    FakeAnswer::ok(Json::array({user("1", "星辰旧")})).after(std::chrono::milliseconds(80)));
-    backend.enqueue(
-        kSearch, FakeAnswer::ok(Json::array({user("2", "星辰新"), user("3", "星辰守望者", std::nullopt)})));
+    backend.enqueue(kSearch, FakeAnswer::ok(Json::array({user("1", "星辰旧")})).after(std::chrono::milliseconds(80)));
+    backend.enqueue(kSearch, FakeAnswer::ok(Json::array({user("2", "星辰新"), user("3", "星辰守望者", std::nullopt)})));
     type(page, QStringLiteral("  星 "));
     page->search();
     EXPECT_TRUE(page->isSearching());
@@ -110,9 +108,7 @@ TEST_F(AddFriendTest, TheRequestDialogTrimsLimitsAndSends) {
     EXPECT_FALSE(dialog->isSending());
 
     // A failure keeps the dialog and its message; a click beside it does not close it.
-    backend.enqueue(
-        kRequest,
-        FakeAnswer::envelope(500, QStringLiteral("已发送过好友请求")).after(std::chrono::milliseconds(30)));
+    backend.enqueue(kRequest, FakeAnswer::envelope(500, QStringLiteral("已发送过好友请求")).after(std::chrono::milliseconds(30)));
     dialog->setMessage(QStringLiteral("  一起玩吧  "));
     dialog->send();
     EXPECT_TRUE(dialog->isSending());

@@ -86,8 +86,7 @@ TEST_F(BlackListTest, AFailedFirstPageShowsItsTextAndRetries) {
 TEST_F(BlackListTest, UnblockingSendsTheEntryIdAndTheLastOneLeavesTheEmptyState) {
     backend.enqueue(kList, FakeAnswer::ok(test::page(Json::array({entry(1, "u9")}), false)));
     auto* page = open();
-    backend.enqueue("/userBlacklist/removeFromBlacklist/e1",
-                    FakeAnswer::envelope(500, QStringLiteral("稍后再试")));
+    backend.enqueue("/userBlacklist/removeFromBlacklist/e1", FakeAnswer::envelope(500, QStringLiteral("稍后再试")));
     clickCardButton(page->grid(), 0, BlackListCard::Unblock);
     auto* dialog = topCard<ConfirmDialog>();
     ASSERT_TRUE(dialog);

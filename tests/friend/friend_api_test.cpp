@@ -56,8 +56,7 @@ TEST_F(FriendApiTest, SearchTextArrivesAsTyped) {
 TEST_F(FriendApiTest, IdsGoIntoThePathAsOneSegment) {
     // The fake logs paths decoded: "/" and "?" staying in the path (no query) shows the id went
     // out percent-encoded as one segment.
-    const QString paths[] = {"/friendRelation/deleteFriend/a/../b?",
-                             "/userBlacklist/removeFromBlacklist/entry 1",
+    const QString paths[] = {"/friendRelation/deleteFriend/a/../b?", "/userBlacklist/removeFromBlacklist/entry 1",
                              "/userBlacklist/addToBlacklist/u#1"};
     for (const QString& path : paths)
         backend.setAnswer(path, FakeAnswer::okWithoutBody());
@@ -80,9 +79,8 @@ TEST_F(FriendApiTest, AnswersWithoutTheExpectedShape) {
     const struct {
         FakeAnswer answer;
         bool accepted;
-    } acceptCases[] = {{FakeAnswer::okWithoutBody(), true},
-                       {FakeAnswer::ok(false), false},
-                       {FakeAnswer::ok(Json::object()), true}};
+    } acceptCases[] = {
+        {FakeAnswer::okWithoutBody(), true}, {FakeAnswer::ok(false), false}, {FakeAnswer::ok(Json::object()), true}};
     for (const auto& c : acceptCases) {
         backend.enqueue("/friendAsk/acceptOrRefuse", c.answer);
         EXPECT_EQ(test::runTask(asks.acceptOrRefuse(QStringLiteral("a1"), QStringLiteral("ok"))), c.accepted);

@@ -21,12 +21,12 @@ class FriendCentreTest : public test::FriendFixture {};
 TEST(FriendGrids, ColumnsForTheWidth) {
     const struct {
         int width;
-        int friends;  // and the blacklist: width / 372 rounded up
-        int skeleton; // width / 260 rounded down, 1 to 3
-        int requests; // width / 225 rounded down, 1 to 4
+        int friends;   // and the blacklist: width / 372 rounded up
+        int skeleton;  // width / 260 rounded down, 1 to 3
+        int requests;  // width / 225 rounded down, 1 to 4
     } cases[] = {
-        {0, 1, 1, 1},   {200, 1, 1, 1}, {371, 1, 1, 1}, {372, 1, 1, 1},  {373, 2, 1, 1},
-        {700, 2, 2, 3}, {750, 3, 2, 3}, {800, 3, 3, 3}, {1200, 4, 3, 4}, {2400, 7, 3, 4},
+        {0, 1, 1, 1},       {200, 1, 1, 1},  {371, 1, 1, 1},   {372, 1, 1, 1},   {373, 2, 1, 1},
+        {700, 2, 2, 3},     {750, 3, 2, 3},  {800, 3, 3, 3},   {1200, 4, 3, 4},  {2400, 7, 3, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
@@ -53,12 +53,11 @@ TEST_F(FriendCentreTest, TabsFollowTheRouteAndClicksNavigate) {
         QMouseEvent press(QEvent::MouseButtonPress, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QCoreApplication::sendEvent(bar, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(bar, &release);
     }
-    EXPECT_EQ(navigator->locations,
-              (QStringList{"/friend/friend-info/add", "/friend/friend-info/blacklist"}));
+    EXPECT_EQ(navigator->locations, (QStringList{"/friend/friend-info/add", "/friend/friend-info/blacklist"}));
 }
 
 TEST_F(FriendCentreTest, APushedRequestCountRedrawsTheBadge) {
@@ -80,8 +79,7 @@ TEST_F(FriendCentreTest, APushedRequestCountRedrawsTheBadge) {
     } cases[] = {{3, "3"}, {99, "99"}, {100, "99+"}, {0, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
-        server.sendText(
-            QStringLiteral(R"({"type":"friend_ask_unread","body":{"unreadCount":%1}})").arg(c.count));
+        server.sendText(QStringLiteral(R"({"type":"friend_ask_unread","body":{"unreadCount":%1}})").arg(c.count));
         ASSERT_TRUE(test::waitUntil([&] { return unread->friendRequestUnread() == c.count; }));
         EXPECT_EQ(page->tabBar()->badgeText(), c.badge);
         EXPECT_EQ(page->tabBar()->badgeRect().isEmpty(), c.count == 0);

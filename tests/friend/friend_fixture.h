@@ -12,8 +12,8 @@
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "widgets/dialogs/dialog_button.h"
-#include "widgets/form/app_button.h"
 #include "widgets/friend/card_grid_view.h"
+#include "widgets/form/app_button.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
 
@@ -60,8 +60,8 @@ inline Json page(Json list, bool more) {
 }
 
 inline Json askJson(const char* id, const char* state, const char* content = "你好") {
-    return Json{{"id", id},           {"userId", "u1"},          {"userIdTo", "7"},
-                {"state", state},     {"content", content},      {"createTime", "2024-03-05T10:20:30"},
+    return Json{{"id", id},          {"userId", "u1"},           {"userIdTo", "7"},
+                {"state", state},    {"content", content},       {"createTime", "2024-03-05T10:20:30"},
                 {"nickname", "小明"}, {"nicknameCode", "小明#1"}};
 }
 

@@ -22,8 +22,8 @@ Json friendInfo() {
 }
 
 Json friendAsk() {
-    return Json{{"id", "a1"},         {"userId", "u1"},       {"userIdTo", "u2"},
-                {"state", "wait"},    {"content", ""},        {"createTime", "2024-03-05T10:20:30"},
+    return Json{{"id", "a1"},        {"userId", "u1"},       {"userIdTo", "u2"},
+                {"state", "wait"},   {"content", ""},        {"createTime", "2024-03-05T10:20:30"},
                 {"nickname", "星辰"}, {"nicknameCode", "#1"}, {"headPortrait", "http://h/a.png"}};
 }
 
@@ -37,10 +37,8 @@ Json userSearchResult() {
 }
 
 Json blacklistEntry() {
-    return Json{{"id", "e1"},         {"userId", "me"},
-                {"beUserId", "u1"},   {"createTime", "2024-03-05T10:20:30"},
-                {"nickname", "星辰"}, {"nicknameCode", ""},
-                {"headPortrait", ""}};
+    return Json{{"id", "e1"},       {"userId", "me"},   {"beUserId", "u1"},      {"createTime", "2024-03-05T10:20:30"},
+                {"nickname", "星辰"}, {"nicknameCode", ""}, {"headPortrait", ""}};
 }
 
 template <class Record> void expectRoundTrip(const Json& j) {
@@ -92,34 +90,20 @@ TEST(FriendRecords, OptionalKeysMissingOrNull) {
         Json out;
     } cases[] = {
         // headPortrait of a friend is always written, null when absent; isOnline only when known.
+        {"FriendInfo", {{"sessionId", "s"}, {"userId", "u"}, {"nickname", "n"}, {"nicknameCode", "c"}},
+         {{"sessionId", "s"}, {"userId", "u"}, {"nickname", "n"}, {"nicknameCode", "c"}, {"headPortrait", nullptr}}},
         {"FriendInfo",
-         {{"sessionId", "s"}, {"userId", "u"}, {"nickname", "n"}, {"nicknameCode", "c"}},
-         {{"sessionId", "s"},
-          {"userId", "u"},
-          {"nickname", "n"},
-          {"nicknameCode", "c"},
-          {"headPortrait", nullptr}}},
-        {"FriendInfo",
-         {{"sessionId", "s"},
-          {"userId", "u"},
-          {"nickname", "n"},
-          {"nicknameCode", "c"},
-          {"headPortrait", nullptr},
+         {{"sessionId", "s"}, {"userId", "u"}, {"nickname", "n"}, {"nicknameCode", "c"}, {"headPortrait", nullptr},
           {"isOnline", nullptr}},
-         {{"sessionId", "s"},
-          {"userId", "u"},
-          {"nickname", "n"},
-          {"nicknameCode", "c"},
-          {"headPortrait", nullptr}}},
+         {{"sessionId", "s"}, {"userId", "u"}, {"nickname", "n"}, {"nicknameCode", "c"}, {"headPortrait", nullptr}}},
         // A found user without "online" is offline and says so.
-        {"UserSearchResult",
-         {{"id", "u"}, {"nickname", "n"}, {"nicknameCode", nullptr}},
+        {"UserSearchResult", {{"id", "u"}, {"nickname", "n"}, {"nicknameCode", nullptr}},
          {{"id", "u"}, {"nickname", "n"}, {"online", false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in.dump());
         const Json out = std::string(c.record) == "FriendInfo" ? FriendInfo::fromJson(c.in).toJson()
-                                                               : UserSearchResult::fromJson(c.in).toJson();
+                                                                 : UserSearchResult::fromJson(c.in).toJson();
         EXPECT_EQ(out, c.out);
     }
     Json ask = friendAsk();

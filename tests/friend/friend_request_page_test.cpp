@@ -47,8 +47,7 @@ TEST(FriendRequestCards, TheControlOfEachStateOnEachTab) {
         EXPECT_EQ(FriendRequestCard::controlFor(c.state, false), c.sent);
         EXPECT_EQ(FriendRequestCard::tagText(c.received), c.receivedTag);
         EXPECT_EQ(FriendRequestCard::tagText(c.sent), c.sentTag);
-        EXPECT_EQ(FriendRequestCard::buttons(QRect(0, 0, 300, 100), c.received).size(),
-                  c.received == C::Answer ? 2 : 0);
+        EXPECT_EQ(FriendRequestCard::buttons(QRect(0, 0, 300, 100), c.received).size(), c.received == C::Answer ? 2 : 0);
     }
     // A request without a message has no message box and a shorter card.
     const FriendAsk with = FriendAsk::fromJson(test::askJson("a", "wait", "一起玩吧"));
@@ -64,9 +63,7 @@ TEST_F(FriendRequestPageTest, BothListsLoadTogetherAndRowsStretchToTheTallestCar
                                        test::askJson("a3", "wait", ""), test::askJson("a4", "refuse", ""),
                                        test::askJson("a5", "ok", "")});
     backend.enqueue(kReceived, FakeAnswer::ok(received).after(std::chrono::milliseconds(40)));
-    backend.enqueue(
-        kSent,
-        FakeAnswer::ok(Json::array({test::askJson("b1", "wait")})).after(std::chrono::milliseconds(40)));
+    backend.enqueue(kSent, FakeAnswer::ok(Json::array({test::askJson("b1", "wait")})).after(std::chrono::milliseconds(40)));
     auto* page = show(new FriendRequestPage(*api));
     EXPECT_EQ(page->shown(), FriendRequestPage::Shown::Skeleton);
     EXPECT_EQ(page->skeleton()->rows(), 3);
@@ -134,9 +131,8 @@ TEST_F(FriendRequestPageTest, OnlyTheLatestRefreshOfAListIsApplied) {
     backend.setAnswer(kReceived, FakeAnswer::ok(Json::array()));
     backend.setAnswer(kSent, FakeAnswer::ok(Json::array()));
     auto* page = open();
-    backend.enqueue(
-        kReceived,
-        FakeAnswer::ok(Json::array({test::askJson("old", "wait")})).after(std::chrono::milliseconds(80)));
+    backend.enqueue(kReceived,
+                    FakeAnswer::ok(Json::array({test::askJson("old", "wait")})).after(std::chrono::milliseconds(80)));
     backend.enqueue(kReceived, FakeAnswer::ok(Json::array({test::askJson("new", "ok")})));
     page->refreshCurrentTab();
     ASSERT_TRUE(test::waitUntil([&] { return backend.count(kReceived) == 2; }));
@@ -160,10 +156,9 @@ TEST_F(FriendRequestPageTest, AnAnswerIsConfirmedSentThenTheTabReloads) {
         const char* state;
         const char* toast; // empty: no toast and no reload
     } cases[] = {
-        {FriendRequestCard::Accept, "接受好友请求", "确定要接受来自 小明 的好友请求吗？", false,
-         FakeAnswer::ok(true), "", ""},
-        {FriendRequestCard::Refuse, "拒绝好友请求", "确定要拒绝来自 小明 的好友请求吗？", true,
-         FakeAnswer::ok(false), "refuse", ""},
+        {FriendRequestCard::Accept, "接受好友请求", "确定要接受来自 小明 的好友请求吗？", false, FakeAnswer::ok(true), "", ""},
+        {FriendRequestCard::Refuse, "拒绝好友请求", "确定要拒绝来自 小明 的好友请求吗？", true, FakeAnswer::ok(false),
+         "refuse", ""},
         {FriendRequestCard::Refuse, "拒绝好友请求", "确定要拒绝来自 小明 的好友请求吗？", true,
          FakeAnswer::envelope(500, QStringLiteral("处理失败")), "refuse", ""},
         {FriendRequestCard::Accept, "接受好友请求", "确定要接受来自 小明 的好友请求吗？", true,
