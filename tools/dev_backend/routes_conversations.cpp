@@ -222,6 +222,32 @@ void addOneToOne(ConversationState& s, const Seed& seed) {
     s.conversations.insert(c.id, std::move(c));
 }
 
+// A "channel_invite" content of one of the demo servers.
+QString inviteContent(const char* icon, const char* name, int members, bool joined, const char* code,
+                      Json expireTime) {
+    return dumpJsonText(Json{{"channelIcon", icon},
+                             {"channelName", name},
+                             {"channelUserNum", members},
+                             {"isJoin", joined},
+                             {"inviteCode", code},
+                             {"expireTime", std::move(expireTime)}});
+}
+
+// A message appended to a seeded conversation `secondsAgo` before now (after its last one).
+void appendSeeded(ConversationState& s, const QString& sessionId, const QString& author, QString type,
+                  QString content, int secondsAgo) {
+    Conversation& c = s.conversations[sessionId];
+    Record r{s.newId("msg-"),
+             c.id,
+             std::move(content),
+             std::move(type),
+             QDateTime::currentDateTime().addSecs(-secondsAgo).toString(Qt::ISODateWithMs),
+             author};
+    c.lastMessage = previewOf(r);
+    c.lastTime = r.createTime;
+    c.records.push_back(std::move(r));
+}
+
 // The long history: about 600 messages over six days, in bursts, with every kind of content.
 void addLongHistory(ConversationState& s) {
     const QString demo = DevBackend::demoUserId();
@@ -288,12 +314,8 @@ void addLongHistory(ConversationState& s) {
         }
         if (i == 300) {
             type = QStringLiteral("channel_invite");
-            content = dumpJsonText(Json{{"channelIcon", "/dev/media/server-icon/20001.png"},
-                                        {"channelName", "周末开黑俱乐部"},
-                                        {"channelUserNum", 128},
-                                        {"isJoin", true},
-                                        {"inviteCode", "OVDEMO"},
-                                        {"expireTime", nullptr}});
+            content = inviteContent("/dev/media/server-icon/20001.png", "周末开黑小分队", 128, true, "OVWEEK",
+                                    Json(nullptr));
         } else if (i == 450) {
             type = QStringLiteral("game_invite");
             content = dumpJsonText(Json{{"gameIcon", "/dev/media/game-icon/1.png"},
@@ -388,6 +410,17 @@ void seedConversations(ConversationState& s) {
               {"30015", "今天的活动几点开始？"},
               {"30010", "晚上九点，主城集合"}},
              12);
+
+    // Invitation cards: one to join, one already expired.
+    appendSeeded(s, oneToOneId(demo, QStringLiteral("10003")), QStringLiteral("10003"),
+                 QStringLiteral("channel_invite"),
+                 inviteContent("/dev/media/server-icon/20004.png", "欧沃官方玩家社区", 2048, false, "OVHELLO",
+                               Json(QDateTime::currentDateTime().addDays(5).toString(Qt::ISODate))),
+                 120);
+    appendSeeded(s, QStringLiteral("group-1"), QStringLiteral("10002"), QStringLiteral("channel_invite"),
+                 inviteContent("/dev/media/server-icon/20001.png", "周末开黑小分队", 128, true, "OVOLD1",
+                               Json(QDateTime::currentDateTime().addDays(-1).toString(Qt::ISODate))),
+                 600);
 }
 
 Json membersPage(ConversationState& s, const Conversation& c, const DevRequest& r) {
@@ -412,6 +445,15 @@ Json membersPage(ConversationState& s, const Conversation& c, const DevRequest& 
                 {"totalCount", c.members.size()}};
 }
 
+// Pictures and icons inside a message's JSON text as addresses on the request's host.
+QString contentWithMediaUrls(const DevRequest& r, const QString& content) {
+    try {
+        return dumpJsonText(withMediaUrls(r, parseJson(content)));
+    } catch (const std::exception&) {
+        return content;
+    }
+}
+
 Json recordsPage(ConversationState& s, const Conversation& c, const DevRequest& r) {
     const int current = qMax(1, r.queryValue("currentPage").toInt());
     const int size = qBound(1, r.queryValue("pageSize").toInt(), 100);
@@ -419,8 +461,11 @@ Json recordsPage(ConversationState& s, const Conversation& c, const DevRequest& 
     Json list = Json::array();
     // Page 1 holds the newest messages, newest first.
     const int from = count - 1 - (current - 1) * size;
-    for (int i = from; i > from - size && i >= 0; --i)
-        list.push_back(recordJson(s, c.records[size_t(i)]));
+    for (int i = from; i > from - size && i >= 0; --i) {
+        Json record = recordJson(s, c.records[size_t(i)]);
+        record["content"] = contentWithMediaUrls(r, c.records[size_t(i)].content);
+        list.push_back(std::move(record));
+    }
     const int pages = (count + size - 1) / size;
     return withMediaUrls(
         r, Json{{"list", list}, {"isNested", current < pages}, {"totalPages", pages}, {"totalCount", count}});
@@ -612,6 +657,14 @@ void registerConversationRoutes(DevBackend& backend, const std::shared_ptr<Accou
     seedConversations(*state);
     registerRoutes(backend, state);
     registerPushDemos(backend, state);
+    backend.setMessageWriter([state](const QString& sessionId, const QString& userId, const QString& type,
+                                     const QString& content) {
+        const auto it = state->conversations.find(sessionId);
+        if (it == state->conversations.end() || !it->members.contains(userId))
+            return false;
+        deliver(*state, *it, newRecord(*state, *it, userId, content, type));
+        return true;
+    });
 }
 
 } // namespace orvo::dev

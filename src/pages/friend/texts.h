@@ -72,4 +72,16 @@ inline const QString kCloseSessionFailed = QStringLiteral("关闭会话失败");
 inline const QString kRefreshSessionFailed = QStringLiteral("刷新会话失败");
 inline const QString kDeleteSessionFailed = QStringLiteral("删除会话失败");
 
+// The conversation page.
+inline const QString kPrivateNote = QStringLiteral("此会话为私信会话，您可以加对方为好友");
+inline const QString kChatBeginPrefix = QStringLiteral("这是您与 ");
+inline const QString kChatBeginSuffix = QStringLiteral(" 的聊天记录");
+inline const QString kAddToGroupTitle = QStringLiteral("选择好友加入群组");
+inline const QString kInvite = QStringLiteral("邀请");
+inline const QString kPushedMessageFailed = QStringLiteral("处理WebSocket新消息失败: ");
+inline const QString kLoadSessionFailed = QStringLiteral("加载会话失败");
+inline const QString kLoadMessagesFailed = QStringLiteral("加载会话消息失败");
+inline const QString kSendMessageFailed = QStringLiteral("发送会话消息失败");
+inline const QString kAddMembersFailed = QStringLiteral("添加群成员失败");
+
 } // namespace orvo::friend_texts

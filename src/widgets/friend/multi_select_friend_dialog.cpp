@@ -8,12 +8,12 @@
 #include "widgets/dialogs/dialog_button.h"
 #include "widgets/friend/friends_friend_list_skeleton.h"
 #include "widgets/friend/paged_rows_model.h"
+#include "widgets/friend/person_row_painter.h"
 #include "widgets/friend/search_field.h"
 #include "widgets/friend/texts.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/user/account_icons.h"
-#include "widgets/user/user_avatar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,8 +33,7 @@ namespace texts = friend_widget_texts;
 namespace {
 
 constexpr int kRowHeight = 56;
-constexpr int kAvatar = 36;
-constexpr int kPadding = 16;
+constexpr int kPadding = PersonRowPainter::kPadding;
 constexpr int kCheck = 18;
 
 // A friend row: avatar with its online dot, nickname and code, and the check box at the right.
@@ -54,34 +53,9 @@ public:
         const QRect r = option.rect;
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
-        if (option.state & QStyle::State_MouseOver)
-            p->fillRect(r, ThemeHelper::hoverColor());
-        const QRectF avatar(r.left() + kPadding, r.center().y() - kAvatar / 2.0 + 1, kAvatar, kAvatar);
-        UserAvatar::paint(*p, avatar, f.headPortrait.value_or(QString()), f.isOnline);
-
-        const int textLeft = int(avatar.right()) + 12;
-        const int textWidth = r.right() - kPadding - kCheck - 12 - textLeft;
-        QFont name = option.font;
-        name.setPixelSize(14);
-        p->setFont(name);
-        p->setPen(ThemeHelper::textColor());
-        const QFontMetrics nameMetrics(name);
-        const bool hasCode = !f.nicknameCode.isEmpty();
-        const int nameTop =
-            hasCode ? r.center().y() - nameMetrics.height() : r.center().y() - nameMetrics.height() / 2;
-        p->drawText(QRect(textLeft, nameTop, textWidth, nameMetrics.height()),
-                    Qt::AlignLeft | Qt::AlignVCenter,
-                    nameMetrics.elidedText(f.nickname, Qt::ElideRight, textWidth));
-        if (hasCode) {
-            QFont code = option.font;
-            code.setPixelSize(12);
-            p->setFont(code);
-            p->setPen(ThemeHelper::secondaryTextColor());
-            const QFontMetrics codeMetrics(code);
-            p->drawText(QRect(textLeft, r.center().y() + 2, textWidth, codeMetrics.height()),
-                        Qt::AlignLeft | Qt::AlignVCenter,
-                        codeMetrics.elidedText(f.nicknameCode, Qt::ElideRight, textWidth));
-        }
+        PersonRowPainter::paint(*p, r, option.font, option.state & QStyle::State_MouseOver,
+                                {f.headPortrait.value_or(QString()), f.isOnline, f.nickname, f.nicknameCode},
+                                r.right() - kPadding - kCheck - 12);
 
         const QRectF box(r.right() - kPadding - kCheck, r.center().y() - kCheck / 2.0, kCheck, kCheck);
         if (m_chosen.contains(f.userId)) {
@@ -204,7 +178,8 @@ MultiSelectFriendDialog::MultiSelectFriendDialog(OnConfirm onConfirm, QString ti
             toggleSelect(m_loader.items().at(index.row()).userId);
     });
     connect(&m_loader, &PagedLoaderBase::changed, this, &MultiSelectFriendDialog::refreshState);
-    connect(&ImageLoader::instance(), &ImageLoader::loaded, m_list->viewport(), qOverload<>(&QWidget::update));
+    connect(&ImageLoader::instance(), &ImageLoader::loaded, m_list->viewport(),
+            qOverload<>(&QWidget::update));
     m_loader.watch(m_list->verticalScrollBar());
     m_loader.refresh();
     refreshState();
