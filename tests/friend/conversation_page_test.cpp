@@ -8,6 +8,7 @@
 #include "services/websocket_service.h"
 #include "services/window_service.h"
 #include "utils/session_item_service.h"
+#include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_skeleton.h"
 #include "widgets/chat/chat_widget.h"
 #include "widgets/friend/group_right_panel.h"
@@ -61,6 +62,7 @@ QStringList ids(const SessionItemPage& page) {
 class ConversationPageTest : public test::FriendFixture {
 protected:
     ConversationPageTest() {
+        test::provideConversationCache(ctx, "7");
         push = &ctx->provide<WebSocketService>(std::make_unique<WebSocketService>(ctx.context()));
         ctx->provide<SessionItemService>(std::make_unique<SessionItemService>(*api));
         windows = &ctx->provide<WindowService>(std::make_unique<WindowService>(ctx.context()));
@@ -91,6 +93,7 @@ TEST_F(ConversationPageTest, HeaderAtOnceWithTheExtraElseOnlyOnceFetched) {
     EXPECT_TRUE(showsSkeleton(*page)) << "the skeleton until page 1 arrives";
     EXPECT_FALSE(page->privateBox()->isVisible()) << "a friend conversation has no private box";
     EXPECT_FALSE(page->groupActions()->isVisible());
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     backend.releaseHeld();
     ASSERT_TRUE(test::waitUntil([&] { return page->messages().size() == 50; }));
     EXPECT_FALSE(showsSkeleton(*page));
@@ -105,6 +108,7 @@ TEST_F(ConversationPageTest, HeaderAtOnceWithTheExtraElseOnlyOnceFetched) {
     backend.setAnswer("/friendRecord/getFriendRecord", FakeAnswer::ok(recordsPage("s2", 3, 3, false)));
     SessionItemPage* byId = open("s2");
     EXPECT_FALSE(byId->content()->isVisible()) << "nothing is drawn until the conversation is known";
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
     backend.releaseHeld();
     ASSERT_TRUE(test::waitUntil([&] { return byId->messages().size() == 3; }));
     EXPECT_TRUE(byId->content()->isVisible());
