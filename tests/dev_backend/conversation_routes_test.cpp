@@ -1,6 +1,8 @@
 // The conversation area of the development backend, driven through the client's own clients.
+#include "api/channel/channel_invite_api.h"
 #include "api/friend/friend_record_api.h"
 #include "api/friend/friend_session_api.h"
+#include "services/api_exception.h"
 #include "signed_in_backend.h"
 
 namespace orvo::dev {
@@ -53,6 +55,26 @@ TEST_F(ConversationRoutesTest, OneUserOpensTheOneToOneConversationAndTheBotAnswe
     const auto group = test::runTask(sessions.createGroupSession({"10002", "10003"}));
     ASSERT_TRUE(group);
     EXPECT_EQ(group->type, "group");
+}
+
+TEST_F(ConversationRoutesTest, AnInvitationLandsInTheFriendsConversationAsACard) {
+    registerChannelRoutes(backend);
+    ChannelInviteApi invites(*api);
+    FriendRecordApi records(*api);
+    const QString friendSession = QStringLiteral("session-10001-10004");
+    test::runTask(invites.sendInvite("20001", "", friendSession));
+    const auto page = test::runTask(records.getFriendRecords(1, friendSession));
+    ASSERT_FALSE(page.list.isEmpty());
+    const FriendRecord& card = page.list.first();
+    EXPECT_EQ(card.type, "channel_invite");
+    EXPECT_EQ(card.user.id, DevBackend::demoUserId());
+    const Json content = parseJson(card.content);
+    EXPECT_EQ(content.at("channelName"), "周末开黑小分队");
+    EXPECT_FALSE(content.at("inviteCode").get<std::string>().empty());
+    EXPECT_TRUE(content.at("channelIcon").get<std::string>().rfind("http://127.0.0.1:", 0) == 0)
+        << "an icon address the client can load";
+
+    EXPECT_THROW(test::runTask(invites.sendInvite("20001", "", "no-such-session")), ApiException);
 }
 
 } // namespace
