@@ -15,6 +15,7 @@
 #include "services/window_service.h"
 #include "theme/theme_helper.h"
 #include "utils/session_item_service.h"
+#include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_skeleton.h"
 #include "widgets/chat/chat_widget.h"
 #include "widgets/dialogs/themed_label.h"
@@ -149,7 +150,8 @@ SessionItemPage::SessionItemPage(const QString& sessionId, const QVariant& sessi
     privateRow->addWidget(
         new ThemedLabel(t::kPrivateNote, &ThemeHelper::secondaryTextColor, 12, m_privateBox));
     auto* addFriendButton = new AppButton(t::kAddFriend, m_privateBox);
-    addFriendButton->setButtonSize(72, 26);
+    addFriendButton->setButtonHeight(26);
+    addFriendButton->setPadding(QMargins(10, 0, 10, 0));
     addFriendButton->setFontSize(12);
     addFriendButton->setBorderRadius(4);
     addFriendButton->setOnPressed([this] { addFriend(); });
@@ -318,8 +320,12 @@ void SessionItemPage::syncMessages() {
                                       : static_cast<QWidget*>(m_chat));
     m_chat->setMessages(m_messages.items());
     // Until page 1 has come, no older page is asked for (a failed first page leaves it so).
-    m_chat->setHasMore(m_messages.hasLoaded() && m_messages.hasMore());
-    m_chat->setLoading(m_messages.isLoadingMore());
+    // Set only on a change: each setting regroups the whole history.
+    const bool hasMore = m_messages.hasLoaded() && m_messages.hasMore();
+    if (m_chat->historyModel()->hasMore() != hasMore)
+        m_chat->setHasMore(hasMore);
+    if (m_chat->isLoading() != m_messages.isLoadingMore())
+        m_chat->setLoading(m_messages.isLoadingMore());
     const bool firstPageArrived = m_awaitingFirstPage && !m_messages.isFirstLoading();
     m_awaitingFirstPage = m_messages.isFirstLoading();
     if (firstPageArrived)
