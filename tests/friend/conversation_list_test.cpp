@@ -1,8 +1,12 @@
 // The conversation list of the friend shell: cache then server, pushes, opening and closing.
+#include "api/friend/friend_session_api.h"
 #include "conversation_fixture.h"
 #include "friend_fixture.h"
 #include "pages/friend/friend_page.h"
+#include "widgets/friend/rename_group_dialog.h"
 #include "widgets/friend/skeleton_screen.h"
+
+#include <QLineEdit>
 
 #include <QListView>
 
@@ -132,6 +136,51 @@ TEST_F(ConversationListTest, ExitAndCreateGroup) {
     runTask(page->exitGroup("g"));
     EXPECT_EQ(ids(*page), QStringList({"b"}));
     EXPECT_EQ(navigator->locations.last(), "/friend/friend-info/online");
+}
+
+TEST_F(ConversationListTest, RenamingSavesTheTrimmedTitleAndIgnoresBlanks) {
+    const RenameGroupDialog::Save save = [this](QString id, QString title) -> QCoro::Task<> {
+        FriendSessionApi sessions(*api);
+        QCoro::Task<> renaming = sessions.reviseGroupTitle(id, title);
+        co_await std::move(renaming);
+    };
+    struct Case {
+        const char* typed;
+        bool fails;
+        int requests;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"   ", false, 0, false}, {"  周末群  ", true, 1, false}, {"  周末群  ", false, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.fails ? " failing" : ""));
+        backend.clearLog();
+        backend.setAnswer("/friendSession/reviseTitle",
+                          c.fails ? FakeAnswer::envelope(500, "服务器繁忙") : FakeAnswer::okWithoutBody());
+        QStringList changed;
+        RenameGroupDialog* dialog = RenameGroupDialog::open(
+            window.get(), "g", "旧群名", [&changed](const QString& title) { changed << title; }, save);
+        ASSERT_NE(dialog, nullptr);
+        QPointer<RenameGroupDialog> alive(dialog);
+        dialog->field()->setText(QString::fromUtf8(c.typed));
+        dialog->confirm();
+        if (c.requests > 0) {
+            ASSERT_TRUE(test::waitUntil([&] { return !alive || !alive->isSaving(); }));
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(backend.count("/friendSession/reviseTitle"), c.requests);
+        if (c.requests > 0) {
+            EXPECT_EQ(backend.last().json().at("title"), "周末群");
+        }
+        EXPECT_EQ(host->topModal() == nullptr, c.closes);
+        EXPECT_EQ(changed, c.closes ? QStringList{"周末群"} : QStringList{});
+        if (!c.closes) {
+            EXPECT_EQ(dialog->field()->text(), QString::fromUtf8(c.typed)) << "the typed text stays";
+            EXPECT_TRUE(dialog->confirmButton()->isEnabled());
+            dialog->closeWith();
+        }
+        flushDeletes();
+    }
 }
 
 } // namespace
