@@ -4,6 +4,8 @@
 //     the same burst into an empty one: each from the socket frame (parsed as the connection
 //     parses it) to the updated and repainted history. Goal: under 2 ms a push, and the full
 //     conversation at most twice the empty one (a push inserts rows, it never rebuilds the view).
+//     The counters split a push into the update of the rows (`updateUs`) and the repaint of the
+//     history after it (`paintUs`).
 //   - The list with 1,000 cached conversations: from making the page to its first painted
 //     cached rows. Goal: under 100 ms.
 // The backend is not reachable (the address refuses), so the pages keep what they have.
@@ -140,12 +142,22 @@ void BM_PushIntoOpenConversation(benchmark::State& state) {
         f.deliver(frame(id, -i - 1));
     QApplication::processEvents();
     int n = 0;
+    double updateNs = 0, paintNs = 0;
     for (auto _ : state) {
         const QString text = frame(id, n++);
+        QElapsedTimer timer;
+        timer.start();
         f.deliver(text);
+        const qint64 updated = timer.nsecsElapsed();
         page->chat()->historyView()->viewport()->repaint();
+        updateNs += double(updated);
+        paintNs += double(timer.nsecsElapsed() - updated);
     }
+    const double pushes = double(state.iterations());
     state.counters["messages"] = double(page->messages().size());
+    // The frame to the updated rows, and the repaint of the history after it, per push.
+    state.counters["updateUs"] = updateNs / pushes / 1e3;
+    state.counters["paintUs"] = paintNs / pushes / 1e3;
 }
 
 // From making the list page to its first painted cached rows.
