@@ -9,10 +9,8 @@
 #include "api/channel/channel_son_record_api.h"
 #include "api/channel/channel_user_api.h"
 #include "api/channel/channel_user_role_api.h"
-#include "dev_backend.h"
-#include "dev_routes.h"
 #include "services/api_exception.h"
-#include "signed_in_demo.h"
+#include "signed_in_backend.h"
 #include "support/run_task.h"
 
 #include <QHash>
@@ -63,14 +61,11 @@ ChannelPermissionItemModel& item(ChannelSonGroupPermissionsModel& entry, int i) 
     return (*entry.permissionsGroup->front().channelPermissions)[i];
 }
 
-class ChannelMemberRoutesTest : public ::testing::Test {
+class ChannelMemberRoutesTest : public SignedInBackendTest {
 protected:
     void SetUp() override {
-        registerUserRoutes(backend);
-        registerAccountRoutes(backend);
+        SignedInBackendTest::SetUp();
         registerChannelRoutes(backend);
-        ASSERT_NE(backend.listen(0, 0), 0);
-        api = &signInDemoUser(ctx, backend);
     }
 
     QList<ChannelUser> allMembers(const QString& server) {
@@ -92,10 +87,6 @@ protected:
                 return records;
         }
     }
-
-    DevBackend backend;
-    test::TestContext ctx;
-    ApiService* api = nullptr;
 };
 
 } // namespace

@@ -3,8 +3,12 @@
 #include "api/game/game_class_api.h"
 #include "dev_backend.h"
 #include "dev_routes.h"
-#include "signed_in_demo.h"
+#include "services/api_service.h"
+#include "services/platform/desktop/api_service_io.h"
+#include "services/user/user_service.h"
+#include "support/fake_secret_store.h"
 #include "support/run_task.h"
+#include "support/test_context.h"
 #include "utils/link_opener.h"
 
 #include <QEventLoop>
@@ -21,7 +25,14 @@ protected:
     void SetUp() override {
         registerGameRoutes(backend);
         ASSERT_NE(backend.listen(0, 0), 0);
-        api = &signInDemoUser(ctx, backend);
+        ctx->mutableConfig().apiUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(backend.httpPort());
+        ctx->provide<HttpClient>(std::make_unique<HttpClient>());
+        ctx->provide<SecretStore>(std::make_unique<test::FakeSecretStore>());
+        ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
+        api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
+        const QString token = backend.issueToken(DevBackend::demoUserId());
+        test::runTask(UserService::instance().saveUserInfo(
+            Json{{"user", {{"id", DevBackend::demoUserId()}, {"nickname", "demo"}}}, {"token", token}}));
     }
 
     test::TestContext ctx;

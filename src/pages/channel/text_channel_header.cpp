@@ -6,6 +6,7 @@
 #include "widgets/form/theme_watch.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/popup/custom_tooltip.h"
+#include "widgets/user/account_icons.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,8 +27,7 @@ constexpr int kToggle = 32;
 class MemberToggleButton : public QWidget {
 public:
     MemberToggleButton(std::function<void()> onTap, QWidget* parent = nullptr)
-        : QWidget(parent), m_onTap(std::move(onTap)), m_filled(shellIcon(QStringLiteral("people"))),
-          m_outlined(shellIcon(QStringLiteral("people_outline"))) {
+        : QWidget(parent), m_onTap(std::move(onTap)) {
         setFixedSize(kToggle, kToggle);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
@@ -49,7 +49,8 @@ protected:
             p.setBrush(ThemeHelper::hoverColor());
             p.drawRoundedRect(rect(), 6, 6);
         }
-        (m_shown ? m_filled : m_outlined).paint(p, QRectF(6, 6, 20, 20), ThemeHelper::iconColor());
+        AccountIcons::paint(p, QRectF(6, 6, 20, 20), m_shown ? AccountIcon::Group : AccountIcon::GroupOutline,
+                            ThemeHelper::iconColor());
     }
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
@@ -60,8 +61,6 @@ protected:
 
 private:
     std::function<void()> m_onTap;
-    TintedIcon m_filled;
-    TintedIcon m_outlined;
     bool m_shown = true;
 };
 
