@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <cmath>
 
 namespace orvo::dev {
 
@@ -293,9 +294,10 @@ void seedThreads(ChannelState& s, const QString& sonId, const std::vector<QStrin
     QDateTime at;
     for (qsizetype t = 0; t < count; ++t) {
         const uint r = mixed(uint(t) * 31 + salt);
-        // Mostly in the evening, some at noon; a few threads a day.
+        // A day's threads from the morning to late in the evening, the later hours busier.
         const int day = int(t * days / count);
-        const int hour = r % 5 == 0 ? 12 + int(r >> 8) % 2 : 19 + int(r >> 8) % 4;
+        const double partOfDay = double(t * days % count) / double(count);
+        const int hour = 9 + int(14 * std::sqrt(partOfDay));
         const QDateTime start(first.addDays(day), QTime(hour, int(r >> 12) % 60));
         at = at.isValid() && start <= at ? at.addSecs(300 + (r >> 4) % 1500) : start;
         // The thread's participants, the well-known members more often than the rest.

@@ -6,6 +6,7 @@
 #include "foundation/diag.h"
 #include "foundation/iso_time.h"
 #include "foundation/navigator.h"
+#include "models/chat/chat_message_page.h"
 #include "pages/channel/text_channel_header.h"
 #include "pages/channel/text_channel_preview_banner.h"
 #include "pages/channel/texts.h"
@@ -40,13 +41,7 @@ template <class T> T* service() {
 QCoro::Task<PaginationResult<ChatMessage>>
 fetchHistory(QCoro::Task<PaginationResult<ChannelSonRecord>> request) {
     const PaginationResult<ChannelSonRecord> records = co_await std::move(request);
-    PaginationResult<ChatMessage> page;
-    page.isNested = records.isNested;
-    page.totalPages = records.totalPages;
-    page.list.reserve(records.list.size());
-    for (const ChannelSonRecord& record : records.list)
-        page.list.append(record.toChatMessage());
-    co_return page;
+    co_return chatMessagePage(records);
 }
 
 // A pushed message: every key required but the author's avatar.

@@ -6,6 +6,7 @@
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
+#include "models/chat/chat_message_page.h"
 #include "models/friend/friend_record.h"
 #include "models/friend/user_search_result.h"
 #include "pages/friend/texts.h"
@@ -52,13 +53,7 @@ QCoro::Task<PaginationResult<ChatMessage>> fetchMessages(ApiService& api, QStrin
     FriendRecordApi records(api);
     QCoro::Task<PaginationResult<FriendRecord>> fetching = records.getFriendRecords(int(page), sessionId);
     const PaginationResult<FriendRecord> answer = co_await std::move(fetching);
-    PaginationResult<ChatMessage> messages;
-    messages.isNested = answer.isNested;
-    messages.totalPages = answer.totalPages;
-    messages.list.reserve(answer.list.size());
-    for (const FriendRecord& record : answer.list)
-        messages.list.append(record.toChatMessage());
-    co_return messages;
+    co_return chatMessagePage(answer);
 }
 
 QCoro::Task<> markReadOnServer(ApiService& api, QString sessionId) {
