@@ -36,6 +36,7 @@
 #include "services/unread_ws_handler.h"
 #include "services/websocket_service.h"
 #include "theme/theme_provider.h"
+#include "widgets/channel/channel_dialogs.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
 
@@ -102,6 +103,7 @@ void provideAppServices(AppContext& context) {
     context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
     context.provide<ChannelUnreadProvider>(std::make_unique<ChannelUnreadProvider>());
+    context.provide<ChannelDialogs>(std::make_unique<ChannelDialogs>());
     context.provide<SoundService>(std::make_unique<SoundService>());
     context.provide<HttpService>(std::make_unique<HttpService>(context));
     context.provide<PlatformService>(std::make_unique<DesktopPlatformService>(context));

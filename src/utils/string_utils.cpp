@@ -3,6 +3,8 @@
 #include "foundation/delta/delta_document.h"
 #include "foundation/json.h"
 
+#include <QTextBoundaryFinder>
+
 namespace orvo {
 
 bool StringUtils::isEmpty(const QString& text) {
@@ -20,6 +22,28 @@ bool StringUtils::isDocument(const QString& text) {
     if (isEmpty(text))
         return false;
     return DeltaDocument::isDocument(text);
+}
+
+qsizetype StringUtils::graphemeCount(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+QString StringUtils::leftGraphemes(const QString& text, qsizetype count) {
+    if (count <= 0)
+        return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            return text;
+        end = next;
+    }
+    return text.left(end);
 }
 
 } // namespace orvo

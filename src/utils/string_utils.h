@@ -13,6 +13,11 @@ public:
     static bool isJson(const QString& text);
     // Not empty, JSON, and accepted by the delta document reader (DeltaDocument).
     static bool isDocument(const QString& text);
+    // The number of user-perceived characters (grapheme clusters): an emoji sequence or a letter
+    // with its combining marks counts once.
+    static qsizetype graphemeCount(const QString& text);
+    // The text cut after its first `count` user-perceived characters.
+    static QString leftGraphemes(const QString& text, qsizetype count);
 };
 
 } // namespace orvo

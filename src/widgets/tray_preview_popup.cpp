@@ -1,5 +1,6 @@
 #include "widgets/tray_preview_popup.h"
 
+#include "utils/badge_text.h"
 #include "widgets/tray_preview_popup_texts.h"
 
 #include <QApplication>
@@ -53,10 +54,6 @@ QString firstCharacter(const QString& text) {
     if (text.isEmpty())
         return QStringLiteral("?");
     return text.left(text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1).toUpper();
-}
-
-QString badgeText(int unread) {
-    return unread > 99 ? tray_preview_texts::kManyUnread : QString::number(unread);
 }
 
 // One message: letter avatar, name, last text and unread badge; a click anywhere opens it.

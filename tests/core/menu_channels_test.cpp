@@ -2,6 +2,7 @@
 #include "providers/channel_provider.h"
 #include "providers/channel_unread_provider.h"
 #include "providers/unread_provider.h"
+#include "utils/badge_text.h"
 #include "widgets/channel/channel_text_icon.h"
 #include "widgets/channel/join_channel_dialog.h"
 #include "widgets/dialogs/dialog_button.h"
@@ -194,13 +195,13 @@ protected:
 
 TEST_F(MenuChannelsTest, FirstFrameLoadsTheServersWithBadgesAndMutedIcons) {
     buildMenu(Json::array({server("a", "甲", 120, false), server("b", "乙", 0, true)}));
-    EXPECT_EQ(MenuItem::badgeText(badge(0)), "99+");
-    EXPECT_EQ(MenuItem::badgeText(badge(1)), "");
+    EXPECT_EQ(badgeText(badge(0)), "99+");
+    EXPECT_EQ(badgeText(badge(1)), "");
     EXPECT_FALSE(mutedIcon(0));
     EXPECT_TRUE(mutedIcon(1));
     // Badges follow the counts.
     unread->clearChannelUnread("a");
-    EXPECT_EQ(MenuItem::badgeText(badge(0)), "");
+    EXPECT_EQ(badgeText(badge(0)), "");
 }
 
 TEST_F(MenuChannelsTest, MarkReadClearsTheServerAndTheProvider) {
@@ -210,7 +211,7 @@ TEST_F(MenuChannelsTest, MarkReadClearsTheServerAndTheProvider) {
     ASSERT_TRUE(waitUntil([&] { return unread->getChannelUnread("a") == 0; }));
     ASSERT_EQ(backend.count(kClear), 1);
     EXPECT_EQ(backend.requestsTo(kClear)[0].json(), (Json{{"channelId", "a"}}));
-    EXPECT_EQ(MenuItem::badgeText(badge(0)), "");
+    EXPECT_EQ(badgeText(badge(0)), "");
     EXPECT_EQ(backend.count(kList), 1); // marking read does not reload
 }
 

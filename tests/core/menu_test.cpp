@@ -1,6 +1,7 @@
 #include "core/menu_fixture.h"
 #include "providers/channel_provider.h"
 #include "providers/unread_provider.h"
+#include "utils/badge_text.h"
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/menu/glyph_text_button.h"
 #include "widgets/menu/menu.h"
@@ -53,17 +54,6 @@ protected:
     UnreadProvider* unread = nullptr;
     Menu* menu = nullptr;
 };
-
-TEST(MenuItemBadge, ShowsTheCountUpTo99AndThen99Plus) {
-    const struct {
-        std::optional<int> count;
-        const char* text;
-    } cases[] = {{std::nullopt, ""}, {0, ""}, {-3, ""}, {1, "1"}, {99, "99"}, {100, "99+"}, {1234, "99+"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.count ? *c.count : -999);
-        EXPECT_EQ(MenuItem::badgeText(c.count), QString::fromUtf8(c.text));
-    }
-}
 
 TEST(MenuSelection, MainEntriesByFragmentAndChannelsByTheirOwnSegment) {
     const struct {
@@ -144,12 +134,12 @@ TEST_F(MenuTest, SelectionAndTapsFollowTheLocation) {
 TEST_F(MenuTest, MessagesBadgeFollowsTheUnreadTotal) {
     buildMenu();
     MenuItem* messages = menu->mainEntries()[0];
-    EXPECT_EQ(MenuItem::badgeText(messages->badgeCount()), "");
+    EXPECT_EQ(badgeText(messages->badgeCount()), "");
     unread->updateSessionUnread(QStringLiteral("s1"), 60);
     unread->setFriendRequestUnread(45);
-    EXPECT_EQ(MenuItem::badgeText(messages->badgeCount()), "99+");
+    EXPECT_EQ(badgeText(messages->badgeCount()), "99+");
     unread->clearSessionUnread(QStringLiteral("s1"));
-    EXPECT_EQ(MenuItem::badgeText(messages->badgeCount()), "45");
+    EXPECT_EQ(badgeText(messages->badgeCount()), "45");
 }
 
 TEST_F(MenuTest, WithoutAUserThereIsNoAvatarAndNoPopup) {

@@ -10,6 +10,8 @@
 #include "models/channel/channel_son.h"
 #include "models/channel/channel_son_assistance.h"
 #include "models/channel/channel_son_list_item.h"
+#include "models/friend/friend_ask.h"
+#include "models/friend/friend_info.h"
 #include "models/friend/friend_session.h"
 #include "models/friend/user_search_result.h"
 #include "models/game/game_class.h"
@@ -30,6 +32,7 @@
 #include "models/sys/version_record.h"
 #include "models/user.h"
 #include "models/user/user_badge.h"
+#include "models/user/user_blacklist.h"
 #include "models/user/user_info_response.h"
 #include "models/user/user_property.h"
 #include "models/user/user_rebate_record.h"
@@ -199,6 +202,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkUserRoundTrip(body);
     readPage<UserSonUser>(body);
     readPage<UserRebateRecord>(body);
+    readPage<FriendInfo>(body);
+    readPage<UserBlacklist>(body);
+    readRecord<FriendInfo>(body);
+    readRecord<FriendAsk>(body);
+    readRecord<UserBlacklist>(body);
     readRecord<UserInfoResponse>(body);
     readRecord<UserProperty>(body);
     readRecord<UserBadge>(body);
@@ -216,6 +224,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readList<HotGame>(body);
     readList<GameNotice>(body);
     readList<RecentGame>(body);
+    readList<FriendAsk>(body);
+    readList<UserSearchResult>(body);
     if (body.is_array())
         tryRead([&] {
             for (const Json& item : body)

@@ -70,8 +70,7 @@ TEST_F(FrpPageTest, TheStartButtonIsEnabledAndSendsNothing) {
         ctx->provide<ThemeProvider>(
                std::make_unique<ThemeProvider>(ctx.preferences(), nullptr, ThemeProviderOptions{false}))
             .setThemeType(ThemeType::Light);
-    openRouter();
-    router->go(QStringLiteral("/frp"));
+    openRouter(QStringLiteral("/frp")); // the landing's friend list would load meanwhile
     QCoreApplication::processEvents();
     auto* page = this->page<FrpPage>("FrpPage");
     ASSERT_TRUE(page);

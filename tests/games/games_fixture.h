@@ -84,8 +84,11 @@ protected:
     }
 
     // The client's router over the window's content; navigations go through it.
-    Router& openRouter() {
+    // The app's router shown at `location` (else where the app lands, which loads its own page).
+    Router& openRouter(const QString& location = {}) {
         router = &installAppRouter(ctx.context());
+        if (!location.isEmpty())
+            router->go(location);
         show(router->createView());
         return *router;
     }

@@ -1,7 +1,7 @@
 #include "support/test_context.h"
 #include "widgets/table/common_table.h"
 #include "widgets/table/data_table_widget.h"
-#include "widgets/table/load_more_arming.h"
+#include "utils/load_more_arming.h"
 #include "widgets/table/table_cell_painter.h"
 #include "widgets/table/table_pager.h"
 

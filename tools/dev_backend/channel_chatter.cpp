@@ -92,6 +92,8 @@ Json write(DevBackend& backend, ChannelState& s, Chatter& chatter) {
     if (s.isJoined(server->id)) {
         const QString demo = DevBackend::demoUserId();
         backend.push(demo, QStringLiteral("channel_new_msg"), body);
+        backend.push(demo, QStringLiteral("channel_son_last_message"),
+                     Json{{"channelId", server->id}, {"channelSonId", son->id}, {"lastMessage", text}});
         backend.push(
             demo, QStringLiteral("channel_son_unread"),
             Json{{"channelId", server->id}, {"channelSonId", son->id}, {"unreadCount", son->unread}});

@@ -148,6 +148,10 @@ void seedChannels(ChannelState& s) {
                   QStringLiteral("联机"),
                   {text("22011", "开服通知", "周六晚上开新档"),
                    voice("22012", "联机语音", {QStringLiteral("10003")})}},
+        // A second group of the same name: each of the two keeps its own menu actions.
+        DemoGroup{QStringLiteral("21010"),
+                  QStringLiteral("联机"),
+                  {text("22019", "找队友", "今晚有人一起开荒吗", 2)}},
     };
     s.servers.push_back(std::move(survival));
 

@@ -2,6 +2,7 @@
 // profile and badges, password and account deletion, invite code with rebates and invited users,
 // wallet summary and recharge orders, agreements, random nicknames and the version history.
 // Every sign-in lands on the demo account; its state lives in memory for the life of the process.
+#include "account_state.h"
 #include "demo_media.h"
 #include "dev_backend.h"
 #include "dev_routes.h"
@@ -33,66 +34,6 @@ constexpr int kPuzzleWidth = 400;
 constexpr int kPuzzleHeight = 200;
 constexpr int kPieceWidth = 60;
 const char* kDemoInviteCode = "OV8K2Q";
-
-qint64 nowMs() {
-    return QDateTime::currentMSecsSinceEpoch();
-}
-QString isoNow() {
-    return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
-}
-QString isoDaysAgo(int days, int hour = 20) {
-    return QDateTime(QDate::currentDate().addDays(-days), QTime(hour, (days * 7) % 60))
-        .toString(Qt::ISODateWithMs);
-}
-QString introDocument(const QString& text) {
-    return dumpJsonText(Json::array({Json{{"insert", text + "\n"}}}));
-}
-
-struct Profile {
-    QString id, phone, nickname, tagNumber, headPortrait, background, introduction, inviteCode;
-    QString createTime, updateTime;
-    bool online = false;
-    QString nicknameCode() const { return nickname + "#" + tagNumber; }
-};
-
-struct OwnedBadge {
-    QString id, badgeId, title, introduction, createTime;
-};
-
-struct SmsCode {
-    QString code;
-    qint64 sentAt = 0;
-};
-
-struct AccountState {
-    DevBackend* backend = nullptr;
-    QHash<QString, Profile> profiles;
-    QStringList otherUsers; // ids of the demo community, in display order
-    std::vector<OwnedBadge> badges;
-    QStringList wornBadgeIds;                          // badge ids, in the order they were put on
-    QHash<QString, SmsCode> smsCodes;                  // purpose + ":" + phone
-    QHash<QString, std::pair<double, qint64>> puzzles; // token → (gap x, created)
-    QHash<QString, qint64> solvedCaptchas;             // token → solved at
-    std::vector<Json> sonUsers;
-    std::vector<Json> rebates;
-    double balance = 128.5;
-    double rebateTotal = 0;
-    QHash<QString, double> openRecharges; // order number → amount
-    QSet<QString> blacklist;
-
-    // A stored picture path ("avatar/10001.png") as the address of that demo picture.
-    QString mediaUrl(const QString& path) const {
-        if (path.isEmpty() || path.startsWith(QLatin1String("http")))
-            return path;
-        return demoMediaUrl(*backend, path.section(u'/', 0, 0), path.section(u'/', 1));
-    }
-    Profile& profile(const QString& id) {
-        if (!profiles.contains(id))
-            profiles.insert(id, Profile{id, "", "欧沃玩家", id.right(4), "avatar/" + id + ".png",
-                                        "banner/" + id + ".png", "", "", isoNow(), isoNow(), true});
-        return profiles[id];
-    }
-};
 
 // ---- demo data -------------------------------------------------------------------------------
 
@@ -385,17 +326,6 @@ bool takeCode(AccountState& s, const QString& purpose, const QString& phone, con
     return true;
 }
 
-using AuthedHandler = std::function<DevReply(const DevRequest&, const QString& userId)>;
-
-DevHandler authed(const std::shared_ptr<AccountState>& s, AuthedHandler handler) {
-    return [s, handler](const DevRequest& r) {
-        const QString userId = s->backend->userForToken(r.token);
-        if (userId.isEmpty())
-            return fail(401, QStringLiteral("登录已过期，请重新登录"));
-        return handler(r, userId);
-    };
-}
-
 // ---- route groups ----------------------------------------------------------------------------
 
 void registerSignIn(DevBackend& b, const std::shared_ptr<AccountState>& s) {
@@ -648,16 +578,6 @@ void registerSys(DevBackend& b, const std::shared_ptr<AccountState>& s) {
             Json(QString::fromUtf8(first[rng->bounded(8)]) + QString::fromUtf8(second[rng->bounded(8)])));
     });
     b.api("GET", "/sysVersion/getVersionRecord", [](const DevRequest&) { return ok(versionRecords()); });
-    b.api("POST", "/userBlacklist/addToBlacklist/:userId",
-          authed(s, [s](const DevRequest& r, const QString& uid) {
-              const QString target = r.params.value("userId");
-              if (target == uid)
-                  return fail(500, QStringLiteral("不能将自己加入黑名单"));
-              if (!s->profiles.contains(target))
-                  return fail(500, QStringLiteral("用户不存在"));
-              s->blacklist.insert(target);
-              return ok();
-          }));
     b.api("POST", "/friendSession/createGroup", authed(s, [](const DevRequest& r, const QString& uid) {
               QStringList members{uid};
               const Json j = r.json();
@@ -693,6 +613,7 @@ void registerAccountRoutes(DevBackend& backend) {
     registerSecurity(backend, state);
     registerWalletAndInvites(backend, state);
     registerSys(backend, state);
+    registerFriendRoutes(backend, state);
 }
 
 } // namespace orvo::dev

@@ -11,7 +11,6 @@ namespace {
 // What the demo pushes: one friend writing in a one-to-one conversation with the demo user.
 struct PushDemoState {
     QHash<QString, int> sessionUnread; // session id → unread messages
-    int friendRequests = 0;
     int sent = 0;
 };
 
@@ -31,7 +30,7 @@ Json demoFriend() {
 
 void registerPushRoutes(DevBackend& backend) {
     auto state = std::make_shared<PushDemoState>();
-    // POST /dev/push-demo {"kind": "chat"|"session_unread"|"ask_unread", "sessionId"?, "text"?};
+    // POST /dev/push-demo {"kind": "chat"|"session_unread", "sessionId"?, "text"?};
     // other areas add kinds of their own (DevBackend::addPushDemo).
     backend.control("POST", "/dev/push-demo", [&backend, state](const DevRequest& r) {
         const Json j = r.json();
@@ -55,14 +54,10 @@ void registerPushRoutes(DevBackend& backend) {
         } else if (kind == QLatin1String("session_unread")) {
             type = QStringLiteral("friend_session_unread");
             body = Json{{"sessionId", sessionId}, {"unreadCount", state->sessionUnread.value(sessionId, 0)}};
-        } else if (kind == QLatin1String("ask_unread")) {
-            type = QStringLiteral("friend_ask_unread");
-            body = Json{{"unreadCount", ++state->friendRequests}};
         } else if (const DevHandler* other = backend.pushDemo(kind)) {
             return (*other)(r);
         } else {
-            QStringList kinds{QStringLiteral("chat"), QStringLiteral("session_unread"),
-                              QStringLiteral("ask_unread")};
+            QStringList kinds{QStringLiteral("chat"), QStringLiteral("session_unread")};
             kinds << backend.pushDemoKinds();
             return fail(400, QStringLiteral("kind 只能是 ") + kinds.join(QStringLiteral("、")));
         }

@@ -6,8 +6,21 @@
 
 namespace orvo {
 
+QCoro::Task<PaginationResult<UserBlacklist>> UserBlacklistApi::getBlacklist(PaginationParams paging) {
+    return readBody(m_api.get(QStringLiteral("/userBlacklist/getBlacklist"), paging.toJson()),
+                    [](const Json& body) {
+                        return PaginationResult<UserBlacklist>::fromJson(
+                            requireBodyObject(body, "the blacklist page"), &UserBlacklist::fromJson);
+                    });
+}
+
 QCoro::Task<> UserBlacklistApi::addToBlacklist(QString userId) {
     return discardBody(m_api.post(QStringLiteral("/userBlacklist/addToBlacklist/") + apiPathSegment(userId)));
+}
+
+QCoro::Task<> UserBlacklistApi::removeFromBlacklist(QString entryId) {
+    return discardBody(
+        m_api.post(QStringLiteral("/userBlacklist/removeFromBlacklist/") + apiPathSegment(entryId)));
 }
 
 } // namespace orvo

@@ -40,7 +40,7 @@ public:
     // Shows the location's pages over the current ones, which stay built.
     void push(const QString& location, const QVariant& extra = {});
     // Replaces the top entry.
-    void replace(const QString& location, const QVariant& extra = {});
+    void replace(const QString& location, const QVariant& extra = {}) override;
     bool canPop() const;
     // Drops the top pushed entry, or else the top page of the innermost navigator that holds more
     // than one, returning to the location beneath it. Does nothing when nothing can pop.

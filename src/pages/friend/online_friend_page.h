@@ -1,14 +1,16 @@
 #pragma once
 
-#include "widgets/placeholder_page.h"
+#include "pages/friend/friend_grid_page.h"
 
 namespace orvo {
 
-// Stands in for the online friends tab until that screen is built.
-class OnlineFriendPage : public PlaceholderPage {
+// "在线": the friends the backend reports as online now; every card reads "在线" with the online
+// dot. Where the client lands after signing in.
+class OnlineFriendPage : public FriendGridPage {
     Q_OBJECT
 public:
     explicit OnlineFriendPage(QWidget* parent = nullptr);
+    explicit OnlineFriendPage(ApiService& api, QWidget* parent = nullptr);
 };
 
 } // namespace orvo

@@ -56,6 +56,11 @@ void DialogButton::setColor(ColorSource color) {
     update();
 }
 
+void DialogButton::setFillColor(ColorSource color) {
+    m_fill = std::move(color);
+    update();
+}
+
 void DialogButton::setBusy(bool busy, const QString& busyText) {
     m_busy = busy;
     m_busyText = busy ? busyText : QString();
@@ -107,8 +112,8 @@ void DialogButton::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     if (m_kind == Kind::Filled) {
-        const QColor primary = ThemeHelper::primaryColor();
-        p.fillPath(shape, isEnabled() ? primary : ThemeHelper::withOpacity(primary, 0.6));
+        const QColor fill = m_fill ? m_fill() : ThemeHelper::primaryColor();
+        p.fillPath(shape, isEnabled() ? fill : ThemeHelper::withOpacity(fill, 0.6));
         if (isEnabled() && (m_hovered || isDown()))
             p.fillPath(shape, QColor(255, 255, 255, isDown() ? 40 : 22));
     } else if (isEnabled() && (m_hovered || isDown())) {

@@ -24,6 +24,8 @@ public:
     Kind kind() const { return m_kind; }
     // Text and icon colour of Text and Icon buttons (default: secondary text colour).
     void setColor(ColorSource color);
+    // The fill of a Filled button (default: the primary colour).
+    void setFillColor(ColorSource color);
     // Shows the progress mark (and `busyText`, when not empty) instead of the label.
     void setBusy(bool busy, const QString& busyText = {});
     bool isBusy() const { return m_busy; }
@@ -47,6 +49,7 @@ private:
 
     Kind m_kind;
     ColorSource m_color;
+    ColorSource m_fill;
     int m_iconSize = 20;
     bool m_busy = false;
     bool m_hovered = false;

@@ -80,6 +80,7 @@ QWidget* CustomDragAndDropListExpansion::generateWidget(const DragListBuildParam
     CustomProgrammaticExpansionTile::Options tile;
     tile.sectionKey = m_options.sectionKey;
     tile.header = m_options.header ? m_options.header() : nullptr;
+    tile.titleShift = m_options.titleShift;
     tile.sectionColor = m_options.sectionColor;
     tile.startExpanded = m_options.startExpanded;
     tile.onExpandedChanged = [this](bool expanded) { onSetExpansion(expanded); };

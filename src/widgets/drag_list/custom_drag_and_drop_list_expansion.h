@@ -24,6 +24,7 @@ public:
 
     struct Options {
         std::function<QWidget*()> header; // the title content (made with each section widget)
+        int titleShift = 0;               // moves the title along the header row (negative: left)
         QList<DragListItem> items;
         std::function<QWidget*()> emptyContent; // shown instead of the entries when there are none
         bool startExpanded = false;

@@ -89,7 +89,7 @@ CustomProgrammaticExpansionTile::CustomProgrammaticExpansionTile(Options options
 
     m_headerRow = new HeaderRow(this, m_options.sectionColor, this);
     auto* row = new QHBoxLayout(m_headerRow);
-    row->setContentsMargins(kTitlePadLeft, 0, kTrailingSpace, 0);
+    row->setContentsMargins(std::max(0, kTitlePadLeft + m_options.titleShift), 0, kTrailingSpace, 0);
     row->setSpacing(0);
     if (m_options.header) {
         m_options.header->setParent(m_headerRow);

@@ -26,6 +26,7 @@ public:
     struct Options {
         QString sectionKey;
         QWidget* header = nullptr;              // taken over
+        int titleShift = 0;                     // added to the title's left inset (not below 0)
         std::function<QWidget*()> buildContent; // the content column, made when the tile opens
         QColor sectionColor;
         bool startExpanded = false;

@@ -59,12 +59,13 @@ DragAndDropLists::DragAndDropLists(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     m_content = new QWidget(this);
-    m_content->setAutoFillBackground(false);
     m_column = new QVBoxLayout(m_content);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(0);
     m_column->addStretch();
     setWidget(m_content);
+    // setWidget turns the background on; the list stays see-through over what lies behind it.
+    m_content->setAutoFillBackground(false);
     m_indicator = new Indicator(m_content);
     m_indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_indicator->hide();
@@ -90,6 +91,22 @@ QWidget* DragAndDropLists::sectionWidget(int index) const {
 
 void DragAndDropLists::setSectionSpacing(int spacing) {
     m_column->setSpacing(spacing);
+}
+
+void DragAndDropLists::setLeadingSpace(int height) {
+    m_column->setContentsMargins(0, std::max(0, height), 0, 0);
+}
+
+void DragAndDropLists::setDragLook(DragLook look) {
+    m_look = std::move(look);
+    delete m_sectionTarget;
+    m_sectionTarget = nullptr;
+    if (m_look.sectionTarget) {
+        m_sectionTarget = m_look.sectionTarget();
+        m_sectionTarget->setParent(m_content);
+        m_sectionTarget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_sectionTarget->hide();
+    }
 }
 
 DragListBuildParams DragAndDropLists::paramsFor(int index) {
@@ -128,6 +145,8 @@ void DragAndDropLists::rebuild() {
         m_frames.push_back(frame);
     }
     m_indicator->raise();
+    if (m_sectionTarget)
+        m_sectionTarget->raise();
 }
 
 void DragAndDropLists::scheduleRebuild() {
@@ -218,11 +237,21 @@ bool DragAndDropLists::sectionTakesEntries(int section) const {
     return section >= 0 && section < m_takesEntries.size() && m_takesEntries[section];
 }
 
-void DragAndDropLists::showIndicator(QWidget* target, bool atTop) {
+void DragAndDropLists::showIndicator(QWidget* target, bool atTop, bool section) {
     if (!target)
         return;
     const QPoint topLeft = target->mapTo(m_content, QPoint(0, 0));
     const int y = atTop ? topLeft.y() : topLeft.y() + target->height();
+    if (section && m_sectionTarget) {
+        m_indicator->hide();
+        const int h = m_sectionTarget->sizeHint().height();
+        m_sectionTarget->setGeometry(topLeft.x(), std::max(0, y - h / 2), target->width(), h);
+        m_sectionTarget->show();
+        m_sectionTarget->raise();
+        return;
+    }
+    if (m_sectionTarget)
+        m_sectionTarget->hide();
     m_indicator->setGeometry(topLeft.x(), std::max(0, y - kIndicatorHeight / 2), target->width(),
                              kIndicatorHeight);
     m_indicator->show();
@@ -231,6 +260,8 @@ void DragAndDropLists::showIndicator(QWidget* target, bool atTop) {
 
 void DragAndDropLists::hideIndicator() {
     m_indicator->hide();
+    if (m_sectionTarget)
+        m_sectionTarget->hide();
 }
 
 void DragAndDropLists::dragMovedAt(const QPoint& globalPos) {
@@ -247,7 +278,7 @@ void DragAndDropLists::dragMovedAt(const QPoint& globalPos) {
         m_autoScroll.start();
 }
 
-QPixmap DragAndDropLists::dragPixmap(QWidget* source) {
+QPixmap DragAndDropLists::dragPixmap(QWidget* source, bool section) const {
     const QPixmap shot = source->grab();
     QPixmap feedback(shot.size());
     feedback.setDevicePixelRatio(shot.devicePixelRatio());
@@ -255,6 +286,10 @@ QPixmap DragAndDropLists::dragPixmap(QWidget* source) {
     QPainter p(&feedback);
     p.setOpacity(kFeedbackOpacity);
     p.drawPixmap(0, 0, shot);
+    p.setOpacity(1.0);
+    const auto& dress = section ? m_look.sectionFeedback : m_look.entryFeedback;
+    if (dress)
+        dress(p, source->rect());
     return feedback;
 }
 

@@ -7,11 +7,13 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class QMimeData;
+class QPainter;
 class QVBoxLayout;
 
 namespace orvo {
@@ -32,6 +34,16 @@ public:
     static constexpr const char* kSectionMime = "application/x-orvo-drag-list-section";
     static constexpr int kIndicatorHeight = 2;
 
+    // How a screen dresses its drags; what is left unset keeps the plain look (the dragged widget
+    // slightly see-through, a line where the drop would land).
+    struct DragLook {
+        // Painted over the picture that follows the pointer, in the dragged widget's coordinates.
+        std::function<void(QPainter&, const QRect&)> entryFeedback;
+        std::function<void(QPainter&, const QRect&)> sectionFeedback;
+        // Shown where a dragged section would land, in place of the line (made once, owned here).
+        std::function<QWidget*()> sectionTarget;
+    };
+
     explicit DragAndDropLists(QWidget* parent = nullptr);
     ~DragAndDropLists() override;
 
@@ -40,6 +52,9 @@ public:
     // The widget the section built, or null before it is built.
     QWidget* sectionWidget(int index) const;
     void setSectionSpacing(int spacing);
+    // Empty room above the first section, scrolling with the sections.
+    void setLeadingSpace(int height);
+    void setDragLook(DragLook look);
     ExpansionStateStore& stateStore() { return m_store; }
 
     // Drag payloads of this list, and their reading (nothing for payloads of other lists).
@@ -58,17 +73,20 @@ public:
     void setSectionTakesEntries(int section, bool takes);
     bool sectionTakesEntries(int section) const;
 
-    // The insertion line at the top or the bottom edge of `target` (a widget inside the list).
-    void showIndicator(QWidget* target, bool atTop);
+    // The insertion line at the top or the bottom edge of `target` (a widget inside the list); for a
+    // dragged section the look's section target when there is one, centred on that edge.
+    void showIndicator(QWidget* target, bool atTop, bool section = false);
     void hideIndicator();
     QWidget* indicator() const { return m_indicator; }
+    QWidget* sectionTargetIndicator() const { return m_sectionTarget; }
     // Drop targets report the pointer while an entry or section moves over them.
     void dragMovedAt(const QPoint& globalPos);
 
     // Runs a drag of this list; the widgets stay until it ends.
     void runDrag(QMimeData* mime, const QPixmap& pixmap, const QPoint& hotSpot);
-    // What a drag shows under the pointer: the dragged widget, slightly see-through.
-    static QPixmap dragPixmap(QWidget* source);
+    // What a drag shows under the pointer: the dragged widget, slightly see-through, dressed as
+    // the look says for an entry or a section.
+    QPixmap dragPixmap(QWidget* source, bool section) const;
     bool isDragging() const { return m_dragging; }
 
 signals:
@@ -87,6 +105,8 @@ private:
     QWidget* m_content = nullptr;
     QVBoxLayout* m_column = nullptr;
     QWidget* m_indicator = nullptr;
+    QWidget* m_sectionTarget = nullptr;
+    DragLook m_look;
     ExpansionStateStore m_store;
     QList<bool> m_takesEntries;
     QByteArray m_token;

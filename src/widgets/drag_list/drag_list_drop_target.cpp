@@ -17,7 +17,7 @@ void DragListDropTarget::dragEnterEvent(QDragEnterEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    m_lists->showIndicator(this, atTop(event->position()));
+    m_lists->showIndicator(this, atTop(event->position()), m_lists->readSection(event->mimeData()).has_value());
 }
 
 void DragListDropTarget::dragMoveEvent(QDragMoveEvent* event) {
@@ -26,7 +26,7 @@ void DragListDropTarget::dragMoveEvent(QDragMoveEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    m_lists->showIndicator(this, atTop(event->position()));
+    m_lists->showIndicator(this, atTop(event->position()), m_lists->readSection(event->mimeData()).has_value());
     m_lists->dragMovedAt(mapToGlobal(event->position().toPoint()));
 }
 

@@ -29,7 +29,7 @@ void DragListEntry::startDrag(const QPoint& pressPos) {
     auto* dimmed = new QGraphicsOpacityEffect(this);
     dimmed->setOpacity(kDraggedOpacity);
     QMimeData* mime = lists()->itemMime(sectionIndex(), m_item);
-    const QPixmap feedback = DragAndDropLists::dragPixmap(this);
+    const QPixmap feedback = lists()->dragPixmap(this, false);
     setGraphicsEffect(dimmed);
     lists()->runDrag(mime, feedback, pressPos);
     if (self)

@@ -26,7 +26,7 @@ void DragListSectionFrame::setContent(QWidget* content) {
         new DragStartWatcher(
             this, [](QWidget* w) { return qobject_cast<DragListEntry*>(w) != nullptr; },
             [this](const QPoint& press) {
-                lists()->runDrag(lists()->sectionMime(sectionIndex()), DragAndDropLists::dragPixmap(this),
+                lists()->runDrag(lists()->sectionMime(sectionIndex()), lists()->dragPixmap(this, true),
                                  press);
             });
 }

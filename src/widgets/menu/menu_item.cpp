@@ -1,6 +1,8 @@
 #include "widgets/menu/menu_item.h"
 
 #include "theme/theme_helper.h"
+#include "utils/badge_text.h"
+#include "widgets/badge_colors.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/popup/custom_tooltip.h"
 
@@ -13,8 +15,6 @@ namespace orvo {
 
 namespace {
 
-const QColor kBadgeRed = QColor::fromRgb(0xD4, 0x3D, 0x37);
-
 // The unread badge, in a layer of its own above the entry's children, so that a custom icon in
 // the tile never covers it.
 class BadgeLayer : public QWidget {
@@ -26,7 +26,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const QString badge = MenuItem::badgeText(m_item->badgeCount());
+        const QString badge = badgeText(m_item->badgeCount());
         if (badge.isEmpty())
             return;
         QPainter p(this);
@@ -39,9 +39,9 @@ protected:
         const int textWidth = QFontMetrics(font).horizontalAdvance(badge);
         const qreal w = std::max<qreal>(16, textWidth + 8);
         const QRectF circle(width() - 6 - w, -2 + 4, w, 16); // 2 px above the 48 px row's top
-        p.setBrush(kBadgeRed);
+        p.setBrush(QColor::fromRgba(badge_colors::kBadgeRed));
         p.drawRoundedRect(circle, 8, 8);
-        p.setPen(Qt::white);
+        p.setPen(QColor::fromRgba(badge_colors::kBadgeText));
         p.drawText(circle, Qt::AlignCenter, badge);
     }
 
@@ -80,12 +80,6 @@ void MenuItem::init() {
     });
     followTheme(this);
     m_badgeLayer = new BadgeLayer(this);
-}
-
-QString MenuItem::badgeText(std::optional<int> count) {
-    if (!count || *count <= 0)
-        return {};
-    return *count < 100 ? QString::number(*count) : QStringLiteral("99+");
 }
 
 CustomTooltip* MenuItem::tooltip() const {

@@ -28,9 +28,6 @@ public:
     // The entry shows `customIcon` (it takes ownership) in its tile, untinted.
     MenuItem(QString label, QWidget* customIcon, QWidget* parent = nullptr);
 
-    // "99+" from 100 on, the number below it, and nothing for none or 0.
-    static QString badgeText(std::optional<int> count);
-
     QString label() const { return m_label; }
     void setLabel(const QString& label);
     void setIcon(const QIcon& icon);

@@ -68,6 +68,14 @@ void ContextMenuPanel::addSeparator() {
     update();
 }
 
+void ContextMenuPanel::clear() {
+    m_rows.clear();
+    m_hovered = -1;
+    m_pressed = -1;
+    updateGeometry();
+    update();
+}
+
 QRect ContextMenuPanel::rowRect(int index) const {
     const int m = shadowMargin();
     int y = m + kInnerSpace;
@@ -124,6 +132,20 @@ void ContextMenuPanel::closeWith(const QVariant& value) {
         return;
     m_closing = true;
     OverlayHost::closeEnclosingModal(this, value);
+}
+
+QStringList ContextMenuPanel::texts() const {
+    QStringList out;
+    for (const Row& row : m_rows)
+        out << (row.separator ? QStringLiteral("-") : row.item.text);
+    return out;
+}
+
+int ContextMenuPanel::indexOf(const QString& text) const {
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (!m_rows[i].separator && m_rows[i].item.text == text)
+            return int(i);
+    return -1;
 }
 
 void ContextMenuPanel::trigger(int index) {

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
@@ -36,8 +37,14 @@ public:
     void addItem(ContextMenuItem item);
     void addItem(const QString& text, std::function<void()> onTriggered, const QIcon& icon = {});
     void addSeparator();
+    // Removes every item and separator.
+    void clear();
 
     int count() const { return int(m_rows.size()); }
+    // The texts of the rows in order, "-" for a separator.
+    QStringList texts() const;
+    // The row of the item with that text; -1 when none.
+    int indexOf(const QString& text) const;
     // The row of an item or a separator, in panel coordinates.
     QRect rowRect(int index) const;
     // Closes the menu's layer with `value` (for custom content; items do this themselves).

@@ -1,6 +1,7 @@
 #include "widgets/popup/custom_context_menu.h"
 
 #include "foundation/diag.h"
+#include "foundation/notifier.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/popup/overlay_for.h"
 #include "widgets/popup/popup_placement.h"
@@ -25,8 +26,15 @@ QCoro::Task<QVariant> showCustomContextMenu(ContextMenuBuilder builder, QWidget*
         co_return QVariant();
     }
     auto* menu = new ContextMenuPanel(options.width);
-    if (builder)
+    if (builder) {
         builder(*menu);
+        for (Notifier* notifier : options.rebuildOn)
+            if (notifier)
+                QObject::connect(notifier, &Notifier::changed, menu, [menu, builder] {
+                    menu->clear();
+                    builder(*menu);
+                });
+    }
 
     ModalOptions modal;
     modal.barrierDismissible = true;

@@ -3,6 +3,7 @@
 #include "widgets/popup/context_menu_panel.h"
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QPoint>
 #include <QVariant>
 #include <functional>
@@ -11,6 +12,8 @@ class QWidget;
 
 namespace orvo {
 
+class Notifier;
+
 // Fills the menu with its items.
 using ContextMenuBuilder = std::function<void(ContextMenuPanel& menu)>;
 
@@ -18,6 +21,9 @@ struct ContextMenuOptions {
     int width = ContextMenuPanel::kDefaultWidth;
     // Runs once when the menu is closed from outside (a tap outside it, Esc); not when an item closes it.
     std::function<void()> onDismiss;
+    // While the menu is open, each change of one of these empties it and runs the builder again,
+    // so its items follow the state they were chosen from.
+    QList<Notifier*> rebuildOn;
 };
 
 // Opens a context menu at the pointer's global position, in a modal layer of the overlay over

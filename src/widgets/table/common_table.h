@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/table/load_more_arming.h"
+#include "utils/load_more_arming.h"
 #include "widgets/table/table_cell.h"
 
 #include <QTimer>

@@ -65,6 +65,24 @@ const char* fileName(AccountIcon icon) {
         return "shield";
     case AccountIcon::Headset:
         return "headset";
+    case AccountIcon::PersonAdd:
+        return "person_add";
+    case AccountIcon::PersonRemove:
+        return "person_remove";
+    case AccountIcon::AddCircle:
+        return "add_circle";
+    case AccountIcon::Message:
+        return "message";
+    case AccountIcon::Mail:
+        return "mail";
+    case AccountIcon::ErrorOutline:
+        return "error_outline";
+    case AccountIcon::Search:
+        return "search";
+    case AccountIcon::SearchOff:
+        return "search_off";
+    case AccountIcon::Delete:
+        return "delete";
     }
     return "person";
 }

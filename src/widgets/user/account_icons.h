@@ -9,7 +9,7 @@ class QPainter;
 namespace orvo {
 
 // The small line icons of the account screens (sign-in, captcha, user card, badges, channel
-// chips, the chat header). Drawn from the client's own SVG resources and tinted with one colour.
+// chips, the chat header, the friend centre). Drawn from the client's own SVG resources and tinted with one colour.
 enum class AccountIcon {
     Person,
     Group,
@@ -33,6 +33,15 @@ enum class AccountIcon {
     Refresh,
     Shield,
     Headset,
+    PersonAdd,
+    PersonRemove,
+    AddCircle,
+    Message,
+    Mail,
+    ErrorOutline,
+    Search,
+    SearchOff,
+    Delete,
 };
 
 class AccountIcons {

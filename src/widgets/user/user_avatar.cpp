@@ -32,15 +32,25 @@ void drawAvatar(QPainter& p, const QRectF& circle, const QImage& picture, bool s
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal size = circle.width();
-    if (!picture.isNull()) {
+    if (!picture.isNull() && !svg) {
+        // The picture as the circle's texture: much cheaper than a clip path on every row or card
+        // of a painted view, and the same pixels.
+        const QSizeF source = picture.deviceIndependentSize(); // the brush honours the picture's ratio
+        const QSizeF cover = source.scaled(circle.size(), Qt::KeepAspectRatioByExpanding);
+        QTransform place;
+        place.translate(circle.center().x() - cover.width() / 2, circle.center().y() - cover.height() / 2);
+        place.scale(cover.width() / source.width(), cover.height() / source.height());
+        QBrush texture(picture);
+        texture.setTransform(place);
+        p.setPen(Qt::NoPen);
+        p.setBrush(texture);
+        p.drawEllipse(circle);
+    } else if (!picture.isNull()) {
         QPainterPath clip;
         clip.addEllipse(circle);
         p.save();
         p.setClipPath(clip, Qt::IntersectClip);
-        if (svg)
-            RemotePicture::paintContain(p, picture, circle);
-        else
-            RemotePicture::paintCover(p, picture, circle);
+        RemotePicture::paintContain(p, picture, circle);
         p.restore();
     } else {
         p.setPen(Qt::NoPen);

@@ -1,0 +1,209 @@
+// The friend grid as users scroll it: a 1280 × 720 card grid holding 3,000 friend cards (their
+// avatars served by the development backend on 127.0.0.1, loaded as the cards come into view).
+// Measured: one full scroll pass from the top to the end, a frame every 60 px, each frame the
+// scroll step and the repaint of the viewport (pictures arriving between frames are handled
+// untimed, as the event loop does between frames); counters give the worst, the 99th percentile
+// and the mean frame, and the worst frame's GUI-thread CPU time (what the painting itself costs).
+// Then the resident memory the 3,000 cards and their pictures add beside the empty grid.
+//
+//   bench_card_grid          offscreen; every frame (`worstFrameMs`) should stay under 16 ms,
+//                            `addedMB` under 20
+#include "app/app_context.h"
+#include "dev_backend.h"
+#include "dev_routes.h"
+#include "theme/theme_helper.h"
+#include "theme/theme_provider.h"
+#include "utils/image_loader.h"
+#include "widgets/friend/card_grid_view.h"
+#include "widgets/friend/friend_card.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <numeric>
+#include <unistd.h>
+#include <vector>
+
+using namespace orvo;
+
+namespace {
+
+constexpr int kFriends = 3000;
+constexpr int kStep = 60;
+const QSize kWindow(1280, 720);
+
+// The calling thread's CPU time: a frame's own work, whatever else the machine runs meanwhile.
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// The friend cards of the all-friends tab, painted as the page paints them.
+class Cards : public CardPainter {
+public:
+    explicit Cards(quint16 port) : m_port(port) {}
+
+    void fill(int count) {
+        m_cards.clear();
+        m_cards.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            FriendCardData d;
+            d.name = QStringLiteral("好友%1号").arg(i);
+            const bool online = i % 3 == 0;
+            d.subtitle = online ? QStringLiteral("在线") : QStringLiteral("离线");
+            d.online = online;
+            if (i % 7 != 6) // some friends have no avatar
+                d.avatar = QStringLiteral("http://127.0.0.1:%1/dev/media/avatar/f%2.png").arg(m_port).arg(i);
+            d.actions = {FriendCardActions::messageButton(), FriendCardActions::deleteButton()};
+            m_cards.append(d);
+        }
+    }
+
+    int cardCount() const override { return int(m_cards.size()); }
+    int cardHeight(int, int width) const override { return width / 4; }
+    void paintCard(QPainter& p, int index, const QRect& rect, const CardState& state) const override {
+        FriendCardData d = m_cards[index];
+        d.hoverColor = ThemeHelper::withOpacity(ThemeHelper::selectedColor(), 0.15);
+        FriendCard::paint(p, rect, d, state);
+    }
+    QList<CardButton> cardButtons(int index, const QRect& rect) const override {
+        return FriendCard::buttons(rect, m_cards[index]);
+    }
+
+private:
+    quint16 m_port;
+    QList<FriendCardData> m_cards;
+};
+
+CardGridLayout friendLayout() {
+    CardGridLayout layout;
+    layout.margins = QMargins(12, 6, 12, 6);
+    layout.columns = [](int width) { return columnsForCardWidth(width, 360, 12); };
+    return layout;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<AppContext> context;
+    dev::DevBackend backend;
+    std::unique_ptr<Cards> cards;
+    std::unique_ptr<CardGridView> grid;
+
+    Fixture() {
+        AppConfig config = AppConfig::defaults();
+        config.dataDir = dir.path();
+        context = std::make_unique<AppContext>(config);
+        auto& theme =
+            context->provide<ThemeProvider>(std::make_unique<ThemeProvider>(context->preferences()));
+        theme.setThemeType(ThemeType::Dark);
+        dev::registerMediaRoutes(backend);
+        backend.listen(0, 0);
+        cards = std::make_unique<Cards>(backend.httpPort());
+        grid = std::make_unique<CardGridView>(*cards, friendLayout());
+        grid->resize(kWindow);
+        grid->show();
+        QCoreApplication::processEvents();
+    }
+    void settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+};
+
+Fixture* g_fixture = nullptr;
+
+// One pass from the top to the end.
+void BM_FullScrollPass(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    f.cards->fill(kFriends);
+    f.grid->reload();
+    QScrollBar* bar = f.grid->verticalScrollBar();
+    std::vector<double> frameMs;
+    double worstCpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bar->setValue(0);
+        f.settle();
+        state.ResumeTiming();
+        for (int y = 0; y <= bar->maximum(); y += kStep) {
+            QElapsedTimer timer;
+            timer.start();
+            const double cpu = threadCpuMs();
+            bar->setValue(y);
+            f.grid->viewport()->repaint();
+            frameMs.push_back(timer.nsecsElapsed() / 1e6);
+            worstCpu = std::max(worstCpu, threadCpuMs() - cpu);
+            state.PauseTiming();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            state.ResumeTiming();
+        }
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    const auto frames = double(frameMs.size());
+    state.counters["cards"] = kFriends;
+    state.counters["frames"] = frames;
+    state.counters["worstFrameMs"] = frameMs.empty() ? 0 : frameMs.back();
+    // A loaded machine (parallel builds) lets a few frames wait for the processor: the 99th
+    // percentile tells those from a slow painter.
+    state.counters["p99FrameMs"] = frameMs.empty() ? 0 : frameMs[size_t(0.99 * (frames - 1))];
+    state.counters["worstFrameCpuMs"] = worstCpu;
+    state.counters["meanFrameMs"] =
+        frameMs.empty() ? 0 : std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frames;
+}
+
+// What the cards and their pictures add beside the empty grid, after a full pass has loaded
+// every picture (the image cache keeps them within its bounds).
+void BM_ResidentMemory(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    qint64 added = 0;
+    for (auto _ : state) {
+        f.cards->fill(0);
+        f.grid->reload();
+        ImageLoader::instance().clear();
+        f.settle();
+        const qint64 empty = residentBytes();
+        f.cards->fill(kFriends);
+        f.grid->reload();
+        QScrollBar* bar = f.grid->verticalScrollBar();
+        for (int y = 0; y <= bar->maximum(); y += kStep) {
+            bar->setValue(y);
+            f.grid->viewport()->repaint();
+            f.settle();
+        }
+        added = residentBytes() - empty;
+    }
+    state.counters["addedMB"] = added / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+BENCHMARK(BM_FullScrollPass)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Fixture f;
+    g_fixture = &f;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the channel page and its tree menus (the components' own are in
+// widgets/channel/channel_texts.h).
+namespace orvo::channel_page_texts {
+
+inline const QString kCacheFailed = QStringLiteral("加载本地频道数据失败: ");
+inline const QString kLoadFailed = QStringLiteral("加载频道数据失败: ");
+inline const QString kClearFailed = QStringLiteral("清除未读数失败: ");
+inline const QString kSortFailed = QStringLiteral("保存分组排序失败: ");
+
+inline const QString kEditGroup = QStringLiteral("编辑分组");
+inline const QString kMuteServer = QStringLiteral("开启服务器免打扰");
+inline const QString kUnmuteServer = QStringLiteral("取消服务器免打扰");
+inline const QString kMuteFailedSet = QStringLiteral("设置");
+inline const QString kMuteFailedCancel = QStringLiteral("取消");
+inline const QString kMuteFailed = QStringLiteral("免打扰失败: ");
+inline const QString kMarkReadFailed = QStringLiteral("标记已读失败: ");
+inline const QString kGroupNotFound = QStringLiteral("分组未找到");
+inline const QString kGroupReadStart = QStringLiteral("已将");
+inline const QString kGroupReadEnd = QStringLiteral("分组标为已读");
+
+} // namespace orvo::channel_page_texts
