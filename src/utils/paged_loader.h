@@ -63,6 +63,9 @@ public:
 
     // Loads page 1 again (skipped while a first load runs).
     void refresh();
+    // Loads page 1 again at once, also while a first load runs, whose answer is then dropped: for a
+    // list whose request changed (another filter), where only the newest answer may be shown.
+    void reload();
     // Asks for the next page when neither load runs and more pages exist.
     void loadMore();
     // Searches `keyword` (trimmed) after the pause; each change restarts it.
@@ -87,6 +90,7 @@ protected:
 private:
     void runSearch();
     void afterLoad();
+    void startFirstLoad();
 
     Options m_options;
     Generation m_generation;
@@ -128,6 +132,12 @@ public:
           m_hasMoreRule(hasMore ? std::move(hasMore) : byIsNested()) {}
 
     const QList<T>& items() const { return m_items; }
+
+    // Changes the items in place (a pushed entry added, replaced or removed) and reports it.
+    template <class Edit> void editItems(Edit edit) {
+        edit(m_items);
+        emit changed();
+    }
 
     // Removes the items that match; true when any did.
     template <class Pred> bool removeIf(Pred pred) {

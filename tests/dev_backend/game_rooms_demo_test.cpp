@@ -1,6 +1,7 @@
 // The demo rooms as the client's room clients read them from the backend in this process.
 #include "api/game/game_nodes_api.h"
 #include "api/game/game_rooms_api.h"
+#include "demo_client_fixture.h"
 #include "dev_backend.h"
 #include "dev_routes.h"
 #include "services/api_exception.h"
@@ -18,24 +19,9 @@
 namespace orvo::dev {
 namespace {
 
-class DemoRoomsTest : public ::testing::Test {
+class DemoRoomsTest : public DemoClientTest {
 protected:
-    void SetUp() override {
-        registerGameRoomRoutes(backend);
-        ASSERT_NE(backend.listen(0, 0), 0);
-        ctx->mutableConfig().apiUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(backend.httpPort());
-        ctx->provide<HttpClient>(std::make_unique<HttpClient>());
-        ctx->provide<SecretStore>(std::make_unique<test::FakeSecretStore>());
-        ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
-        api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
-        const QString token = backend.issueToken(DevBackend::demoUserId());
-        test::runTask(UserService::instance().saveUserInfo(
-            Json{{"user", {{"id", DevBackend::demoUserId()}, {"nickname", "demo"}}}, {"token", token}}));
-    }
-
-    test::TestContext ctx;
-    DevBackend backend;
-    ApiService* api = nullptr;
+    void registerRoutes(DevBackend& b) override { registerGameRoomRoutes(b); }
 };
 
 TEST_F(DemoRoomsTest, PagesTotalsAndTheNoPasswordFilter) {

@@ -19,13 +19,16 @@ GameHall hall() {
     h.gameId = "7";
     h.roomCount = 3;
     h.playerCount = 12;
-    h.rooms = {GameRoom::fromJson(roomJson("1001", "甲")), GameRoom::fromJson(roomJson("1002", "乙"))};
     return h;
 }
 
-QStringList ids(const GameHall& h) {
+QList<GameRoom> listed() {
+    return {GameRoom::fromJson(roomJson("1001", "甲")), GameRoom::fromJson(roomJson("1002", "乙"))};
+}
+
+QStringList ids(const QList<GameRoom>& rooms) {
     QStringList list;
-    for (const GameRoom& r : h.rooms)
+    for (const GameRoom& r : rooms)
         list << r.id;
     return list;
 }
@@ -125,8 +128,9 @@ TEST(GameHallChange, AppliesEachKindOfPush) {
         GameHall h = hall();
         h.searchText = QString::fromUtf8(c.search);
         h.noPassword = c.noPassword;
-        h.apply(c.body);
-        EXPECT_EQ(ids(h), c.rooms);
+        QList<GameRoom> rooms = listed();
+        h.apply(c.body, rooms);
+        EXPECT_EQ(ids(rooms), c.rooms);
         EXPECT_EQ(h.roomCount, c.roomCount);
         EXPECT_EQ(h.playerCount, c.playerCount);
     }
@@ -134,11 +138,12 @@ TEST(GameHallChange, AppliesEachKindOfPush) {
 
 TEST(GameHallChange, UpdateReplacesTheRoomInPlace) {
     GameHall h = hall();
+    QList<GameRoom> rooms = listed();
     Json changed = roomJson("1001", "甲");
     changed["joinCount"] = 4;
     changed["isAllowJoin"] = false;
-    EXPECT_TRUE(h.apply(Json{{"type", "exitRoom"}, {"gameId", "7"}, {"gameRoomItem", changed}}));
-    EXPECT_EQ(ids(h), (QStringList{"1001", "1002"}));
-    EXPECT_EQ(h.rooms[0].joinCount, 4);
-    EXPECT_FALSE(h.rooms[0].isAllowJoin);
+    EXPECT_TRUE(h.apply(Json{{"type", "exitRoom"}, {"gameId", "7"}, {"gameRoomItem", changed}}, rooms));
+    EXPECT_EQ(ids(rooms), (QStringList{"1001", "1002"}));
+    EXPECT_EQ(rooms[0].joinCount, 4);
+    EXPECT_FALSE(rooms[0].isAllowJoin);
 }

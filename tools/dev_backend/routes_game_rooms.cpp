@@ -91,6 +91,9 @@ const Seed kSeeds[] = {
     {"7", "军团战争 练习", 8, 3, true, "war3", "人族无敌"},
 };
 
+const QStringList kPushedTitles = {QStringLiteral("刚开的新房间，速来"), QStringLiteral("今晚八点开黑"),
+                                   QStringLiteral("找人一起打BOSS")};
+
 class RoomStore {
 public:
     RoomStore() {
@@ -349,10 +352,9 @@ void registerGameRoomRoutes(DevBackend& backend) {
         if (!kGameNames.contains(gameId))
             return fail(400, QStringLiteral("gameId 只能是 1、2 或 7"));
         if (action == QLatin1String("create")) {
-            static const char* titles[] = {"刚开的新房间，速来", "今晚八点开黑", "找人一起打BOSS"};
             DemoRoom room;
             room.gameId = gameId;
-            room.title = QString::fromUtf8(titles[store->rooms().size() % 3]);
+            room.title = kPushedTitles[store->rooms().size() % kPushedTitles.size()];
             room.maxHeadcount = 6;
             room.joinCount = 1;
             room.allowJoin = true;

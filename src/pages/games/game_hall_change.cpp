@@ -27,7 +27,7 @@ bool GameHall::matches(const GameRoom& room) const {
     return !noPassword || room.isPassword == QLatin1String("0");
 }
 
-bool GameHall::apply(const Json& body) {
+bool GameHall::apply(const Json& body, QList<GameRoom>& rooms) {
     if (!body.is_object() || !hasValue(body, "gameId") || readIdText(body, "gameId") != gameId)
         return false;
     const auto total = body.find("roomTotal");

@@ -8,7 +8,8 @@
 
 namespace orvo {
 
-// What the rooms list of one game shows and how a "game_hall_change" push changes it. The push
+// The filters and totals of the rooms list of one game, and how a "game_hall_change" push changes
+// the list and the totals. The push
 // body is {"type", "gameId", "gameRoomItem", "gameRoomId", "roomTotal"}; ids compare through their
 // text form (a number as its digits). A push of another game changes nothing.
 struct GameHall {
@@ -25,8 +26,8 @@ struct GameHall {
     // Applies the push. "roomTotal" sets each count that reads as a whole number, whatever the type;
     // "createRoom" puts a matching room at the top (one already listed is replaced there),
     // "deleteRoom" removes the room, "updateRoom" and "exitRoom" replace a listed room in place.
-    // An item that cannot be read changes no room. Answers whether the rooms changed.
-    bool apply(const Json& body);
+    // An item that cannot be read changes no room. Answers whether `rooms` changed.
+    bool apply(const Json& body, QList<GameRoom>& rooms);
 };
 
 } // namespace orvo

@@ -5,7 +5,6 @@
 // Texts of the rooms list of a game.
 namespace orvo::room_list_texts {
 
-inline const QString kUnknownGame = QStringLiteral("未知游戏");
 inline const QString kPlayersSuffix = QStringLiteral(" 玩家");
 inline const QString kRoomsSuffix = QStringLiteral(" 房间");
 inline const QString kJoin = QStringLiteral("加入");
