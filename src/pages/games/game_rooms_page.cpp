@@ -156,8 +156,9 @@ GameRoomsPage::GameRoomsPage(const QString& gameId, const QString& gameTitle, co
 
     connect(m_loader, &PagedLoaderBase::changed, this, &GameRoomsPage::showView);
     loadRooms();
-    m_hallListener = WebSocketService::instance().listen(
-        kHallChange, [this](const Json& body) { handleGameHallChange(body); });
+    // Without a push connection (a bare context) the list only misses live changes.
+    if (auto* push = AppContext::current().find<WebSocketService>())
+        m_hallListener = push->listen(kHallChange, [this](const Json& body) { handleGameHallChange(body); });
     fireAndForget(loadRoomTotal(), QStringLiteral("房间统计"));
 }
 

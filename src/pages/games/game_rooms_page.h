@@ -32,6 +32,10 @@ template <class T> class PagedLoader;
 // page leaves out rooms already listed; a submitted search narrows the rooms shown.
 class GameRoomsPage : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString gameId READ gameId)
+    Q_PROPERTY(QString gameTitle READ gameTitle)
+    Q_PROPERTY(QString gameClassId READ gameClassId)
+    Q_PROPERTY(QString gameClassName READ gameClassName)
 public:
     enum class View { Loading, Failed, Empty, Rooms };
     static constexpr int kPageSize = 20;
@@ -42,6 +46,8 @@ public:
 
     const QString& gameId() const { return m_hall.gameId; }
     const QString& gameTitle() const { return m_gameTitle; }
+    const QString& gameClassId() const { return m_gameClassId; }
+    const QString& gameClassName() const { return m_gameClassName; }
     View view() const;
     // The rooms shown, in order (the loaded and pushed rooms the submitted search matches).
     QList<GameRoom> shownRooms() const;
