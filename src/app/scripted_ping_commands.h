@@ -3,6 +3,7 @@
 #include "services/platform/desktop/system_commands.h"
 
 #include <QHash>
+#include <QList>
 #include <memory>
 
 namespace orvo {
@@ -13,6 +14,8 @@ namespace orvo {
 class ScriptedPingCommands final : public SystemCommands {
 public:
     // `table` is "address=milliseconds" items joined by ","; an address not in it gets no answer.
+    // An address listed more than once answers its items in turn, one per echo request, and then
+    // starts over, so several nodes on one address still differ.
     ScriptedPingCommands(std::unique_ptr<SystemCommands> inner, const QString& table);
 
     QCoro::Task<bool> isImageRunning(QString imageName) override {
@@ -25,7 +28,11 @@ public:
 
 private:
     std::unique_ptr<SystemCommands> m_inner;
-    QHash<QString, int> m_latencies;
+    struct Answers {
+        QList<int> latencies;
+        qsizetype next = 0;
+    };
+    QHash<QString, Answers> m_answers;
 };
 
 } // namespace orvo

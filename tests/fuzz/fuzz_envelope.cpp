@@ -5,7 +5,10 @@
 
 #include "models/channel/channel.h"
 #include "models/channel/channel_info.h"
+#include "models/channel/channel_invite.h"
 #include "models/channel/channel_invite_info.h"
+#include "models/channel/channel_invite_record.h"
+#include "models/channel/join_channel_result.h"
 #include "models/channel/channel_permission.h"
 #include "models/channel/channel_son.h"
 #include "models/channel/channel_son_assistance.h"
@@ -213,6 +216,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<UserSearchResult>(body);
     checkChannelRecords(body);
     readRecord<ChannelInviteInfo>(body);
+    readRecord<JoinChannelResult>(body);
+    readPage<ChannelInvite>(body);
+    readPage<ChannelInviteRecord>(body);
     readRecord<Agreement>(body);
     readRecord<Process>(body);
     readRecord<PaymentQRCode>(body);

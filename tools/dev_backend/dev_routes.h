@@ -22,7 +22,7 @@ void registerChannelRoutes(DevBackend& backend);
 // of the "link" notice.
 void registerGameRoutes(DevBackend& backend);
 // The rooms of games "1", "2" and "7", their totals, creating (pushed as "game_hall_change"),
-// look-up by number and share code, the join check and three game nodes on loopback addresses;
+// look-up by number and share code, the join check and three game nodes on 127.0.0.1;
 // POST "/dev/push-demo" kind "game_room" with "action" create, update or delete.
 void registerGameRoomRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).

@@ -32,13 +32,15 @@ struct DemoRoom {
 struct DemoNode {
     const char* id;
     const char* name;
-    const char* ip; // a loopback address: the demo's pings never leave the machine
+    const char* ip;
 };
 
+// All on this machine's own address, so a client that really pings them sends nothing beyond it;
+// development runs answer the pings from ORVO_DEMO_PINGS instead.
 const DemoNode kNodes[] = {
-    {"node-sh", "上海节点", "127.0.0.2"},
-    {"node-gz", "广州节点", "127.0.0.3"},
-    {"node-bj", "北京节点", "127.0.0.4"},
+    {"node-sh", "上海节点", "127.0.0.1"},
+    {"node-gz", "广州节点", "127.0.0.1"},
+    {"node-bj", "北京节点", "127.0.0.1"},
 };
 
 const QHash<QString, QString> kGameNames = {
@@ -114,6 +116,8 @@ public:
             m_rooms.push_back(room);
         }
         m_nextId = id;
+        // The share code that the README's demo game invitation carries.
+        m_rooms.front().shareCode = QStringLiteral("ROOM2048");
     }
 
     std::vector<DemoRoom>& rooms() { return m_rooms; }
