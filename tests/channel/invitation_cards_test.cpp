@@ -137,21 +137,20 @@ TEST_F(InvitationCardJoinTest, GameCardJoinsWithTheBackendsRoomNotTheMessage) {
     EXPECT_TRUE(backend.requests().empty());
     EXPECT_EQ(spy.size(), 0);
 
-    backend.setAnswer(
-        "/gameRooms/getRoomInfoByShareCode",
-        FakeAnswer::ok(Json{{"id", 77},
-                            {"gameRoomName", "周末生存服"},
-                            {"maxHeadcount", 8},
-                            {"joinCount", 3},
-                            {"roomNo", "2048"},
-                            {"password", "pw"},
-                            {"gameName", "我的世界"},
-                            {"gameIcon", ""},
-                            {"nickname", "晚风"},
-                            {"nicknameCode", "0715"},
-                            {"headPortrait", ""},
-                            {"nwid", "nw1"},
-                            {"node", Json{{"planet", "AAAB"}}}}));
+    backend.setAnswer("/gameRooms/getRoomInfoByShareCode",
+                      FakeAnswer::ok(Json{{"id", 77},
+                                          {"gameRoomName", "周末生存服"},
+                                          {"maxHeadcount", 8},
+                                          {"joinCount", 3},
+                                          {"roomNo", "2048"},
+                                          {"password", "pw"},
+                                          {"gameName", "我的世界"},
+                                          {"gameIcon", ""},
+                                          {"nickname", "晚风"},
+                                          {"nicknameCode", "0715"},
+                                          {"headPortrait", ""},
+                                          {"nwid", "nw1"},
+                                          {"node", Json{{"planet", "AAAB"}}}}));
     backend.setAnswer("/gameRooms/joinRoomVerify", FakeAnswer::okWithoutBody());
     const ChatMessageContent card =
         content("game_invite",

@@ -1,8 +1,10 @@
 // The node list and the choice of the fastest node, over a fake ping whose delay per address is
 // scripted: the pings run at once, and the one that finishes first wins a tie.
 #include "api/game/game_nodes_api.h"
+#include "app/scripted_ping_commands.h"
 #include "foundation/async.h"
 #include "support/fake_backend.h"
+#include "support/fake_system_commands.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 
@@ -108,4 +110,15 @@ TEST_F(NodeChoiceTest, AFailedListIsNoNode) {
     backend.setAnswer("/gameNodes/getGameNodes", FakeAnswer::ok(Json{{"id", "n1"}}));
     EXPECT_EQ(bestId(), std::nullopt);
     EXPECT_TRUE(ping.asked.isEmpty());
+}
+
+TEST(DemoPings, AnAddressListedSeveralTimesAnswersItsItemsInTurn) {
+    auto inner = std::make_unique<FakeSystemCommands>();
+    FakeSystemCommands* system = inner.get();
+    ScriptedPingCommands pings(std::move(inner), " 127.0.0.1=3, 127.0.0.1=1,127.0.0.1=2,::1=slow");
+    QList<int> answers;
+    for (int i = 0; i < 4; ++i)
+        answers << runTask(pings.pingIp("127.0.0.1"));
+    EXPECT_EQ(answers, (QList<int>{3, 1, 2, 3}));
+    EXPECT_TRUE(system->calls.isEmpty()) << "nothing is really pinged";
 }

@@ -5,12 +5,17 @@
 #include "pages/games/game_rooms_page.h"
 #include "services/websocket_service.h"
 #include "utils/paged_loader.h"
+#include "widgets/card_grid_view.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/app_check_box.h"
 #include "widgets/form/app_text_field.h"
 #include "widgets/game/join_room_dialogs.h"
 #include "widgets/game/room_card.h"
 #include "widgets/overlay/modal_layer.h"
+#include "widgets/pull_to_refresh.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -36,6 +41,28 @@ Json roomPage(const std::vector<Json>& rooms, bool more) {
     for (const Json& r : rooms)
         list.push_back(r);
     return Json{{"list", list}, {"isNested", more}};
+}
+
+// Presses the join button of card `index` where the grid shows it.
+void pressJoin(GameRoomsPage* p, int index) {
+    const QList<CardButton> buttons = p->grid()->buttonsOf(index);
+    ASSERT_EQ(buttons.size(), 1);
+    p->grid()->clickAt(buttons[0].rect.center());
+}
+
+// A press at the top of the grid dragged down past the pull threshold and released.
+void pullDown(GameRoomsPage* p) {
+    QWidget* viewport = p->grid()->viewport();
+    const auto send = [viewport](QEvent::Type type, int y, Qt::MouseButtons buttons) {
+        const QPointF at(40, y);
+        QMouseEvent event(type, at, viewport->mapToGlobal(at),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    send(QEvent::MouseButtonPress, 10, Qt::LeftButton);
+    send(QEvent::MouseMove, 10 + PullToRefresh::kDragThreshold / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, 10 + PullToRefresh::kDragThreshold + 4, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 10 + PullToRefresh::kDragThreshold + 4, Qt::NoButton);
 }
 
 QStringList ids(const QList<GameRoom>& rooms) {
@@ -110,11 +137,19 @@ TEST_F(GameRoomsPageTest, FurtherPagesSkipListedRoomsAndAFailureAsksAgain) {
     ASSERT_TRUE(waitUntil([&] { return allAnswersHandled(ctx.context()) && !p->loader().isLoadingMore(); }));
     EXPECT_EQ(backend.last().queryValue("currentPage"), "2");
     EXPECT_EQ(ids(p->shownRooms()), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ(p->cards().size(), 3);
+    EXPECT_TRUE(p->grid()->cardRect(2).isValid());
 
-    backend.enqueue(kPagePath, FakeAnswer::ok(roomPage({room("4")}, true)));
+    // While a further page loads its ring has a row of its own, centred under the cards.
+    backend.enqueue(kPagePath, FakeAnswer::ok(roomPage({room("4")}, true)).heldBack());
     p->loadMoreRooms();
+    ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
+    EXPECT_TRUE(p->grid()->isLoadingMore());
+    const QRect ring = p->grid()->cardRect(3);
+    EXPECT_GT(ring.top(), p->grid()->cardRect(2).bottom());
+    EXPECT_EQ(ring.center().x(), p->grid()->viewport()->rect().center().x());
+    backend.releaseHeld();
     ASSERT_TRUE(waitUntil([&] { return p->shownRooms().size() == 4; }));
+    EXPECT_FALSE(p->grid()->isLoadingMore());
     backend.setAnswer(kPagePath, FakeAnswer::ok(roomPage({room("9")}, false)));
     p->setNoPasswordFilter(true);
     ASSERT_TRUE(loaded(p));
@@ -137,7 +172,7 @@ TEST_F(GameRoomsPageTest, PushesChangeTheCardsAndASearchNarrowsThem) {
     EXPECT_EQ(p->roomsText(), "4 房间");
     push.dispatch("game_hall_change", Json{{"type", "deleteRoom"}, {"gameId", "7"}, {"gameRoomId", 1}});
     EXPECT_EQ(ids(p->shownRooms()), (QStringList{"5", "2"}));
-    EXPECT_EQ(p->cards()[0]->room().title, "xAB");
+    EXPECT_EQ(p->shownRooms()[0].title, "xAB");
 
     p->searchField()->setText(" ab ");
     p->searchRooms();
@@ -156,7 +191,9 @@ TEST_F(GameRoomsPageTest, AJoinLooksUpVerifiesAndStartsOnlinePlay) {
     GameRoomsPage* p = open();
     ASSERT_TRUE(loaded(p));
     online->answer = false;
-    p->cards()[0]->joinButton()->click();
+    pressJoin(p, 0);
+    EXPECT_EQ(p->joiningRoomId(), "1");
+    EXPECT_TRUE(p->grid()->buttonsOf(0).isEmpty()) << "no second press while joining";
     ASSERT_TRUE(waitUntil([&] { return !online->joins.empty() && !p->joiningRoomId(); }));
     EXPECT_EQ(backend.requestsTo(kLookUpPath)[0].queryValue("roomNo"), "no1");
     EXPECT_EQ(backend.requestsTo(kLookUpPath)[0].queryValue("password"), "null");
@@ -168,10 +205,10 @@ TEST_F(GameRoomsPageTest, AJoinLooksUpVerifiesAndStartsOnlinePlay) {
     EXPECT_TRUE(ctx.toasts().errors().isEmpty()) << "加入房间失败 is not shown";
 
     // A password room: the spinner only until its dialog opens; "取消" leaves the page as it was.
-    p->cards()[1]->joinButton()->click();
+    pressJoin(p, 1);
     ASSERT_TRUE(waitUntil([&] { return host->topModal() != nullptr; }));
     EXPECT_EQ(p->joiningRoomId(), std::nullopt);
-    EXPECT_FALSE(p->cards()[1]->joinButton()->isLoading());
+    EXPECT_EQ(p->grid()->buttonsOf(1).size(), 1);
     auto* dialog = qobject_cast<PasswordInputDialog*>(host->topModal()->card());
     ASSERT_NE(dialog, nullptr);
     dialog->cancelButton()->click();
@@ -182,8 +219,34 @@ TEST_F(GameRoomsPageTest, AClosedRoomsButtonDoesNothing) {
     backend.setAnswer(kPagePath, FakeAnswer::ok(roomPage({room("1", true, false)}, false)));
     GameRoomsPage* p = open();
     ASSERT_TRUE(loaded(p));
-    EXPECT_EQ(p->cards()[0]->statusText(), "禁止加入");
-    p->cards()[0]->joinButton()->click();
+    EXPECT_EQ(RoomCard::statusText(p->shownRooms()[0]), "禁止加入");
+    EXPECT_TRUE(p->shownRooms()[0].hasPassword());
+    pressJoin(p, 0);
     EXPECT_EQ(p->joiningRoomId(), std::nullopt);
     EXPECT_EQ(host->topModal(), nullptr);
+}
+
+TEST_F(GameRoomsPageTest, RetryAndAPullLoadTheFirstPageAgain) {
+    backend.enqueue(kPagePath, FakeAnswer::envelope(500, "服务繁忙"));
+    GameRoomsPage* p = open();
+    ASSERT_TRUE(loaded(p));
+    EXPECT_EQ(p->view(), GameRoomsPage::View::Failed);
+    backend.enqueue(kPagePath, FakeAnswer::ok(roomPage({room("1"), room("2")}, true)));
+    p->retryButton()->click();
+    ASSERT_TRUE(loaded(p));
+    EXPECT_EQ(p->view(), GameRoomsPage::View::Rooms);
+    EXPECT_EQ(backend.last().queryValue("currentPage"), "1");
+    backend.enqueue(kPagePath, FakeAnswer::ok(roomPage({room("3")}, false)));
+    p->loadMoreRooms();
+    ASSERT_TRUE(waitUntil([&] { return p->shownRooms().size() == 3; }));
+
+    // The pull itself, on the grid at its top.
+    backend.setAnswer(kPagePath, FakeAnswer::ok(roomPage({room("8")}, false)));
+    ASSERT_EQ(p->grid()->verticalScrollBar()->value(), 0);
+    pullDown(p);
+    ASSERT_TRUE(waitUntil([&] { return backend.count(kPagePath) == 4; }));
+    EXPECT_EQ(backend.last().queryValue("currentPage"), "1");
+    ASSERT_TRUE(loaded(p));
+    EXPECT_EQ(ids(p->shownRooms()), QStringList{"8"});
+    EXPECT_FALSE(p->pullToRefresh()->isRefreshing());
 }

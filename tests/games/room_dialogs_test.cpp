@@ -218,6 +218,14 @@ TEST_F(CreateRoomTest, StartsWithTheNicknameAndChecksOnlyOnCreate) {
         dialog->seatsRow()->setError(std::nullopt);
     }
     EXPECT_EQ(backend.count(kNodesPath), 0);
+
+    // The nickname of whoever is signed in now names the room, whatever the last dialog held.
+    runTask(UserService::instance().saveUserInfo(
+        Json{{"user", {{"id", "8"}, {"nickname", "星河"}}}, {"token", "t-2"}}));
+    type(dialog->nameRow(), "别的名字");
+    QPointer<CreateRoomDialog> next = CreateRoomDialog::open(content, "g1");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->nameRow()->text(), "星河的房间");
 }
 
 TEST_F(CreateRoomTest, CreatesOnTheFastestNodeAndJoinsWithTheEmptyPassword) {

@@ -9,6 +9,7 @@
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
 #include "utils/paged_loader.h"
+#include "widgets/card_grid_view.h"
 #include "widgets/dialogs/dialog_icon.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
@@ -22,16 +23,13 @@
 #include "widgets/game/join_room_dialogs.h"
 #include "widgets/game/room_card.h"
 #include "widgets/game/room_list_texts.h"
-#include "widgets/kit_drawing/spinner.h"
 #include "widgets/pull_to_refresh.h"
 #include "widgets/responsive_grid_layout.h"
-#include "widgets/scroll_column.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QVBoxLayout>
@@ -44,6 +42,22 @@ namespace {
 
 const QString kHallChange = QStringLiteral("game_hall_change");
 const QString kSearchGame = QStringLiteral("search-game");
+constexpr int kSpinnerRowHeight = 56;
+constexpr int kSpinnerFrameMs = 16;
+
+CardGridLayout roomGridLayout() {
+    using M = RoomGridMetrics;
+    CardGridLayout layout;
+    layout.margins = QMargins(M::kSide, M::kSide, M::kSide, M::kSide);
+    layout.columnGap = M::kGap;
+    layout.rowGap = M::kGap;
+    layout.columns = [](int width) {
+        return ResponsiveGridLayout::columnsForLargestTile(width - 2 * M::kSide, M::kTileWidth, M::kGap);
+    };
+    layout.spinnerHeight = kSpinnerRowHeight;
+    layout.spinnerRow = true;
+    return layout;
+}
 
 // A clickable label (the "无密码" beside its box).
 class TapLabel : public ThemedLabel {
@@ -95,6 +109,26 @@ QWidget* stateView(QWidget* icon, const QList<QWidget*>& below) {
 
 } // namespace
 
+// The shown rooms as the grid paints them.
+class GameRoomsPage::Cards : public CardPainter {
+public:
+    explicit Cards(const GameRoomsPage& page) : m_page(page) {}
+
+    int cardCount() const override { return int(m_page.m_shown.size()); }
+    int cardHeight(int, int width) const override { return qRound(width / RoomGridMetrics::kAspectRatio); }
+    void paintCard(QPainter& p, int index, const QRect& rect, const CardState& state) const override {
+        const GameRoom& room = m_page.m_shown[index];
+        m_card.paint(p, rect, room, m_page.isJoining(room), state);
+    }
+    QList<CardButton> cardButtons(int index, const QRect& rect) const override {
+        return RoomCard::buttons(rect, m_page.isJoining(m_page.m_shown[index]));
+    }
+
+private:
+    const GameRoomsPage& m_page;
+    RoomCard m_card;
+};
+
 GameRoomsPage::GameRoomsPage(const QString& gameId, const QString& gameTitle, const QString& gameClassId,
                              const QString& gameClassName, QWidget* parent)
     : QWidget(parent), m_gameTitle(gameTitle), m_gameClassId(gameClassId), m_gameClassName(gameClassName),
@@ -125,32 +159,29 @@ GameRoomsPage::GameRoomsPage(const QString& gameId, const QString& gameTitle, co
         {new ThemedLabel(t::kNoRooms, &ThemeHelper::textColor, 16),
          new ThemedLabel(t::kNoRoomsHint, &ThemeHelper::secondaryTextColor, 14)});
 
-    const ScrollColumn scroll = makeScrollColumn();
-    m_scroll = scroll.area;
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_grid = new QWidget;
-    m_gridLayout = new ResponsiveGridLayout(ResponsiveGridLayout::Mode::LargestTile,
-                                            RoomGridMetrics::kTileWidth, m_grid);
-    m_gridLayout->setHorizontalGap(RoomGridMetrics::kGap);
-    m_gridLayout->setVerticalGap(RoomGridMetrics::kGap);
-    m_gridLayout->setAspectRatio(RoomGridMetrics::kAspectRatio);
-    m_gridLayout->setContentsMargins(RoomGridMetrics::kSide, RoomGridMetrics::kSide, RoomGridMetrics::kSide,
-                                     RoomGridMetrics::kSide);
-    scroll.column->addWidget(m_grid);
-    m_moreSpinner = new Spinner(28, 3);
-    scroll.column->addWidget(m_moreSpinner, 0, Qt::AlignHCenter);
-    scroll.column->addSpacing(16);
-    scroll.column->addStretch(1);
-    m_pull = new PullToRefresh(m_scroll, 2.5);
+    m_cards = std::make_unique<Cards>(*this);
+    m_grid = new CardGridView(*m_cards, roomGridLayout());
+    m_grid->setObjectName(QStringLiteral("roomGrid"));
+    connect(m_grid, &CardGridView::buttonClicked, this, [this](int index, int button) {
+        if (button == RoomCard::kJoinButton)
+            pressJoin(index);
+    });
+    m_pull = new PullToRefresh(m_grid, 2.5);
     connect(m_pull, &PullToRefresh::refreshRequested, this, &GameRoomsPage::refreshRooms);
-    m_loader->watch(m_scroll->verticalScrollBar());
+    m_loader->watch(m_grid->verticalScrollBar());
+    m_joinSpinner.setInterval(kSpinnerFrameMs);
+    connect(&m_joinSpinner, &QTimer::timeout, this, [this] {
+        for (int i = 0; i < m_shown.size(); ++i)
+            if (isJoining(m_shown[i]))
+                m_grid->viewport()->update(m_grid->cardRect(i));
+    });
 
     m_skeletonView = new QWidget;
     auto* skeletonColumn = new QVBoxLayout(m_skeletonView);
     skeletonColumn->setContentsMargins(0, 0, 0, 0);
     skeletonColumn->addWidget(m_skeleton);
     skeletonColumn->addStretch(1);
-    for (QWidget* view : {m_skeletonView, m_failedView, m_emptyView, static_cast<QWidget*>(m_scroll)})
+    for (QWidget* view : {m_skeletonView, m_failedView, m_emptyView, static_cast<QWidget*>(m_grid)})
         column->addWidget(view, 1);
     column->addWidget(buildBottomBar());
 
@@ -251,14 +282,6 @@ GameRoomsPage::View GameRoomsPage::view() const {
     if (m_loader->errorText())
         return View::Failed;
     return shownRooms().isEmpty() ? View::Empty : View::Rooms;
-}
-
-QList<GameRoom> GameRoomsPage::shownRooms() const {
-    QList<GameRoom> shown;
-    for (const GameRoom& room : m_loader->items())
-        if (m_hall.matches(room))
-            shown.append(room);
-    return shown;
 }
 
 bool GameRoomsPage::totalsShown() const {
@@ -396,44 +419,45 @@ QCoro::Task<> GameRoomsPage::doJoinRoom(QString roomNo, std::optional<QString> p
         throw std::runtime_error(t::kJoinFailed.toStdString());
 }
 
+bool GameRoomsPage::isJoining(const GameRoom& room) const {
+    return m_joiningRoomId && room.id == *m_joiningRoomId;
+}
+
+void GameRoomsPage::pressJoin(int index) {
+    if (index < 0 || index >= m_shown.size())
+        return;
+    // A closed door and a join already running take no press.
+    const GameRoom room = m_shown[index];
+    if (!room.isAllowJoin || isJoining(room))
+        return;
+    fireAndForget(joinRoom(room), t::kJoinRoom);
+}
+
 void GameRoomsPage::setJoining(std::optional<QString> roomId) {
     m_joiningRoomId = std::move(roomId);
-    for (RoomCard* card : m_cards)
-        card->setJoining(m_joiningRoomId && card->room().id == *m_joiningRoomId);
+    if (m_joiningRoomId)
+        m_joinSpinner.start();
+    else
+        m_joinSpinner.stop();
+    m_grid->reload();
 }
 
 void GameRoomsPage::showView() {
+    m_shown.clear();
+    for (const GameRoom& room : m_loader->items())
+        if (m_hall.matches(room))
+            m_shown.append(room);
     const View v = view();
     m_skeletonView->setVisible(v == View::Loading);
     m_failedView->setVisible(v == View::Failed);
     m_emptyView->setVisible(v == View::Empty);
-    m_scroll->setVisible(v == View::Rooms);
+    m_grid->setVisible(v == View::Rooms);
     m_totals->setVisible(totalsShown());
     m_players->setText(playersText());
     m_rooms->setText(roomsText());
-    m_moreSpinner->setVisible(m_loader->isLoadingMore());
     m_pull->setRefreshing(false);
-    if (v == View::Rooms)
-        rebuildCards();
-}
-
-void GameRoomsPage::rebuildCards() {
-    const QList<GameRoom> rooms = shownRooms();
-    // Keep the cards of rooms still shown at their places; make the rest anew.
-    while (m_cards.size() > rooms.size())
-        delete m_cards.takeLast();
-    for (int i = 0; i < rooms.size(); ++i) {
-        if (i < m_cards.size()) {
-            m_cards[i]->setRoom(rooms[i]);
-            continue;
-        }
-        auto* card = new RoomCard(
-            rooms[i], [this](const GameRoom& room) { fireAndForget(joinRoom(room), t::kJoinRoom); });
-        m_gridLayout->addWidget(card);
-        m_cards.append(card);
-    }
-    setJoining(m_joiningRoomId);
-    m_grid->updateGeometry();
+    m_grid->setLoadingMore(m_loader->isLoadingMore());
+    m_grid->reload();
 }
 
 } // namespace orvo

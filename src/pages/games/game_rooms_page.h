@@ -8,21 +8,19 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <optional>
-
-class QLabel;
-class QScrollArea;
 
 namespace orvo {
 
 class AppButton;
 class AppCheckBox;
 class AppTextField;
+class CardGridView;
 class GameRoomsSkeleton;
 class PullToRefresh;
-class ResponsiveGridLayout;
-class RoomCard;
 class ThemedLabel;
 template <class T> class PagedLoader;
 
@@ -49,9 +47,11 @@ public:
     const QString& gameClassId() const { return m_gameClassId; }
     const QString& gameClassName() const { return m_gameClassName; }
     View view() const;
-    // The rooms shown, in order (the loaded and pushed rooms the submitted search matches).
-    QList<GameRoom> shownRooms() const;
-    const QList<RoomCard*>& cards() const { return m_cards; }
+    // The rooms shown, in order (the loaded and pushed rooms the submitted search matches); the
+    // grid's cards follow it.
+    const QList<GameRoom>& shownRooms() const { return m_shown; }
+    CardGridView* grid() const { return m_grid; }
+    PullToRefresh* pullToRefresh() const { return m_pull; }
     qint64 roomCount() const { return m_hall.roomCount; }
     qint64 playerCount() const { return m_hall.playerCount; }
     bool totalsShown() const;
@@ -65,7 +65,6 @@ public:
     AppButton* retryButton() const { return m_retry; }
     AppButton* joinByNumberButton() const { return m_joinByNumber; }
     AppButton* createButton() const { return m_createButton; }
-    QScrollArea* scrollArea() const { return m_scroll; }
 
     // Where the back arrow leads, and its extra.
     QString backLocation() const;
@@ -87,12 +86,14 @@ public:
     QCoro::Task<> doJoinRoom(QString roomNo, std::optional<QString> password);
 
 private:
+    class Cards;
+    bool isJoining(const GameRoom& room) const;
+    void pressJoin(int index);
     QCoro::Task<PaginationResult<GameRoom>> fetchRooms(qint64 page, qint64 pageSize);
     QCoro::Task<> loadRoomTotal();
     RoomPasswordSubmit passwordJoin(const QString& roomNo);
     void setJoining(std::optional<QString> roomId);
     void showView();
-    void rebuildCards();
     QWidget* buildHeader();
     QWidget* buildBottomBar();
 
@@ -104,6 +105,9 @@ private:
     PagedLoader<GameRoom>* m_loader;
     WebSocketService::ListenerHandle m_hallListener;
     std::optional<QString> m_joiningRoomId;
+    QList<GameRoom> m_shown;
+    std::unique_ptr<Cards> m_cards;
+    QTimer m_joinSpinner; // repaints the joining card's spinner
 
     QWidget* m_totals = nullptr;
     ThemedLabel* m_players = nullptr;
@@ -113,12 +117,8 @@ private:
     QWidget* m_failedView = nullptr;
     AppButton* m_retry = nullptr;
     QWidget* m_emptyView = nullptr;
-    QScrollArea* m_scroll = nullptr;
-    QWidget* m_grid = nullptr;
-    ResponsiveGridLayout* m_gridLayout = nullptr;
-    QWidget* m_moreSpinner = nullptr;
+    CardGridView* m_grid = nullptr;
     PullToRefresh* m_pull = nullptr;
-    QList<RoomCard*> m_cards;
     AppTextField* m_search = nullptr;
     AppCheckBox* m_noPasswordBox = nullptr;
     AppButton* m_joinByNumber = nullptr;
