@@ -3,6 +3,7 @@
 // hosted on. POST "/dev/push-demo" kind "game_room" lets another user's room appear, change and go.
 #include "dev_backend.h"
 #include "dev_routes.h"
+#include "foundation/diag.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -287,6 +288,9 @@ void registerGameRoomRoutes(DevBackend& backend) {
                     room.ownerCode = lenientString(user, "nicknameCode", QStringLiteral("0001"));
                     DemoRoom& created = store->add(room);
                     created.nodeId = nodeId;
+                    // Which node the client chose, for a look at the fastest-node choice.
+                    diag(QStringLiteral("dev-backend: room %1 (%2) created on node %3")
+                             .arg(created.roomNo, created.title, nodeId));
                     pushHallChange(backend, *store, QStringLiteral("createRoom"), gameId,
                                    Json{{"gameRoomItem", withMediaUrls(r, roomJson(created))}});
                     return ok(joinAnswer(created));

@@ -25,6 +25,7 @@
 #include "widgets/game/room_list_texts.h"
 #include "widgets/pull_to_refresh.h"
 #include "widgets/responsive_grid_layout.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -162,6 +163,7 @@ GameRoomsPage::GameRoomsPage(const QString& gameId, const QString& gameTitle, co
     m_cards = std::make_unique<Cards>(*this);
     m_grid = new CardGridView(*m_cards, roomGridLayout());
     m_grid->setObjectName(QStringLiteral("roomGrid"));
+    useThinScrollBars(m_grid);
     connect(m_grid, &CardGridView::buttonClicked, this, [this](int index, int button) {
         if (button == RoomCard::kJoinButton)
             pressJoin(index);
