@@ -1,6 +1,6 @@
 #include "widgets/game/room_card.h"
 
-#include "theme/app_theme.h"
+#include "foundation/scaled_font.h"
 #include "theme/theme_helper.h"
 #include "widgets/form/app_button.h"
 #include "widgets/game/game_colors.h"
@@ -21,13 +21,6 @@ namespace {
 
 constexpr qreal kRadius = 12;
 constexpr int kChipHeight = 24;
-
-QFont pixelFont(int size, QFont::Weight weight = QFont::Normal) {
-    QFont f = AppTheme::baseFont();
-    f.setPixelSize(size);
-    f.setWeight(weight);
-    return f;
-}
 
 } // namespace
 
