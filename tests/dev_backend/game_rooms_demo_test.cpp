@@ -72,14 +72,17 @@ TEST_F(DemoRoomsTest, JoinChecksRefuseWithAMessage) {
     EXPECT_THROW(test::runTask(rooms.joinRoomVerify(closed->id, std::nullopt)), ApiException);
 }
 
-TEST_F(DemoRoomsTest, ACreatedRoomLeadsItsListAndTheNodesAreLoopback) {
+TEST_F(DemoRoomsTest, ACreatedRoomLeadsItsListAndTheNodesAreThisMachine) {
     GameNodesApi nodes(*api);
     const QList<GameNode> listed = test::runTask(nodes.getGameNodes());
     ASSERT_EQ(listed.size(), 3);
     for (const GameNode& node : listed)
-        EXPECT_TRUE(node.ip.startsWith("127.0.0.")) << node.ip.toStdString();
+        EXPECT_EQ(node.ip, "127.0.0.1");
 
     GameRoomsApi rooms(*api);
+    // The README's demo invitation finds its room.
+    EXPECT_EQ(test::runTask(rooms.getRoomInfoByShareCode("ROOM2048")).gameRoomName,
+              "生存服周末开荒，新人友好");
     const RoomTotal before = test::runTask(rooms.getRoomTotal("2"));
     const RoomJoinAnswer created = test::runTask(rooms.createRoom("2", 4, listed[1].id, "", "新房间"));
     const auto page = test::runTask(rooms.getRoomPage("2", false, PaginationParams{1, 20}));

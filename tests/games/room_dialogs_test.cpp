@@ -179,9 +179,9 @@ class CreateRoomTest : public RoomDialogsTest {
 protected:
     CreateRoomTest() {
         auto& fake = static_cast<FakeSystemCommands&>(*pings);
-        fake.pings = {{"127.0.0.2", 40}, {"127.0.0.3", 12}};
-        backend.setAnswer(kNodesPath, FakeAnswer::ok(Json::array({Json{{"id", "n2"}, {"ip", "127.0.0.2"}},
-                                                                  Json{{"id", "n3"}, {"ip", "127.0.0.3"}}})));
+        fake.pings = {{"::1", 40}, {"127.0.0.1", 12}};
+        backend.setAnswer(kNodesPath, FakeAnswer::ok(Json::array({Json{{"id", "n2"}, {"ip", "::1"}},
+                                                                  Json{{"id", "n3"}, {"ip", "127.0.0.1"}}})));
         backend.setAnswer(kCreatePath, FakeAnswer::ok(kCreated));
         dialog = CreateRoomDialog::open(content, "g1");
     }
@@ -257,7 +257,7 @@ TEST_F(CreateRoomTest, NoNodeOrARefusalKeepsTheDialogOpen) {
     EXPECT_EQ(ctx.toasts().errors(), QStringList{t::kNoNode});
     EXPECT_EQ(backend.count(kCreatePath), 0);
 
-    backend.setAnswer(kNodesPath, FakeAnswer::ok(Json::array({Json{{"id", "n2"}, {"ip", "127.0.0.2"}}})));
+    backend.setAnswer(kNodesPath, FakeAnswer::ok(Json::array({Json{{"id", "n2"}, {"ip", "::1"}}})));
     backend.setAnswer(kCreatePath, FakeAnswer::envelope(500, "你已在其他房间中"));
     dialog->createButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !dialog->isCreating(); }));
