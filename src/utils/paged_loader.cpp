@@ -60,6 +60,11 @@ void PagedLoaderBase::loadMore() {
     startFetch(m_page, false, m_generation.current());
 }
 
+void PagedLoaderBase::setSearchDelay(std::chrono::milliseconds delay) {
+    m_options.searchDelay = delay;
+    m_searchTimer.setInterval(delay);
+}
+
 void PagedLoaderBase::setKeyword(const QString& keyword) {
     m_keyword = keyword.trimmed();
     m_searchTimer.start();
