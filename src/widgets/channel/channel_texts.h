@@ -52,7 +52,6 @@ inline const QString kDeleteChannel = QStringLiteral("删除频道");
 inline const QString kDeleteChannelAsk = QStringLiteral("确定要删除频道");
 inline const QString kDeleteChannelAskEnd = QStringLiteral("吗？此操作不可撤销。");
 inline const QString kChannelDeleted = QStringLiteral("频道删除成功");
-inline const QString kComingSoon = QStringLiteral("更多设置即将开放");
 inline const QString kInviteSoon = QStringLiteral("邀请链接与好友邀请即将开放");
 
 // A name between ASCII double quotes, as the confirmations and titles show it.
