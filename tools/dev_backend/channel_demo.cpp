@@ -95,7 +95,8 @@ void seedChannels(ChannelState& s) {
     weekend.icon = QStringLiteral("/dev/media/server-icon/20001.png");
     weekend.background = QStringLiteral("/dev/media/server-banner/20001.png");
     weekend.introduce = QStringLiteral("每周五晚上八点准时开黑，新人请先到「公告」看看规矩。");
-    weekend.defaultNotice = QStringLiteral("欢迎来到周末开黑小分队！语音时请戴耳机。");
+    weekend.defaultNotice = QStringLiteral("at");
+    weekend.backgroundColorId = QStringLiteral("cp-5");
     weekend.defaultChannel = QStringLiteral("22001");
     weekend.defaultWelcomeChannel = QStringLiteral("22006");
     weekend.inviteCode = QStringLiteral("OVWEEK");
@@ -189,7 +190,7 @@ void seedChannels(ChannelState& s) {
     official.icon = QStringLiteral("/dev/media/server-icon/20004.png");
     official.background = QStringLiteral("/dev/media/server-banner/20004.png");
     official.introduce = QStringLiteral("版本公告、活动与反馈，官方人员常驻。");
-    official.defaultNotice = QStringLiteral("反馈问题时请附上截图与版本号。");
+    official.defaultNotice = QStringLiteral("all");
     official.defaultChannel = QStringLiteral("22016");
     official.defaultWelcomeChannel = QStringLiteral("22016");
     official.inviteCode = QStringLiteral("OVHELLO");
@@ -281,11 +282,24 @@ Json serverJson(const DemoServer& server, bool joined) {
 }
 
 Json channelInfoJson(const DemoServer& server) {
-    const Json presets = Json::array(
-        {Json{{"id", "cp-1"}, {"color", Json::array({"#3D7BFFFF", "#8A3DFFFF"})}, {"fontColor", "#FFFFFFFF"}},
-         // As some backends send it: one text of codes.
-         Json{{"id", "cp-2"}, {"color", "#3DC26BFF, #F0C03AFF"}, {"fontColor", "#1A1A1AFF"}},
-         Json{{"id", "cp-3"}, {"color", Json::array({"#23262EFF"})}, {"fontColor", "#FFFFFFFF"}}});
+    // Gradients of the server card, as the backend writes them: "#RRGGBB" texts.
+    static const char* const kGradients[][3] = {
+        {"#3D7BFF", "#8A3DFF", "#FFFFFF"}, {"#3DC26B", "#F0C03A", "#1A1A1A"},
+        {"#23262E", "#3A3F4B", "#FFFFFF"}, {"#FF6B6B", "#FFB36B", "#FFFFFF"},
+        {"#00B4DB", "#0083B0", "#FFFFFF"}, {"#F857A6", "#FF5858", "#FFFFFF"},
+        {"#43E97B", "#38F9D7", "#14323A"}, {"#FA709A", "#FEE140", "#3A1A22"},
+        {"#30CFD0", "#330867", "#FFFFFF"}, {"#A18CD1", "#FBC2EB", "#2A1E3A"},
+        {"#F6D365", "#FDA085", "#3A2410"}, {"#5EE7DF", "#B490CA", "#1E2A3A"},
+        {"#667EEA", "#764BA2", "#FFFFFF"}, {"#0BA360", "#3CBA92", "#FFFFFF"},
+        {"#FF9A9E", "#FAD0C4", "#3A1E22"}, {"#13547A", "#80D0C7", "#FFFFFF"},
+        {"#F093FB", "#F5576C", "#FFFFFF"}, {"#4FACFE", "#00F2FE", "#0E2A3A"},
+        {"#E0C3FC", "#8EC5FC", "#1E223A"}, {"#FDFBFB", "#EBEDEE", "#1A1A1A"}};
+    Json presets = Json::array();
+    int index = 0;
+    for (const auto& g : kGradients)
+        presets.push_back(Json{{"id", "cp-" + std::to_string(++index)},
+                               {"color", Json::array({g[0], g[1]})},
+                               {"fontColor", g[2]}});
     Json chosen = Json::array();
     QString fontColor;
     for (const Json& p : presets)
