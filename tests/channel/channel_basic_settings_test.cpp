@@ -38,8 +38,8 @@ TEST_F(ChannelUiTest, SubChannelBasicsLoadSaveTrimmedAndKeepWhatWasTyped) {
         {"", " 说明 ", {{"channelSonId", "s1"}, {"name", ""}, {"description", "说明"}}},
     };
     for (const auto& c : cases) {
-        page.nameField()->setText(c.name);
-        page.descriptionField()->setText(c.description);
+        typeInto(page.nameField(), c.name);
+        typeInto(page.descriptionField(), c.description);
         EXPECT_TRUE(page.hasChanges());
         const int before = backend.count("/channelSon/saveSonAssistance");
         page.save();
@@ -51,13 +51,13 @@ TEST_F(ChannelUiTest, SubChannelBasicsLoadSaveTrimmedAndKeepWhatWasTyped) {
         EXPECT_FALSE(page.saveBar()->hasChanges());
     }
     // The saved texts are the new baseline: "重置" brings them back.
-    page.nameField()->setText("别的");
+    typeInto(page.nameField(), "别的");
     page.reset();
     EXPECT_EQ(page.nameField()->text(), "");
     EXPECT_EQ(page.descriptionField()->text(), " 说明 ");
 
     backend.setAnswer("/channelSon/saveSonAssistance", FakeAnswer::envelope(500, "名称重复"));
-    page.nameField()->setText("重复");
+    typeInto(page.nameField(), "重复");
     page.save();
     ASSERT_TRUE(waitUntil([&] { return !page.isSaving() && settled(); }));
     EXPECT_EQ(ctx.toasts().errors().last(), t::kSaveFailedPrefix + "名称重复");
@@ -73,7 +73,7 @@ TEST_F(ChannelUiTest, SubChannelBasicsWithoutAnIdOrAfterAFailedLoadKeepTheCaller
     EXPECT_EQ(ctx.toasts().errors(), QStringList{"无权限"});
 
     ChannelBasicSettingsPage empty("大厅", "");
-    empty.nameField()->setText("改名");
+    typeInto(empty.nameField(), "改名");
     empty.save();
     QCoreApplication::processEvents();
     EXPECT_EQ(backend.count("/channelSon/getSonAssistance/"), 0);
@@ -83,27 +83,27 @@ TEST_F(ChannelUiTest, SubChannelBasicsWithoutAnIdOrAfterAFailedLoadKeepTheCaller
 TEST_F(ChannelUiTest, GroupBasicsRefuseABlankNameAndResetToTheSavedOne) {
     backend.setAnswer("/channelSonGroup/saveGroupAssistance", FakeAnswer::okWithoutBody());
     GroupBasicSettingsPage page("g1", "闲聊");
-    page.nameField()->setText("   ");
+    typeInto(page.nameField(), "   ");
     page.save();
     EXPECT_EQ(ctx.toasts().errors(), QStringList{t::kGroupNameEmpty});
     EXPECT_EQ(backend.count("/channelSonGroup/saveGroupAssistance"), 0);
 
-    page.nameField()->setText(" 聊天 ");
+    typeInto(page.nameField(), " 聊天 ");
     page.save();
     ASSERT_TRUE(waitUntil([&] { return !page.isSaving() && settled(); }));
     EXPECT_EQ(backend.requestsTo("/channelSonGroup/saveGroupAssistance").back().json(),
               (Json{{"channelSonGroupId", "g1"}, {"name", "聊天"}}));
     EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{t::kGroupSaved});
-    page.nameField()->setText(" 聊天");
+    typeInto(page.nameField(), " 聊天");
     EXPECT_TRUE(page.hasChanges());
-    page.nameField()->setText(" 聊天 ");
+    typeInto(page.nameField(), " 聊天 ");
     EXPECT_FALSE(page.hasChanges());
-    page.nameField()->setText("又改");
+    typeInto(page.nameField(), "又改");
     page.reset();
     EXPECT_EQ(page.nameField()->text(), " 聊天 ");
 
     backend.setAnswer("/channelSonGroup/saveGroupAssistance", FakeAnswer::envelope(500, "分组不存在"));
-    page.nameField()->setText("再改");
+    typeInto(page.nameField(), "再改");
     page.save();
     ASSERT_TRUE(waitUntil([&] { return !page.isSaving() && settled(); }));
     EXPECT_EQ(ctx.toasts().errors().last(), t::kGroupSaveFailedPrefix + "分组不存在");

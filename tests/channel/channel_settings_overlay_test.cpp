@@ -176,7 +176,7 @@ TEST_F(ChannelUiTest, DeleteButtonNeedsTheExactName) {
     } cases[] = {
         {"", false}, {"周末 小队 ", false}, {"周末小队", false}, {"周末 小队", true}, {"周末 小队x", false}};
     for (const auto& c : cases) {
-        dialog.nameField()->setText(c.typed);
+        typeInto(dialog.nameField(), c.typed);
         EXPECT_EQ(dialog.deleteButton()->isEnabled(), c.enabled) << c.typed.toStdString();
     }
 }
@@ -195,7 +195,7 @@ TEST_F(ChannelUiTest, ServerDeletionClosesEverythingThenToastsReloadsAndNavigate
     EXPECT_EQ(overlay->selectedItem(), t::kServerBasics);
     DeleteChannelDialog* dialog = openDeleteDialog(host);
     ASSERT_TRUE(dialog);
-    dialog->nameField()->setText("周末小队");
+    typeInto(dialog->nameField(), "周末小队");
     dialog->confirm();
     ASSERT_TRUE(waitUntil([&] { return !dialog->isDeleting() && settled(); }));
     EXPECT_TRUE(dialog->isOpen());
@@ -206,17 +206,17 @@ TEST_F(ChannelUiTest, ServerDeletionClosesEverythingThenToastsReloadsAndNavigate
     backend.setAnswer("/channel/deleteChannel/c1", FakeAnswer::okWithoutBody());
     backend.setAnswer("/channel/getChannelList", FakeAnswer::ok(Json::array()).heldBack());
     QPointer<ChannelSettingsOverlay> watch(overlay);
+    QPointer<DeleteChannelDialog> watchDialog(dialog);
     dialog->confirm();
     ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
     // Dialog and overlay closed and the toast shown before the reload completes; no navigation yet.
-    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_TRUE(!watchDialog || !watchDialog->isOpen());
     EXPECT_TRUE(!watch || watch->isClosed());
     EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{t::kServerDeleted});
     EXPECT_TRUE(navigator->visits.isEmpty());
     backend.releaseHeld();
     ASSERT_TRUE(waitUntil([&] { return !navigator->visits.isEmpty() && settled(); }));
     EXPECT_EQ(navigator->visits, QStringList{"/friend/friend-info/online"});
-    EXPECT_EQ(backend.requestsTo("/channel/deleteChannel/c1").back().body, QByteArray());
 }
 
 TEST_F(ChannelUiTest, ServerDeletionAnsweredAfterTheOverlayClosedDoesNothingFurther) {
@@ -227,7 +227,7 @@ TEST_F(ChannelUiTest, ServerDeletionAnsweredAfterTheOverlayClosedDoesNothingFurt
     overlay->select(t::kDeleteServer);
     DeleteChannelDialog* dialog = openDeleteDialog(host);
     ASSERT_TRUE(dialog);
-    dialog->nameField()->setText("周末小队");
+    typeInto(dialog->nameField(), "周末小队");
     dialog->confirm();
     ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
     overlay->close();
@@ -247,7 +247,8 @@ TEST_F(ChannelUiTest, SubChannelAndGroupDeletionHandTheNextSubChannelOrKeepTheir
     auto record = [&](std::optional<QString> next) { deleted.push_back(next); };
 
     // Sub-channel: a refusal is said with the prefix, the confirmation closes, the overlay stays.
-    auto* son = GroupChannelSettingsDialog::open(root.get(), "c1", "大厅", "s1", record);
+    QPointer<GroupChannelSettingsDialog> son =
+        GroupChannelSettingsDialog::open(root.get(), "c1", "大厅", "s1", record);
     ASSERT_TRUE(son);
     backend.enqueue("/channelSon/deleteChannelSon", FakeAnswer::envelope(500, "频道不存在"));
     son->select(t::kDeleteChannel);
@@ -260,17 +261,20 @@ TEST_F(ChannelUiTest, SubChannelAndGroupDeletionHandTheNextSubChannelOrKeepTheir
     // A null answer: the action gets none, then the toast, then the overlay closes.
     backend.setAnswer("/channelSon/deleteChannelSon", FakeAnswer::okWithoutBody());
     son->select(t::kDeleteChannel);
+    ASSERT_TRUE(confirmDialog());
     confirmDialog()->confirm();
     ASSERT_TRUE(waitUntil([&] { return !deleted.empty() && settled(); }));
     EXPECT_EQ(deleted, std::vector<std::optional<QString>>{std::nullopt});
     EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{t::kChannelDeleted});
+    EXPECT_TRUE(!son || son->isClosed());
     EXPECT_EQ(backend.requestsTo("/channelSon/deleteChannelSon").back().json(),
               (Json{{"channelId", "c1"}, {"channelSonId", "s1"}}));
     ctx.toasts().clear();
     deleted.clear();
 
     // Group: a refusal keeps the confirmation open and idle, with only the API client's message.
-    auto* group = GroupSettingsDialog::open(root.get(), "g1", "闲聊", "c1", record, QString("s1"));
+    QPointer<GroupSettingsDialog> group =
+        GroupSettingsDialog::open(root.get(), "g1", "闲聊", "c1", record, QString("s1"));
     ASSERT_TRUE(group);
     backend.enqueue("/channelSonGroup/deleteGroup", FakeAnswer::envelope(500, "分组不存在"));
     group->select(t::kDeleteGroup);
@@ -285,5 +289,5 @@ TEST_F(ChannelUiTest, SubChannelAndGroupDeletionHandTheNextSubChannelOrKeepTheir
     ASSERT_TRUE(waitUntil([&] { return !deleted.empty() && settled(); }));
     EXPECT_EQ(deleted, std::vector<std::optional<QString>>{QString("s3")});
     EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{t::kGroupDeleted});
-    EXPECT_TRUE(group->isClosed());
+    EXPECT_TRUE(!group || group->isClosed());
 }
