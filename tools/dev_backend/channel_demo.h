@@ -40,6 +40,24 @@ struct DemoGroup {
     std::vector<DemoSon> sons;
 };
 
+struct DemoInviteRecord {
+    QString id;
+    QString userId;
+    QString joinTime;
+    bool isInChannel = true;
+};
+
+struct DemoInvite {
+    QString id;
+    QString code;
+    QString channelSonId;
+    QString expireTime;
+    QString createTime;
+    QString userId; // who made it
+    bool disabled = false;
+    std::vector<DemoInviteRecord> records;
+};
+
 struct DemoServer {
     QString id;
     QString name;
@@ -61,6 +79,7 @@ struct DemoServer {
     DemoRole role = DemoRole::Member;
     std::vector<DemoGroup> groups;
     std::vector<Json> badges;
+    std::vector<DemoInvite> invites;
 };
 
 // The servers of the demo community, and which of them the demo user has joined.
@@ -79,6 +98,10 @@ struct ChannelState {
 };
 
 void seedChannels(ChannelState& s);
+// A code per server, an expired and a voided one for the first server, with accept records.
+void seedInvites(ChannelState& s);
+DemoInvite* findInvite(ChannelState& s, const QString& code, DemoServer** holder = nullptr);
+bool isUsableInvite(const DemoInvite& invite);
 
 int totalUnread(const DemoServer& server);
 QString firstSon(const DemoServer& server);
@@ -98,6 +121,7 @@ DevReply noPower();
 
 // The sub-channel and group endpoints; the scripted member and POST "/dev/push-demo" kind "channel".
 void registerChannelTreeRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
+void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 
 } // namespace orvo::dev

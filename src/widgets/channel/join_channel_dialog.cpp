@@ -1,13 +1,11 @@
 #include "widgets/channel/join_channel_dialog.h"
 
-#include "api/channel/channel_invite_api.h"
 #include "app/app_context.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
-#include "foundation/navigator.h"
-#include "providers/channel_provider.h"
-#include "services/api_service.h"
+#include "foundation/json.h"
 #include "theme/theme_helper.h"
+#include "widgets/channel/channel_join_flow.h"
 #include "widgets/channel/join_channel_dialog_texts.h"
 #include "widgets/dialogs/dialog_button.h"
 #include "widgets/dialogs/themed_label.h"
@@ -350,16 +348,11 @@ QCoro::Task<> JoinChannelDialog::handleJoin(QString code) {
     QPointer<JoinChannelDialog> self(this);
     const int ticket = m_stepGeneration;
     try {
-        ChannelInviteApi invites(ApiService::instance());
-        const JoinChannelResult joined = co_await invites.joinChannel(code);
-        if (!(self && self->isStepShown(ticket)))
-            co_return; // the join stays done on the server; nothing reloads or navigates
-        co_await ChannelProvider::loadChannelsWithContext(self);
-        if (!(self && self->isStepShown(ticket)))
-            co_return;
-        if (auto* navigator = AppContext::current().find<Navigator>())
-            navigator->go(ChannelInviteApi::locationOf(joined));
-        self->setJoining(false);
+        QCoro::Task<bool> join = ChannelJoinFlow::run(code, this, [self, ticket] {
+            return self && self->isStepShown(ticket); // else the join stays done; nothing navigates
+        });
+        if (co_await std::move(join) && self)
+            self->setJoining(false);
     } catch (const JsonError& e) {
         // An answer that is no join record: the API client showed nothing, so say it here.
         diag(QStringLiteral("加入服务器失败: ") + QString::fromUtf8(e.what()));
