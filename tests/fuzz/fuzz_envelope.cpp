@@ -4,12 +4,14 @@
 #include "fuzz_support.h"
 
 #include "models/channel/channel.h"
+#include "models/channel/channel_hot_channel.h"
 #include "models/channel/channel_info.h"
 #include "models/channel/channel_invite_info.h"
 #include "models/channel/channel_permission.h"
 #include "models/channel/channel_son.h"
 #include "models/channel/channel_son_assistance.h"
 #include "models/channel/channel_son_list_item.h"
+#include "models/channel/channel_template.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
 #include "models/friend/friend_session.h"
@@ -123,6 +125,8 @@ void checkChannelRecords(const Json& body) {
     tryRead([&] { ChannelSonAssistance::fromJson(body); });
     readRecord<ChannelSonListItem>(body);
     readRecord<ChannelGroup>(body);
+    readList<ChannelHotChannel>(body);
+    readList<ChannelTemplate>(body);
     if (body.is_array())
         tryRead([&] {
             for (const Json& item : body)

@@ -61,6 +61,13 @@ struct DemoServer {
     DemoRole role = DemoRole::Member;
     std::vector<DemoGroup> groups;
     std::vector<Json> badges;
+    // On the recommended list: its card's colours as the list sends them (a list of texts, one
+    // text of comma-separated texts, or null), font colour and counts.
+    bool recommended = false;
+    Json hotColors = nullptr;
+    QString hotFontColor;
+    int members = 0;
+    int online = 0;
 };
 
 // The servers of the demo community, and which of them the demo user has joined.
@@ -79,6 +86,8 @@ struct ChannelState {
 };
 
 void seedChannels(ChannelState& s);
+// The recommended servers: some of the seeded ones and several the demo user has not joined.
+void seedHotServers(ChannelState& s);
 
 int totalUnread(const DemoServer& server);
 QString firstSon(const DemoServer& server);
@@ -99,5 +108,11 @@ DevReply noPower();
 // The sub-channel and group endpoints; the scripted member and POST "/dev/push-demo" kind "channel".
 void registerChannelTreeRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
+// The three server templates (groups of text and voice sub-channels) and
+// "/channelTemplate/getTemplate".
+Json demoTemplates();
+void registerChannelTemplateRoutes(DevBackend& backend);
+// "/channelHot/getChannelHostList", filtered by "keyword".
+void registerChannelHotRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 
 } // namespace orvo::dev
