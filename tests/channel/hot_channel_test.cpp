@@ -165,7 +165,7 @@ TEST_F(HotChannelTest, EmptyListShowsTheTextAndOnlyServersWithADefaultChannelOpe
         QApplication::sendEvent(w, &release);
     };
     click(page->cards()[1]);
-    EXPECT_TRUE(navigator->visits.isEmpty());
     click(page->cards()[0]);
+    ASSERT_TRUE(waitUntil([&] { return !navigator->visits.isEmpty(); }));
     EXPECT_EQ(navigator->visits, QStringList{"/channel/a%2F1/s1"});
 }

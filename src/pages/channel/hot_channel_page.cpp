@@ -141,8 +141,12 @@ void HotChannelPage::showServers() {
         content.fontColor = server.backgroundFontColor.value_or(QString());
         content.onlineCount = server.channelOnlineUserNum;
         content.memberCount = server.channelUserNum;
-        m_flow->addWidget(new ChannelPreviewCard(
-            std::move(content), kCardWidth, kCardHeight, [this, server] { goToServer(server); }, m_cardHost));
+        // Navigate once the click is over: the route change may take the page and its cards away.
+        const auto open = [this, server] {
+            QTimer::singleShot(0, this, [this, server] { goToServer(server); });
+        };
+        m_flow->addWidget(
+            new ChannelPreviewCard(std::move(content), kCardWidth, kCardHeight, open, m_cardHost));
     }
 }
 

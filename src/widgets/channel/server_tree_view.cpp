@@ -83,6 +83,10 @@ public:
         followTheme(this);
     }
     bool isSelected() const { return m_selected; }
+    void setSelected(bool selected) {
+        m_selected = selected;
+        update();
+    }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
@@ -219,11 +223,11 @@ void ServerTreeView::showEvent(QShowEvent* event) {
 }
 
 void ServerTreeView::rebuildServers() {
-    for (QWidget* item : std::as_const(m_serverItems))
-        delete item;
     m_serverItems.clear();
-    while (QLayoutItem* item = m_serverColumn->takeAt(0))
+    while (QLayoutItem* item = m_serverColumn->takeAt(0)) {
+        delete item->widget(); // the hint around a server item, and the item with it
         delete item;
+    }
     const QList<Channel>& channels = AppContext::current().get<ChannelProvider>().channels();
     for (int i = 0; i < channels.size(); ++i) {
         auto* item = new ServerItem(
@@ -244,7 +248,8 @@ void ServerTreeView::selectServer(int index) {
     if (index == m_selected && !m_failed)
         return;
     m_selected = index;
-    rebuildServers();
+    for (int i = 0; i < m_serverItems.size(); ++i)
+        static_cast<ServerItem*>(m_serverItems[i])->setSelected(i == index);
     fetchGroupTreeByIndex(index);
 }
 
