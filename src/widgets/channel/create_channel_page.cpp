@@ -133,22 +133,11 @@ CreateChannelPage::CreateChannelPage(std::function<void()> onBack, QString templ
     nameRow->addWidget(m_diceSpinner);
     layout->addLayout(nameRow);
     layout->addStretch(1);
-    layout->addWidget(step::divider(this));
-    layout->addSpacing(12);
-
-    auto* footer = new QHBoxLayout;
-    footer->setSpacing(8);
-    footer->addStretch(1);
-    m_back = new DialogButton(DialogButton::Kind::Text, t::kBack, this);
-    m_back->setObjectName(QStringLiteral("backButton"));
-    connect(m_back, &QAbstractButton::clicked, this,
-            [this] { QTimer::singleShot(0, this, [this] { m_onBack(); }); });
-    footer->addWidget(m_back);
-    m_create = new DialogButton(DialogButton::Kind::Filled, t::kCreate, this);
-    m_create->setObjectName(QStringLiteral("createButton"));
+    const step::Footer footer =
+        step::addFooter(layout, this, t::kCreate, QStringLiteral("createButton"), [this] { m_onBack(); });
+    m_back = footer.back;
+    m_create = footer.primary;
     connect(m_create, &QAbstractButton::clicked, this, &CreateChannelPage::handleCreateChannel);
-    footer->addWidget(m_create);
-    layout->addLayout(footer);
 
     getRandomNickname();
 }
@@ -156,12 +145,7 @@ CreateChannelPage::CreateChannelPage(std::function<void()> onBack, QString templ
 CreateChannelPage::~CreateChannelPage() = default;
 
 bool CreateChannelPage::isStepShown() const {
-    if (isHidden())
-        return false;
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* card = qobject_cast<DialogCard*>(w))
-            return card->isOpen();
-    return true;
+    return step::isShownInOpenDialog(this);
 }
 
 void CreateChannelPage::getRandomNickname() {

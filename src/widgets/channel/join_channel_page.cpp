@@ -72,24 +72,11 @@ JoinChannelPage::JoinChannelPage(std::function<void()> onBack, QWidget* parent)
     // Enter does not join: a pasted link often ends with a line break.
     layout->addWidget(m_field);
     layout->addStretch(1);
-    layout->addWidget(step::divider(this));
-    layout->addSpacing(12);
-
-    auto* footer = new QHBoxLayout;
-    footer->setSpacing(8);
-    footer->addStretch(1);
-    m_backButton = new DialogButton(DialogButton::Kind::Text, t::kBack, this);
-    m_backButton->setObjectName(QStringLiteral("backButton"));
-    connect(m_backButton, &QAbstractButton::clicked, this, [this] {
-        // Leave the click handler before the step that sent it goes.
-        QTimer::singleShot(0, this, [this] { m_onBack(); });
-    });
-    footer->addWidget(m_backButton);
-    m_joinButton = new DialogButton(DialogButton::Kind::Filled, t::kJoin, this);
-    m_joinButton->setObjectName(QStringLiteral("joinButton"));
+    const step::Footer footer =
+        step::addFooter(layout, this, t::kJoin, QStringLiteral("joinButton"), [this] { m_onBack(); });
+    m_backButton = footer.back;
+    m_joinButton = footer.primary;
     connect(m_joinButton, &QAbstractButton::clicked, this, &JoinChannelPage::join);
-    footer->addWidget(m_joinButton);
-    layout->addLayout(footer);
 }
 
 JoinChannelPage::~JoinChannelPage() = default;
@@ -103,12 +90,7 @@ void JoinChannelPage::showEvent(QShowEvent* event) {
 }
 
 bool JoinChannelPage::isStepShown() const {
-    if (isHidden())
-        return false;
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* card = qobject_cast<DialogCard*>(w))
-            return card->isOpen();
-    return true;
+    return step::isShownInOpenDialog(this);
 }
 
 void JoinChannelPage::join() {

@@ -1,11 +1,15 @@
 #include "widgets/channel/join_channel_step.h"
 
 #include "theme/theme_helper.h"
+#include "widgets/channel/join_channel_dialog_texts.h"
 #include "widgets/dialogs/dialog_button.h"
+#include "widgets/dialogs/dialog_card.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/settings/settings_parts.h"
 
 #include <QHBoxLayout>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace orvo::join_channel_step {
 
@@ -36,6 +40,35 @@ QWidget* divider(QWidget* parent) {
     line->setFixedHeight(1);
     fillFromTheme(line, &ThemeHelper::dividerColor);
     return line;
+}
+
+Footer addFooter(QVBoxLayout* layout, QWidget* parent, const QString& primaryText, const QString& primaryName,
+                 std::function<void()> onBack) {
+    layout->addWidget(divider(parent));
+    layout->addSpacing(12);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addStretch(1);
+    auto* back = new DialogButton(DialogButton::Kind::Text, join_channel_texts::kBack, parent);
+    back->setObjectName(QStringLiteral("backButton"));
+    // Leave the click handler before the step that sent it goes.
+    QObject::connect(back, &QAbstractButton::clicked, parent,
+                     [parent, onBack = std::move(onBack)] { QTimer::singleShot(0, parent, onBack); });
+    row->addWidget(back);
+    auto* primary = new DialogButton(DialogButton::Kind::Filled, primaryText, parent);
+    primary->setObjectName(primaryName);
+    row->addWidget(primary);
+    layout->addLayout(row);
+    return {back, primary};
+}
+
+bool isShownInOpenDialog(const QWidget* step) {
+    if (step->isHidden())
+        return false;
+    for (const QWidget* w = step->parentWidget(); w; w = w->parentWidget())
+        if (auto* card = qobject_cast<const DialogCard*>(w))
+            return card->isOpen();
+    return true;
 }
 
 } // namespace orvo::join_channel_step

@@ -212,24 +212,14 @@ SelectChannelTemplatePage::SelectChannelTemplatePage(std::function<void()> onBac
     layout->addWidget(m_body, 1);
 
     layout->addSpacing(12);
-    layout->addWidget(step::divider(this));
-    layout->addSpacing(12);
-    auto* footer = new QHBoxLayout;
-    footer->setSpacing(8);
-    footer->addStretch(1);
-    m_back = new DialogButton(DialogButton::Kind::Text, t::kBack, this);
-    m_back->setObjectName(QStringLiteral("backButton"));
-    connect(m_back, &QAbstractButton::clicked, this,
-            [this] { QTimer::singleShot(0, this, [this] { m_onBack(); }); });
-    footer->addWidget(m_back);
-    m_select = new DialogButton(DialogButton::Kind::Filled, t::kSelect, this);
-    m_select->setObjectName(QStringLiteral("selectButton"));
+    const step::Footer footer =
+        step::addFooter(layout, this, t::kSelect, QStringLiteral("selectButton"), [this] { m_onBack(); });
+    m_back = footer.back;
+    m_select = footer.primary;
     connect(m_select, &QAbstractButton::clicked, this, [this] {
         if (m_selected)
             QTimer::singleShot(0, this, [this] { m_onSelect(); });
     });
-    footer->addWidget(m_select);
-    layout->addLayout(footer);
 
     m_scrollBack = new QPropertyAnimation(m_right->verticalScrollBar(), "value", this);
     m_scrollBack->setDuration(300);
