@@ -9,6 +9,7 @@
 #include "widgets/rich_text/rich_text_viewer.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextDocument>
 
 using namespace orvo;
@@ -33,6 +34,12 @@ protected:
         page->resize(900, 700);
         page->show();
         return page;
+    }
+    // As the user types: the field reports edits, not texts set by code.
+    static void search(HotChannelPage& page, const QString& text) {
+        QLineEdit* line = page.searchField()->lineEdit();
+        line->setText(text);
+        emit line->textEdited(text);
     }
     static QStringList names(const HotChannelPage& page) {
         QStringList out;
@@ -82,7 +89,7 @@ TEST(ChannelHotChannel, ReadsBackgroundColoursInEveryShape) {
 TEST_F(HotChannelTest, CardPaintsThePresetColoursAndTheFirstWholeCharacter) {
     ChannelPreviewCard::Content content;
     content.name = QStringLiteral("🎮游戏");
-    content.backgroundColors = {"#1A2B3C", "bad", "#80FF0000"};
+    content.backgroundColors = {"#1A2B3C", "oops", "#80FF0000"};
     content.introduction = QStringLiteral("只是普通文字");
     content.onlineCount = 3;
     content.memberCount = 10;
@@ -110,12 +117,12 @@ TEST_F(HotChannelTest, SearchIsDebouncedSentAsTypedAndBlanksSendNoKeyword) {
     ASSERT_TRUE(waitUntil([&] { return !page->isLoading(); }));
     EXPECT_EQ(names(*page), QStringList{"甲"});
 
-    page->searchField()->setText("ab");
-    page->searchField()->setText("abc");
+    search(*page, "ab");
+    search(*page, "abc");
     ASSERT_TRUE(waitUntil([&] { return backend.count(kPath) == 2 && !page->isLoading(); }));
-    page->searchField()->setText(QStringLiteral("  C++ 服务器 "));
+    search(*page, QStringLiteral("  C++ 服务器 "));
     ASSERT_TRUE(waitUntil([&] { return backend.count(kPath) == 3 && !page->isLoading(); }));
-    page->searchField()->setText("   ");
+    search(*page, "   ");
     ASSERT_TRUE(waitUntil([&] { return backend.count(kPath) == 4 && !page->isLoading(); }));
     EXPECT_EQ(keywords(), (QStringList{"-", "abc", QStringLiteral("C++ 服务器"), "-"}));
 }
@@ -127,9 +134,9 @@ TEST_F(HotChannelTest, OnlyTheLatestSearchAppliesAndAFailureKeepsTheList) {
 
     backend.enqueue(kPath, FakeAnswer::ok(Json::array({hot("2", "过时")})).heldBack());
     backend.enqueue(kPath, FakeAnswer::ok(Json::array({hot("3", "最新")})));
-    page->searchField()->setText("a");
+    search(*page, "a");
     ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
-    page->searchField()->setText("b");
+    search(*page, "b");
     ASSERT_TRUE(waitUntil([&] { return names(*page) == QStringList{"最新"}; }));
     backend.releaseHeld();
     ASSERT_TRUE(waitUntil([&] { return settled(); }));
@@ -137,7 +144,7 @@ TEST_F(HotChannelTest, OnlyTheLatestSearchAppliesAndAFailureKeepsTheList) {
     EXPECT_FALSE(page->isLoading());
 
     backend.enqueue(kPath, FakeAnswer::envelope(500, QStringLiteral("服务繁忙")));
-    page->searchField()->setText("c");
+    search(*page, "c");
     ASSERT_TRUE(waitUntil([&] { return backend.count(kPath) == 4 && !page->isLoading(); }));
     EXPECT_EQ(names(*page), QStringList{"最新"});
     EXPECT_EQ(page->cards().size(), 1);
@@ -153,7 +160,7 @@ TEST_F(HotChannelTest, EmptyListShowsTheTextAndOnlyServersWithADefaultChannelOpe
     Json closed = hot("9", "未开放");
     closed.erase("defaultChannel");
     backend.setAnswer(kPath, FakeAnswer::ok(Json::array({hot("a/1", "开放"), closed})));
-    page->searchField()->setText("x");
+    search(*page, "x");
     ASSERT_TRUE(waitUntil([&] { return page->cards().size() == 2; }));
     EXPECT_FALSE(page->emptyLabel()->isVisible());
     const auto click = [](QWidget* w) {

@@ -1,5 +1,6 @@
 // Getting a new server: the join-or-create dialog's steps, the templates, creating and joining.
 #include "channel_page_fixture.h"
+#include "foundation/async.h"
 #include "support/run_task.h"
 #include "widgets/channel/create_channel_page.h"
 #include "widgets/channel/join_channel_dialog.h"
@@ -7,6 +8,7 @@
 #include "widgets/channel/select_channel_template_page.h"
 #include "widgets/dialogs/dialog_button.h"
 #include "widgets/form/app_text_field.h"
+#include "widgets/overlay/modal_layer.h"
 
 #include <QAbstractButton>
 #include <QPointer>

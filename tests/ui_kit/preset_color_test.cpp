@@ -32,7 +32,8 @@ TEST(PresetColor, ReadsSixDigitsOpaqueAndEightDigitsAlphaFirst) {
         SCOPED_TRACE(c.text);
         const auto color = readPresetColor(QString::fromLatin1(c.text));
         ASSERT_EQ(color.has_value(), c.readable);
-        if (c.readable)
+        if (c.readable) {
             EXPECT_EQ(color->rgba(), c.argb);
+        }
     }
 }

@@ -10,7 +10,7 @@ void showChannelSettingsOverlay(QWidget* place, const QString& channelId, const 
     Q_UNUSED(channelId);
     Q_UNUSED(creatorId);
     StandInDialogCard::open(place, channel_texts::quoted(channelName) + channel_texts::kServerSettings,
-                              channel_texts::kComingSoon, std::nullopt);
+                            channel_texts::kComingSoon, std::nullopt);
 }
 
 } // namespace orvo

@@ -10,9 +10,9 @@ namespace orvo {
 namespace t = channel_texts;
 
 StandInDialogCard* GroupChannelSettingsDialog::open(QWidget* context, const QString& channelId,
-                                                      const QString& channelSonName,
-                                                      const QString& channelSonId,
-                                                      ChannelDeletedAction onDeleted) {
+                                                    const QString& channelSonName,
+                                                    const QString& channelSonId,
+                                                    ChannelDeletedAction onDeleted) {
     StandInDialogCard::DeleteEntry entry;
     entry.label = t::kDeleteChannel;
     entry.question = t::kDeleteChannelAsk + t::quoted(channelSonName) + t::kDeleteChannelAskEnd;

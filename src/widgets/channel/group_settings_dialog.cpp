@@ -10,9 +10,9 @@ namespace orvo {
 namespace t = channel_texts;
 
 StandInDialogCard* GroupSettingsDialog::open(QWidget* context, const QString& groupId,
-                                               const QString& groupName, const QString& channelId,
-                                               ChannelDeletedAction onDeleted,
-                                               const std::optional<QString>& openChannelSonId) {
+                                             const QString& groupName, const QString& channelId,
+                                             ChannelDeletedAction onDeleted,
+                                             const std::optional<QString>& openChannelSonId) {
     Q_UNUSED(openChannelSonId); // the full settings tell whether the open sub-channel goes too
     StandInDialogCard::DeleteEntry entry;
     entry.label = t::kDeleteGroup;

@@ -10,7 +10,7 @@ void showInviteDialog(QWidget* context, const QString& channelId, const QString&
     Q_UNUSED(channelId);
     Q_UNUSED(channelSonId);
     StandInDialogCard::open(context, channel_texts::kInviteTitle + channel_texts::quoted(channelName),
-                              channel_texts::kInviteSoon, std::nullopt);
+                            channel_texts::kInviteSoon, std::nullopt);
 }
 
 } // namespace orvo

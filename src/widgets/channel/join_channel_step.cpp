@@ -63,7 +63,9 @@ Footer addFooter(QVBoxLayout* layout, QWidget* parent, const QString& primaryTex
 }
 
 bool isShownInOpenDialog(const QWidget* step) {
-    if (step->isHidden())
+    // A step the dialog has left is hidden by it; a step just built is hidden only until its
+    // layout shows it.
+    if (step->isHidden() && step->testAttribute(Qt::WA_WState_ExplicitShowHide))
         return false;
     for (const QWidget* w = step->parentWidget(); w; w = w->parentWidget())
         if (auto* card = qobject_cast<const DialogCard*>(w))

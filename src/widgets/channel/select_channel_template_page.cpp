@@ -274,7 +274,7 @@ void SelectChannelTemplatePage::rebuildBody() {
 
     // Left: the explanation and the template buttons, the first one alone above the heading.
     auto* left = new QWidget;
-    left->setAttribute(Qt::WA_TranslucentBackground);
+    left->setAutoFillBackground(false);
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 24, 0);
     leftColumn->setSpacing(0);
@@ -303,7 +303,7 @@ void SelectChannelTemplatePage::rebuildBody() {
 
     // Right: the displayed template's structure and the roles every template has.
     auto* right = new QWidget;
-    right->setAttribute(Qt::WA_TranslucentBackground);
+    right->setAutoFillBackground(false);
     auto* rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(24, 0, 8, 0);
     rightColumn->setSpacing(0);

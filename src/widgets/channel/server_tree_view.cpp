@@ -304,7 +304,7 @@ void ServerTreeView::rebuildGroups() {
     m_groupArea->setVisible(!m_loading && !m_failed);
 
     auto* content = new QWidget;
-    content->setAttribute(Qt::WA_TranslucentBackground);
+    content->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(8, 12, 8, 12);
     column->setSpacing(0);
