@@ -225,6 +225,8 @@ void JoinChannelDialog::place(QWidget* content, int width, int height) {
     // At most 80 % of the window's height.
     if (QWidget* top = parentWidget() ? parentWidget()->window() : nullptr)
         height = qMin(height, qMax(1, int(top->height() * 0.8)));
+    // A shortened step keeps its footer: its columns give up the height.
+    content->setFixedSize(width, height);
     setFixedSize(width, height);
 }
 
