@@ -55,6 +55,9 @@ protected:
         });
         backend.setAnswer(kCreate, FakeAnswer::okWithoutBody());
     }
+    // A dialog still open at the end closes with the window, and its opener writes `result`:
+    // close it while `result` still exists.
+    ~JoinOrCreateTest() override { root.reset(); }
     JoinChannelDialog* openDialog() {
         fireAndForget(recordResult(root.get(), &result), "dialog");
         JoinChannelDialog* d = nullptr;
