@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 
 #include "models/channel/channel.h"
+#include "models/channel/channel_hot_channel.h"
 #include "models/channel/channel_info.h"
 #include "models/channel/channel_invite.h"
 #include "models/channel/channel_invite_info.h"
@@ -13,6 +14,7 @@
 #include "models/channel/channel_son.h"
 #include "models/channel/channel_son_assistance.h"
 #include "models/channel/channel_son_list_item.h"
+#include "models/channel/channel_template.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
 #include "models/friend/friend_session.h"
@@ -127,6 +129,8 @@ void checkChannelRecords(const Json& body) {
     tryRead([&] { ChannelSonAssistance::fromJson(body); });
     readRecord<ChannelSonListItem>(body);
     readRecord<ChannelGroup>(body);
+    readList<ChannelHotChannel>(body);
+    readList<ChannelTemplate>(body);
     if (body.is_array())
         tryRead([&] {
             for (const Json& item : body)

@@ -80,6 +80,14 @@ struct DemoServer {
     std::vector<DemoGroup> groups;
     std::vector<Json> badges;
     std::vector<DemoInvite> invites;
+    // On the recommended list: its card's colours as the list sends them (a list of texts, one
+    // text of comma-separated texts; null: those of its chosen preset, if any), font colour and
+    // counts.
+    bool recommended = false;
+    Json hotColors = nullptr;
+    QString hotFontColor;
+    int members = 0;
+    int online = 0;
 };
 
 // The servers of the demo community, and which of them the demo user has joined.
@@ -102,6 +110,8 @@ void seedChannels(ChannelState& s);
 void seedInvites(ChannelState& s);
 DemoInvite* findInvite(ChannelState& s, const QString& code, DemoServer** holder = nullptr);
 bool isUsableInvite(const DemoInvite& invite);
+// The recommended servers: some of the seeded ones and several the demo user has not joined.
+void seedHotServers(ChannelState& s);
 
 int totalUnread(const DemoServer& server);
 QString firstSon(const DemoServer& server);
@@ -113,6 +123,11 @@ Json sonJson(const DemoGroup& group, const DemoSon& son);
 Json groupJson(const DemoServer& server, const DemoGroup& group);
 Json serverJson(const DemoServer& server, bool joined);
 Json channelInfoJson(const DemoServer& server);
+// The card gradients every server offers, the one table of the settings and the recommended list;
+// their colour texts are "#RRGGBB".
+const Json& colorPresetsJson();
+// The preset with `id`, or null.
+const Json* findColorPreset(const QString& id);
 // The demo user's powers: none in a server he has not joined.
 Json permissionsJson(const DemoServer& server, bool joined);
 bool hasPower(const DemoServer& server, bool joined, const QString& key);
@@ -123,5 +138,11 @@ DevReply noPower();
 void registerChannelTreeRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
+// The three server templates (groups of text and voice sub-channels) and
+// "/channelTemplate/getTemplate".
+Json demoTemplates();
+void registerChannelTemplateRoutes(DevBackend& backend);
+// "/channelHot/getChannelHostList", filtered by "keyword".
+void registerChannelHotRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 
 } // namespace orvo::dev

@@ -22,4 +22,9 @@ inline const QString kGroupNotFound = QStringLiteral("分组未找到");
 inline const QString kGroupReadStart = QStringLiteral("已将");
 inline const QString kGroupReadEnd = QStringLiteral("分组标为已读");
 
+// The recommended servers page; title and hint are looked up through Translations.
+inline const QString kHotTitle = QStringLiteral("官方推荐服务器");
+inline const QString kHotSearchHint = QStringLiteral("输入你感兴趣的服务器");
+inline const QString kHotEmpty = QStringLiteral("没有找到相关服务器");
+
 } // namespace orvo::channel_page_texts

@@ -68,4 +68,13 @@ inline QString quoted(const QString& name) {
     return u'"' + name + u'"';
 }
 
+// The server tree of invitation targets.
+inline const QString kTreeInvite = QStringLiteral("邀请");
+inline const QString kTreeInvited = QStringLiteral("已邀请");
+inline const QString kTreeFailed = QStringLiteral("加载失败，点击服务器重试");
+
+// The preview card's counts line.
+inline const QString kOnlineSuffix = QStringLiteral(" 人在线");
+inline const QString kMemberSuffix = QStringLiteral(" 位成员");
+
 } // namespace orvo::channel_texts

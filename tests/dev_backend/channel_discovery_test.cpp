@@ -1,0 +1,78 @@
+// The recommended servers, the templates and creating a server, as the client's own API clients
+// read them from the backend in this process.
+#include "api/channel/channel_api.h"
+#include "api/channel/channel_hot_api.h"
+#include "api/channel/channel_template_api.h"
+#include "dev_backend.h"
+#include "dev_routes.h"
+#include "services/api_service.h"
+#include "services/platform/desktop/api_service_io.h"
+#include "services/user/user_service.h"
+#include "support/fake_secret_store.h"
+#include "support/run_task.h"
+#include "support/test_context.h"
+#include "utils/preset_color.h"
+
+#include <gtest/gtest.h>
+
+namespace orvo::dev {
+namespace {
+
+class ChannelDiscoveryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerChannelRoutes(backend);
+        ASSERT_NE(backend.listen(0, 0), 0);
+        ctx->mutableConfig().apiUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(backend.httpPort());
+        ctx->provide<HttpClient>(std::make_unique<HttpClient>());
+        ctx->provide<SecretStore>(std::make_unique<test::FakeSecretStore>());
+        ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
+        api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
+        const QString token = backend.issueToken(DevBackend::demoUserId());
+        test::runTask(UserService::instance().saveUserInfo(
+            Json{{"user", {{"id", DevBackend::demoUserId()}, {"nickname", "demo"}}}, {"token", token}}));
+    }
+
+    test::TestContext ctx;
+    DevBackend backend;
+    ApiService* api = nullptr;
+};
+
+TEST_F(ChannelDiscoveryTest, RecommendedServersReadAndFilterByKeyword) {
+    ChannelHotApi hot(*api);
+    const QList<ChannelHotChannel> all = test::runTask(hot.getHotChannels(std::nullopt));
+    EXPECT_GE(all.size(), 10);
+    bool withoutDefault = false, plainIntro = false, withoutColours = false;
+    for (const ChannelHotChannel& s : all) {
+        SCOPED_TRACE(s.name.toStdString());
+        withoutDefault |= !s.defaultChannel;
+        withoutColours |= !s.backgroundColor;
+        plainIntro |= s.introduce && !s.introduce->startsWith(u'[');
+        for (const QString& c : s.backgroundColor.value_or(QStringList()))
+            EXPECT_TRUE(readPresetColor(c)) << c.toStdString();
+    }
+    EXPECT_TRUE(withoutDefault && plainIntro && withoutColours);
+    const QList<ChannelHotChannel> found = test::runTask(hot.getHotChannels(QStringLiteral("C++ 服务器")));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_TRUE(test::runTask(hot.getHotChannels(QStringLiteral("没有这个"))).isEmpty());
+}
+
+TEST_F(ChannelDiscoveryTest, AServerIsCreatedFromATemplateAndOwnedByTheDemoUser) {
+    ChannelTemplateApi templates(*api);
+    const QList<ChannelTemplate> list = test::runTask(templates.getTemplateList());
+    ASSERT_EQ(list.size(), 3);
+    const ChannelTemplate& chosen = list[1];
+    test::runTask(ChannelApi(*api).createChannel(chosen.id, QString(), QStringLiteral("新服务器")));
+    const Json servers = test::runTask(api->get(QStringLiteral("/channel/getChannelList")));
+    const Json* created = nullptr;
+    for (const Json& s : servers)
+        if (s["name"] == "新服务器")
+            created = &s;
+    ASSERT_TRUE(created);
+    EXPECT_EQ((*created)["createUser"], DevBackend::demoUserId().toStdString());
+    EXPECT_EQ((*created)["channelGroups"].size(), size_t(chosen.channelTemplateGroups.size()));
+    EXPECT_THROW(test::runTask(ChannelApi(*api).createChannel("none", "", "x")), std::exception);
+}
+
+} // namespace
+} // namespace orvo::dev
