@@ -183,6 +183,11 @@ TEST_F(ChannelUiTest, DeleteButtonNeedsTheExactName) {
 
 TEST_F(ChannelUiTest, ServerDeletionClosesEverythingThenToastsReloadsAndNavigates) {
     signInAs("10001");
+    // The basics page the overlay opens on.
+    backend.setAnswer(
+        "/channel/getChannelInfo/c1",
+        FakeAnswer::ok(Json{{"name", "周末小队"}, {"isPublic", false}, {"colorPresets", Json::array()}}));
+    backend.setAnswer("/channelSon/getChannelSonList/c1/text", FakeAnswer::ok(Json::array()));
     backend.setAnswer("/channel/getChannelPermissions/c1", FakeAnswer::ok(powers(kAllPowers)));
     runTask(channels->loadChannelPermission("c1"));
     ChannelSettingsOverlay* overlay = showChannelSettingsOverlay(root.get(), "c1", "周末小队", "10001");

@@ -9,6 +9,7 @@
 #include "providers/channel_provider.h"
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
+#include "widgets/channel/basic_settings_page.h"
 #include "widgets/channel/channel_colors.h"
 #include "widgets/channel/channel_settings_texts.h"
 #include "widgets/dialogs/dialog_button.h"
@@ -198,7 +199,7 @@ SettingsMenu ChannelSettingsOverlay::fullMenu(const QString& channelId, std::fun
         return [title, channelId]() -> QWidget* { return new SettingsStandInPage(title, channelId); };
     };
     SettingsMenuEntry basics{t::kServerBasics, ChannelPermission::kEditChannel};
-    basics.createPage = standIn(t::kServerBasics);
+    basics.createPage = [channelId]() -> QWidget* { return new BasicSettingsPage(channelId); };
     SettingsMenuEntry roles{t::kRoles, ChannelPermission::kEditRole};
     roles.createPage = standIn(t::kRoles);
     SettingsMenuEntry members{t::kMembers};

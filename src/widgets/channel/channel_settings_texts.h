@@ -48,6 +48,39 @@ inline const QString kGroupNameEmpty = QStringLiteral("分组名称不能为空"
 inline const QString kGroupSaved = QStringLiteral("分组设置已保存");
 inline const QString kGroupSaveFailedPrefix = QStringLiteral("保存失败：");
 
+inline const QString kServerName = QStringLiteral("服务器名称");
+inline const QString kServerNameHint = QStringLiteral("请输入服务器名称");
+inline const QString kServerIcon = QStringLiteral("服务器图标");
+inline const QString kChangeIcon = QStringLiteral("更换图标");
+inline const QString kServerCover = QStringLiteral("服务器封面");
+inline const QString kChangeCover = QStringLiteral("更换封面");
+inline const QString kServerIntroduction = QStringLiteral("服务器介绍");
+inline const QString kIntroductionLabel = QStringLiteral("介绍一下你的服务器");
+inline const QString kIntroductionPlaceholder = QStringLiteral("在这里输入服务器介绍...");
+inline const QString kCardGradient = QStringLiteral("服务器卡片渐变色");
+inline const QString kCardGradientHint = QStringLiteral("选择一个渐变色作为服务器卡片的背景色");
+inline const QString kPreview = QStringLiteral("预览");
+inline const QString kChannelId = QStringLiteral("频道ID");
+inline const QString kChannelIdSwitch = QStringLiteral("频道是否开启ID");
+inline const QString kChannelIdNotice =
+    QStringLiteral("开启服务器ID，服务器将处于公开状态，其他用户可以通过服务器ID直接访问并加入到服务器中。");
+inline const QString kCopy = QStringLiteral("复制");
+inline const QString kIdCopied = QStringLiteral("频道ID已复制到剪贴板");
+inline const QString kChannelDefaults = QStringLiteral("频道默认设定");
+inline const QString kDefaultTextChannel = QStringLiteral("默认文字频道");
+inline const QString kDefaultTextChannelHint = QStringLiteral("所有文字频道的邀请链接，都会进入默认文字频道");
+inline const QString kWelcomeChannel = QStringLiteral("欢迎通知频道");
+inline const QString kWelcomeChannelHint = QStringLiteral("当有人加入服务器时，该频道会发送一条欢迎信息。");
+inline const QString kDefaultNotice = QStringLiteral("默认通知设定");
+inline const QString kDefaultNoticeHint =
+    QStringLiteral("这将决定新加入的没有设置过通知设定的用户，是否会收到服务器上的每一条信息的通知");
+inline const QString kNoticeAll = QStringLiteral("所有消息");
+inline const QString kNoticeAt = QStringLiteral("仅被@提醒");
+inline const QString kPickIconTitle = QStringLiteral("选择服务器图标");
+inline const QString kPickCoverTitle = QStringLiteral("选择服务器封面");
+inline const QString kServerSaved = QStringLiteral("服务器设置已保存");
+inline const QString kServerSaveFailed = QStringLiteral("保存失败，请重试");
+
 using channel_texts::kChannelDeleted;
 using channel_texts::kDeleteChannel;
 using channel_texts::kDeleteChannelAsk;
