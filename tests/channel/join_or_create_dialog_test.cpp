@@ -55,9 +55,13 @@ protected:
         });
         backend.setAnswer(kCreate, FakeAnswer::okWithoutBody());
     }
-    // A dialog still open at the end closes with the window, and its opener writes `result`:
-    // close it while `result` still exists.
-    ~JoinOrCreateTest() override { root.reset(); }
+    // A dialog still open at the end closes with the window, and its opener writes `result` once
+    // the closing has been delivered: close it and deliver that while `result` still exists.
+    ~JoinOrCreateTest() override {
+        root.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     JoinChannelDialog* openDialog() {
         fireAndForget(recordResult(root.get(), &result), "dialog");
         JoinChannelDialog* d = nullptr;
