@@ -22,6 +22,7 @@
 #include "widgets/picture_change_cover.h"
 #include "widgets/responsive_grid_layout.h"
 #include "widgets/rich_text/rich_text_editor.h"
+#include "widgets/thin_scroll_bar.h"
 #include "widgets/toast_manager.h"
 
 #include <QClipboard>
@@ -176,6 +177,7 @@ QWidget* BasicSettingsPage::buildContent() {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    useThinScrollBars(scroll);
     layers->addWidget(scroll);
 
     auto* content = new QWidget(scroll);

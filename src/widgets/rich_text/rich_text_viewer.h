@@ -21,6 +21,8 @@ public:
     void setDocumentText(const QString& jsonText);
     void setDeltaDocument(const DeltaDocument& document);
     void setMaximumViewHeight(int height);
+    // Off: a document taller than the view is cut at its bottom, with no scroll bar (cards).
+    void setScrollable(bool scrollable);
     // Replaces the body text colour (and the link colour) of the theme's styles.
     void setTextColor(std::optional<QColor> color);
 
@@ -39,6 +41,7 @@ private:
 
     DeltaDocument m_document;
     int m_maxHeight = 60;
+    bool m_scrollable = true;
     std::optional<QColor> m_color;
     QString m_pressedAnchor;
 };
