@@ -22,7 +22,7 @@
 #include "widgets/picture_change_cover.h"
 #include "widgets/responsive_grid_layout.h"
 #include "widgets/rich_text/rich_text_editor.h"
-#include "widgets/thin_scroll_bar.h"
+#include "widgets/scroll_column.h"
 #include "widgets/toast_manager.h"
 
 #include <QClipboard>
@@ -30,7 +30,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -172,19 +171,11 @@ QWidget* BasicSettingsPage::buildContent() {
     m_layered = new QWidget(this);
     auto* layers = new QVBoxLayout(m_layered);
     layers->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(m_layered);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    useThinScrollBars(scroll);
-    layers->addWidget(scroll);
-
-    auto* content = new QWidget(scroll);
-    content->setAutoFillBackground(false);
-    auto* page = new QVBoxLayout(content);
+    const ScrollColumn scroll = makeScrollColumn(m_layered);
+    layers->addWidget(scroll.area);
+    QWidget* content = scroll.content;
+    QVBoxLayout* page = scroll.column;
     page->setContentsMargins(kMargin, kMargin, kMargin, kMargin + kSaveBarRoom);
-    page->setSpacing(0);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(kColumnGap);
@@ -206,7 +197,6 @@ QWidget* BasicSettingsPage::buildContent() {
     page->addSpacing(20);
     page->addWidget(buildDefaultsSection(content));
     page->addStretch(1);
-    scroll->setWidget(content);
 
     m_saveBar = new SaveBar(m_layered);
     m_saveBar->setHasChanges(false);
