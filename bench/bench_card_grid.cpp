@@ -9,6 +9,7 @@
 //   bench_card_grid          offscreen; every frame (`worstFrameMs`) should stay under 16 ms,
 //                            `addedMB` under 20
 #include "app/app_context.h"
+#include "benchmark_main.h"
 #include "dev_backend.h"
 #include "dev_routes.h"
 #include "theme/theme_helper.h"
@@ -197,13 +198,5 @@ BENCHMARK(BM_FullScrollPass)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Fixture f;
-    g_fixture = &f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvo::bench::runWithFixture<QApplication>(argc, argv, g_fixture);
 }

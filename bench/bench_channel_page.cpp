@@ -3,6 +3,7 @@
 //
 //   bench_channel_page    the benchmarks, offscreen
 #include "app/app_context.h"
+#include "benchmark_main.h"
 #include "foundation/diag.h"
 #include "pages/channel/channel_page.h"
 #include "pages/channel/channel_sidebar.h"
@@ -132,13 +133,5 @@ BENCHMARK(BM_UnreadNotification)->Iterations(1000)->Unit(benchmark::kMicrosecond
 BENCHMARK(BM_OpenCachedServer)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Fixture f;
-    g_fixture = &f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvo::bench::runWithFixture<QApplication>(argc, argv, g_fixture);
 }

@@ -7,6 +7,7 @@
 //
 //   bench_chat_edit        the benchmark, offscreen
 #include "app/app_context.h"
+#include "benchmark_main.h"
 #include "foundation/delta/delta_document.h"
 #include "foundation/preferences.h"
 #include "theme/theme_provider.h"
@@ -200,13 +201,5 @@ BENCHMARK(BM_DraftStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeIntoLongDraft)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Fixture f;
-    g_fixture = &f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvo::bench::runWithFixture<QApplication>(argc, argv, g_fixture);
 }

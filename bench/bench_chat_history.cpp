@@ -658,10 +658,15 @@ QList<ChatMessage> showcase() {
                                "href=\"https://www.orvo.test/notice\">详情</a></p>"));
     out << make(5, "10003", "晚风", text, QStringLiteral("纯文本消息：有人 <3 这个地图吗"));
     out << make(6, "10004", "像素猎人", QStringLiteral("channel_invite"), inviteText(1, true));
-    out << make(7, "10004", "像素猎人", QStringLiteral("game_invite"), inviteText(1, false));
-    out << make(8, "10001", "欧沃小队长", text, rich(Json::array({Json{{"insert", "这条没发出去\n"}}})),
+    out << make(7, "10004", "像素猎人", QStringLiteral("channel_invite"),
+                dumpJsonText(Json{{"channelName", "周末开黑"},
+                                  {"channelUserNum", 36},
+                                  {"inviteCode", "OVOLD1"},
+                                  {"expireTime", "2024-01-01 08:00:00"}}));
+    out << make(8, "10004", "像素猎人", QStringLiteral("game_invite"), inviteText(1, false));
+    out << make(9, "10001", "欧沃小队长", text, rich(Json::array({Json{{"insert", "这条没发出去\n"}}})),
                 false, QStringLiteral("发送失败：网络连接已断开"));
-    out << make(9, "10001", "欧沃小队长", text, rich(Json::array({Json{{"insert", "正在发送的消息 📨\n"}}})),
+    out << make(10, "10001", "欧沃小队长", text, rich(Json::array({Json{{"insert", "正在发送的消息 📨\n"}}})),
                 true);
     std::reverse(out.begin(), out.end());
     return out;

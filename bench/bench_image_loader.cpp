@@ -1,6 +1,7 @@
 // ImageLoader hits as a long member list paints them: 500 avatars already in the cache, each
 // looked up and drawn scaled into its row. Reported per hit.
 #include "app/app_context.h"
+#include "benchmark_main.h"
 #include "utils/image_loader.h"
 
 #include <QCoro/QCoroTask>
@@ -106,13 +107,5 @@ BENCHMARK(BM_CachedAvatarLookupAndScaledDraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CachedAvatarLookupAndExactDraw)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    Fixture f;
-    g_fixture = &f;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvo::bench::runWithFixture<QGuiApplication>(argc, argv, g_fixture);
 }

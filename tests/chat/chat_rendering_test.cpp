@@ -6,6 +6,7 @@
 #include "support/test_context.h"
 #include "utils/chat_image_folder.h"
 #include "utils/image_loader.h"
+#include "widgets/chat/channel_invite_widget.h"
 #include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_history_view.h"
 #include "widgets/chat/chat_message_delegate.h"
@@ -15,7 +16,7 @@
 #include "widgets/chat/chat_text_content.h"
 #include "widgets/chat/chat_text_layout.h"
 #include "widgets/chat/chat_widget.h"
-#include "widgets/chat/invite_card_stand_in.h"
+#include "widgets/chat/game_invite_widget.h"
 #include "widgets/dialogs/safe_text_browser.h"
 #include "widgets/rich_text/rich_text_viewer.h"
 
@@ -170,10 +171,22 @@ TEST_F(ChatRowsTest, ContentsTakeTheirKindsBoxes) {
               ChatMessageContentBox::kTextPadding);
     EXPECT_TRUE(group(rowOf("2", ChatRowKind::Content)).content().box.isEmpty()); // "" draws nothing
     EXPECT_EQ(group(rowOf("3", ChatRowKind::Content)).content().box.height(),
-              InviteCardStandIn::size("channel_invite").height());
+              ChannelInviteWidget::size().height());
     EXPECT_EQ(group(rowOf("4", ChatRowKind::Content)).content().box.height(),
-              InviteCardStandIn::size("game_invite").height());
+              GameInviteWidget::size().height());
     EXPECT_TRUE(group(rowOf("5", ChatRowKind::Content)).content().box.isEmpty()); // an unknown kind
+
+    // The cards' join buttons take a press; a card of a server joined already shows it inactive.
+    const ChatMessageGroupWidget channelCard = group(rowOf("3", ChatRowKind::Content));
+    const QRect button = channelCard.content().joinButtonRect();
+    ASSERT_FALSE(button.isEmpty());
+    EXPECT_TRUE(channelCard.hit(button.center()).join);
+    EXPECT_EQ(channelCard.hit(button.center()).cursor, Qt::PointingHandCursor);
+    const ChatMessageGroupWidget gameCard = group(rowOf("4", ChatRowKind::Content));
+    EXPECT_TRUE(gameCard.hit(gameCard.content().joinButtonRect().center()).join);
+    model.setMessages({test::chatMessageOf("6", "10001", kTime, R"({"isJoin":true})", "channel_invite")});
+    const ChatMessageGroupWidget joined = group(rowOf("6", ChatRowKind::GroupHead));
+    EXPECT_FALSE(joined.hit(joined.content().joinButtonRect().center()).join);
 }
 
 TEST_F(ChatRowsTest, RichTextUsesTheLayerWithTheMessageRenderers) {

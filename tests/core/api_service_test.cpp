@@ -88,6 +88,7 @@ signals:
 
 class CountingOnlinePlay final : public OnlinePlayControl {
 public:
+    QCoro::Task<bool> initialize(QString, QString, QString, QString) override { co_return false; }
     QCoro::Task<> dispose() override {
         ++disposed;
         co_return;

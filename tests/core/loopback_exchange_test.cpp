@@ -2,6 +2,7 @@
 #include "services/platform/desktop/http_service_exchange.h"
 #include "services/platform/desktop/http_service_host.h"
 #include "services/platform/desktop/http_service_router.h"
+#include "widgets/channel/channel_invite_card.h"
 #include "widgets/channel/channel_invite_dialog.h"
 
 #include <QLabel>
@@ -156,13 +157,14 @@ TEST(ChannelInviteDialog, ShowsEveryFieldAsPlainText) {
     args.channelName = "<b>频道</b>";
     args.code = "Xy9";
     args.channelNum = 12;
-    args.channelOnlineNum = 3;
-    std::unique_ptr<QWidget> dialog(ChannelInviteDialog::create(args, nullptr));
-    const auto labels = dialog->findChildren<QLabel*>();
+    args.channelOnlineNum = 0;
+    ChannelInviteDialog dialog(args, {}, {}, false);
+    const auto labels = dialog.findChildren<QLabel*>();
     ASSERT_FALSE(labels.isEmpty());
     for (const QLabel* label : labels)
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    EXPECT_EQ(dialog->findChild<QLabel*>("channelName")->text(), "<b>频道</b>");
-    EXPECT_TRUE(dialog->findChild<QLabel*>("inviter")->text().contains("<img src=x onerror=alert(1)>"));
-    EXPECT_TRUE(dialog->findChild<QLabel*>("counts")->text().contains("12"));
+    EXPECT_EQ(dialog.card()->channelNameLabel()->text(), "<b>频道</b>");
+    EXPECT_EQ(dialog.card()->inviterLabel()->text(), "<img src=x onerror=alert(1)> 邀请你加入服务器");
+    EXPECT_EQ(dialog.card()->onlineLabel()->text(), "0人在线");
+    EXPECT_EQ(dialog.card()->membersLabel()->text(), "12成员");
 }

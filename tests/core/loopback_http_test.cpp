@@ -7,6 +7,9 @@
 #include "support/http_answer.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
+#include "widgets/channel/channel_invite_dialog.h"
+#include "widgets/form/flat_text_button.h"
+#include "widgets/overlay/overlay_host.h"
 
 #include <QEventLoop>
 #include <QTcpServer>
@@ -239,7 +242,12 @@ TEST_F(LoopbackTest, InvitationOutcomes) {
 
 TEST_F(LoopbackTest, OneInvitationWindowAtATime) {
     http->setInvitePresenter({}); // the real dialog, over the window
-    auto dialogs = [&] { return window.findChildren<QWidget*>("channelInviteDialog").size(); };
+    auto* overlay = new OverlayHost(&window);
+    overlay->setAnimationsEnabled(false);
+    auto dialogs = [&] {
+        QCoreApplication::processEvents(); // the dialog opens in a later turn
+        return window.findChildren<QWidget*>("channelInviteDialog").size();
+    };
     Reply r = send(post("/showChannelInvite", dumpJson(invite())));
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.json(), (Json{{"success", true}}));
@@ -252,7 +260,7 @@ TEST_F(LoopbackTest, OneInvitationWindowAtATime) {
     EXPECT_EQ(foreground->calls.size(), 20u); // each request still brought the window up
 
     // Once it is closed the next invitation shows.
-    window.findChild<QWidget*>("channelInviteDialog")->close();
+    window.findChild<ChannelInviteDialog*>("channelInviteDialog")->declineButton()->click();
     flushDeferredDeletes(); // no event loop of this test's own level runs to delete it
     ASSERT_EQ(dialogs(), 0);
     EXPECT_EQ(send(post("/showChannelInvite", dumpJson(invite()))).status, 200);

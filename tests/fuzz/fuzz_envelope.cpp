@@ -6,7 +6,10 @@
 #include "models/channel/channel.h"
 #include "models/channel/channel_hot_channel.h"
 #include "models/channel/channel_info.h"
+#include "models/channel/channel_invite.h"
 #include "models/channel/channel_invite_info.h"
+#include "models/channel/channel_invite_record.h"
+#include "models/channel/join_channel_result.h"
 #include "models/channel/channel_permission.h"
 #include "models/channel/channel_son.h"
 #include "models/channel/channel_son_assistance.h"
@@ -20,6 +23,7 @@
 #include "models/game/game_notice.h"
 #include "models/game/game_room_chat.h"
 #include "models/game/hot_game.h"
+#include "models/game/shared_room_info.h"
 #include "models/game/recent_game.h"
 #include "models/pagination_result.h"
 #include "models/sys/agreement.h"
@@ -167,6 +171,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<UserSearchResult>(body);
     checkChannelRecords(body);
     readRecord<ChannelInviteInfo>(body);
+    readRecord<JoinChannelResult>(body);
+    readPage<ChannelInvite>(body);
+    readPage<ChannelInviteRecord>(body);
+    tryRead([&] { SharedRoomInfo::fromJson(body); });
     readRecord<Agreement>(body);
     readRecord<Process>(body);
     readRecord<PaymentQRCode>(body);

@@ -19,6 +19,7 @@ namespace {
 
 class CountingOnlinePlay final : public OnlinePlayControl {
 public:
+    QCoro::Task<bool> initialize(QString, QString, QString, QString) override { co_return false; }
     QCoro::Task<> dispose() override {
         ++disposed;
         co_return;

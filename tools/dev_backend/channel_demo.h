@@ -40,6 +40,24 @@ struct DemoGroup {
     std::vector<DemoSon> sons;
 };
 
+struct DemoInviteRecord {
+    QString id;
+    QString userId;
+    QString joinTime;
+    bool isInChannel = true;
+};
+
+struct DemoInvite {
+    QString id;
+    QString code;
+    QString channelSonId;
+    QString expireTime;
+    QString createTime;
+    QString userId; // who made it
+    bool disabled = false;
+    std::vector<DemoInviteRecord> records;
+};
+
 struct DemoServer {
     QString id;
     QString name;
@@ -68,6 +86,7 @@ struct DemoServer {
     QString hotFontColor;
     int members = 0;
     int online = 0;
+    std::vector<DemoInvite> invites;
 };
 
 // The servers of the demo community, and which of them the demo user has joined.
@@ -88,6 +107,10 @@ struct ChannelState {
 void seedChannels(ChannelState& s);
 // The recommended servers: some of the seeded ones and several the demo user has not joined.
 void seedHotServers(ChannelState& s);
+// A code per server, an expired and a voided one for the first server, with accept records.
+void seedInvites(ChannelState& s);
+DemoInvite* findInvite(ChannelState& s, const QString& code, DemoServer** holder = nullptr);
+bool isUsableInvite(const DemoInvite& invite);
 
 int totalUnread(const DemoServer& server);
 QString firstSon(const DemoServer& server);
@@ -107,6 +130,7 @@ DevReply noPower();
 
 // The sub-channel and group endpoints; the scripted member and POST "/dev/push-demo" kind "channel".
 void registerChannelTreeRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
+void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 // The three server templates (groups of text and voice sub-channels) and
 // "/channelTemplate/getTemplate".

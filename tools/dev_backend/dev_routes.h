@@ -21,6 +21,8 @@ void registerChannelRoutes(DevBackend& backend);
 // title or class, notices and four recently played games; GET "/dev/notice/<name>" is the page
 // of the "link" notice.
 void registerGameRoutes(DevBackend& backend);
+// The demo room behind the share code "ROOM2048" of the seeded game invitation.
+void registerRoomShareRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);
 

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     registerUpdateRoutes(backend);
     registerChannelRoutes(backend);
     registerGameRoutes(backend);
+    registerRoomShareRoutes(backend);
     registerMediaRoutes(backend);
 
     const quint16 port =

@@ -241,6 +241,8 @@ void registerStateRoutes(DevBackend& backend, const State& s) {
     backend.api("POST", "/channelInvite/joinChannel/:code",
                 backend.signedIn([s](const DevRequest& r, const QString&) {
                     const QString code = codeOf(r.params.value(QStringLiteral("code")));
+                    if (DemoInvite* invite = findInvite(*s, code); invite && !isUsableInvite(*invite))
+                        return fail(500, QStringLiteral("邀请链接无效或已过期，请向好友索取新的邀请"));
                     QString id = s->inviteCodes.value(code.toUpper());
                     if (id.isEmpty() && s->server(code))
                         id = code;
@@ -265,12 +267,14 @@ void registerChannelRoutes(DevBackend& backend) {
     auto s = std::make_shared<ChannelState>();
     seedChannels(*s);
     seedHotServers(*s);
+    seedInvites(*s);
     registerServerRoutes(backend, s);
     registerStateRoutes(backend, s);
     registerChannelTreeRoutes(backend, s);
     registerChannelChatter(backend, s);
     registerChannelHotRoutes(backend, s);
     registerChannelTemplateRoutes(backend);
+    registerInviteRoutes(backend, s);
 }
 
 } // namespace orvo::dev

@@ -1,5 +1,7 @@
 #include "models/channel/channel_invite_info.h"
 
+#include "models/sys/record_readers.h"
+
 namespace orvo {
 
 ChannelInviteInfo ChannelInviteInfo::fromJson(const Json& j) {
@@ -13,8 +15,8 @@ ChannelInviteInfo ChannelInviteInfo::fromJson(const Json& j) {
     i.headPortrait = requireString(j, "headPortrait");
     i.channelName = requireString(j, "channelName");
     i.channelIcon = requireString(j, "channelIcon");
-    i.channelOnlineNum = requireInt(j, "channelOnlineNum");
-    i.channelNum = requireInt(j, "channelNum");
+    i.channelOnlineNum = requireTruncatedInt(j, "channelOnlineNum");
+    i.channelNum = requireTruncatedInt(j, "channelNum");
     return i;
 }
 

@@ -20,8 +20,8 @@ struct ChannelInviteInfo {
     qint64 channelOnlineNum = 0;
     qint64 channelNum = 0;
 
-    // Every key is required: the nine texts and the two integer counts. A missing or mistyped
-    // key throws JsonError naming it.
+    // Every key is required: the nine texts and the two counts (any number, truncated). A missing,
+    // null or mistyped key throws JsonError naming it.
     static ChannelInviteInfo fromJson(const Json& j);
     Json toJson() const;
 };

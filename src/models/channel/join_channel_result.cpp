@@ -16,4 +16,9 @@ JoinChannelResult JoinChannelResult::fromJson(const Json& j) {
     return r;
 }
 
+Json JoinChannelResult::toJson() const {
+    return Json{{"id", id},     {"channelSonId", channelSonId}, {"defaultChannel", defaultChannel},
+                {"name", name}, {"icon", jsonOrNull(icon)},     {"isJoin", isJoin}};
+}
+
 } // namespace orvo

@@ -18,6 +18,7 @@ struct JoinChannelResult {
 
     // Every key but "icon" is required; a body that is not an object is a type error.
     static JoinChannelResult fromJson(const Json& j);
+    Json toJson() const; // the same keys in the same order
 };
 
 } // namespace orvo

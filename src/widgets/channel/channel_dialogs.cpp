@@ -10,7 +10,7 @@ namespace orvo {
 
 void ChannelDialogs::showInvite(QWidget* context, const QString& channelId, const QString& channelName,
                                 const QString& channelSonId) {
-    showInviteDialog(context, channelId, channelName, channelSonId);
+    InviteDialog::open(context, channelId, channelName, channelSonId);
 }
 
 void ChannelDialogs::showChannelSettings(QWidget* context, const QString& channelId,

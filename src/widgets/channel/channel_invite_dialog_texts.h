@@ -4,10 +4,11 @@
 
 namespace orvo::channel_invite_texts {
 
-inline const QString title = QStringLiteral("频道邀请");
-inline const QString invites = QStringLiteral("%1 邀请你加入频道");
-inline const QString code = QStringLiteral("邀请码：%1");
-inline const QString counts = QStringLiteral("成员 %1 · 在线 %2");
-inline const QString close = QStringLiteral("关闭");
+inline const QString invitesYou = QStringLiteral(" 邀请你加入服务器");
+inline const QString online = QStringLiteral("人在线");
+inline const QString members = QStringLiteral("成员");
+inline const QString accept = QStringLiteral("接受邀请");
+inline const QString wait = QStringLiteral("请稍等...");
+inline const QString decline = QStringLiteral("不了，下次一定");
 
 } // namespace orvo::channel_invite_texts

@@ -2,6 +2,8 @@
 
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
+#include "utils/image_loader.h"
+#include "utils/image_source.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/user/account_icons.h"
 #include "widgets/user/remote_picture.h"
@@ -80,28 +82,47 @@ void ChannelTextIcon::loadPicture() {
 
 void ChannelTextIcon::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    drawIcon(p, QRectF(0, 0, m_size, m_size), m_name, showsPicture() ? m_picture->image() : QImage(),
+             m_muted);
+}
+
+void ChannelTextIcon::paint(QPainter& painter, const QRectF& rect, const QString& channelName,
+                            const QString& channelIcon) {
+    QImage picture;
+    if (!channelIcon.isEmpty()) {
+        const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const int side = qMax(1, int(std::ceil(rect.width() * dpr)));
+        picture = ImageLoader::instance().cachedOrLoad(ImageSource::web(channelIcon), QSize(side, side),
+                                                       Qt::KeepAspectRatioByExpanding);
+    }
+    drawIcon(painter, rect, channelName, picture, false);
+}
+
+void ChannelTextIcon::drawIcon(QPainter& p, const QRectF& box, const QString& name, const QImage& picture,
+                               bool muted) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF box(0, 0, m_size, m_size);
+    const qreal size = box.width();
     QPainterPath clip;
     clip.addRoundedRect(box, kRadius, kRadius);
     p.save();
     p.setClipPath(clip);
-    if (showsPicture()) {
-        RemotePicture::paintCover(p, m_picture->image(), box);
+    if (!picture.isNull()) {
+        RemotePicture::paintCover(p, picture, box);
     } else {
         p.fillRect(box, ThemeHelper::backgroundColor());
         QFont f = AppTheme::baseFont();
-        f.setPixelSize(qMax(1, qRound(m_size / 2)));
+        f.setPixelSize(qMax(1, qRound(size / 2)));
         f.setWeight(QFont::Bold);
         p.setFont(f);
         p.setPen(ThemeHelper::textColor());
-        p.drawText(box, Qt::AlignCenter, fallbackText(m_name));
+        p.drawText(box, Qt::AlignCenter, fallbackText(name));
     }
     p.restore();
 
-    if (m_muted) {
-        const qreal iconSide = kMuteShare * m_size;
+    if (muted) {
+        const qreal iconSide = kMuteShare * size;
         const qreal badge = iconSide + 2 * kMuteInset;
         const QRectF circle(box.right() - badge, box.bottom() - badge, badge, badge);
         p.setPen(Qt::NoPen);
@@ -110,6 +131,7 @@ void ChannelTextIcon::paintEvent(QPaintEvent*) {
         AccountIcons::paint(p, circle.adjusted(kMuteInset, kMuteInset, -kMuteInset, -kMuteInset),
                             AccountIcon::NotificationsOff, ThemeHelper::secondaryTextColor());
     }
+    p.restore();
 }
 
 } // namespace orvo

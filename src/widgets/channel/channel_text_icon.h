@@ -4,6 +4,9 @@
 #include <QWidget>
 #include <optional>
 
+class QImage;
+class QPainter;
+
 namespace orvo {
 
 class RemotePicture;
@@ -33,10 +36,18 @@ public:
 
     QSize sizeHint() const override;
 
+    // Paints the icon into `rect` as the widget looks (not muted), straight from the shared image
+    // cache, for painted lists: the picture once it is cached (the loader's `loaded` tells when to
+    // paint again), the first character until then.
+    static void paint(QPainter& painter, const QRectF& rect, const QString& channelName,
+                      const QString& channelIcon);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static void drawIcon(QPainter& p, const QRectF& box, const QString& name, const QImage& picture,
+                         bool muted);
     void loadPicture();
 
     QString m_name;

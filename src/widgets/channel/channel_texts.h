@@ -53,7 +53,16 @@ inline const QString kDeleteChannelAsk = QStringLiteral("确定要删除频道")
 inline const QString kDeleteChannelAskEnd = QStringLiteral("吗？此操作不可撤销。");
 inline const QString kChannelDeleted = QStringLiteral("频道删除成功");
 inline const QString kComingSoon = QStringLiteral("更多设置即将开放");
-inline const QString kInviteSoon = QStringLiteral("邀请链接与好友邀请即将开放");
+inline const QString kInviteShareHint = QStringLiteral("分享此链接，好友点击即可加入你的服务器");
+inline const QString kInviteCopy = QStringLiteral("复制");
+inline const QString kInviteCopied = QStringLiteral("邀请链接已复制到剪贴板");
+inline const QString kInviteExpired = QStringLiteral("邀请链接已过期");
+inline const QString kInviteExpiresIn = QStringLiteral("你的邀请链接，将在");
+inline const QString kInviteExpiresEnd = QStringLiteral("过期。");
+inline const QString kInviteLoadFailed = QStringLiteral("加载邀请码失败：");
+inline const QString kInviteFailed = QStringLiteral("邀请失败：");
+inline const QString kInviteSentTo = QStringLiteral("已向 ");
+inline const QString kInviteSentEnd = QStringLiteral(" 发送邀请");
 
 // A name between ASCII double quotes, as the confirmations and titles show it.
 inline QString quoted(const QString& name) {

@@ -1,14 +1,11 @@
 #include "widgets/channel/join_channel_page.h"
 
-#include "api/channel/channel_invite_api.h"
 #include "app/app_context.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/json.h"
-#include "foundation/navigator.h"
-#include "providers/channel_provider.h"
-#include "services/api_service.h"
 #include "theme/theme_helper.h"
+#include "widgets/channel/channel_join_flow.h"
 #include "widgets/channel/join_channel_dialog_texts.h"
 #include "widgets/channel/join_channel_step.h"
 #include "widgets/dialogs/dialog_button.h"
@@ -106,16 +103,12 @@ void JoinChannelPage::join() {
 QCoro::Task<> JoinChannelPage::handleJoin(QString code) {
     QPointer<JoinChannelPage> self(this);
     try {
-        ChannelInviteApi invites(ApiService::instance());
-        const JoinChannelResult joined = co_await invites.joinChannel(code);
-        if (!(self && self->isStepShown()))
-            co_return; // the join stays done on the server; nothing reloads or navigates
-        co_await ChannelProvider::loadChannelsWithContext(self);
-        if (!(self && self->isStepShown()))
-            co_return;
-        if (auto* navigator = AppContext::current().find<Navigator>())
-            navigator->go(ChannelInviteApi::locationOf(joined));
-        self->setJoining(false);
+        // Past the step's end the join stays done on the server; nothing reloads or navigates.
+        QCoro::Task<bool> join =
+            ChannelJoinFlow::run(code, this, [self] { return self && self->isStepShown(); });
+        co_await std::move(join);
+        if (self && self->isStepShown())
+            self->setJoining(false);
     } catch (const JsonError& e) {
         // An answer that is no join record: the API client showed nothing, so say it here.
         diag(QStringLiteral("加入服务器失败: ") + QString::fromUtf8(e.what()));

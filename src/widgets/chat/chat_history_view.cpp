@@ -3,6 +3,7 @@
 #include "theme/theme_helper.h"
 #include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_selection_overlay.h"
+#include "widgets/chat/invite_card_joins.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/thin_scroll_bar.h"
 
@@ -26,7 +27,8 @@ constexpr int kLayoutPasses = 8;
 } // namespace
 
 ChatHistoryView::ChatHistoryView(ChatHistoryModel* model, QWidget* parent)
-    : QAbstractScrollArea(parent), m_model(model), m_overlay(new ChatSelectionOverlay(viewport())) {
+    : QAbstractScrollArea(parent), m_model(model), m_overlay(new ChatSelectionOverlay(viewport())),
+      m_cardJoins(new InviteCardJoins(this)) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Always there, so showing it never narrows the rows.
@@ -43,6 +45,10 @@ ChatHistoryView::ChatHistoryView(ChatHistoryModel* model, QWidget* parent)
     connect(m_overlay, &ChatSelectionOverlay::imageClicked, this, [this](const QString& address) {
         if (m_delegate)
             m_delegate->imageClicked(address);
+    });
+    connect(m_cardJoins, &InviteCardJoins::changed, this, [this] {
+        viewport()->update();
+        updateAnimation();
     });
     m_animation.setInterval(kAnimationIntervalMs);
     connect(&m_animation, &QTimer::timeout, this, [this] { viewport()->update(m_animated); });
@@ -360,6 +366,7 @@ void ChatHistoryView::paintEvent(QPaintEvent* event) {
         }
         if (m_selection && m_selection->row == row)
             state.overlaidPart = m_selection->part;
+        state.joining = isJoining(row);
         painter.save();
         painter.translate(0, y);
         painter.setClipRect(QRect(QPoint(0, 0), size));
@@ -408,7 +415,24 @@ void ChatHistoryView::mouseReleaseEvent(QMouseEvent* event) {
         forwardToOverlay(event);
         return;
     }
+    const QPoint pos = event->position().toPoint();
+    const int row = event->button() == Qt::LeftButton && m_delegate ? rowAt(pos.y()) : -1;
+    if (row >= 0) {
+        const QRect rect = rowRect(row);
+        const ChatRow r = m_model->row(row);
+        const ChatMessageContent* content = r.content();
+        if (content && r.message && m_delegate->hitTest(r, rect.size(), pos - rect.topLeft()).join) {
+            m_cardJoins->press(InviteCardJoins::keyOf(r.message->id(), r.contentIndex), *content);
+            return;
+        }
+    }
     QAbstractScrollArea::mouseReleaseEvent(event);
+}
+
+bool ChatHistoryView::isJoining(int row) const {
+    const ChatRow r = m_model->row(row);
+    return r.message && r.content() &&
+           m_cardJoins->isJoining(InviteCardJoins::keyOf(r.message->id(), r.contentIndex));
 }
 
 void ChatHistoryView::forwardToOverlay(QMouseEvent* event) {
@@ -497,6 +521,8 @@ void ChatHistoryView::updateAnimation() {
                                                         QSize(m_width, m_heights[static_cast<size_t>(row)]));
             if (!rect.isEmpty())
                 animated += rect.translated(0, top(row) - v);
+            else if (isJoining(row)) // the join button's spinner
+                animated += QRect(0, top(row) - v, m_width, m_heights[static_cast<size_t>(row)]);
         }
     }
     m_animated = animated;

@@ -12,6 +12,8 @@
 
 namespace orvo {
 
+class InviteCardJoins;
+
 class ChatHistoryModel;
 class ChatSelectionOverlay;
 
@@ -54,6 +56,8 @@ public:
     int hoveredRow() const { return m_hoverRow; }
 
     ChatSelectionOverlay* selectionOverlay() const { return m_overlay; }
+    // The joins of the rows' invitation cards.
+    InviteCardJoins* cardJoins() const { return m_cardJoins; }
     // The row the selection overlay lies over; -1 while it is hidden.
     int selectedRow() const;
     // What the animation timer repaints, in viewport coordinates; empty while it is stopped.
@@ -130,6 +134,8 @@ private:
     void onLayoutChanged();
     // Starts or stops the animation timer for the rows shown now.
     void updateAnimation();
+    // The row's invitation card is joining.
+    bool isJoining(int row) const;
 
     void onRowsInserted(int first, int last);
     void onRowsRemoved(int first, int last);
@@ -168,6 +174,7 @@ private:
 
     QTimer m_animation;
     QRegion m_animated;
+    InviteCardJoins* m_cardJoins;
 };
 
 } // namespace orvo

@@ -1,10 +1,13 @@
 #include "widgets/chat/chat_message_content_box.h"
 
+#include "app/app_context.h"
+#include "foundation/clock.h"
 #include "models/chat/chat_message_content.h"
+#include "widgets/chat/channel_invite_widget.h"
 #include "widgets/chat/chat_row_resources.h"
 #include "widgets/chat/chat_text_layout.h"
+#include "widgets/chat/game_invite_widget.h"
 #include "widgets/chat/hover_widget.h"
-#include "widgets/chat/invite_card_stand_in.h"
 
 #include <QPainter>
 #include <QTextDocument>
@@ -20,6 +23,27 @@ constexpr int kPictureGuess = 150;
 
 bool isText(const ChatMessageContent* content) {
     return content && content->type == QLatin1String("text");
+}
+
+bool isChannelInvite(const QString& type) {
+    return type == QLatin1String("channel_invite");
+}
+
+bool isGameInvite(const QString& type) {
+    return type == QLatin1String("game_invite");
+}
+
+// The height of an invitation content's box; 0 for other kinds.
+int inviteHeight(const QString& type) {
+    if (isChannelInvite(type))
+        return ChannelInviteWidget::size().height();
+    if (isGameInvite(type))
+        return GameInviteWidget::size().height();
+    return 0;
+}
+
+QDateTime now() {
+    return AppContext::hasCurrent() ? AppContext::current().clock().now() : QDateTime::currentDateTime();
 }
 
 } // namespace
@@ -43,8 +67,13 @@ ChatMessageContentBox ChatMessageContentBox::layout(ChatRowResources& resources,
         out.textOrigin = topLeft + QPoint(kTextPadding, kTextPadding);
         return out;
     }
-    if (InviteCardStandIn::isInvite(content->type))
-        out.box = QRect(topLeft, QSize(width, InviteCardStandIn::size(content->type).height()));
+    if (const int height = inviteHeight(content->type); height > 0) {
+        out.box = QRect(topLeft, QSize(width, height));
+        if (isChannelInvite(content->type))
+            out.channelInvite = ChannelInviteContent::read(content->content);
+        else
+            out.gameInvite = GameInviteContent::read(content->content);
+    }
     return out;
 }
 
@@ -52,8 +81,8 @@ int ChatMessageContentBox::estimateHeight(const ChatRowResources& resources,
                                           const ChatMessageContent* content, int width) {
     if (!content)
         return 0;
-    if (InviteCardStandIn::isInvite(content->type))
-        return InviteCardStandIn::size(content->type).height();
+    if (const int height = inviteHeight(content->type); height > 0)
+        return height;
     if (!isText(content) || content->content.isEmpty() || width <= 0)
         return 0;
     const QString& text = content->content;
@@ -71,8 +100,30 @@ QRect ChatMessageContentBox::textRect() const {
     return QRect(textOrigin, QSize(text->width(), box.height() - 2 * kTextPadding));
 }
 
+QRect ChatMessageContentBox::joinButtonRect() const {
+    if (channelInvite)
+        return ChannelInviteWidget::buttonRect(box, *channelInvite, now());
+    if (gameInvite)
+        return GameInviteWidget::buttonRect(box);
+    return {};
+}
+
+bool ChatMessageContentBox::canJoin(bool joining) const {
+    if (channelInvite)
+        return ChannelInviteWidget::canJoin(*channelInvite, now(), joining);
+    return gameInvite && !joining;
+}
+
+QRect ChatMessageContentBox::cardNicknameRect() const {
+    return gameInvite ? GameInviteWidget::nicknameRect(box, *gameInvite) : QRect();
+}
+
+QRect ChatMessageContentBox::cardRoomNoRect() const {
+    return gameInvite ? GameInviteWidget::roomNoRect(box, *gameInvite) : QRect();
+}
+
 void ChatMessageContentBox::paint(QPainter& painter, const ChatRowResources& resources, bool hovered,
-                                  bool withText) const {
+                                  bool withText, ChatCardState card) const {
     if (box.isEmpty())
         return;
     // The row's highlight, and a text's own one over it.
@@ -82,7 +133,10 @@ void ChatMessageContentBox::paint(QPainter& painter, const ChatRowResources& res
         text->draw(painter, textOrigin, resources.textStyle().color, withText);
         return;
     }
-    InviteCardStandIn::paint(painter, box, type);
+    if (channelInvite)
+        ChannelInviteWidget::paint(painter, box, *channelInvite, now(), {card.joining, card.buttonHovered});
+    else if (gameInvite)
+        GameInviteWidget::paint(painter, box, *gameInvite, {card.joining, card.buttonHovered}, card.overlaid);
 }
 
 } // namespace orvo

@@ -5,6 +5,7 @@
 #include "utils/date_formatter.h"
 #include "widgets/chat/chat_row_resources.h"
 #include "widgets/chat/chat_text_layout.h"
+#include "widgets/chat/game_invite_widget.h"
 #include "widgets/kit_drawing/line_icon.h"
 #include "widgets/user/user_avatar.h"
 
@@ -133,6 +134,14 @@ ChatRowHit ChatMessageGroupWidget::hit(const QPoint& pos) const {
         return {m_date.contains(pos) ? DatePart : TimePart, Qt::IBeamCursor};
     if (!m_content.box.contains(pos))
         return {};
+    if (m_content.joinButtonRect().contains(pos)) {
+        const bool join = m_content.canJoin(false);
+        return {JoinPart, join ? Qt::PointingHandCursor : Qt::ArrowCursor, join};
+    }
+    if (m_content.cardNicknameRect().contains(pos))
+        return {CardNicknamePart, Qt::IBeamCursor};
+    if (m_content.cardRoomNoRect().contains(pos))
+        return {CardRoomNoPart, Qt::IBeamCursor};
     if (m_content.text) {
         const QPointF inText = QPointF(pos - m_content.textOrigin);
         if (!m_content.text->linkAt(inText).isEmpty())
@@ -156,6 +165,17 @@ std::optional<ChatRowSelectable> ChatMessageGroupWidget::selectable(int part) co
     case ContentPart:
         if (m_content.text)
             return ChatRowSelectable{m_content.textRect(), m_content.text->document(), ContentPart};
+        break;
+    case CardNicknamePart:
+    case CardRoomNoPart:
+        if (m_content.gameInvite) {
+            const bool nickname = part == CardNicknamePart;
+            return ChatRowSelectable{
+                nickname ? m_content.cardNicknameRect() : m_content.cardRoomNoRect(),
+                lineDocument(nickname ? m_content.gameInvite->nickname : m_content.gameInvite->roomNo,
+                             GameInviteWidget::detailFont(), Qt::white),
+                part};
+        }
         break;
     case DatePart:
         if (!m_date.isEmpty())
@@ -182,11 +202,23 @@ std::optional<ChatRowSelectable> ChatMessageGroupWidget::selectableAt(const QPoi
         return selectable(TimePart);
     if (m_content.text && m_content.box.contains(pos))
         return selectable(ContentPart);
+    if (m_content.cardNicknameRect().contains(pos))
+        return selectable(CardNicknamePart);
+    if (m_content.cardRoomNoRect().contains(pos))
+        return selectable(CardRoomNoPart);
     return std::nullopt;
 }
 
 QRect ChatMessageGroupWidget::spinnerRect() const {
     return m_further ? m_further->spinnerRect() : QRect();
+}
+
+ChatCardState ChatMessageGroupWidget::cardState(const ChatRowState& state) {
+    ChatCardState card;
+    card.joining = state.joining;
+    card.buttonHovered = state.hovered && state.hit.join;
+    card.overlaid = state.overlaidPart == CardNicknamePart ? 1 : state.overlaidPart == CardRoomNoPart ? 2 : 0;
+    return card;
 }
 
 void ChatMessageGroupWidget::paint(QPainter& p, const ChatRowState& state) const {
@@ -200,7 +232,8 @@ void ChatMessageGroupWidget::paint(QPainter& p, const ChatRowState& state) const
     case ChatRowKind::Content: {
         const int part = state.hovered ? state.hit.part : Nothing;
         const bool contentHovered = part == ContentPart || part == LinkPart || part == ImagePart;
-        m_further->paint(p, state.hovered, contentHovered, state.overlaidPart != ContentPart);
+        m_further->paint(p, state.hovered, contentHovered, state.overlaidPart != ContentPart,
+                         cardState(state));
         paintFailure(p);
         break;
     }
@@ -236,7 +269,7 @@ void ChatMessageGroupWidget::paintHead(QPainter& p, const ChatRowState& state) c
     }
     const int part = state.hovered ? state.hit.part : Nothing;
     m_content.paint(p, m_resources, part == ContentPart || part == LinkPart || part == ImagePart,
-                    state.overlaidPart != ContentPart);
+                    state.overlaidPart != ContentPart, cardState(state));
     paintFailure(p);
 }
 

@@ -29,8 +29,19 @@ class ChatRowResources;
 // the content.
 class ChatMessageGroupWidget {
 public:
-    // Parts of a row under the mouse; the selectable ones are ContentPart, TimePart, DatePart.
-    enum Part { Nothing = 0, ContentPart, LinkPart, ImagePart, TimePart, DatePart };
+    // Parts of a row under the mouse; the selectable ones are ContentPart, TimePart, DatePart and the
+    // game card's nickname and room number.
+    enum Part {
+        Nothing = 0,
+        ContentPart,
+        LinkPart,
+        ImagePart,
+        TimePart,
+        DatePart,
+        JoinPart,
+        CardNicknamePart,
+        CardRoomNoPart
+    };
 
     static constexpr int kDividerPadding = 6;
     static constexpr int kDividerTextPadding = 16;
@@ -68,6 +79,7 @@ private:
     void layoutDivider();
     void layoutHead();
     void layoutFurther();
+    static ChatCardState cardState(const ChatRowState& state);
     void paintDivider(QPainter& p, bool withText) const;
     void paintHead(QPainter& p, const ChatRowState& state) const;
     void paintFailure(QPainter& p) const;

@@ -19,6 +19,7 @@ namespace orvo {
 struct ChatRowHit {
     int part = 0;
     Qt::CursorShape cursor = Qt::ArrowCursor;
+    bool join = false; // an invitation card's join button that takes a press
 
     bool operator==(const ChatRowHit&) const = default;
 };
@@ -31,6 +32,7 @@ struct ChatRowState {
     // The selectable part of this row that the selection overlay shows: the painter leaves its
     // text out. 0: none.
     int overlaidPart = 0;
+    bool joining = false; // the row's invitation card is joining
 };
 
 // A text of a row that can be selected: where it lies and the document that holds it, which the

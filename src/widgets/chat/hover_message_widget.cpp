@@ -29,7 +29,8 @@ QRect HoverMessageWidget::spinnerRect() const {
     return QRect(x, y, kSpinnerSize, kSpinnerSize);
 }
 
-void HoverMessageWidget::paint(QPainter& p, bool rowHovered, bool contentHovered, bool withText) const {
+void HoverMessageWidget::paint(QPainter& p, bool rowHovered, bool contentHovered, bool withText,
+                               ChatCardState card) const {
     if (m_loading) {
         Spinner::paintFrame(p, spinnerRect(), ThemeHelper::primaryColor(), kSpinnerStroke,
                             Spinner::sharedPhase());
@@ -39,7 +40,7 @@ void HoverMessageWidget::paint(QPainter& p, bool rowHovered, bool contentHovered
         p.drawText(QRect(m_topLeft.x(), m_topLeft.y(), kTimeColumn - kSpinnerGap, height()),
                    Qt::AlignRight | Qt::AlignVCenter, DateFormatter::formatHHmm(m_time));
     }
-    m_content.paint(p, m_resources, contentHovered, withText);
+    m_content.paint(p, m_resources, contentHovered, withText, card);
 }
 
 } // namespace orvo

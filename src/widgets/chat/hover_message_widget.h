@@ -29,7 +29,8 @@ public:
     const ChatMessageContentBox& content() const { return m_content; }
     // Where the spinner turns; empty unless the message is being sent.
     QRect spinnerRect() const;
-    void paint(QPainter& painter, bool rowHovered, bool contentHovered, bool withText) const;
+    void paint(QPainter& painter, bool rowHovered, bool contentHovered, bool withText,
+               ChatCardState card = {}) const;
 
 private:
     ChatRowResources& m_resources;

@@ -10,6 +10,13 @@ inline const QString kNoPermission = QStringLiteral("你没有权限在此频道
 // The titles of the invitation cards.
 inline const QString kChannelInviteTitle = QStringLiteral("服务器邀请");
 inline const QString kGameInviteTitle = QStringLiteral("联机邀请");
+inline const QString kExpiredStamp = QStringLiteral("已失效");
+inline const QString kMemberCount = QStringLiteral("成员数：");
+inline const QString kJoin = QStringLiteral("加入");
+inline const QString kJoined = QStringLiteral("已加入");
+inline const QString kRoomOwner = QStringLiteral("房主: ");
+inline const QString kRoomNumber = QStringLiteral("房间号: ");
+inline const QString kMissingShareCode = QStringLiteral("缺少房间分享码，无法加入");
 
 // The editor's buttons.
 inline const QString kEmoji = QStringLiteral("表情");

@@ -141,15 +141,13 @@ bool AppButton::isActive() const {
     return m_onPressed && isEnabled() && !m_loading;
 }
 
-AppButton::Look AppButton::look() const {
-    const QColor background = m_background.value_or(ThemeHelper::primaryColor());
-    const QColor foreground = m_textColor.value_or(QColor(Qt::white));
+AppButton::Look AppButton::lookFor(QColor background, QColor foreground, bool active, bool hovered) {
     Look look;
     look.overlay = Qt::transparent;
-    if (!isActive()) {
+    if (!active) {
         look.background = ThemeHelper::withOpacity(background, 0.5);
         look.foreground = ThemeHelper::withOpacity(foreground, 0.5);
-    } else if (m_hovered || m_keyboardFocus) {
+    } else if (hovered) {
         look.background = ThemeHelper::withOpacity(background, 0.8);
         look.overlay = ThemeHelper::withOpacity(background, 0.1);
         look.foreground = foreground;
@@ -158,6 +156,12 @@ AppButton::Look AppButton::look() const {
         look.background = background;
         look.foreground = foreground;
     }
+    return look;
+}
+
+AppButton::Look AppButton::look() const {
+    Look look = lookFor(m_background.value_or(ThemeHelper::primaryColor()),
+                        m_textColor.value_or(QColor(Qt::white)), isActive(), m_hovered || m_keyboardFocus);
     if (m_borderColor) {
         // Faded only for a button that cannot act at all, not for one that is merely busy.
         const bool faded = !isEnabled() || !m_onPressed;
@@ -252,46 +256,61 @@ void AppButton::updateSpinner() {
 
 void AppButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    Face face;
+    face.label = m_elided;
+    face.loading = m_loading;
+    face.angle = m_angle;
+    face.icon = &m_icon;
+    face.font = m_font;
+    face.padding = m_padding;
+    face.radius = m_radius;
+    face.height = m_height;
+    paintFace(p, QRectF(rect()), look(), face);
+}
+
+void AppButton::paintFace(QPainter& p, const QRectF& rect, const Look& l, const Face& face) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const Look l = look();
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF box = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(l.border ? QPen(*l.border, 1) : QPen(Qt::NoPen));
     p.setBrush(l.background);
-    p.drawRoundedRect(box, m_radius, m_radius);
+    p.drawRoundedRect(box, face.radius, face.radius);
     if (l.overlay.alpha() > 0) {
         p.setPen(Qt::NoPen);
         p.setBrush(l.overlay);
-        p.drawRoundedRect(box, m_radius, m_radius);
+        p.drawRoundedRect(box, face.radius, face.radius);
     }
 
-    const QFontMetricsF fm(m_font);
-    const qreal textWidth = m_elided.isEmpty() ? 0 : fm.horizontalAdvance(m_elided);
-    const qreal glyph = spinnerSize();
+    const QFontMetricsF fm(face.font);
+    const qreal textWidth = face.label.isEmpty() ? 0 : fm.horizontalAdvance(face.label);
+    const qreal glyph = face.height ? 0.4 * *face.height : kDefaultGlyph;
+    const bool hasIcon = face.icon && !face.icon->isNull();
     qreal lead = 0; // spinner or icon, and the gap after it
-    if (m_loading)
-        lead = glyph + (m_elided.isEmpty() ? 0 : (m_height ? 0.15 * *m_height : kDefaultSpinnerGap));
-    else if (!m_icon.isNull())
-        lead = glyph + (m_elided.isEmpty() ? 0 : kIconGap);
-    const QRectF room = QRectF(rect()).marginsRemoved(QMarginsF(m_padding));
+    if (face.loading)
+        lead = glyph + (face.label.isEmpty() ? 0 : (face.height ? 0.15 * *face.height : kDefaultSpinnerGap));
+    else if (hasIcon)
+        lead = glyph + (face.label.isEmpty() ? 0 : kIconGap);
+    const QRectF room = rect.marginsRemoved(QMarginsF(face.padding));
     qreal x = room.center().x() - (lead + textWidth) / 2;
-    const qreal cy = rect().height() / 2.0;
-    if (m_loading) {
-        const qreal stroke = m_height ? 0.04 * *m_height : kDefaultStroke;
+    const qreal cy = rect.center().y();
+    if (face.loading) {
+        const qreal stroke = face.height ? 0.04 * *face.height : kDefaultStroke;
         QPen pen(l.foreground, stroke);
         pen.setCapStyle(Qt::RoundCap);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         const QRectF arc(x + stroke / 2, cy - glyph / 2 + stroke / 2, glyph - stroke, glyph - stroke);
-        p.drawArc(arc, qRound(-m_angle * 16), 270 * 16);
-    } else if (!m_icon.isNull()) {
-        m_icon.paint(p, QRectF(x, cy - glyph / 2, glyph, glyph), l.foreground);
+        p.drawArc(arc, qRound(-face.angle * 16), 270 * 16);
+    } else if (hasIcon) {
+        face.icon->paint(p, QRectF(x, cy - glyph / 2, glyph, glyph), l.foreground);
     }
     x += lead;
-    if (!m_elided.isEmpty()) {
-        p.setFont(m_font);
+    if (!face.label.isEmpty()) {
+        p.setFont(face.font);
         p.setPen(l.foreground);
-        p.drawText(QPointF(x, cy - fm.height() / 2 + fm.ascent()), m_elided);
+        p.drawText(QPointF(x, cy - fm.height() / 2 + fm.ascent()), face.label);
     }
+    p.restore();
 }
 
 void AppButton::resizeEvent(QResizeEvent* event) {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QGraphicsDropShadowEffect;
+class QPainter;
 
 namespace orvo {
 
@@ -65,6 +66,22 @@ public:
         int elevation = 0;
     };
     Look look() const;
+    // The look of a button filled with `background` and labelled in `foreground` in a state.
+    static Look lookFor(QColor background, QColor foreground, bool active, bool hovered);
+
+    // What a button shows, for drawing one without a widget (painted lists and cards).
+    struct Face {
+        QString label; // already cut to the room there is; empty while busy without a busy text
+        bool loading = false;
+        qreal angle = 0; // of the spinner, in degrees
+        TintedIcon* icon = nullptr;
+        QFont font;
+        QMargins padding{16, 12, 16, 12};
+        qreal radius = 4;
+        std::optional<int> height; // a fixed outer height sizes the spinner and its gap
+    };
+    // Draws a button into `rect` as the widget does.
+    static void paintFace(QPainter& painter, const QRectF& rect, const Look& look, const Face& face);
 
     // Runs the action as a click does (only while active).
     void click();

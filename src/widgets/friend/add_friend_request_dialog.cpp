@@ -10,6 +10,7 @@
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/friend/texts.h"
+#include "widgets/outlined_box.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
 #include "widgets/user/user_avatar.h"
@@ -31,21 +32,6 @@ constexpr int kContentWidth = 400;
 constexpr int kFieldPadding = 12;
 constexpr int kMinLines = 3;
 constexpr int kMaxLines = 5;
-
-// The outlined box around the message field and its counter.
-class MessageBox : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(ThemeHelper::dividerColor(), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    }
-};
 
 void applyFieldColors(QPlainTextEdit* field) {
     QPalette pal = field->palette();
@@ -100,7 +86,7 @@ AddFriendRequestDialog::AddFriendRequestDialog(ApiService& api, UserSearchResult
     column->addWidget(prompt);
     column->addSpacing(8);
 
-    auto* box = new MessageBox(this);
+    auto* box = new OutlinedBox(this);
     box->setFixedWidth(kContentWidth);
     auto* boxColumn = new QVBoxLayout(box);
     boxColumn->setContentsMargins(kFieldPadding, kFieldPadding, kFieldPadding, 6);
