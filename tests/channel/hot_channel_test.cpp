@@ -109,6 +109,18 @@ TEST_F(HotChannelTest, CardPaintsThePresetColoursAndTheFirstWholeCharacter) {
     content.memberCount.reset();
     card.setContent(content);
     EXPECT_FALSE(card.onlineLabel());
+
+    // A long introduction is cut at its box, without scroll bar arrows on the card.
+    content.introduction = QString::fromStdString(
+        Json::array({Json{{"insert", std::string(40, 'x') + "\n" + std::string(40, 'y') + "\n" +
+                                         std::string(40, 'z') + "\n" + std::string(40, 'w') + "\n"}}})
+            .dump());
+    card.setContent(content);
+    card.show();
+    ASSERT_TRUE(card.introductionView());
+    EXPECT_FALSE(card.introductionView()->document()->toPlainText().trimmed().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return card.introductionView()->height() == 60; }));
+    EXPECT_EQ(card.introductionView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(HotChannelTest, SearchIsDebouncedSentAsTypedAndBlanksSendNoKeyword) {

@@ -153,7 +153,7 @@ void ChannelPreviewCard::rebuild() {
         m_introduction->setObjectName(QStringLiteral("cardIntroduction"));
         m_introduction->setMaximumViewHeight(60);
         // A card is no place for scroll bar arrows; a long introduction is cut at the box.
-        m_introduction->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_introduction->setScrollBarShown(false);
         m_introduction->setTextColor(readPresetColor(m_content.fontColor));
         m_introduction->setDocumentText(*m_content.introduction);
         column->addWidget(m_introduction);
