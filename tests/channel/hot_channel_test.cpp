@@ -4,6 +4,7 @@
 #include "pages/channel/hot_channel_page.h"
 #include "pages/channel/texts.h"
 #include "support/run_task.h"
+#include "theme/theme_helper.h"
 #include "widgets/channel/channel_preview_card.h"
 #include "widgets/form/app_text_field.h"
 #include "widgets/rich_text/rich_text_viewer.h"
@@ -102,6 +103,16 @@ TEST_F(HotChannelTest, CardPaintsThePresetColoursAndTheFirstWholeCharacter) {
     ASSERT_TRUE(card.introductionView());
     EXPECT_TRUE(card.introductionView()->document()->toPlainText().trimmed().isEmpty());
     ASSERT_TRUE(card.onlineLabel() && card.memberLabel());
+    // No font colour: the theme's; a preset's font colour reaches the name and the counts.
+    auto* name = card.findChild<QLabel*>("cardName");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->palette().color(QPalette::WindowText), ThemeHelper::textColor());
+    ChannelPreviewCard::Content preset = content;
+    preset.fontColor = QStringLiteral("#FFFFFF");
+    ChannelPreviewCard onPreset(preset, 268, 338);
+    EXPECT_EQ(onPreset.findChild<QLabel*>("cardName")->palette().color(QPalette::WindowText),
+              QColor(Qt::white));
+    EXPECT_EQ(onPreset.onlineLabel()->palette().color(QPalette::WindowText).rgb(), QColor(Qt::white).rgb());
     EXPECT_EQ(card.onlineLabel()->text(), QStringLiteral("3 人在线"));
     EXPECT_EQ(card.memberLabel()->text(), QStringLiteral("10 位成员"));
     EXPECT_FALSE(card.hasTapAction());
@@ -109,6 +120,18 @@ TEST_F(HotChannelTest, CardPaintsThePresetColoursAndTheFirstWholeCharacter) {
     content.memberCount.reset();
     card.setContent(content);
     EXPECT_FALSE(card.onlineLabel());
+
+    // A long introduction is cut at its box, without scroll bar arrows on the card.
+    content.introduction = QString::fromStdString(
+        Json::array({Json{{"insert", std::string(40, 'x') + "\n" + std::string(40, 'y') + "\n" +
+                                         std::string(40, 'z') + "\n" + std::string(40, 'w') + "\n"}}})
+            .dump());
+    card.setContent(content);
+    card.show();
+    ASSERT_TRUE(card.introductionView());
+    EXPECT_FALSE(card.introductionView()->document()->toPlainText().trimmed().isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return card.introductionView()->height() == 60; }));
+    EXPECT_EQ(card.introductionView()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 TEST_F(HotChannelTest, SearchIsDebouncedSentAsTypedAndBlanksSendNoKeyword) {

@@ -1,7 +1,9 @@
 // Getting a new server: the join-or-create dialog's steps, the templates, creating and joining.
 #include "channel_page_fixture.h"
 #include "foundation/async.h"
+#include "support/act_when.h"
 #include "support/run_task.h"
+#include "support/state_recorder.h"
 #include "widgets/channel/create_channel_page.h"
 #include "widgets/channel/join_channel_dialog.h"
 #include "widgets/channel/join_channel_page.h"
@@ -12,6 +14,9 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -40,6 +45,21 @@ Json twoTemplates() {
                                 Json::array({son("a", "g1", "闲聊", "text"), son("b", "g1", "语音", "voice"),
                                              son("c", "g1", "其它", "stage")})}}})),
          tpl("t2", "学习", Json::array())});
+}
+
+// A template with enough groups to overflow the structure column.
+ChannelTemplate tallTemplate(const char* id) {
+    Json groups = Json::array();
+    for (int g = 0; g < 12; ++g) {
+        const std::string gid = std::string(id) + "-g" + std::to_string(g);
+        groups.push_back(Json{
+            {"id", gid},
+            {"templateId", id},
+            {"name", "分组" + std::to_string(g)},
+            {"channelTemplateSons",
+             Json::array({son("x", gid.c_str(), "文字", "text"), son("y", gid.c_str(), "语音", "voice")})}});
+    }
+    return ChannelTemplate::fromJson(tpl(id, id, std::move(groups)));
 }
 
 QCoro::Task<> recordResult(QWidget* context, std::optional<bool>* out) {
@@ -295,4 +315,80 @@ TEST_F(JoinOrCreateTest, JoinSendsOneEncodedSegmentAndGoingBackDropsTheAnswer) {
     EXPECT_EQ(backend.count("/channel/getChannelList"), 0);
     EXPECT_TRUE(navigator->visits.isEmpty());
     EXPECT_TRUE(d->isOpen());
+}
+
+TEST_F(JoinOrCreateTest, ANewSelectionScrollsTheStructureBackToItsTopThroughTheAnimation) {
+    const QList<ChannelTemplate> templates{tallTemplate("t1"), tallTemplate("t2")};
+    SelectChannelTemplatePage page([] {}, [] {}, templates, QString("t1"), [](const QString&) {}, false,
+                                   root.get());
+    page.show();
+    QScrollBar* bar = page.structureColumn()->verticalScrollBar();
+    ASSERT_TRUE(waitUntil([&] { return bar->maximum() > 100; }));
+    bar->setValue(bar->maximum());
+    const int scrolled = bar->value();
+
+    // Held at its first frame, the animation is stepped by hand.
+    QPropertyAnimation* scrollBack = page.scrollBack();
+    ActWhen hold([&] { return scrollBack->state() == QAbstractAnimation::Running; },
+                 [&] { scrollBack->pause(); });
+    page.setState(templates, QString("t2"), false);
+    ASSERT_TRUE(waitUntil([&] { return hold.done(); }));
+    EXPECT_EQ(scrollBack->startValue().toInt(), scrolled);
+    EXPECT_EQ(scrollBack->endValue().toInt(), 0);
+    EXPECT_EQ(bar->value(), scrolled);
+    scrollBack->setCurrentTime(scrollBack->duration() / 2);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_LT(bar->value(), scrolled);
+    scrollBack->setCurrentTime(scrollBack->duration());
+    EXPECT_EQ(scrollBack->state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(bar->value(), 0);
+
+    // The same selection handed in again leaves the column where the user put it.
+    bar->setValue(bar->maximum());
+    StateRecorder<QAbstractAnimation::State> states([&] { return scrollBack->state(); });
+    page.setState(templates, QString("t2"), false);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(states.saw({QAbstractAnimation::Stopped}));
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(JoinOrCreateTest, TheDiceGivesWayToASpinnerUntilTheNameArrivesOrFails) {
+    backend.setAnswer(kTemplates, FakeAnswer::ok(twoTemplates()));
+    JoinChannelDialog* d = openDialog();
+    d->setStep(ChannelDialogState::SelectTemplate);
+    ASSERT_TRUE(waitUntil([&] { return d->selectedTemplateId().has_value(); }));
+    d->setStep(ChannelDialogState::Create);
+    CreateChannelPage* page = d->createPage();
+    ASSERT_TRUE(waitUntil([&] { return page->nameField()->text() == "名字1"; }));
+
+    struct Case {
+        const char* name;
+        FakeAnswer answer;
+        const char* text;
+    } cases[] = {
+        {"a name", FakeAnswer::ok(Json("骰子名")), "骰子名"},
+        {"a failure keeps the text", FakeAnswer::envelope(500, "忙"), "骰子名"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = backend.count(kNickname);
+        backend.enqueue(kNickname, c.answer.heldBack());
+        // Which of the two the name row shows: the dice or the spinner.
+        StateRecorder<QString> shown([&] {
+            return page->diceButton()->isVisibleTo(page)    ? QString("dice")
+                   : page->diceSpinner()->isVisibleTo(page) ? QString("spinner")
+                                                            : QString("none");
+        });
+        page->diceButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
+        EXPECT_TRUE(page->isFetchingName());
+        page->getRandomNickname(); // no second request while one runs
+        backend.releaseHeld();
+        ASSERT_TRUE(waitUntil([&] { return !page->isFetchingName(); }));
+        EXPECT_EQ(shown.values(), (std::vector<QString>{"dice", "spinner", "dice"}));
+        EXPECT_TRUE(page->diceButton()->isEnabled());
+        EXPECT_EQ(page->nameField()->text(), c.text);
+        EXPECT_EQ(backend.count(kNickname), before + 1);
+    }
 }

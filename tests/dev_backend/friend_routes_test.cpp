@@ -9,6 +9,7 @@
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
+#include "signed_in_backend.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 
@@ -19,20 +20,12 @@
 namespace orvo::dev {
 namespace {
 
-class FriendRoutesTest : public ::testing::Test {
+class FriendRoutesTest : public SignedInBackendTest {
 protected:
-    void SetUp() override {
-        registerUserRoutes(backend);
-        registerAccountRoutes(backend);
-        registerPushRoutes(backend);
-        ASSERT_NE(backend.listen(0, 0), 0);
-        ctx->mutableConfig().apiUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(backend.httpPort());
-        ctx->provide<HttpClient>(std::make_unique<HttpClient>());
-        ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
-        api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
-        const QString token = backend.issueToken(DevBackend::demoUserId());
-        test::runTask(UserService::instance().saveUserInfo(
-            Json{{"user", {{"id", DevBackend::demoUserId()}, {"nickname", "欧沃小队长"}}}, {"token", token}}));
+    void registerRoutes(DevBackend& b) override {
+        registerUserRoutes(b);
+        registerAccountRoutes(b);
+        registerPushRoutes(b);
     }
 
     QList<FriendInfo> allFriends() {
@@ -41,16 +34,14 @@ protected:
         return test::runTask(FriendRelationApi(*api).getFriendList(paging)).list;
     }
     void pushDemo() {
-        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/dev/push-demo").arg(backend.httpPort())));
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/dev/push-demo").arg(backend.httpPort())));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = network.post(request, R"({"kind":"ask_unread"})");
         ASSERT_TRUE(test::waitUntil([&] { return reply->isFinished(); }));
         reply->deleteLater();
     }
 
-    DevBackend backend;
-    test::TestContext ctx;
-    ApiService* api = nullptr;
     QNetworkAccessManager network;
 };
 
@@ -67,7 +58,8 @@ TEST_F(FriendRoutesTest, TheDemoUsersCommunity) {
     const auto online = test::runTask(FriendRelationApi(*api).getOnlineFriendList(first)).list;
     EXPECT_GT(online.size(), 15);
     EXPECT_LT(online.size(), 30);
-    EXPECT_TRUE(std::any_of(friends.begin(), friends.end(), [](const FriendInfo& f) { return !f.headPortrait; }));
+    EXPECT_TRUE(
+        std::any_of(friends.begin(), friends.end(), [](const FriendInfo& f) { return !f.headPortrait; }));
 
     const auto found = test::runTask(UserApi(*api).searchUser(QStringLiteral("C++ 玩家")));
     ASSERT_EQ(found.size(), 1u);

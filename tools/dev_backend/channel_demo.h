@@ -79,7 +79,6 @@ struct DemoServer {
     DemoRole role = DemoRole::Member;
     std::vector<DemoGroup> groups;
     std::vector<Json> badges;
-    std::vector<DemoInvite> invites;
     // On the recommended list: its card's colours as the list sends them (a list of texts, one
     // text of comma-separated texts; null: those of its chosen preset, if any), font colour and
     // counts.
@@ -88,6 +87,7 @@ struct DemoServer {
     QString hotFontColor;
     int members = 0;
     int online = 0;
+    std::vector<DemoInvite> invites;
 };
 
 // The servers of the demo community, and which of them the demo user has joined.
@@ -106,12 +106,12 @@ struct ChannelState {
 };
 
 void seedChannels(ChannelState& s);
+// The recommended servers: some of the seeded ones and several the demo user has not joined.
+void seedHotServers(ChannelState& s);
 // A code per server, an expired and a voided one for the first server, with accept records.
 void seedInvites(ChannelState& s);
 DemoInvite* findInvite(ChannelState& s, const QString& code, DemoServer** holder = nullptr);
 bool isUsableInvite(const DemoInvite& invite);
-// The recommended servers: some of the seeded ones and several the demo user has not joined.
-void seedHotServers(ChannelState& s);
 
 int totalUnread(const DemoServer& server);
 QString firstSon(const DemoServer& server);

@@ -272,9 +272,9 @@ void registerChannelRoutes(DevBackend& backend) {
     registerStateRoutes(backend, s);
     registerChannelTreeRoutes(backend, s);
     registerChannelChatter(backend, s);
-    registerInviteRoutes(backend, s);
     registerChannelHotRoutes(backend, s);
     registerChannelTemplateRoutes(backend);
+    registerInviteRoutes(backend, s);
 }
 
 } // namespace orvo::dev

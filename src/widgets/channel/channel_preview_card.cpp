@@ -121,8 +121,18 @@ void ChannelPreviewCard::rebuild() {
     column->setContentsMargins(kSide, kBannerHeight + 50, kSide, 16);
     column->setSpacing(0);
 
-    auto* name = new ThemedLabel(
-        m_content.name, [] { return ThemeHelper::textColor(); }, 16, m_column, QFont::Bold);
+    // The preset's font colour is the one chosen to be read on its body: the name and the counts
+    // take it too, so a dark preset stays readable in the light theme. Without one, the theme's.
+    const std::optional<QColor> font = readPresetColor(m_content.fontColor);
+    auto nameColor = [font] { return font ? *font : ThemeHelper::textColor(); };
+    auto countColor = [font] {
+        if (!font)
+            return ThemeHelper::secondaryTextColor();
+        QColor c = *font;
+        c.setAlphaF(c.alphaF() * 0.75);
+        return c;
+    };
+    auto* name = new ThemedLabel(m_content.name, nameColor, 16, m_column, QFont::Bold);
     name->setObjectName(QStringLiteral("cardName"));
     name->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(name);
@@ -153,8 +163,8 @@ void ChannelPreviewCard::rebuild() {
         m_introduction->setObjectName(QStringLiteral("cardIntroduction"));
         m_introduction->setMaximumViewHeight(60);
         // A card is no place for scroll bar arrows; a long introduction is cut at the box.
-        m_introduction->setScrollable(false);
-        m_introduction->setTextColor(readPresetColor(m_content.fontColor));
+        m_introduction->setScrollBarShown(false);
+        m_introduction->setTextColor(font);
         m_introduction->setDocumentText(*m_content.introduction);
         column->addWidget(m_introduction);
     }
@@ -170,11 +180,10 @@ void ChannelPreviewCard::rebuild() {
         dot->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;")
                                .arg(QColor::fromRgba(user_colors::kOnline).name()));
         row->addWidget(dot);
-        auto secondary = [] { return ThemeHelper::secondaryTextColor(); };
         m_online = new ThemedLabel(QString::number(*m_content.onlineCount) + channel_texts::kOnlineSuffix,
-                                   secondary, 12, m_column);
+                                   countColor, 12, m_column);
         m_members = new ThemedLabel(QString::number(*m_content.memberCount) + channel_texts::kMemberSuffix,
-                                    secondary, 12, m_column);
+                                    countColor, 12, m_column);
         row->addWidget(m_online);
         row->addStretch(1);
         row->addWidget(m_members);

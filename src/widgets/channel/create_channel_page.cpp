@@ -144,6 +144,10 @@ CreateChannelPage::CreateChannelPage(std::function<void()> onBack, QString templ
 
 CreateChannelPage::~CreateChannelPage() = default;
 
+QWidget* CreateChannelPage::diceSpinner() const {
+    return m_diceSpinner;
+}
+
 bool CreateChannelPage::isStepShown() const {
     return step::isShownInOpenDialog(this);
 }
@@ -175,8 +179,11 @@ QCoro::Task<> CreateChannelPage::fetchName() {
 void CreateChannelPage::setFetchingName(bool fetching) {
     m_fetchingName = fetching;
     m_dice->setEnabled(!fetching);
-    m_dice->setVisible(!fetching);
-    m_diceSpinner->setVisible(fetching);
+    // The one coming in first, so the name row never stands without either.
+    QWidget* in = fetching ? static_cast<QWidget*>(m_diceSpinner) : m_dice;
+    QWidget* out = fetching ? m_dice : static_cast<QWidget*>(m_diceSpinner);
+    in->show();
+    out->hide();
 }
 
 QCoro::Task<> CreateChannelPage::pickIcon() {

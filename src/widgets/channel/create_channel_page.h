@@ -29,6 +29,8 @@ public:
 
     AppTextField* nameField() const { return m_name; }
     QAbstractButton* diceButton() const { return m_dice; }
+    // Stands in for the dice while a random name is on its way.
+    QWidget* diceSpinner() const;
     QAbstractButton* iconBox() const { return m_iconBox; }
     DialogButton* createButton() const { return m_create; }
     DialogButton* backButton() const { return m_back; }

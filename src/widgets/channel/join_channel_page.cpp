@@ -103,10 +103,11 @@ void JoinChannelPage::join() {
 QCoro::Task<> JoinChannelPage::handleJoin(QString code) {
     QPointer<JoinChannelPage> self(this);
     try {
-        QCoro::Task<bool> join = ChannelJoinFlow::run(code, this, [self] {
-            return self && self->isStepShown(); // else the join stays done; nothing navigates
-        });
-        if (co_await std::move(join) && self)
+        // Past the step's end the join stays done on the server; nothing reloads or navigates.
+        QCoro::Task<bool> join =
+            ChannelJoinFlow::run(code, this, [self] { return self && self->isStepShown(); });
+        co_await std::move(join);
+        if (self && self->isStepShown())
             self->setJoining(false);
     } catch (const JsonError& e) {
         // An answer that is no join record: the API client showed nothing, so say it here.

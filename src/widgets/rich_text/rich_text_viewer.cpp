@@ -48,8 +48,8 @@ void RichTextViewer::setMaximumViewHeight(int height) {
     updateHeight();
 }
 
-void RichTextViewer::setScrollable(bool scrollable) {
-    m_scrollable = scrollable;
+void RichTextViewer::setScrollBarShown(bool shown) {
+    m_scrollBarShown = shown;
     updateHeight();
 }
 
@@ -74,8 +74,8 @@ void RichTextViewer::applyTheme() {
 void RichTextViewer::updateHeight() {
     const int content = qCeil(document()->size().height());
     const int h = std::max(1, std::min(content, m_maxHeight));
-    setVerticalScrollBarPolicy(m_scrollable && content > m_maxHeight ? Qt::ScrollBarAsNeeded
-                                                                     : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(m_scrollBarShown && content > m_maxHeight ? Qt::ScrollBarAsNeeded
+                                                                         : Qt::ScrollBarAlwaysOff);
     if (h != height())
         setFixedHeight(h);
 }
