@@ -5,6 +5,7 @@
 #include "api/channel/channel_template_api.h"
 #include "dev_backend.h"
 #include "dev_routes.h"
+#include "foundation/delta/delta_document.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
@@ -58,6 +59,24 @@ TEST_F(ChannelDiscoveryTest, AServerIsCreatedFromATemplateAndOwnedByTheDemoUser)
     EXPECT_EQ((*created)["createUser"], DevBackend::demoUserId().toStdString());
     EXPECT_EQ((*created)["channelGroups"].size(), size_t(chosen.channelTemplateGroups.size()));
     EXPECT_THROW(test::runTask(ChannelApi(*api).createChannel("none", "", "x")), std::exception);
+}
+
+TEST_F(ChannelDiscoveryTest, TheOwnersCardFollowsTheGradientHeSavesAndEveryPresetReads) {
+    ChannelApi channels(*api);
+    const ChannelInfo info = test::runTask(channels.getChannelInfo(QStringLiteral("20001")));
+    EXPECT_GE(info.colorPresets.size(), 15);
+    for (const ColorPreset& preset : info.colorPresets)
+        for (const QString& c : preset.color + QStringList{preset.fontColor})
+            EXPECT_TRUE(readPresetColor(c)) << preset.id.toStdString() << " " << c.toStdString();
+    EXPECT_TRUE(DeltaDocument::isDocument(info.introduce.value_or(QString())));
+
+    const ColorPreset& chosen = info.colorPresets.last();
+    test::runTask(channels.updateChannelInfo(info.background, chosen.id, QStringLiteral("20001"), info.icon,
+                                             info.introduce, info.name));
+    EXPECT_EQ(test::runTask(channels.getChannelInfo(QStringLiteral("20001"))).backgroundColor, chosen.color);
+    const QList<ChannelHotChannel> hot = test::runTask(ChannelHotApi(*api).getHotChannels(info.name));
+    ASSERT_EQ(hot.size(), 1);
+    EXPECT_EQ(hot[0].backgroundColor, chosen.color);
 }
 
 } // namespace
