@@ -86,6 +86,16 @@ protected:
         }));
         return d;
     }
+    // Open on the template step, the two templates loaded and the first selected.
+    JoinChannelDialog* openWithATemplateSelected() {
+        backend.setAnswer(kTemplates, FakeAnswer::ok(twoTemplates()));
+        JoinChannelDialog* d = openDialog();
+        if (!d)
+            return nullptr;
+        d->setStep(ChannelDialogState::SelectTemplate);
+        EXPECT_TRUE(waitUntil([&] { return d->selectedTemplateId().has_value(); }));
+        return d;
+    }
     static void go(JoinChannelDialog* d, QAbstractButton* button, ChannelDialogState to) {
         button->click();
         ASSERT_TRUE(waitUntil([&] { return d->step() == to; }));
@@ -232,10 +242,8 @@ TEST_F(JoinOrCreateTest, ANonListBodyOrAFailedLoadGivesNoTemplatesAndNoSecondReq
 }
 
 TEST_F(JoinOrCreateTest, CreatingSendsTheFieldAsTypedAndClosesWithTrue) {
-    backend.setAnswer(kTemplates, FakeAnswer::ok(twoTemplates()));
-    JoinChannelDialog* d = openDialog();
-    d->setStep(ChannelDialogState::SelectTemplate);
-    ASSERT_TRUE(waitUntil([&] { return d->selectedTemplateId().has_value(); }));
+    JoinChannelDialog* d = openWithATemplateSelected();
+    ASSERT_TRUE(d);
     d->setStep(ChannelDialogState::Create);
     CreateChannelPage* page = d->createPage();
     ASSERT_TRUE(waitUntil([&] { return !page->isFetchingName(); }));
@@ -263,10 +271,8 @@ TEST_F(JoinOrCreateTest, CreatingSendsTheFieldAsTypedAndClosesWithTrue) {
 }
 
 TEST_F(JoinOrCreateTest, ALateRandomNameOverwritesAndClosingDuringCreationGivesNoResult) {
-    backend.setAnswer(kTemplates, FakeAnswer::ok(twoTemplates()));
-    JoinChannelDialog* d = openDialog();
-    d->setStep(ChannelDialogState::SelectTemplate);
-    ASSERT_TRUE(waitUntil([&] { return d->selectedTemplateId().has_value(); }));
+    JoinChannelDialog* d = openWithATemplateSelected();
+    ASSERT_TRUE(d);
     backend.enqueue(kNickname, FakeAnswer::ok(Json("迟到的名字")).heldBack());
     d->setStep(ChannelDialogState::Create);
     CreateChannelPage* page = d->createPage();
@@ -350,10 +356,8 @@ TEST_F(JoinOrCreateTest, ANewSelectionScrollsTheStructureBackToItsTopThroughTheA
 }
 
 TEST_F(JoinOrCreateTest, TheDiceGivesWayToASpinnerUntilTheNameArrivesOrFails) {
-    backend.setAnswer(kTemplates, FakeAnswer::ok(twoTemplates()));
-    JoinChannelDialog* d = openDialog();
-    d->setStep(ChannelDialogState::SelectTemplate);
-    ASSERT_TRUE(waitUntil([&] { return d->selectedTemplateId().has_value(); }));
+    JoinChannelDialog* d = openWithATemplateSelected();
+    ASSERT_TRUE(d);
     d->setStep(ChannelDialogState::Create);
     CreateChannelPage* page = d->createPage();
     ASSERT_TRUE(waitUntil([&] { return page->nameField()->text() == "名字1"; }));
