@@ -62,9 +62,10 @@ ChannelTemplate tallTemplate(const char* id) {
     return ChannelTemplate::fromJson(tpl(id, id, std::move(groups)));
 }
 
-QCoro::Task<> recordResult(QWidget* context, std::optional<bool>* out) {
+QCoro::Task<> recordResult(QWidget* context, std::optional<bool>* out, int* open) {
     QCoro::Task<bool> shown = JoinChannelDialog::show(context);
     *out = co_await std::move(shown);
+    --*open;
 }
 
 class JoinOrCreateTest : public ChannelUiTest {
@@ -75,11 +76,18 @@ protected:
         });
         backend.setAnswer(kCreate, FakeAnswer::okWithoutBody());
     }
-    // A dialog still open at the end closes with the window, and its opener writes `result`:
-    // close it while `result` still exists.
-    ~JoinOrCreateTest() override { root.reset(); }
+    // The opener writes `result` once its dialog's answer is delivered, after the dialog has
+    // closed: close a still open one and wait for every answer while `result` still exists.
+    ~JoinOrCreateTest() override {
+        if (ModalLayer* layer = host->topModal())
+            if (auto* d = qobject_cast<JoinChannelDialog*>(layer->card()))
+                d->dismiss();
+        EXPECT_TRUE(waitUntil([&] { return openDialogs == 0; }));
+        root.reset();
+    }
     JoinChannelDialog* openDialog() {
-        fireAndForget(recordResult(root.get(), &result), "dialog");
+        ++openDialogs;
+        fireAndForget(recordResult(root.get(), &result, &openDialogs), "dialog");
         JoinChannelDialog* d = nullptr;
         EXPECT_TRUE(waitUntil([&] {
             return host->topModal() && (d = qobject_cast<JoinChannelDialog*>(host->topModal()->card()));
@@ -101,6 +109,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return d->step() == to; }));
     }
     std::optional<bool> result;
+    int openDialogs = 0;
     int names = 0;
 };
 
