@@ -62,9 +62,10 @@ ChannelTemplate tallTemplate(const char* id) {
     return ChannelTemplate::fromJson(tpl(id, id, std::move(groups)));
 }
 
-QCoro::Task<> recordResult(QWidget* context, std::optional<bool>* out) {
+QCoro::Task<> recordResult(QWidget* context, std::optional<bool>* out, int* open) {
     QCoro::Task<bool> shown = JoinChannelDialog::show(context);
     *out = co_await std::move(shown);
+    --*open;
 }
 
 class JoinOrCreateTest : public ChannelUiTest {
@@ -75,19 +76,32 @@ protected:
         });
         backend.setAnswer(kCreate, FakeAnswer::okWithoutBody());
     }
-    // A dialog still open at the end closes with the window, and its opener writes `result` once
-    // the closing has been delivered: close it and deliver that while `result` still exists.
+    // The opener writes `result` once its dialog's answer is delivered, after the dialog has
+    // closed: close a still open one and wait for every answer while `result` still exists.
     ~JoinOrCreateTest() override {
+        if (ModalLayer* layer = host->topModal())
+            if (auto* d = qobject_cast<JoinChannelDialog*>(layer->card()))
+                d->dismiss();
+        EXPECT_TRUE(waitUntil([&] { return openDialogs == 0; }));
         root.reset();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
     }
     JoinChannelDialog* openDialog() {
-        fireAndForget(recordResult(root.get(), &result), "dialog");
+        ++openDialogs;
+        fireAndForget(recordResult(root.get(), &result, &openDialogs), "dialog");
         JoinChannelDialog* d = nullptr;
         EXPECT_TRUE(waitUntil([&] {
             return host->topModal() && (d = qobject_cast<JoinChannelDialog*>(host->topModal()->card()));
         }));
+        return d;
+    }
+    // Open on the template step, the two templates loaded and the first selected.
+    JoinChannelDialog* openWithATemplateSelected() {
+        backend.setAnswer(kTemplates, FakeAnswer::ok(twoTemplates()));
+        JoinChannelDialog* d = openDialog();
+        if (!d)
+            return nullptr;
+        d->setStep(ChannelDialogState::SelectTemplate);
+        EXPECT_TRUE(waitUntil([&] { return d->selectedTemplateId().has_value(); }));
         return d;
     }
     static void go(JoinChannelDialog* d, QAbstractButton* button, ChannelDialogState to) {
@@ -95,6 +109,7 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return d->step() == to; }));
     }
     std::optional<bool> result;
+    int openDialogs = 0;
     int names = 0;
 };
 
@@ -236,10 +251,8 @@ TEST_F(JoinOrCreateTest, ANonListBodyOrAFailedLoadGivesNoTemplatesAndNoSecondReq
 }
 
 TEST_F(JoinOrCreateTest, CreatingSendsTheFieldAsTypedAndClosesWithTrue) {
-    backend.setAnswer(kTemplates, FakeAnswer::ok(twoTemplates()));
-    JoinChannelDialog* d = openDialog();
-    d->setStep(ChannelDialogState::SelectTemplate);
-    ASSERT_TRUE(waitUntil([&] { return d->selectedTemplateId().has_value(); }));
+    JoinChannelDialog* d = openWithATemplateSelected();
+    ASSERT_TRUE(d);
     d->setStep(ChannelDialogState::Create);
     CreateChannelPage* page = d->createPage();
     ASSERT_TRUE(waitUntil([&] { return !page->isFetchingName(); }));
@@ -267,10 +280,8 @@ TEST_F(JoinOrCreateTest, CreatingSendsTheFieldAsTypedAndClosesWithTrue) {
 }
 
 TEST_F(JoinOrCreateTest, ALateRandomNameOverwritesAndClosingDuringCreationGivesNoResult) {
-    backend.setAnswer(kTemplates, FakeAnswer::ok(twoTemplates()));
-    JoinChannelDialog* d = openDialog();
-    d->setStep(ChannelDialogState::SelectTemplate);
-    ASSERT_TRUE(waitUntil([&] { return d->selectedTemplateId().has_value(); }));
+    JoinChannelDialog* d = openWithATemplateSelected();
+    ASSERT_TRUE(d);
     backend.enqueue(kNickname, FakeAnswer::ok(Json("迟到的名字")).heldBack());
     d->setStep(ChannelDialogState::Create);
     CreateChannelPage* page = d->createPage();
@@ -354,10 +365,8 @@ TEST_F(JoinOrCreateTest, ANewSelectionScrollsTheStructureBackToItsTopThroughTheA
 }
 
 TEST_F(JoinOrCreateTest, TheDiceGivesWayToASpinnerUntilTheNameArrivesOrFails) {
-    backend.setAnswer(kTemplates, FakeAnswer::ok(twoTemplates()));
-    JoinChannelDialog* d = openDialog();
-    d->setStep(ChannelDialogState::SelectTemplate);
-    ASSERT_TRUE(waitUntil([&] { return d->selectedTemplateId().has_value(); }));
+    JoinChannelDialog* d = openWithATemplateSelected();
+    ASSERT_TRUE(d);
     d->setStep(ChannelDialogState::Create);
     CreateChannelPage* page = d->createPage();
     ASSERT_TRUE(waitUntil([&] { return page->nameField()->text() == "名字1"; }));

@@ -3,16 +3,9 @@
 #include "api/channel/channel_api.h"
 #include "api/channel/channel_hot_api.h"
 #include "api/channel/channel_template_api.h"
-#include "dev_backend.h"
-#include "dev_routes.h"
 #include "foundation/delta/delta_document.h"
-#include "services/api_service.h"
-#include "services/platform/desktop/api_service_io.h"
-#include "services/user/user_service.h"
 #include "signed_in_backend.h"
-#include "support/fake_secret_store.h"
 #include "support/run_task.h"
-#include "support/test_context.h"
 #include "utils/preset_color.h"
 
 #include <gtest/gtest.h>

@@ -3,39 +3,24 @@
 #include "api/friend/friend_relation_api.h"
 #include "api/user/user_api.h"
 #include "api/user/user_blacklist_api.h"
-#include "dev_backend.h"
-#include "dev_routes.h"
 #include "services/api_exception.h"
-#include "services/api_service.h"
-#include "services/platform/desktop/api_service_io.h"
-#include "services/user/user_service.h"
 #include "signed_in_backend.h"
-#include "support/run_task.h"
-#include "support/test_context.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <gtest/gtest.h>
 
 namespace orvo::dev {
 namespace {
 
 class FriendRoutesTest : public SignedInBackendTest {
 protected:
-    void registerRoutes(DevBackend& b) override {
-        registerUserRoutes(b);
-        registerAccountRoutes(b);
-        registerPushRoutes(b);
-    }
-
     QList<FriendInfo> allFriends() {
         PaginationParams paging;
         paging.pageSize = 100;
         return test::runTask(FriendRelationApi(*api).getFriendList(paging)).list;
     }
     void pushDemo() {
-        QNetworkRequest request(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/dev/push-demo").arg(backend.httpPort())));
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/dev/push-demo").arg(backend.httpPort())));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = network.post(request, R"({"kind":"ask_unread"})");
         ASSERT_TRUE(test::waitUntil([&] { return reply->isFinished(); }));
@@ -49,7 +34,7 @@ protected:
 
 TEST_F(FriendRoutesTest, TheDemoUsersCommunity) {
     const QList<FriendInfo> friends = allFriends();
-    EXPECT_EQ(friends.size(), 64);
+    EXPECT_EQ(friends.size(), 65) << "64 seeded friends and the conversation bot";
     PaginationParams first;
     first.pageSize = 50;
     const auto page = test::runTask(FriendRelationApi(*api).getFriendList(first));
@@ -58,8 +43,7 @@ TEST_F(FriendRoutesTest, TheDemoUsersCommunity) {
     const auto online = test::runTask(FriendRelationApi(*api).getOnlineFriendList(first)).list;
     EXPECT_GT(online.size(), 15);
     EXPECT_LT(online.size(), 30);
-    EXPECT_TRUE(
-        std::any_of(friends.begin(), friends.end(), [](const FriendInfo& f) { return !f.headPortrait; }));
+    EXPECT_TRUE(std::any_of(friends.begin(), friends.end(), [](const FriendInfo& f) { return !f.headPortrait; }));
 
     const auto found = test::runTask(UserApi(*api).searchUser(QStringLiteral("C++ 玩家")));
     ASSERT_EQ(found.size(), 1u);

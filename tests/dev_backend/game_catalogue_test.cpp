@@ -1,15 +1,8 @@
 // The demo catalogue as the client reads it: the client's own API client against the backend in
 // this process.
 #include "api/game/game_class_api.h"
-#include "dev_backend.h"
-#include "dev_routes.h"
-#include "services/api_service.h"
-#include "services/platform/desktop/api_service_io.h"
-#include "services/user/user_service.h"
 #include "signed_in_backend.h"
-#include "support/fake_secret_store.h"
 #include "support/run_task.h"
-#include "support/test_context.h"
 #include "utils/link_opener.h"
 
 #include <QEventLoop>

@@ -1,22 +1,28 @@
 #pragma once
 
+// The development backend in the test process with the client's API client signed in as the
+// demo user: the frame of the tests that drive an area through the client's own clients.
 #include "dev_backend.h"
+#include "dev_routes.h"
 #include "services/api_service.h"
+#include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
 #include "support/fake_secret_store.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace orvo::dev {
 
-// A backend in this process with the routes a test registers, and the client's own API service
-// signed in to it as the demo user.
 class SignedInBackendTest : public ::testing::Test {
 protected:
-    virtual void registerRoutes(DevBackend& backend) = 0;
+    // The routes the test drives; the user, account and push areas unless a test names others.
+    virtual void registerRoutes(DevBackend& b) {
+        registerUserRoutes(b);
+        registerAccountRoutes(b);
+        registerPushRoutes(b);
+    }
 
     void SetUp() override {
         registerRoutes(backend);
@@ -31,8 +37,8 @@ protected:
             {"user", {{"id", DevBackend::demoUserId()}, {"nickname", "欧沃小队长"}}}, {"token", token}}));
     }
 
-    test::TestContext ctx;
     DevBackend backend;
+    test::TestContext ctx;
     ApiService* api = nullptr;
 };
 
