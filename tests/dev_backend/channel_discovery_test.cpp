@@ -3,7 +3,8 @@
 #include "api/channel/channel_api.h"
 #include "api/channel/channel_hot_api.h"
 #include "api/channel/channel_template_api.h"
-#include "signed_in_backend.h"
+#include "demo_client_fixture.h"
+#include "dev_routes.h"
 #include "support/run_task.h"
 #include "utils/preset_color.h"
 
@@ -12,7 +13,7 @@
 namespace orvo::dev {
 namespace {
 
-class ChannelDiscoveryTest : public SignedInBackendTest {
+class ChannelDiscoveryTest : public DemoClientTest {
 protected:
     void registerRoutes(DevBackend& b) override { registerChannelRoutes(b); }
 };
