@@ -3,8 +3,9 @@
 #include "api/channel/channel_api.h"
 #include "api/channel/channel_hot_api.h"
 #include "api/channel/channel_template_api.h"
+#include "demo_client_fixture.h"
+#include "dev_routes.h"
 #include "foundation/delta/delta_document.h"
-#include "signed_in_backend.h"
 #include "support/run_task.h"
 #include "utils/preset_color.h"
 
@@ -13,7 +14,7 @@
 namespace orvo::dev {
 namespace {
 
-class ChannelDiscoveryTest : public SignedInBackendTest {
+class ChannelDiscoveryTest : public DemoClientTest {
 protected:
     void registerRoutes(DevBackend& b) override { registerChannelRoutes(b); }
 };

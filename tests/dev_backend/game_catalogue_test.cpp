@@ -1,8 +1,10 @@
 // The demo catalogue as the client reads it: the client's own API client against the backend in
 // this process.
 #include "api/game/game_class_api.h"
-#include "signed_in_backend.h"
+#include "demo_client_fixture.h"
+#include "dev_routes.h"
 #include "support/run_task.h"
+#include "support/test_context.h"
 #include "utils/link_opener.h"
 
 #include <QEventLoop>
@@ -14,7 +16,7 @@
 namespace orvo::dev {
 namespace {
 
-class DemoCatalogueTest : public SignedInBackendTest {
+class DemoCatalogueTest : public DemoClientTest {
 protected:
     void registerRoutes(DevBackend& b) override { registerGameRoutes(b); }
 };
