@@ -63,9 +63,9 @@ ChannelPermissionItemModel& item(ChannelSonGroupPermissionsModel& entry, int i) 
 
 class ChannelMemberRoutesTest : public SignedInBackendTest {
 protected:
-    void SetUp() override {
-        SignedInBackendTest::SetUp();
-        registerChannelRoutes(backend);
+    void registerRoutes(DevBackend& b) override {
+        SignedInBackendTest::registerRoutes(b);
+        registerChannelRoutes(b);
     }
 
     QList<ChannelUser> allMembers(const QString& server) {

@@ -29,7 +29,7 @@ protected:
         api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
         const QString token = backend.issueToken(DevBackend::demoUserId());
         test::runTask(UserService::instance().saveUserInfo(
-            Json{{"user", {{"id", DevBackend::demoUserId()}, {"nickname", "demo"}}}, {"token", token}}));
+            Json{{"user", {{"id", DevBackend::demoUserId()}, {"nickname", "欧沃小队长"}}}, {"token", token}}));
     }
 
     test::TestContext ctx;

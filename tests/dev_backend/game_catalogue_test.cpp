@@ -2,12 +2,7 @@
 // this process.
 #include "api/game/game_class_api.h"
 #include "demo_client_fixture.h"
-#include "dev_backend.h"
 #include "dev_routes.h"
-#include "services/api_service.h"
-#include "services/platform/desktop/api_service_io.h"
-#include "services/user/user_service.h"
-#include "support/fake_secret_store.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "utils/link_opener.h"

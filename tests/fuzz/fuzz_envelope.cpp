@@ -4,6 +4,7 @@
 #include "fuzz_support.h"
 
 #include "models/channel/channel.h"
+#include "models/channel/channel_hot_channel.h"
 #include "models/channel/channel_info.h"
 #include "models/channel/channel_invite.h"
 #include "models/channel/channel_invite_info.h"
@@ -19,6 +20,7 @@
 #include "models/channel/channel_son_role_user.h"
 #include "models/channel/channel_user.h"
 #include "models/channel/channel_user_setting.h"
+#include "models/channel/channel_template.h"
 #include "models/channel/join_channel_result.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
@@ -157,6 +159,8 @@ void checkChannelRecords(const Json& body) {
     tryRead([&] { ChannelSonAssistance::fromJson(body); });
     readRecord<ChannelSonListItem>(body);
     readRecord<ChannelGroup>(body);
+    readList<ChannelHotChannel>(body);
+    readList<ChannelTemplate>(body);
     if (body.is_array())
         tryRead([&] {
             for (const Json& item : body)

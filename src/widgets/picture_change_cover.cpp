@@ -1,4 +1,4 @@
-#include "pages/settings/personal_settings/picture_change_cover.h"
+#include "widgets/picture_change_cover.h"
 
 #include "theme/app_theme.h"
 

@@ -6,7 +6,7 @@
 
 namespace orvo {
 
-// A clickable frame around a picture of the personal settings page (avatar, banner): while the
+// A clickable frame around a picture of a settings form (an avatar, a banner, a server icon): while the
 // pointer is over it, a dark cover with a short text ("更换头像") fades in over 200 ms. The
 // picture takes no pointer input itself; a click on the frame emits clicked().
 class PictureChangeCover : public BadgeHoverWidget {
