@@ -5,6 +5,7 @@
 # whose "devNode" says "assign" "never" keeps its network waiting for an address.
 # Usage: dev_node_contract.sh PATH/TO/orvo-network_x64.exe
 set -euo pipefail
+export LC_ALL=C
 node="$1"
 data="$(mktemp -d)"
 pid=""
@@ -24,17 +25,24 @@ while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); d
 printf '{"settings":{"primaryPort":%d,"forceTcpRelay":false},"devNode":{"assign":"never","ownerPeer":"f00dfeed42"}}' \
     "$port" >"$folder/local.conf"
 
-# One HTTP request to the node; prints the status line's code and then the body.
+# One HTTP request to the node; prints the status code and then the body (read by its length: the
+# server may keep the connection open).
 request() { # METHOD PATH [TOKEN]
     local head="$1 $2 HTTP/1.1\r\nHost: 127.0.0.1:$port\r\nConnection: close\r\nContent-Length: 0\r\n"
     [ $# -ge 3 ] && head+="X-ZT1-Auth: $3\r\n"
     exec 3<>"/dev/tcp/127.0.0.1/$port"
     printf "$head\r\n" >&3
-    local answer
-    answer="$(cat <&3)"
+    local line length=0 body=""
+    IFS= read -r -t 10 line <&3 || fail "no answer to $1 $2"
+    printf '%s\n' "$(cut -d' ' -f2 <<<"$line")"
+    while IFS= read -r -t 10 line <&3; do
+        line="${line%$'\r'}"
+        [ -z "$line" ] && break
+        case "${line,,}" in content-length:*) length="${line#*: }" ;; esac
+    done
+    [ "$length" -gt 0 ] && IFS= read -r -t 10 -N "$length" body <&3
     exec 3<&-
-    printf '%s\n' "$answer" | head -n1 | cut -d' ' -f2
-    printf '%s\n' "${answer#*$'\r\n\r\n'}"
+    printf '%s\n' "$body"
 }
 
 "$node" -C 2>"$data/stderr" &
