@@ -30,10 +30,9 @@ void NodeOutputWatch::processEnded(int exitCode) {
     if (m_ended)
         return;
     m_ended = true;
-    if (!m_ready) {
-        diag(texts::kNodeEnded + QString::number(exitCode));
+    diag(texts::kNodeEnded + QString::number(exitCode));
+    if (!m_ready)
         emit settled(false);
-    }
 }
 
 void NodeOutputWatch::abandon() {

@@ -8,7 +8,8 @@ namespace orvo {
 
 // Reads the started node's error output for as long as it runs: every piece goes to the
 // diagnostics, and the ready phrase is looked for in what has arrived so far, so a phrase that the
-// pipe splits over two reads is found too. Only a tail as long as the phrase is kept.
+// pipe splits over two reads is found too. Only a tail as long as the phrase is kept. The node's
+// end is a diagnostic line too.
 class NodeOutputWatch : public QObject {
     Q_OBJECT
 public:
