@@ -17,6 +17,7 @@
 #include "providers/cloud_server_provider.h"
 #include "providers/unread_provider.h"
 #include "repositories/channel_repository.h"
+#include "repositories/friend_session_repository.h"
 #include "services/api_service.h"
 #include "services/app_exit_service.h"
 #include "services/channel/channel_unread_ws_setup.h"
@@ -35,6 +36,7 @@
 #include "services/unread_ws_handler.h"
 #include "services/websocket_service.h"
 #include "theme/theme_provider.h"
+#include "utils/session_item_service.h"
 #include "widgets/channel/channel_dialogs.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
@@ -98,6 +100,8 @@ void provideAppServices(AppContext& context) {
     context.provide<WebSocketService>(std::make_unique<WebSocketService>(context));
     auto& database = context.provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(context));
     context.provide<ChannelRepository>(std::make_unique<ChannelRepository>(database, context.session()));
+    context.provide<FriendSessionRepository>(
+        std::make_unique<FriendSessionRepository>(database, context.session()));
     context.provide<CloudServerProvider>(std::make_unique<CloudServerProvider>());
     context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
@@ -110,6 +114,7 @@ void provideAppServices(AppContext& context) {
     context.provide<GameBroadcastService>(std::make_unique<GameBroadcastService>(
         GameRoomChatApi(context.get<ApiService>()), os::createDatagramSockets(),
         GameBroadcastEndpoints::standard(), &os::UdpDatagramSockets::ownAddresses));
+    context.provide<SessionItemService>(std::make_unique<SessionItemService>(context.get<ApiService>()));
 }
 
 QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {

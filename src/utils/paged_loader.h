@@ -65,6 +65,8 @@ public:
     void refresh();
     // Asks for the next page when neither load runs and more pages exist.
     void loadMore();
+    // The pause before a search (tests shorten it).
+    void setSearchDelay(std::chrono::milliseconds delay);
     // Searches `keyword` (trimmed) after the pause; each change restarts it.
     void setKeyword(const QString& keyword);
     // Loads further pages as the bar nears its end: on every change of its position or range.
@@ -129,6 +131,23 @@ public:
 
     const QList<T>& items() const { return m_items; }
 
+    // Puts an item before the first one (a message that arrived since page 1 was loaded). Pages
+    // asked for later still count from the server's page 1.
+    void insertFirst(T item) {
+        m_items.prepend(std::move(item));
+        emit changed();
+    }
+    // Replaces the first item that matches; false when none does.
+    template <class Pred> bool replaceFirst(Pred pred, T item) {
+        for (T& existing : m_items) {
+            if (pred(existing)) {
+                existing = std::move(item);
+                emit changed();
+                return true;
+            }
+        }
+        return false;
+    }
     // Removes the items that match; true when any did.
     template <class Pred> bool removeIf(Pred pred) {
         const qsizetype removed = m_items.removeIf(pred);

@@ -8,21 +8,23 @@
 #include "models/channel/channel_invite.h"
 #include "models/channel/channel_invite_info.h"
 #include "models/channel/channel_invite_record.h"
-#include "models/channel/join_channel_result.h"
 #include "models/channel/channel_permission.h"
 #include "models/channel/channel_son.h"
 #include "models/channel/channel_son_assistance.h"
 #include "models/channel/channel_son_list_item.h"
+#include "models/channel/join_channel_result.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
+#include "models/friend/friend_record.h"
 #include "models/friend/friend_session.h"
+#include "models/friend/group_user.h"
 #include "models/friend/user_search_result.h"
 #include "models/game/game_class.h"
 #include "models/game/game_notice.h"
 #include "models/game/game_room_chat.h"
 #include "models/game/hot_game.h"
-#include "models/game/shared_room_info.h"
 #include "models/game/recent_game.h"
+#include "models/game/shared_room_info.h"
 #include "models/pagination_result.h"
 #include "models/sys/agreement.h"
 #include "models/sys/process.h"
@@ -97,6 +99,21 @@ void checkUserRoundTrip(const Json& body) {
                  dumpJsonText(stored) + QStringLiteral("\n") + dumpJsonText(storedAgain));
     fuzz::expect(readStored(storedAgain, readTime)->toJson() == storedAgain,
                  "a stored user record keeps changing its times", dumpJsonText(storedAgain));
+}
+
+// A conversation read from the server is cached as a row that must read back.
+void checkConversation(const Json& body) {
+    std::optional<FriendSession> session;
+    tryRead([&] { session = FriendSession::fromJson(body); });
+    if (!session)
+        return;
+    const QVariantMap row = session->toRow();
+    try {
+        FriendSession::fromRow(row);
+    } catch (const JsonError& e) {
+        fuzz::fuzzFailure("a cached conversation row cannot be read back",
+                          dumpJsonText(body) + QStringLiteral("\n") + QString::fromUtf8(e.what()));
+    }
 }
 
 // A server written back reads as the same record; the settings view keeps its badges as they came;
@@ -176,7 +193,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<PaymentQRCode>(body);
     readPage<GameRoomChat>(body);
     readRecord<GameRoomChat>(body);
-    tryRead([&] { FriendSession::fromJson(body); });
+    checkConversation(body);
+    readPage<GroupUser>(body);
+    readRecord<GroupUser>(body);
+    readPage<FriendRecord>(body);
+    tryRead([&] { FriendRecord::fromJson(body).toChatMessage().toJson(); });
     readList<GameClass>(body);
     readList<HotGame>(body);
     readList<GameNotice>(body);
