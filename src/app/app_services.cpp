@@ -4,6 +4,7 @@
 #include "app/app_context.h"
 #include "app/app_session_hooks.h"
 #include "app/main_app.h"
+#include "app/online_play_stand_in.h"
 #include "app/system_services.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
@@ -111,6 +112,7 @@ void provideAppServices(AppContext& context) {
     context.provide<HttpService>(std::make_unique<HttpService>(context));
     context.provide<PlatformService>(std::make_unique<DesktopPlatformService>(context));
     context.provide<JoinProgress>(std::make_unique<JoinProgress>());
+    context.provide<OnlinePlayControl>(std::make_unique<OnlinePlayStandIn>(context.get<ApiService>()));
     context.provide<GameBroadcastService>(std::make_unique<GameBroadcastService>(
         GameRoomChatApi(context.get<ApiService>()), os::createDatagramSockets(),
         GameBroadcastEndpoints::standard(), &os::UdpDatagramSockets::ownAddresses));

@@ -29,6 +29,14 @@ void PagedLoaderBase::refresh() {
         m_refreshPending = true;
         return;
     }
+    startFirstLoad();
+}
+
+void PagedLoaderBase::reload() {
+    startFirstLoad();
+}
+
+void PagedLoaderBase::startFirstLoad() {
     m_refreshPending = false;
     m_searchTimer.stop();
     const std::uint64_t ticket = m_generation.next();

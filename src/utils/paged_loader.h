@@ -63,6 +63,9 @@ public:
 
     // Loads page 1 again (skipped while a first load runs).
     void refresh();
+    // Loads page 1 again at once, also while a first load runs, whose answer is then dropped: for a
+    // list whose request changed (another filter), where only the newest answer may be shown.
+    void reload();
     // Asks for the next page when neither load runs and more pages exist.
     void loadMore();
     // The pause before a search (tests shorten it).
@@ -89,6 +92,7 @@ protected:
 private:
     void runSearch();
     void afterLoad();
+    void startFirstLoad();
 
     Options m_options;
     Generation m_generation;
@@ -130,6 +134,12 @@ public:
           m_hasMoreRule(hasMore ? std::move(hasMore) : byIsNested()) {}
 
     const QList<T>& items() const { return m_items; }
+
+    // Changes the items in place (a pushed entry added, replaced or removed) and reports it.
+    template <class Edit> void editItems(Edit edit) {
+        edit(m_items);
+        emit changed();
+    }
 
     // Puts an item before the first one (a message that arrived since page 1 was loaded). Pages
     // asked for later still count from the server's page 1.

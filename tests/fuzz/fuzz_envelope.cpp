@@ -20,10 +20,16 @@
 #include "models/friend/group_user.h"
 #include "models/friend/user_search_result.h"
 #include "models/game/game_class.h"
+#include "models/game/game_node.h"
 #include "models/game/game_notice.h"
+#include "models/game/game_room.h"
 #include "models/game/game_room_chat.h"
+#include "models/game/game_room_info.h"
+#include "models/game/game_room_user.h"
 #include "models/game/hot_game.h"
 #include "models/game/recent_game.h"
+#include "models/game/room_join_answer.h"
+#include "models/game/room_total.h"
 #include "models/game/shared_room_info.h"
 #include "models/pagination_result.h"
 #include "models/sys/agreement.h"
@@ -158,6 +164,49 @@ void checkChannelRecords(const Json& body) {
     }
 }
 
+// Room records read back as they were written; a pushed hall change is read as the rooms page
+// reads it: its counters leniently, its item as a room.
+template <class T> void checkRoundTrip(const Json& body, const char* what) {
+    std::optional<T> record;
+    tryRead([&] { record = T::fromJson(body); });
+    if (!record)
+        return;
+    const Json written = record->toJson();
+    std::optional<T> again;
+    tryRead([&] { again = T::fromJson(written); });
+    fuzz::expect(again && again->toJson() == written, what, dumpJsonText(written));
+}
+
+void checkRoomRecords(const Json& body) {
+    checkRoundTrip<GameRoom>(body, "a written room reads back differently");
+    checkRoundTrip<GameRoomUser>(body, "a written room member reads back differently");
+    checkRoundTrip<SharedRoomInfo>(body, "a written shared room reads back differently");
+    tryRead([&] {
+        const GameRoomInfo info = GameRoomInfo::fromJson(body);
+        fuzz::expect(GameRoomInfo::fromJson(info.toJson()) == info,
+                     "a written room view reads back differently", dumpJsonText(info.toJson()));
+        info.toString();
+    });
+    tryRead([&] { SharedRoomInfo::fromJson(body).toString(); });
+    tryRead([&] { RoomJoinAnswer::fromJson(body); });
+    tryRead([&] { RoomTotal::fromJson(body); });
+    readPage<GameRoom>(body);
+    readList<GameRoomUser>(body);
+    readList<GameNode>(body);
+    if (body.is_object()) {
+        const auto item = body.find("gameRoomItem");
+        if (item != body.end())
+            checkRoundTrip<GameRoom>(*item, "a pushed room reads back differently");
+        const auto total = body.find("roomTotal");
+        if (total != body.end()) {
+            RoomTotal::countOf(*total, "roomCount");
+            RoomTotal::countOf(*total, "playerCount");
+        }
+        readIdText(body, "gameRoomId");
+        readIdText(body, "gameId");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -187,11 +236,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<JoinChannelResult>(body);
     readPage<ChannelInvite>(body);
     readPage<ChannelInviteRecord>(body);
-    tryRead([&] { SharedRoomInfo::fromJson(body); });
     readRecord<Agreement>(body);
     readRecord<Process>(body);
     readRecord<PaymentQRCode>(body);
     readPage<GameRoomChat>(body);
+    checkRoomRecords(body);
     readRecord<GameRoomChat>(body);
     checkConversation(body);
     readPage<GroupUser>(body);

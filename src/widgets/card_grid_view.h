@@ -47,23 +47,22 @@ public:
 };
 
 // The geometry of a grid: space around it and between cards, the number of columns for the
-// view's width, and the height of the spinner cell (0: the first card's height).
+// view's width (ResponsiveGridLayout's column rules serve), and the height of the spinner cell
+// (0: the first card's height).
 struct CardGridLayout {
     QMargins margins;
     int columnGap = 12;
     int rowGap = 8;
     std::function<int(int width)> columns;
     int spinnerHeight = 0;
+    // The spinner centred in a row of its own below the cards, not in the cell after the last.
+    bool spinnerRow = false;
 };
-
-// Columns for cards at most `cardWidth` wide with `gap` between them: the width divided by their
-// sum, rounded up, and at least 1.
-int columnsForCardWidth(int width, int cardWidth, int gap);
 
 // A painted, virtualised grid of cards: equal columns, each row as tall as its tallest card,
 // only the rows on screen painted, no widget per card. It tracks the pointer over cards and
 // their buttons (hover, click cursor, hover hints from help events, clicks), and while loading
-// more shows a spinner in one more cell after the last card.
+// more shows a spinner in one more cell after the last card (or in a row of its own).
 class CardGridView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -115,7 +114,8 @@ private:
     Hit hitAt(const QPoint& point) const;
     void setHover(const Hit& hit);
     void refreshHover();
-    int rowOf(int index) const { return m_columns > 0 ? index / m_columns : 0; }
+    int rowOf(int index) const;
+    bool spinnerHasOwnRow() const { return m_loadingMore && m_layout.spinnerRow; }
 
     const CardPainter& m_painter;
     CardGridLayout m_layout;

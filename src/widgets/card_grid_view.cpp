@@ -1,4 +1,4 @@
-#include "widgets/friend/card_grid_view.h"
+#include "widgets/card_grid_view.h"
 
 #include "theme/theme_helper.h"
 #include "utils/image_loader.h"
@@ -24,11 +24,6 @@ constexpr int kScrollStep = 24;
 constexpr int kFallbackSpinnerHeight = 64;
 
 } // namespace
-
-int columnsForCardWidth(int width, int cardWidth, int gap) {
-    const int step = qMax(1, cardWidth + gap);
-    return qMax(1, (width + step - 1) / step);
-}
 
 CardGridView::CardGridView(const CardPainter& painter, CardGridLayout layout, QWidget* parent)
     : QAbstractScrollArea(parent), m_painter(painter), m_layout(std::move(layout)) {
@@ -82,14 +77,17 @@ void CardGridView::relayout() {
     m_cardWidth = qMax(0, (inner - m_layout.columnGap * (m_columns - 1)) / m_columns);
     const int cards = m_painter.cardCount();
     const int cells = cellCount();
-    const int rows = (cells + m_columns - 1) / m_columns;
+    const int rows =
+        spinnerHasOwnRow() ? (cards + m_columns - 1) / m_columns + 1 : (cells + m_columns - 1) / m_columns;
     m_rowTops.assign(static_cast<size_t>(rows), 0);
     m_rowHeights.assign(static_cast<size_t>(rows), 0);
     int y = m_layout.margins.top();
     for (int row = 0; row < rows; ++row) {
         int height = 0;
-        const int end = qMin(cells, (row + 1) * m_columns);
-        for (int i = row * m_columns; i < end; ++i) {
+        const bool spinnerOnly = spinnerHasOwnRow() && row == rows - 1;
+        const int first = spinnerOnly ? cards : row * m_columns;
+        const int end = spinnerOnly ? cells : qMin(spinnerHasOwnRow() ? cards : cells, (row + 1) * m_columns);
+        for (int i = first; i < end; ++i) {
             int h;
             if (i < cards)
                 h = m_painter.cardHeight(i, m_cardWidth);
@@ -111,10 +109,21 @@ void CardGridView::relayout() {
     bar->setRange(0, qMax(0, m_contentHeight - viewport()->height()));
 }
 
+int CardGridView::rowOf(int index) const {
+    if (spinnerHasOwnRow() && index >= m_painter.cardCount())
+        return rowCount() - 1;
+    return m_columns > 0 ? index / m_columns : 0;
+}
+
 QRect CardGridView::cardRect(int index) const {
     if (index < 0 || index >= cellCount())
         return {};
     const int row = rowOf(index);
+    if (spinnerHasOwnRow() && index == m_painter.cardCount()) {
+        const int inner = viewport()->width() - m_layout.margins.left() - m_layout.margins.right();
+        return QRect(m_layout.margins.left(), m_rowTops[size_t(row)] - verticalScrollBar()->value(), inner,
+                     m_rowHeights[size_t(row)]);
+    }
     const int column = index % m_columns;
     const int x = m_layout.margins.left() + column * (m_cardWidth + m_layout.columnGap);
     const int y = m_rowTops[size_t(row)] - verticalScrollBar()->value();
@@ -198,8 +207,10 @@ void CardGridView::paintEvent(QPaintEvent* event) {
     const int cards = m_painter.cardCount();
     const int cells = cellCount();
     for (; row < rowCount() && m_rowTops[size_t(row)] <= bottom; ++row) {
-        const int end = qMin(cells, (row + 1) * m_columns);
-        for (int i = row * m_columns; i < end; ++i) {
+        const bool spinnerOnly = spinnerHasOwnRow() && row == rowCount() - 1;
+        const int first = spinnerOnly ? cards : row * m_columns;
+        const int end = spinnerOnly ? cells : qMin(spinnerHasOwnRow() ? cards : cells, (row + 1) * m_columns);
+        for (int i = first; i < end; ++i) {
             const QRect rect = cardRect(i);
             if (!rect.intersects(event->rect()))
                 continue;
