@@ -6,6 +6,7 @@
 #include "dev_routes.h"
 #include "services/api_exception.h"
 #include "services/api_service.h"
+#include "services/game/node_record.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
 #include "services/websocket_service.h"
@@ -13,6 +14,7 @@
 #include "support/run_task.h"
 #include "support/test_context.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -91,6 +93,38 @@ TEST_F(DemoRoomsTest, ACreatedRoomLeadsItsListAndTheNodesAreThisMachine) {
     EXPECT_EQ(page.list[0].title, "新房间");
     EXPECT_EQ(test::runTask(rooms.getRoomTotal("2")).roomCount, before.roomCount + 1);
     EXPECT_THROW(test::runTask(rooms.createRoom("2", 4, "elsewhere", "", "x")), ApiException);
+}
+
+TEST_F(DemoRoomsTest, EveryRoomAnswerCarriesANodeRecordTheClientAccepts) {
+    GameRoomsApi rooms(*api);
+    QList<std::pair<QString, Json>> records; // the room's title, its node record
+    for (const char* game : {"1", "2", "7"})
+        for (const GameRoom& room :
+             test::runTask(rooms.getRoomPage(game, true, PaginationParams{1, 50})).list)
+            records.append(
+                {room.title, test::runTask(rooms.getRoomByRoomNo(room.roomNo, std::nullopt)).node});
+    const SharedRoomInfo shared = test::runTask(rooms.getRoomInfoByShareCode("ROOM2048"));
+    records.append({shared.gameRoomName, shared.node});
+    records.append({"新房间", test::runTask(rooms.createRoom("7", 4, "node-sh", "", "新房间")).node});
+
+    const QHash<QString, QString> misbehaving = {{"建筑党集合：中式古建", "after-tcp-relay"},
+                                                 {"休闲钓鱼 不打怪", "never"}};
+    const QRegularExpression nodeAddress(QStringLiteral("^[0-9a-f]{10}$"));
+    int seenMisbehaving = 0;
+    for (const auto& [title, node] : records) {
+        SCOPED_TRACE(title.toStdString());
+        for (const bool relay : {false, true}) {
+            const NodeRecord checked = NodeRecord::check(node, relay);
+            EXPECT_FALSE(checked.planet().isEmpty());
+            EXPECT_GT(checked.primaryPort(), 0);
+        }
+        const Json& devNode = node["localConf"]["devNode"];
+        EXPECT_EQ(devNode["assign"], misbehaving.value(title, "soon").toStdString());
+        EXPECT_TRUE(
+            nodeAddress.match(QString::fromStdString(devNode["ownerPeer"].get<std::string>())).hasMatch());
+        seenMisbehaving += misbehaving.contains(title);
+    }
+    EXPECT_EQ(seenMisbehaving, misbehaving.size());
 }
 
 } // namespace

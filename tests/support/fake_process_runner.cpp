@@ -64,7 +64,13 @@ void FakeProcessRunner::answer(const QString& program, Answer answer) {
     m_answers[program].push_back(std::move(answer));
 }
 
-FakeProcessRunner::Answer FakeProcessRunner::next(const QString& program) {
+void FakeProcessRunner::respond(const QString& program, Responder responder) {
+    m_responders.insert(program, std::move(responder));
+}
+
+FakeProcessRunner::Answer FakeProcessRunner::next(const QString& program, const QStringList& arguments) {
+    if (const auto responder = m_responders.constFind(program); responder != m_responders.cend())
+        return (*responder)(arguments);
     std::deque<Answer>& queue = m_answers[program];
     if (!queue.empty()) {
         m_last.insert(program, queue.front());
@@ -83,7 +89,7 @@ QCoro::Task<ProcessResult> FakeProcessRunner::runProcess(QString program, QStrin
     call.arguments = arguments;
     call.runOptions = options;
     calls.push_back(call);
-    const Answer answer = next(program);
+    const Answer answer = next(program, arguments);
     switch (answer.kind) {
     case Answer::Kind::CannotRun:
         throw ProcessError(answer.error);
@@ -112,7 +118,7 @@ FakeProcessRunner::startProcess(QString program, QStringList arguments, StartOpt
     call.arguments = arguments;
     call.startOptions = options;
     calls.push_back(call);
-    const Answer answer = next(program);
+    const Answer answer = next(program, arguments);
     if (answer.kind == Answer::Kind::CannotRun)
         throw ProcessError(answer.error);
     if (answer.kind != Answer::Kind::Start)
@@ -120,6 +126,8 @@ FakeProcessRunner::startProcess(QString program, QStringList arguments, StartOpt
     auto process = std::make_unique<FakeKeptProcess>();
     process->pid = answer.pid;
     calls.back().process = process.get();
+    if (answer.onStart)
+        answer.onStart(*process);
     co_return std::move(process);
 }
 

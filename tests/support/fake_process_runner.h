@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QPointer>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     void release() override { released = true; }
 
     void writeError(const QByteArray& chunk) { emit errorOutput(chunk); }
+    // As a real process writes: delivered from the event loop, once its reader is connected.
+    void writeErrorLater(const QByteArray& chunk) { deliverErrorOutput(chunk); }
     // Ends it with `exitCode` (-1: killed or crashed); nothing when it has ended already.
     void end(int exitCode);
 
@@ -72,6 +75,9 @@ public:
         static Answer hang();
         // A start that hands over a FakeKeptProcess (Call::process).
         static Answer started(qint64 pid = 4242);
+
+        // For a start: runs with the kept process before it is handed over.
+        std::function<void(FakeKeptProcess&)> onStart;
     };
 
     struct Call {
@@ -91,6 +97,9 @@ public:
     ~FakeProcessRunner() override;
 
     void answer(const QString& program, Answer answer);
+    // Answers every call of `program` by its arguments, ahead of the answers queued above.
+    using Responder = std::function<Answer(const QStringList& arguments)>;
+    void respond(const QString& program, Responder responder);
     void answer(const QString& program, const ProcessResult& result) {
         answer(program, Answer::exited(result.exitCode, result.standardOutput, result.standardError));
     }
@@ -104,10 +113,11 @@ protected:
                                                            StartOptions options) override;
 
 private:
-    Answer next(const QString& program);
+    Answer next(const QString& program, const QStringList& arguments);
 
     QMap<QString, std::deque<Answer>> m_answers;
     QMap<QString, Answer> m_last;
+    QMap<QString, Responder> m_responders;
     std::vector<std::unique_ptr<PendingRun>> m_pending;
 };
 

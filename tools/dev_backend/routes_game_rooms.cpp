@@ -2,9 +2,11 @@
 // client), finding one by number or share code, the join check and the game nodes a new room is
 // hosted on. POST "/dev/push-demo" kind "game_room" lets another user's room appear, change and go.
 #include "dev_backend.h"
+#include "dev_node_record.h"
 #include "dev_routes.h"
 #include "foundation/diag.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <algorithm>
 #include <memory>
@@ -28,6 +30,7 @@ struct DemoRoom {
     QString nwid;
     QString nodeId;
     QString shareCode;
+    DevNodeAssign assign = DevNodeAssign::Soon;
 };
 
 struct DemoNode {
@@ -58,16 +61,18 @@ struct Seed {
     bool allowJoin;
     const char* password;
     const char* owner;
+    // How the development node treats a join of this room's network.
+    DevNodeAssign assign = DevNodeAssign::Soon;
 };
 
 const Seed kSeeds[] = {
     {"1", "生存服周末开荒，新人友好", 8, 5, true, "", "阿杰"},
     {"1", "红石科技交流", 6, 6, true, "", "红石大师"},
     {"1", "空岛生存 一起冲末地", 4, 2, true, "2333", "小鹿"},
-    {"1", "建筑党集合：中式古建", 10, 7, true, "", "青瓦"},
+    {"1", "建筑党集合：中式古建", 10, 7, true, "", "青瓦", DevNodeAssign::AfterTcpRelay},
     {"1", "起床战争练习房", 16, 9, true, "", "夜猫子"},
     {"1", "整合包：机械动力", 6, 3, false, "", "齿轮"},
-    {"1", "休闲钓鱼 不打怪", 4, 1, true, "", "摸鱼王"},
+    {"1", "休闲钓鱼 不打怪", 4, 1, true, "", "摸鱼王", DevNodeAssign::Never},
     {"1", "硬核极限模式 一条命", 5, 4, true, "hard", "北风"},
     {"1", "跑酷地图挑战", 8, 2, true, "", "跳跳"},
     {"1", "朋友专属，勿进", 4, 3, false, "friends", "糖糖"},
@@ -113,6 +118,7 @@ public:
             room.password = QString::fromUtf8(s.password);
             room.ownerName = QString::fromUtf8(s.owner);
             room.ownerCode = QString::number(1000 + room.id % 9000);
+            room.assign = s.assign;
             finish(room);
             m_rooms.push_back(room);
         }
@@ -206,15 +212,18 @@ Json roomJson(const DemoRoom& r) {
     return j;
 }
 
-// The room's node record, as the network node program takes it.
-Json nodeJson(const DemoRoom& r) {
-    return Json{
-        {"planet", QStringLiteral("AAAAAAAAAAAB%1").arg(r.nodeId).toUtf8().toBase64().toStdString()},
-        {"localConf", Json{{"settings", Json{{"primaryPort", 9993}, {"allowTcpFallbackRelay", true}}}}}};
+// The owner's node address: ten hex digits that stay the same for the same owner.
+QString ownerNodeAddress(const DemoRoom& r) {
+    const QByteArray digest = QCryptographicHash::hash(r.ownerCode.toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.left(5).toHex());
+}
+
+Json nodeRecord(const DemoRoom& r) {
+    return devNodeRecord(r.nwid, r.assign, ownerNodeAddress(r));
 }
 
 Json joinAnswer(const DemoRoom& r) {
-    return Json{{"gameRoomId", QString::number(r.id)}, {"node", nodeJson(r)}, {"nwid", r.nwid}};
+    return Json{{"gameRoomId", QString::number(r.id)}, {"node", nodeRecord(r)}, {"nwid", r.nwid}};
 }
 
 // A password sent as a query value: absent and "null" mean none.
@@ -337,7 +346,7 @@ void registerGameRoomRoutes(DevBackend& backend) {
                            {"nicknameCode", room->ownerCode},
                            {"headPortrait", avatarOf(room->ownerName)},
                            {"nwid", room->nwid},
-                           {"node", nodeJson(*room)}};
+                           {"node", nodeRecord(*room)}};
                     return ok(withMediaUrls(r, std::move(j)));
                 }));
     backend.api("GET", "/gameRooms/initGameRooms",
