@@ -20,6 +20,7 @@
 #include "services/api_service.h"
 #include "services/app_exit_service.h"
 #include "services/channel/channel_unread_ws_setup.h"
+#include "services/channel/member_list_service.h"
 #include "services/exit_preference_service.h"
 #include "services/game/game_broadcast_service.h"
 #include "services/game/join_progress.h"
@@ -103,6 +104,7 @@ void provideAppServices(AppContext& context) {
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
     context.provide<ChannelUnreadProvider>(std::make_unique<ChannelUnreadProvider>());
     context.provide<ChannelDialogs>(std::make_unique<ChannelDialogs>());
+    context.provide<MemberListService>(std::make_unique<MemberListService>(context.preferences()));
     context.provide<SoundService>(std::make_unique<SoundService>());
     context.provide<HttpService>(std::make_unique<HttpService>(context));
     context.provide<PlatformService>(std::make_unique<DesktopPlatformService>(context));

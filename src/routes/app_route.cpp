@@ -284,7 +284,13 @@ Route channelRoute() {
                                                               s.param(QStringLiteral("subChannel")));
                                })
                        .named(QStringLiteral("TextChannelPage"))
-                       .acceptingEmptyLastParameter(),
+                       .acceptingEmptyLastParameter()
+                       // One page per server: another sub-channel updates it in place.
+                       .keyedBy([](const RouteState& s) { return s.param(QStringLiteral("channelId")); })
+                       .updatedBy([](QWidget* page, const RouteState& s) {
+                           static_cast<TextChannelPage*>(page)->setChannel(
+                               s.param(QStringLiteral("channelId")), s.param(QStringLiteral("subChannel")));
+                       }),
                })
         .named(QStringLiteral("ChannelPage"))
         .keyedBy([](const RouteState& s) { return s.param(QStringLiteral("channelId")); })

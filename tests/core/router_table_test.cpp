@@ -4,6 +4,7 @@
 #include "foundation/router/texts.h"
 #include "routes/app_route.h"
 #include "routes/auth_guard.h"
+#include "services/channel/member_list_service.h"
 #include "support/test_context.h"
 #include "widgets/placeholder_page.h"
 
@@ -188,8 +189,7 @@ std::vector<WalkCase> signedInWalk() {
          {},
          "/channel/c1/s1",
          "AppShell|ChannelPage|TextChannelPage",
-         {{"TextChannelPage", "channelId", "c1"},
-          {"TextChannelPage", "subChannel", "s1"}}},
+         {{"TextChannelPage", "channelId", "c1"}, {"TextChannelPage", "subChannel", "s1"}}},
         {"/channel/c1",
          {},
          "/channel/c1/",
@@ -256,7 +256,28 @@ TEST(RouteTable, WalkSignedIn) {
     test::provideOfflineApi(ctx);
     auto& users = ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
     test::signIn(users);
+    ctx->provide<MemberListService>(std::make_unique<MemberListService>(ctx.preferences()));
     walk(signedInWalk());
+}
+
+TEST(RouteTable, OneTextChannelPagePerServer) {
+    test::TestContext ctx;
+    test::provideOfflineApi(ctx);
+    auto& users = ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
+    test::signIn(users);
+    ctx->provide<MemberListService>(std::make_unique<MemberListService>(ctx.preferences()));
+    Router router(appRoutes(), &AuthGuard::guard);
+    router.go("/channel/c1/s1");
+    std::unique_ptr<QWidget> view(router.createView());
+    QWidget* first = test::findPage(*router.view(), "TextChannelPage");
+    ASSERT_TRUE(first);
+    router.go("/channel/c1/s2");
+    EXPECT_EQ(test::findPage(*router.view(), "TextChannelPage"), first) << "updated in place";
+    EXPECT_EQ(first->property("subChannel").toString(), "s2");
+    router.go("/channel/c2/s7");
+    QWidget* other = test::findPage(*router.view(), "TextChannelPage");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->property("channelId").toString(), "c2");
 }
 
 TEST(RouteTable, WalkSignedOut) {

@@ -10,9 +10,16 @@
 #include "models/channel/channel_invite_record.h"
 #include "models/channel/join_channel_result.h"
 #include "models/channel/channel_permission.h"
+#include "models/channel/channel_permission_simple_item.h"
+#include "models/channel/channel_role_permission.h"
 #include "models/channel/channel_son.h"
 #include "models/channel/channel_son_assistance.h"
+#include "models/channel/channel_son_group_permissions.h"
 #include "models/channel/channel_son_list_item.h"
+#include "models/channel/channel_son_record.h"
+#include "models/channel/channel_son_role_user.h"
+#include "models/channel/channel_user.h"
+#include "models/channel/channel_user_setting.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
 #include "models/friend/friend_session.h"
@@ -175,6 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<Process>(body);
     readRecord<PaymentQRCode>(body);
     readPage<GameRoomChat>(body);
+    readPage<ChannelSonRecord>(body);
+    readRecord<ChannelUserResponse>(body);
+    readRecord<ChannelUserSettingResponse>(body);
+    readRecord<ChannelSonRoleUserResult>(body);
+    tryRead([&] { ChannelSonGroupPermissionsModel::fromJson(body).copyWithDeep().toSaveObject(); });
+    readList<RolePermissionDetail>(body);
+    readList<ChannelPermissionsGroupSimpleModel>(body);
     readRecord<GameRoomChat>(body);
     tryRead([&] { FriendSession::fromJson(body); });
     readList<GameClass>(body);

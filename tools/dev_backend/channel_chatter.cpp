@@ -83,6 +83,7 @@ Json write(DevBackend& backend, ChannelState& s, Chatter& chatter) {
     body["userHeadPortrait"] = avatar;
     body["createTime"] = now;
     body["user"] = Json{{"id", chatter.userId}, {"nickname", chatter.nickname}, {"headPortrait", avatar}};
+    s.records[son->id].push_back(body);
     body["contentParse"] = text;
     body["channelIcon"] = address(backend, server->icon);
     body["channelName"] = server->name;

@@ -86,7 +86,9 @@ struct DemoServer {
 struct ChannelState {
     std::vector<DemoServer> servers;
     QSet<QString> joined;
-    QHash<QString, QString> inviteCodes; // code → server id
+    QHash<QString, QString> inviteCodes;       // code → server id
+    QHash<QString, std::vector<Json>> records; // sub-channel id → its messages, oldest first
+    QHash<QString, QStringList> memberUserIds; // server id → the user ids of its members
     int nextId = 30001;
 
     QString newId() { return QString::number(nextId++); }
@@ -123,5 +125,13 @@ DevReply noPower();
 void registerChannelTreeRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
+// The servers' members and roles, the role and override editors' endpoints, and the messages of
+// the text sub-channels.
+void registerChannelMemberRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
+void registerChannelMessageRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
+// A stored message as the API sends it; `user` null leaves the author record out.
+Json channelRecordJson(const QString& id, const QString& sonId, const QString& type, const QString& content,
+                       const QString& userId, const QString& nickname, const QString& avatar,
+                       const QString& createTime);
 
 } // namespace orvo::dev

@@ -100,6 +100,13 @@ public:
     void setUserView(DevUserView view) { m_userView = std::move(view); }
     // The published record, else the one in users(); null when the user is unknown.
     Json userView(const DevRequest& request, const QString& userId) const;
+    // The roles a user holds in a server, as the user information answer lists them (a list,
+    // empty for none); the channel area publishes them.
+    using DevMemberRoles = std::function<Json(const QString& channelId, const QString& userId)>;
+    void setMemberRoles(DevMemberRoles roles) { m_memberRoles = std::move(roles); }
+    Json memberRoles(const QString& channelId, const QString& userId) const {
+        return m_memberRoles ? m_memberRoles(channelId, userId) : Json::array();
+    }
     // In-memory media served under "/dev/files/"; `mediaUrl` is the address a client on the
     // request's host reaches it at.
     void putFile(const QString& name, DevFile file) { m_files.insert(name, std::move(file)); }
@@ -142,6 +149,7 @@ private:
     QHash<QString, DevFile> m_files;        // name → media
     QHash<QString, DevHandler> m_pushDemos; // kind → handler
     DevUserView m_userView;
+    DevMemberRoles m_memberRoles;
     QHash<QWebSocket*, QString> m_sockets; // socket → user id
     QStringList m_flags;
     quint16 m_httpPort = 0;

@@ -416,6 +416,14 @@ void registerProfile(DevBackend& b, const std::shared_ptr<AccountState>& s) {
           }));
     b.api("GET", "/user/getInfoByUserId", authed(s, [s](const DevRequest& r, const QString&) {
               const QString id = r.queryValue("userId");
+              // Members of the demo servers have a profile made from their member record.
+              const Json member = s->backend->users().value(id);
+              if (!s->profiles.contains(id) && member.is_object()) {
+                  Profile& p = s->profile(id);
+                  p.nickname = readString(member, "nickname");
+                  p.tagNumber = readString(member, "tagNumber");
+                  p.online = readBool(member, "online");
+              }
               if (!s->profiles.contains(id))
                   return fail(500, QStringLiteral("用户不存在"));
               Json badges = Json::array();
@@ -424,20 +432,8 @@ void registerProfile(DevBackend& b, const std::shared_ptr<AccountState>& s) {
                       if (s->wornBadgeIds.contains(badge.badgeId))
                           badges.push_back(badgeJson(*s, badge));
               }
-              Json roles = Json::array();
-              if (!r.queryValue("channelId").isEmpty()) {
-                  if (id == DevBackend::demoUserId() || id == QLatin1String("10002"))
-                      roles.push_back(Json{{"id", "role-owner"},
-                                           {"roleName", "服主"},
-                                           {"roleColor", "#FFB74DFF"},
-                                           {"roleColorType", "single"},
-                                           {"roleMark", "owner"}});
-                  roles.push_back(Json{{"id", "role-veteran"},
-                                       {"roleName", "元老玩家"},
-                                       {"roleColor", "#FF6B6BFF,#7986CBFF"},
-                                       {"roleColorType", "gradient"},
-                                       {"roleMark", nullptr}});
-              }
+              const QString channelId = r.queryValue("channelId");
+              const Json roles = channelId.isEmpty() ? Json::array() : s->backend->memberRoles(channelId, id);
               Json process = nullptr;
               if (id == QLatin1String("10002"))
                   process = Json{{"startTime", isoDaysAgo(0, QTime::currentTime().hour())},

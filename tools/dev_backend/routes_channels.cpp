@@ -263,6 +263,8 @@ void registerChannelRoutes(DevBackend& backend) {
     registerChannelTreeRoutes(backend, s);
     registerChannelChatter(backend, s);
     registerInviteRoutes(backend, s);
+    registerChannelMemberRoutes(backend, s);
+    registerChannelMessageRoutes(backend, s);
 }
 
 } // namespace orvo::dev

@@ -22,4 +22,19 @@ inline const QString kGroupNotFound = QStringLiteral("分组未找到");
 inline const QString kGroupReadStart = QStringLiteral("已将");
 inline const QString kGroupReadEnd = QStringLiteral("分组标为已读");
 
+// The text channel page; its diagnostic lines are "<text>: <error>".
+inline const QString kDetailFailed = QStringLiteral("初始化频道信息出错");
+inline const QString kHistoryFailed = QStringLiteral("加载聊天记录失败");
+inline const QString kSendFailed = QStringLiteral("发送消息失败");
+inline const QString kNewMessageFailed = QStringLiteral("处理新消息失败");
+inline const QString kClearSonFailed = QStringLiteral("清除子频道未读数失败");
+inline const QString kChatBeginStart = QStringLiteral("这是您与 ");
+inline const QString kChatBeginEnd = QStringLiteral(" 频道的开头");
+inline const QString kHideMembers = QStringLiteral("收起成员列表");
+inline const QString kShowMembers = QStringLiteral("展开成员列表");
+inline const QString kPreviewTitle = QStringLiteral("预览模式");
+inline const QString kPreviewLine = QStringLiteral("你正在预览此服务器，加入这里并开始聊天吧！");
+inline const QString kPreviewBack = QStringLiteral("返回");
+inline const QString kPreviewJoin = QStringLiteral("加入");
+
 } // namespace orvo::channel_page_texts

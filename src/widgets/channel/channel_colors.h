@@ -8,4 +8,7 @@ namespace orvo::channel_colors {
 // Unread badges, destructive menu entries and their confirmations.
 inline const QColor kRed = QColor::fromRgb(0xD4, 0x3D, 0x37);
 
+// The preview banner of a server the user has not joined.
+inline const QColor kPreviewOrange = QColor::fromRgb(0xF5, 0x8A, 0x1F);
+
 } // namespace orvo::channel_colors

@@ -69,4 +69,9 @@ inline QString quoted(const QString& name) {
     return u'"' + name + u'"';
 }
 
+// The member panel.
+inline const QString kOnline = QStringLiteral("在线");
+inline const QString kOffline = QStringLiteral("离线");
+inline const QString kOwner = QStringLiteral("频道所有者");
+
 } // namespace orvo::channel_texts
