@@ -31,8 +31,8 @@ protected:
         ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
         api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
         const QString token = backend.issueToken(DevBackend::demoUserId());
-        test::runTask(UserService::instance().saveUserInfo(Json{
-            {"user", {{"id", DevBackend::demoUserId()}, {"nickname", "欧沃小队长"}}}, {"token", token}}));
+        test::runTask(UserService::instance().saveUserInfo(
+            Json{{"user", {{"id", DevBackend::demoUserId()}, {"nickname", "欧沃小队长"}}}, {"token", token}}));
     }
 
     QList<FriendInfo> allFriends() {
@@ -41,8 +41,7 @@ protected:
         return test::runTask(FriendRelationApi(*api).getFriendList(paging)).list;
     }
     void pushDemo() {
-        QNetworkRequest request(
-            QUrl(QStringLiteral("http://127.0.0.1:%1/dev/push-demo").arg(backend.httpPort())));
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/dev/push-demo").arg(backend.httpPort())));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = network.post(request, R"({"kind":"ask_unread"})");
         ASSERT_TRUE(test::waitUntil([&] { return reply->isFinished(); }));
@@ -68,8 +67,7 @@ TEST_F(FriendRoutesTest, TheDemoUsersCommunity) {
     const auto online = test::runTask(FriendRelationApi(*api).getOnlineFriendList(first)).list;
     EXPECT_GT(online.size(), 15);
     EXPECT_LT(online.size(), 30);
-    EXPECT_TRUE(
-        std::any_of(friends.begin(), friends.end(), [](const FriendInfo& f) { return !f.headPortrait; }));
+    EXPECT_TRUE(std::any_of(friends.begin(), friends.end(), [](const FriendInfo& f) { return !f.headPortrait; }));
 
     const auto found = test::runTask(UserApi(*api).searchUser(QStringLiteral("C++ 玩家")));
     ASSERT_EQ(found.size(), 1u);
