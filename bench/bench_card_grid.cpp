@@ -12,6 +12,7 @@
 #include "benchmark_main.h"
 #include "dev_backend.h"
 #include "dev_routes.h"
+#include "frame_figures.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
 #include "utils/image_loader.h"
@@ -20,40 +21,23 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
-#include <ctime>
 #include <memory>
-#include <numeric>
-#include <unistd.h>
 #include <vector>
 
 using namespace orvo;
+using orvo::bench::residentBytes;
+using orvo::bench::threadCpuMs;
 
 namespace {
 
 constexpr int kFriends = 3000;
 constexpr int kStep = 60;
 const QSize kWindow(1280, 720);
-
-// The calling thread's CPU time: a frame's own work, whatever else the machine runs meanwhile.
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-qint64 residentBytes() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
-}
 
 // The friend cards of the all-friends tab, painted as the page paints them.
 class Cards : public CardPainter {
@@ -155,17 +139,9 @@ void BM_FullScrollPass(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    std::sort(frameMs.begin(), frameMs.end());
-    const auto frames = double(frameMs.size());
     state.counters["cards"] = kFriends;
-    state.counters["frames"] = frames;
-    state.counters["worstFrameMs"] = frameMs.empty() ? 0 : frameMs.back();
-    // A loaded machine (parallel builds) lets a few frames wait for the processor: the 99th
-    // percentile tells those from a slow painter.
-    state.counters["p99FrameMs"] = frameMs.empty() ? 0 : frameMs[size_t(0.99 * (frames - 1))];
     state.counters["worstFrameCpuMs"] = worstCpu;
-    state.counters["meanFrameMs"] =
-        frameMs.empty() ? 0 : std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / frames;
+    bench::reportFrames(state, std::move(frameMs));
 }
 
 // What the cards and their pictures add beside the empty grid, after a full pass has loaded

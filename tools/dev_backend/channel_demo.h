@@ -89,6 +89,7 @@ struct ChannelState {
     QHash<QString, QString> inviteCodes;       // code → server id
     QHash<QString, std::vector<Json>> records; // sub-channel id → its messages, oldest first
     QHash<QString, QStringList> memberUserIds; // server id → the user ids of its members
+    QHash<QString, QString> memberNames;       // user id → nickname, of every server's members
     int nextId = 30001;
 
     QString newId() { return QString::number(nextId++); }
@@ -129,6 +130,9 @@ void registerChannelChatter(DevBackend& backend, const std::shared_ptr<ChannelSt
 // the text sub-channels.
 void registerChannelMemberRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 void registerChannelMessageRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
+// The seeded history of the text sub-channels, written by the servers' members (so after the
+// member routes): conversations over the last days with pictures, notices and a room invitation.
+void seedChannelHistory(ChannelState& state);
 // A stored message as the API sends it; `user` null leaves the author record out.
 Json channelRecordJson(const QString& id, const QString& sonId, const QString& type, const QString& content,
                        const QString& userId, const QString& nickname, const QString& avatar,

@@ -138,7 +138,8 @@ std::vector<DemoRoleDef> otherServerRoles(const QString& serverId) {
     };
 }
 
-void seedServer(DevBackend& backend, MemberState& m, const DemoServer& server, int count, int salt) {
+void seedServer(DevBackend& backend, MemberState& m, const DemoServer& server, int count, int salt,
+                bool joined) {
     const QString& serverId = server.id;
     const QString& owner = server.createUser;
     std::vector<DemoRoleDef>& roles = m.roles[serverId];
@@ -153,6 +154,8 @@ void seedServer(DevBackend& backend, MemberState& m, const DemoServer& server, i
         DemoMember member;
         member.id = QStringLiteral("cu-%1-%2").arg(serverId).arg(i + 1);
         if (i < int(std::size(kKnown))) {
+            if (!joined && QLatin1String(kKnown[i].id) == DevBackend::demoUserId())
+                continue;
             member.userId = QString::fromLatin1(kKnown[i].id);
             member.nickname = QString::fromUtf8(kKnown[i].nickname);
             member.tag = QString::fromLatin1(kKnown[i].tag);
@@ -187,10 +190,36 @@ void seedServer(DevBackend& backend, MemberState& m, const DemoServer& server, i
 void publishMemberIds(ChannelState& s, const MemberState& m) {
     for (auto it = m.members.cbegin(); it != m.members.cend(); ++it) {
         QStringList ids;
-        for (const DemoMember& member : it.value())
+        for (const DemoMember& member : it.value()) {
             ids << member.userId;
+            s.memberNames.insert(member.userId, member.nickname);
+        }
         s.memberUserIds.insert(it.key(), ids);
     }
+}
+
+// The demo user is a member of the servers he has joined, also of those joined or left since the
+// start.
+void followDemoUser(ChannelState& s, MemberState& m, const QString& serverId) {
+    std::vector<DemoMember>& members = m.members[serverId];
+    const auto me = std::find_if(members.begin(), members.end(), [](const DemoMember& member) {
+        return member.userId == DevBackend::demoUserId();
+    });
+    const bool joined = s.isJoined(serverId);
+    if (joined == (me != members.end()))
+        return;
+    if (joined) {
+        DemoMember member;
+        member.id = QStringLiteral("cu-%1-me").arg(serverId);
+        member.userId = DevBackend::demoUserId();
+        member.nickname = QString::fromUtf8(kKnown[0].nickname);
+        member.tag = QString::fromLatin1(kKnown[0].tag);
+        member.online = true;
+        members.push_back(std::move(member));
+    } else {
+        members.erase(me);
+    }
+    publishMemberIds(s, m);
 }
 
 Json roleJson(const DemoRoleDef& role) {
@@ -366,6 +395,7 @@ void registerOverrideFamily(DevBackend& backend, const std::shared_ptr<ChannelSt
                     DemoServer* server = serverOfTarget(*s, r.queryValue(idKey));
                     if (!server)
                         return fail(500, QStringLiteral("频道不存在"));
+                    followDemoUser(*s, *m, server->id);
                     const QString keyword = r.queryValue("keyword").trimmed();
                     std::vector<Json> users;
                     for (const DemoMember& member : m->members.value(server->id))
@@ -394,7 +424,7 @@ void registerChannelMemberRoutes(DevBackend& backend, const std::shared_ptr<Chan
         const int count = server.id == QLatin1String("20001")   ? 130
                           : server.id == QLatin1String("20004") ? 320
                                                                 : 40 + 15 * salt;
-        seedServer(backend, *m, server, count, salt++);
+        seedServer(backend, *m, server, count, salt++, s->isJoined(server.id));
     }
     publishMemberIds(*s, *m);
     backend.setMemberRoles([m](const QString& channelId, const QString& userId) {
@@ -410,10 +440,11 @@ void registerChannelMemberRoutes(DevBackend& backend, const std::shared_ptr<Chan
 
     const auto server = [s](const QString& id) -> DemoServer* { return s->server(id); };
     backend.api("GET", "/channelUser/getChannelUser",
-                backend.signedIn([m, server](const DevRequest& r, const QString&) {
+                backend.signedIn([s, m, server](const DevRequest& r, const QString&) {
                     const QString id = r.queryValue("channelId");
                     if (!server(id))
                         return fail(500, QStringLiteral("服务器不存在"));
+                    followDemoUser(*s, *m, id);
                     std::vector<Json> items;
                     for (const DemoMember& member : m->members.value(id))
                         items.push_back(memberJson(member, m->roles.value(id), id));
@@ -421,10 +452,11 @@ void registerChannelMemberRoutes(DevBackend& backend, const std::shared_ptr<Chan
                                                       r.queryValue("pageSize").toLongLong())));
                 }));
     backend.api("GET", "/channelUser/getChannelUserBySetting",
-                backend.signedIn([m, server](const DevRequest& r, const QString&) {
+                backend.signedIn([s, m, server](const DevRequest& r, const QString&) {
                     const QString id = r.queryValue("channelId");
                     if (!server(id))
                         return fail(500, QStringLiteral("服务器不存在"));
+                    followDemoUser(*s, *m, id);
                     const QString roleId = r.queryValue("channelRoleId");
                     const QString keyword = r.queryValue("keyword").trimmed();
                     std::vector<Json> items;

@@ -7,89 +7,6 @@ namespace orvo::dev {
 
 namespace {
 
-struct Author {
-    const char* id;
-    const char* nickname;
-};
-const Author kAuthors[] = {{"10001", "欧沃小队长"}, {"10002", "星辰大海"}, {"10003", "晚风"},
-                           {"10005", "橘子汽水"},   {"10004", "像素猎人"}, {"11006", "陈知夏"}};
-
-const char* const kLines[] = {
-    "今晚八点老地方集合，别迟到", "我先进语音等你们",         "缺一个打野，谁来？",
-    "刚才那局太刺激了！",         "有人带带萌新吗",           "新地图我画了一张路线图",
-    "周末建筑大赛报名截止到周五", "谁有多余的钻石镐",         "服务器今晚会重启一次",
-    "这周的活动奖励已经发了",     "下次记得带火把",           "我在出生点旁边盖了个仓库，随便用",
-    "哈哈哈哈笑死我了",           "明天早上有人一起刷副本吗", "打完这局就睡",
-    "红石电路终于调通了！",       "欢迎新朋友，先看看公告哦", "谁把我的箱子拿空了😂",
-};
-
-uint mixed(int i) {
-    uint x = uint(i) * 2654435761u;
-    x ^= x >> 15;
-    return x * 2246822519u;
-}
-
-Json textOps(const QString& text) {
-    return Json::array({Json{{"insert", text + "\n"}}});
-}
-
-// The content of the i-th seeded message: mostly lines, some formatted, some pictures, one game
-// invitation.
-std::pair<QString, QString> contentOf(int i) {
-    const QString line = QString::fromUtf8(kLines[mixed(i) % std::size(kLines)]);
-    const uint kind = mixed(i * 13 + 7) % 40;
-    if (i == 396) {
-        const Json invite = {{"gameRoomId", "gr-501"},
-                             {"gameRoomName", "周末生存服"},
-                             {"maxHeadcount", 8},
-                             {"roomNo", "2048"},
-                             {"roomShareCode", "MC2048"},
-                             {"gameId", "1"},
-                             {"gameName", "我的世界"},
-                             {"gameIcon", "/dev/media/game-icon/1.jpg"},
-                             {"nodeName", "华东一区"},
-                             {"joinUserTotal", 3},
-                             {"userId", "10002"},
-                             {"nickname", "星辰大海"},
-                             {"nicknameCode", "星辰大海#2048"},
-                             {"headPortrait", "/dev/media/avatar/10002.png"}};
-        return {QStringLiteral("game_invite"), dumpJsonText(invite)};
-    }
-    if (kind < 3) {
-        const char* shapes[] = {"photo-small", "photo-wide", "photo-tall"};
-        const Json ops = Json::array(
-            {Json{{"insert", "看看这个\n"}},
-             Json{{"insert",
-                   Json{{"image", QStringLiteral("/dev/media/%1/c%2.jpg").arg(shapes[kind]).arg(i)}}}},
-             Json{{"insert", "\n"}}});
-        return {QStringLiteral("text"), dumpJsonText(ops)};
-    }
-    if (kind < 7) {
-        const Json ops = Json::array({Json{{"insert", "重要："}, {"attributes", Json{{"bold", true}}}},
-                                      Json{{"insert", line}},
-                                      Json{{"insert", " 收到请回复"}, {"attributes", Json{{"italic", true}}}},
-                                      Json{{"insert", "\n"}}});
-        return {QStringLiteral("text"), dumpJsonText(ops)};
-    }
-    return {QStringLiteral("text"), dumpJsonText(textOps(line))};
-}
-
-// About `count` messages over the last `days` days, oldest first.
-void seedSon(ChannelState& s, const QString& sonId, int count, int days, int salt) {
-    std::vector<Json>& records = s.records[sonId];
-    const QDateTime start = QDateTime::currentDateTime().addDays(-days);
-    const qint64 span = qint64(days) * 24 * 3600 - 3600;
-    for (int i = 0; i < count; ++i) {
-        const Author& a = kAuthors[(mixed(i / 3 + salt) % std::size(kAuthors))];
-        const auto [type, content] = contentOf(count == 400 ? i : i + 1000 + salt);
-        const QDateTime at = start.addSecs(span * i / count + mixed(i) % 120);
-        const QString avatar = QStringLiteral("/dev/media/avatar/%1.png").arg(a.id);
-        records.push_back(channelRecordJson(QStringLiteral("cr-%1-%2").arg(sonId).arg(i + 1), sonId, type,
-                                            content, QString::fromLatin1(a.id), QString::fromUtf8(a.nickname),
-                                            avatar, at.toString(Qt::ISODateWithMs)));
-    }
-}
-
 // The seeded media inside message contents become addresses on the request's host.
 Json withContentMedia(const DevRequest& r, Json record) {
     QString content = readString(record, "content");
@@ -132,15 +49,7 @@ Json channelRecordJson(const QString& id, const QString& sonId, const QString& t
 }
 
 void registerChannelMessageRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& s) {
-    int salt = 0;
-    for (const DemoServer& server : s->servers)
-        for (const DemoGroup& g : server.groups)
-            for (const DemoSon& son : g.sons)
-                if (son.type == QLatin1String("text")) {
-                    const bool main = son.id == QLatin1String("22001");
-                    seedSon(*s, son.id, main ? 400 : 4 + (salt * 5) % 11, main ? 6 : 3, salt);
-                    ++salt;
-                }
+    seedChannelHistory(*s);
 
     // Newest first; a sub-channel of a server the user has not joined is readable when the server
     // is public (the preview).

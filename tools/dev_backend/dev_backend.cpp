@@ -136,7 +136,12 @@ DevBackend::DevBackend(QObject* parent)
     });
 }
 
-DevBackend::~DevBackend() = default;
+DevBackend::~DevBackend() {
+    // Closing the push server disconnects the sockets still open; their handlers must not run
+    // on the members already gone by then.
+    for (auto it = m_sockets.cbegin(); it != m_sockets.cend(); ++it)
+        it.key()->disconnect(this);
+}
 
 void DevBackend::api(const QByteArray& method, const QString& pattern, DevHandler handler) {
     m_apiRoutes.push_back(Route{method, split(pattern), std::move(handler)});

@@ -262,9 +262,9 @@ void registerChannelRoutes(DevBackend& backend) {
     registerStateRoutes(backend, s);
     registerChannelTreeRoutes(backend, s);
     registerChannelChatter(backend, s);
-    registerInviteRoutes(backend, s);
     registerChannelMemberRoutes(backend, s);
     registerChannelMessageRoutes(backend, s);
+    registerInviteRoutes(backend, s);
 }
 
 } // namespace orvo::dev
