@@ -16,7 +16,7 @@ class DemoRolesTest : public SignedInBackendTest {
 protected:
     void SetUp() override {
         registerChannelRoutes(backend);
-        start();
+        SignedInBackendTest::SetUp();
     }
 };
 
