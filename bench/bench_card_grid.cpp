@@ -16,8 +16,9 @@
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
 #include "utils/image_loader.h"
-#include "widgets/friend/card_grid_view.h"
+#include "widgets/card_grid_view.h"
 #include "widgets/friend/friend_card.h"
+#include "widgets/responsive_grid_layout.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -79,7 +80,7 @@ private:
 CardGridLayout friendLayout() {
     CardGridLayout layout;
     layout.margins = QMargins(12, 6, 12, 6);
-    layout.columns = [](int width) { return columnsForCardWidth(width, 360, 12); };
+    layout.columns = [](int width) { return ResponsiveGridLayout::columnsForLargestTile(width, 360, 12); };
     return layout;
 }
 

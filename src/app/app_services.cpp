@@ -4,6 +4,7 @@
 #include "app/app_context.h"
 #include "app/app_session_hooks.h"
 #include "app/main_app.h"
+#include "app/online_play_stand_in.h"
 #include "app/system_services.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
@@ -17,6 +18,7 @@
 #include "providers/cloud_server_provider.h"
 #include "providers/unread_provider.h"
 #include "repositories/channel_repository.h"
+#include "repositories/friend_session_repository.h"
 #include "services/api_service.h"
 #include "services/app_exit_service.h"
 #include "services/channel/channel_unread_ws_setup.h"
@@ -36,6 +38,7 @@
 #include "services/unread_ws_handler.h"
 #include "services/websocket_service.h"
 #include "theme/theme_provider.h"
+#include "utils/session_item_service.h"
 #include "widgets/channel/channel_dialogs.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
@@ -99,6 +102,8 @@ void provideAppServices(AppContext& context) {
     context.provide<WebSocketService>(std::make_unique<WebSocketService>(context));
     auto& database = context.provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(context));
     context.provide<ChannelRepository>(std::make_unique<ChannelRepository>(database, context.session()));
+    context.provide<FriendSessionRepository>(
+        std::make_unique<FriendSessionRepository>(database, context.session()));
     context.provide<CloudServerProvider>(std::make_unique<CloudServerProvider>());
     context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
@@ -109,9 +114,11 @@ void provideAppServices(AppContext& context) {
     context.provide<HttpService>(std::make_unique<HttpService>(context));
     context.provide<PlatformService>(std::make_unique<DesktopPlatformService>(context));
     context.provide<JoinProgress>(std::make_unique<JoinProgress>());
+    context.provide<OnlinePlayControl>(std::make_unique<OnlinePlayStandIn>(context.get<ApiService>()));
     context.provide<GameBroadcastService>(std::make_unique<GameBroadcastService>(
         GameRoomChatApi(context.get<ApiService>()), os::createDatagramSockets(),
         GameBroadcastEndpoints::standard(), &os::UdpDatagramSockets::ownAddresses));
+    context.provide<SessionItemService>(std::make_unique<SessionItemService>(context.get<ApiService>()));
 }
 
 QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {

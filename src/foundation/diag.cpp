@@ -28,6 +28,11 @@ void diag(const QString& text) {
     std::fflush(stderr);
 }
 
+void diagFailure(const QString& what, const std::exception& error, const char* step) {
+    diag(what + QString::fromUtf8(error.what()));
+    diag(QStringLiteral("堆栈跟踪: ") + QLatin1String(step));
+}
+
 DiagSink setDiagSink(DiagSink sink) {
     DiagSink previous = std::move(g_sink);
     g_sink = std::move(sink);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 namespace orvo {
@@ -8,6 +9,10 @@ namespace orvo {
 // One plain diagnostic line on stderr, cut to `kShownMessageChars`. Never pass a token, a
 // password or a secret.
 void diag(const QString& line);
+
+// Two lines for a failure of background work: `what` followed by the error, then "堆栈跟踪: " and
+// the failing step's name, which stands in for a stack trace (C++20 has no portable one).
+void diagFailure(const QString& what, const std::exception& error, const char* step);
 
 // The most characters of one message that a toast shows or a diagnostic line writes: a text
 // from outside (a backend's error message) may be megabytes long.

@@ -313,6 +313,13 @@ QString readIdText(const Json& j, const char* key) {
     return v ? idTextOf(*v) : QString();
 }
 
+QString requireIdText(const Json& j, const char* key) {
+    const Json& v = required(j, key);
+    if (!v.is_string() && !v.is_number())
+        wrongKind(key, "a text or a number", v);
+    return idTextOf(v);
+}
+
 std::optional<QStringList> readTextList(const Json& j, const char* key) {
     const Json* v = find(j, key);
     if (!v || !v->is_array())

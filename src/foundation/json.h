@@ -68,6 +68,9 @@ bool hasValue(const Json& j, const char* key); // present and not null
 // text, anything else its compact JSON text. Never throws.
 QString readIdText(const Json& j, const char* key);
 QString idTextOf(const Json& value); // the same rule for one value
+// A required identifier: a text, or a number as its decimal digits; missing, null or another kind
+// throws JsonError naming the key.
+QString requireIdText(const Json& j, const char* key);
 // A list of identifier texts: a value that is not a list gives none; each element by the rule
 // of readIdText, null as the empty text.
 std::optional<QStringList> readTextList(const Json& j, const char* key);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "foundation/json.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <optional>
 
 namespace orvo {
 
@@ -10,11 +13,15 @@ namespace orvo {
 class OnlinePlayControl {
 public:
     virtual ~OnlinePlayControl() = default;
+    // Puts this machine on the room's virtual LAN: `node` is the room's node record as the backend
+    // sent it, `password` the one the join was made with (none for a room without one). Answers
+    // true once the owner's machine answers; every failure is reported to the user here, never
+    // thrown. `isInit`: a rejoin after start-up or sign-in.
+    virtual QCoro::Task<bool> initialize(QString gameRoomId, Json node, QString nwid,
+                                         std::optional<QString> password, bool forceTcpRelay = false,
+                                         bool isInit = false) = 0;
     // Leaves the current game room and its virtual network.
     virtual QCoro::Task<> dispose() = 0;
-    // Joins the room's virtual network behind the game loading page; false when the join did not
-    // come about (the service has shown why).
-    virtual QCoro::Task<bool> initialize(QString roomId, QString node, QString nwid, QString password) = 0;
 };
 
 } // namespace orvo

@@ -115,12 +115,6 @@ Channel channelOf(const QVariantMap& row, QList<ChannelGroup> groups) {
     return c;
 }
 
-void printFailure(const QString& what, const std::exception& e, const char* step) {
-    diag(what + QString::fromUtf8(e.what()));
-    // No portable stack trace in C++20: the failing step names where it happened.
-    diag(QStringLiteral("堆栈跟踪: ") + QLatin1String(step));
-}
-
 } // namespace
 
 ChannelRepository& ChannelRepository::instance() {
@@ -136,7 +130,7 @@ QCoro::Task<> ChannelRepository::saveChannels(QList<Channel> channels) {
         QCoro::Task<> writing = write(std::move(channels), session);
         co_await std::move(writing);
     } catch (const std::exception& e) {
-        printFailure(QStringLiteral("保存频道列表失败: "), e, "ChannelRepository::saveChannels");
+        diagFailure(QStringLiteral("保存频道列表失败: "), e, "ChannelRepository::saveChannels");
     }
 }
 
@@ -147,7 +141,7 @@ QCoro::Task<> ChannelRepository::saveChannel(Channel channel) {
         QCoro::Task<> writing = write({std::move(channel)}, session);
         co_await std::move(writing);
     } catch (const std::exception& e) {
-        printFailure(QStringLiteral("保存频道详情失败: "), e, "ChannelRepository::saveChannel");
+        diagFailure(QStringLiteral("保存频道详情失败: "), e, "ChannelRepository::saveChannel");
     }
 }
 
@@ -156,7 +150,7 @@ QCoro::Task<std::optional<Channel>> ChannelRepository::getChannelById(QString id
         QCoro::Task<std::optional<Channel>> reading = read(std::move(id));
         co_return co_await std::move(reading);
     } catch (const std::exception& e) {
-        printFailure(QStringLiteral("获取频道详情失败: "), e, "ChannelRepository::getChannelById");
+        diagFailure(QStringLiteral("获取频道详情失败: "), e, "ChannelRepository::getChannelById");
     }
     co_return std::nullopt;
 }

@@ -115,7 +115,11 @@ std::vector<Route> friendRoutes() {
     };
     return {
         Route::shell(
-            [](const RouteState&, QWidget* child) -> QWidget* { return new FriendPage(child); },
+            [](const RouteState& s, QWidget* child) -> QWidget* {
+                auto* page = new FriendPage(child);
+                page->setSelectedSessionId(s.param(QStringLiteral("sessionId")));
+                return page;
+            },
             {
                 Route::page(
                     QStringLiteral("/friend"),
@@ -154,7 +158,10 @@ std::vector<Route> friendRoutes() {
                     })
                     .named(QStringLiteral("friendPlaceholder")),
             })
-            .named(QStringLiteral("FriendPage")),
+            .named(QStringLiteral("FriendPage"))
+            .updatedBy([](QWidget* page, const RouteState& s) {
+                static_cast<FriendPage*>(page)->setSelectedSessionId(s.param(QStringLiteral("sessionId")));
+            }),
     };
 }
 

@@ -29,6 +29,14 @@ void PagedLoaderBase::refresh() {
         m_refreshPending = true;
         return;
     }
+    startFirstLoad();
+}
+
+void PagedLoaderBase::reload() {
+    startFirstLoad();
+}
+
+void PagedLoaderBase::startFirstLoad() {
     m_refreshPending = false;
     m_searchTimer.stop();
     const std::uint64_t ticket = m_generation.next();
@@ -52,6 +60,11 @@ void PagedLoaderBase::loadMore() {
     startFetch(m_page, false, m_generation.current());
 }
 
+void PagedLoaderBase::setSearchDelay(std::chrono::milliseconds delay) {
+    m_options.searchDelay = delay;
+    m_searchTimer.setInterval(delay);
+}
+
 void PagedLoaderBase::setKeyword(const QString& keyword) {
     m_keyword = keyword.trimmed();
     m_searchTimer.start();
@@ -66,8 +79,10 @@ void PagedLoaderBase::runSearch() {
 }
 
 void PagedLoaderBase::watch(QScrollBar* bar) {
-    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { onScroll(value, bar->maximum()); });
-    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) { onScroll(bar->value(), maximum); });
+    connect(bar, &QScrollBar::valueChanged, this,
+            [this, bar](int value) { onScroll(value, bar->maximum()); });
+    connect(bar, &QScrollBar::rangeChanged, this,
+            [this, bar](int, int maximum) { onScroll(bar->value(), maximum); });
 }
 
 void PagedLoaderBase::onScroll(int position, int maximum) {

@@ -63,8 +63,13 @@ public:
 
     // Loads page 1 again (skipped while a first load runs).
     void refresh();
+    // Loads page 1 again at once, also while a first load runs, whose answer is then dropped: for a
+    // list whose request changed (another filter), where only the newest answer may be shown.
+    void reload();
     // Asks for the next page when neither load runs and more pages exist.
     void loadMore();
+    // The pause before a search (tests shorten it).
+    void setSearchDelay(std::chrono::milliseconds delay);
     // Searches `keyword` (trimmed) after the pause; each change restarts it.
     void setKeyword(const QString& keyword);
     // Loads further pages as the bar nears its end: on every change of its position or range.
@@ -87,6 +92,7 @@ protected:
 private:
     void runSearch();
     void afterLoad();
+    void startFirstLoad();
 
     Options m_options;
     Generation m_generation;
@@ -129,6 +135,29 @@ public:
 
     const QList<T>& items() const { return m_items; }
 
+    // Changes the items in place (a pushed entry added, replaced or removed) and reports it.
+    template <class Edit> void editItems(Edit edit) {
+        edit(m_items);
+        emit changed();
+    }
+
+    // Puts an item before the first one (a message that arrived since page 1 was loaded). Pages
+    // asked for later still count from the server's page 1.
+    void insertFirst(T item) {
+        m_items.prepend(std::move(item));
+        emit changed();
+    }
+    // Replaces the first item that matches; false when none does.
+    template <class Pred> bool replaceFirst(Pred pred, T item) {
+        for (T& existing : m_items) {
+            if (pred(existing)) {
+                existing = std::move(item);
+                emit changed();
+                return true;
+            }
+        }
+        return false;
+    }
     // Removes the items that match; true when any did.
     template <class Pred> bool removeIf(Pred pred) {
         const qsizetype removed = m_items.removeIf(pred);

@@ -12,9 +12,11 @@ struct Entry {
     const char* en;
 };
 
-constexpr std::array<Entry, 5> kTable = {{
+constexpr std::array<Entry, 7> kTable = {{
     {"输入你感兴趣的频道", "输入你感兴趣的频道", "Enter channels you are interested in"},
     {"推荐频道", "推荐频道", "Recommended Channels"},
+    {"官方推荐服务器", "官方推荐服务器", "Recommended Servers"},
+    {"输入你感兴趣的服务器", "输入你感兴趣的服务器", "Enter servers you are interested in"},
     {"确定加入", "确定加入", "Join"},
     {"取消", "取消", "Cancel"},
     {"确定", "确定", "Confirm"},

@@ -54,8 +54,15 @@ int ResponsiveGridLayout::availableWidth(int width) const {
 
 int ResponsiveGridLayout::columnCount(int width) const {
     const int available = availableWidth(width);
-    return m_mode == Mode::LargestTile ? columnsForLargestTile(available, m_tileWidth, m_horizontalGap)
-                                       : columnsForSmallestTile(available, m_tileWidth, m_horizontalGap);
+    switch (m_mode) {
+    case Mode::LargestTile:
+        return columnsForLargestTile(available, m_tileWidth, m_horizontalGap);
+    case Mode::SmallestTile:
+        return columnsForSmallestTile(available, m_tileWidth, m_horizontalGap);
+    case Mode::FixedColumns:
+        break;
+    }
+    return m_tileWidth;
 }
 
 QSizeF ResponsiveGridLayout::tileSize(int width) const {
@@ -124,7 +131,12 @@ int ResponsiveGridLayout::heightForWidth(int width) const {
 
 QSize ResponsiveGridLayout::sizeHint() const {
     const QMargins m = contentsMargins();
-    const int width = m.left() + m.right() + 3 * m_tileWidth + 2 * m_horizontalGap;
+    // Three tiles of the tile width; with fixed columns, every column at its first widget's width.
+    int width = m.left() + m.right() + 3 * m_tileWidth + 2 * m_horizontalGap;
+    if (m_mode == Mode::FixedColumns) {
+        const int tile = m_items.isEmpty() ? 1 : qMax(1, m_items.first()->sizeHint().width());
+        width = m.left() + m.right() + m_tileWidth * tile + (m_tileWidth - 1) * m_horizontalGap;
+    }
     return QSize(width, heightForWidth(width));
 }
 

@@ -9,7 +9,8 @@ namespace orvo {
 // A grid whose column count follows the available width (the width inside the contents margins):
 //  - LargestTile: the width divided by the tile width plus the gap, rounded up;
 //  - SmallestTile: the width divided by the tile width plus the gap, rounded down;
-// at least one column in either mode. Tiles share the width equally with fixed gaps, keep a fixed
+//  - FixedColumns: the number passed as the tile width, whatever the width;
+// at least one column in every mode. Tiles share the width equally with fixed gaps, keep a fixed
 // width-to-height ratio and fill the rows from the left. The grid takes the height of all its
 // rows (height for width), so a scrolling page around it does the scrolling. Hidden widgets take
 // no tile.
@@ -20,7 +21,7 @@ namespace orvo {
 class ResponsiveGridLayout : public QLayout {
     Q_OBJECT
 public:
-    enum class Mode { LargestTile, SmallestTile };
+    enum class Mode { LargestTile, SmallestTile, FixedColumns };
 
     ResponsiveGridLayout(Mode mode, int tileWidth, QWidget* parent = nullptr);
     ~ResponsiveGridLayout() override;

@@ -7,7 +7,9 @@
 #include "services/platform/platform_service.h"
 #include "theme/theme_provider.h"
 #include "widgets/form/app_button.h"
-#include "widgets/settings/settings_switch.h"
+#include "widgets/form/app_switch.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,10 +74,10 @@ TEST_F(AppearanceSystemTest, AutostartSwitchShowsTheEntryAndWritesAtOnce) {
     TraySettings page;
     EXPECT_TRUE(page.autoLaunchEnabled());
     EXPECT_TRUE(page.autoLaunchSwitch()->isChecked());
-    page.autoLaunchSwitch()->click();
+    QTest::mouseClick(page.autoLaunchSwitch(), Qt::LeftButton);
     EXPECT_FALSE(page.autoLaunchSwitch()->isChecked());
     EXPECT_EQ(platform->writes, std::vector<bool>{false});
-    page.autoLaunchSwitch()->click();
+    QTest::mouseClick(page.autoLaunchSwitch(), Qt::LeftButton);
     EXPECT_EQ(platform->writes, (std::vector<bool>{false, true}));
 }
 

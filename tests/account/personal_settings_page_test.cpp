@@ -3,7 +3,7 @@
 #include "account/settings_fixture.h"
 #include "pages/settings/personal_settings/banner_picture.h"
 #include "pages/settings/personal_settings/personal_settings_page.h"
-#include "pages/settings/personal_settings/picture_change_cover.h"
+#include "widgets/picture_change_cover.h"
 #include "pages/settings/personal_settings/texts.h"
 #include "widgets/badge/badge_picker.h"
 #include "widgets/badge/badge_selector.h"

@@ -13,12 +13,17 @@
 #include "support/fake_backend.h"
 #include "widgets/channel/channel_dialogs.h"
 #include "widgets/dialogs/confirm_dialog.h"
+#include "widgets/form/app_text_field.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/popup/context_menu_panel.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace orvo::test {
@@ -67,6 +72,22 @@ public:
     }
     std::vector<Call> calls;
 };
+
+// As the user types: replaces the field's text through its editor.
+inline void typeInto(AppTextField* field, const QString& text) {
+    if (QPlainTextEdit* multi = field->textEdit()) {
+        multi->setPlainText(text);
+        return;
+    }
+    QLineEdit* line = field->lineEdit();
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    if (text.isEmpty())
+        return;
+    QInputMethodEvent commit; // as an input method commits Chinese text
+    commit.setCommitString(text);
+    QApplication::sendEvent(line, &commit);
+}
 
 inline ChannelSon son(QString id, QString groupId, QString name, QString type = "text",
                       std::optional<QString> lastMessage = std::nullopt, qint64 unread = 0,

@@ -18,8 +18,9 @@ namespace {
 class RecordingOnlinePlay final : public OnlinePlayControl {
 public:
     QCoro::Task<> dispose() override { co_return; }
-    QCoro::Task<bool> initialize(QString roomId, QString node, QString nwid, QString password) override {
-        calls << QStringList{roomId, node, nwid, password};
+    QCoro::Task<bool> initialize(QString roomId, Json node, QString nwid, std::optional<QString> password,
+                                 bool, bool) override {
+        calls << QStringList{roomId, dumpJsonText(node), nwid, password.value_or("(none)")};
         co_return false;
     }
     QList<QStringList> calls;
@@ -136,9 +137,20 @@ TEST_F(InvitationCardJoinTest, GameCardJoinsWithTheBackendsRoomNotTheMessage) {
     EXPECT_TRUE(backend.requests().empty());
     EXPECT_EQ(spy.size(), 0);
 
-    backend.setAnswer(
-        "/gameRooms/getRoomInfoByShareCode",
-        FakeAnswer::ok(Json{{"id", 77}, {"password", "pw"}, {"node", "10.0.0.1"}, {"nwid", "nw1"}}));
+    backend.setAnswer("/gameRooms/getRoomInfoByShareCode",
+                      FakeAnswer::ok(Json{{"id", 77},
+                                          {"gameRoomName", "周末生存服"},
+                                          {"maxHeadcount", 8},
+                                          {"joinCount", 3},
+                                          {"roomNo", "2048"},
+                                          {"password", "pw"},
+                                          {"gameName", "我的世界"},
+                                          {"gameIcon", ""},
+                                          {"nickname", "晚风"},
+                                          {"nicknameCode", "0715"},
+                                          {"headPortrait", ""},
+                                          {"nwid", "nw1"},
+                                          {"node", Json{{"planet", "AAAB"}}}}));
     backend.setAnswer("/gameRooms/joinRoomVerify", FakeAnswer::okWithoutBody());
     const ChatMessageContent card =
         content("game_invite",
@@ -150,7 +162,7 @@ TEST_F(InvitationCardJoinTest, GameCardJoinsWithTheBackendsRoomNotTheMessage) {
     EXPECT_EQ(backend.requestsTo("/gameRooms/joinRoomVerify").at(0).json(),
               (Json{{"gameRoomId", "77"}, {"password", "pw"}}));
     ASSERT_EQ(play->calls.size(), 1);
-    EXPECT_EQ(play->calls[0], (QStringList{"77", "10.0.0.1", "nw1", "pw"}));
+    EXPECT_EQ(play->calls[0], (QStringList{"77", R"({"planet":"AAAB"})", "nw1", "pw"}));
 
     // A refused join check stops before online play.
     backend.setAnswer("/gameRooms/joinRoomVerify", FakeAnswer::envelope(500, "房间已满"));

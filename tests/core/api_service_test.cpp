@@ -88,7 +88,9 @@ signals:
 
 class CountingOnlinePlay final : public OnlinePlayControl {
 public:
-    QCoro::Task<bool> initialize(QString, QString, QString, QString) override { co_return false; }
+    QCoro::Task<bool> initialize(QString, Json, QString, std::optional<QString>, bool, bool) override {
+        co_return false;
+    }
     QCoro::Task<> dispose() override {
         ++disposed;
         co_return;

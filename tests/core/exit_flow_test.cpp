@@ -86,7 +86,9 @@ namespace {
 // Online play that can be held in its shutdown or made to fail it.
 class FakeOnlinePlay final : public OnlinePlayControl {
 public:
-    QCoro::Task<bool> initialize(QString, QString, QString, QString) override { co_return false; }
+    QCoro::Task<bool> initialize(QString, Json, QString, std::optional<QString>, bool, bool) override {
+        co_return false;
+    }
     QCoro::Task<> dispose() override {
         ++disposes;
         while (hold)

@@ -5,6 +5,7 @@
 #include "utils/badge_text.h"
 #include "widgets/channel/channel_text_icon.h"
 #include "widgets/channel/join_channel_dialog.h"
+#include "widgets/channel/join_channel_page.h"
 #include "widgets/dialogs/dialog_button.h"
 #include "widgets/form/app_text_field.h"
 #include "widgets/menu/menu.h"
@@ -271,25 +272,25 @@ TEST_F(MenuChannelsTest, AddServerJoinsByCodeAndClosingGivesNoReload) {
     ASSERT_TRUE(waitUntil([&] {
         return host->topModal() && (dialog = qobject_cast<JoinChannelDialog*>(host->topModal()->card()));
     }));
-    EXPECT_FALSE(dialog->createOption()->isEnabled()); // creating comes later
+    EXPECT_TRUE(dialog->createOption()->isEnabled());
     dialog->joinOption()->click();
-    ASSERT_TRUE(
-        waitUntil([&] { return dialog->step() == JoinChannelDialog::Step::Join && dialog->codeField(); }));
+    ASSERT_TRUE(waitUntil([&] { return dialog->step() == ChannelDialogState::Join && dialog->joinPage(); }));
+    JoinChannelPage* page = dialog->joinPage();
 
     // An empty text does nothing; an answer that is no join record fails without navigating.
-    dialog->codeField()->setText(QStringLiteral("   "));
-    dialog->join();
-    EXPECT_FALSE(dialog->isJoining());
+    page->codeField()->setText(QStringLiteral("   "));
+    page->join();
+    EXPECT_FALSE(page->isJoining());
     const QString joinPath = QStringLiteral("/channelInvite/joinChannel/https://orvo.test/OV 1");
     backend.enqueue(joinPath, FakeAnswer::ok(Json{{"id", "c9"}, {"name", "新"}}));
-    dialog->codeField()->setText(QStringLiteral("  https://orvo.test/OV 1\n"));
-    dialog->join();
-    EXPECT_TRUE(dialog->isJoining());
-    dialog->join(); // ignored while the first runs
-    ASSERT_TRUE(waitUntil([&] { return !dialog->isJoining(); }));
+    page->codeField()->setText(QStringLiteral("  https://orvo.test/OV 1\n"));
+    page->join();
+    EXPECT_TRUE(page->isJoining());
+    page->join(); // ignored while the first runs
+    ASSERT_TRUE(waitUntil([&] { return !page->isJoining(); }));
     EXPECT_EQ(backend.count(joinPath), 1);
     EXPECT_TRUE(navigator->visits.empty());
-    EXPECT_EQ(dialog->codeField()->text(), QStringLiteral("  https://orvo.test/OV 1\n"));
+    EXPECT_EQ(page->codeField()->text(), QStringLiteral("  https://orvo.test/OV 1\n"));
 
     // Joined: the list reloads, the server opens, and the dialog stays on the join step.
     backend.enqueue(joinPath, FakeAnswer::ok(Json{{"id", "c9"},
@@ -298,13 +299,13 @@ TEST_F(MenuChannelsTest, AddServerJoinsByCodeAndClosingGivesNoReload) {
                                                   {"name", "新"},
                                                   {"icon", nullptr},
                                                   {"isJoin", true}}));
-    dialog->join();
+    page->join();
     ASSERT_TRUE(waitUntil([&] { return !navigator->visits.empty(); }));
     EXPECT_EQ(navigator->visits.back().location, "/channel/c9/s%209");
     EXPECT_EQ(backend.count(kList), 2);
     EXPECT_EQ(backend.requestsTo(joinPath).back().rawQuery, QString());
     EXPECT_TRUE(dialog->isOpen());
-    EXPECT_FALSE(dialog->isJoining());
+    EXPECT_FALSE(page->isJoining());
 
     // Closed without a created server: no further reload.
     QPointer<JoinChannelDialog> alive(dialog);

@@ -69,7 +69,7 @@ TEST_F(RouterShellTest, FriendPagesKeepTheirParentsBuilt) {
     router.go("/friend/session-item/s2");
     test::flushDeletes();
     EXPECT_TRUE(first.isNull());
-    EXPECT_EQ(static_cast<SessionItemPage*>(page("SessionItemPage"))->argument("sessionId"), "s2");
+    EXPECT_EQ(static_cast<SessionItemPage*>(page("SessionItemPage"))->sessionId(), "s2");
 
     // Popping returns to the parent's location with the parent page as it was.
     ASSERT_TRUE(router.canPop());

@@ -3,9 +3,11 @@
 #include "foundation/json.h"
 #include "foundation/router/navigator_stack.h"
 #include "foundation/router/router_view.h"
+#include "providers/unread_provider.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
+#include "services/websocket_service.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 
@@ -21,12 +23,22 @@ inline void signIn(UserService& users, const QString& token = QStringLiteral("to
         Json{{"user", {{"id", "7"}, {"nickname", "tester"}}}, {"token", token.toStdString()}}));
 }
 
+// The "/friend" shell's conversation list counts unread messages and listens to pushes (the
+// socket is never connected here).
+inline void provideFriendShellServices(TestContext& ctx) {
+    if (!ctx->has<UnreadProvider>())
+        ctx->provide<UnreadProvider>(std::make_unique<UnreadProvider>());
+    if (!ctx->has<WebSocketService>())
+        ctx->provide<WebSocketService>(std::make_unique<WebSocketService>(ctx.context()));
+}
+
 // Pages such as the login page hold an API client. It points at a closed loopback port, so any
 // request a page starts fails at once and never leaves the machine.
 inline void provideOfflineApi(TestContext& ctx) {
     ctx->mutableConfig().apiUrl = QStringLiteral("http://127.0.0.1:9/api");
     ctx->provide<HttpClient>(std::make_unique<HttpClient>());
     ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
+    provideFriendShellServices(ctx);
 }
 
 // Destroys the widgets that were handed to deleteLater.

@@ -1,4 +1,5 @@
 #include "core/menu_fixture.h"
+#include "core/router_test_helpers.h"
 #include "foundation/router/router.h"
 #include "routes/app_route.h"
 #include "routes/auth_guard.h"
@@ -34,6 +35,7 @@ protected:
 
 TEST_F(TitleBarTest, StoreOpensWithTheWayBackExceptOnTheStoreItself) {
     signIn();
+    test::provideFriendShellServices(ctx);
     Router& router = ctx->provide<Navigator>(std::make_unique<Router>(appRoutes(), &AuthGuard::guard));
     std::unique_ptr<QWidget> view(router.createView());
     const QVariantMap before{{QStringLiteral("tab"), 2}};

@@ -3,38 +3,17 @@
 #include "api/friend/friend_relation_api.h"
 #include "api/user/user_api.h"
 #include "api/user/user_blacklist_api.h"
-#include "dev_backend.h"
-#include "dev_routes.h"
 #include "services/api_exception.h"
-#include "services/api_service.h"
-#include "services/platform/desktop/api_service_io.h"
-#include "services/user/user_service.h"
-#include "support/run_task.h"
-#include "support/test_context.h"
+#include "signed_in_backend.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <gtest/gtest.h>
 
 namespace orvo::dev {
 namespace {
 
-class FriendRoutesTest : public ::testing::Test {
+class FriendRoutesTest : public SignedInBackendTest {
 protected:
-    void SetUp() override {
-        registerUserRoutes(backend);
-        registerAccountRoutes(backend);
-        registerPushRoutes(backend);
-        ASSERT_NE(backend.listen(0, 0), 0);
-        ctx->mutableConfig().apiUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(backend.httpPort());
-        ctx->provide<HttpClient>(std::make_unique<HttpClient>());
-        ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
-        api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
-        const QString token = backend.issueToken(DevBackend::demoUserId());
-        test::runTask(UserService::instance().saveUserInfo(
-            Json{{"user", {{"id", DevBackend::demoUserId()}, {"nickname", "欧沃小队长"}}}, {"token", token}}));
-    }
-
     QList<FriendInfo> allFriends() {
         PaginationParams paging;
         paging.pageSize = 100;
@@ -48,9 +27,6 @@ protected:
         reply->deleteLater();
     }
 
-    DevBackend backend;
-    test::TestContext ctx;
-    ApiService* api = nullptr;
     QNetworkAccessManager network;
 };
 
@@ -58,7 +34,7 @@ protected:
 
 TEST_F(FriendRoutesTest, TheDemoUsersCommunity) {
     const QList<FriendInfo> friends = allFriends();
-    EXPECT_EQ(friends.size(), 64);
+    EXPECT_EQ(friends.size(), 65) << "64 seeded friends and the conversation bot";
     PaginationParams first;
     first.pageSize = 50;
     const auto page = test::runTask(FriendRelationApi(*api).getFriendList(first));

@@ -1,12 +1,8 @@
 // The demo catalogue as the client reads it: the client's own API client against the backend in
 // this process.
 #include "api/game/game_class_api.h"
-#include "dev_backend.h"
+#include "demo_client_fixture.h"
 #include "dev_routes.h"
-#include "services/api_service.h"
-#include "services/platform/desktop/api_service_io.h"
-#include "services/user/user_service.h"
-#include "support/fake_secret_store.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "utils/link_opener.h"
@@ -20,24 +16,9 @@
 namespace orvo::dev {
 namespace {
 
-class DemoCatalogueTest : public ::testing::Test {
+class DemoCatalogueTest : public DemoClientTest {
 protected:
-    void SetUp() override {
-        registerGameRoutes(backend);
-        ASSERT_NE(backend.listen(0, 0), 0);
-        ctx->mutableConfig().apiUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(backend.httpPort());
-        ctx->provide<HttpClient>(std::make_unique<HttpClient>());
-        ctx->provide<SecretStore>(std::make_unique<test::FakeSecretStore>());
-        ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
-        api = &ctx->provide<ApiService>(std::make_unique<ApiService>(ctx.context()));
-        const QString token = backend.issueToken(DevBackend::demoUserId());
-        test::runTask(UserService::instance().saveUserInfo(
-            Json{{"user", {{"id", DevBackend::demoUserId()}, {"nickname", "demo"}}}, {"token", token}}));
-    }
-
-    test::TestContext ctx;
-    DevBackend backend;
-    ApiService* api = nullptr;
+    void registerRoutes(DevBackend& b) override { registerGameRoutes(b); }
 };
 
 TEST_F(DemoCatalogueTest, EveryListReadsAndTheSearchFindsByTitleOrClass) {

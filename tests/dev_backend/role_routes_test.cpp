@@ -2,7 +2,7 @@
 // against the backend in this process.
 #include "api/channel/channel_role_api.h"
 #include "dev_routes.h"
-#include "signed_in_backend.h"
+#include "demo_client_fixture.h"
 #include "support/run_task.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,9 @@ namespace {
 
 const QString kOwned = QStringLiteral("20001");
 
-class DemoRolesTest : public SignedInBackendTest {
+class DemoRolesTest : public DemoClientTest {
 protected:
-    void SetUp() override {
-        registerChannelRoutes(backend);
-        SignedInBackendTest::SetUp();
-    }
+    void registerRoutes(DevBackend& b) override { registerChannelRoutes(b); }
 };
 
 TEST_F(DemoRolesTest, TheOwnedServerSeedAndASaveThatCreatesRoles) {

@@ -12,7 +12,7 @@
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "widgets/dialogs/dialog_button.h"
-#include "widgets/friend/card_grid_view.h"
+#include "widgets/card_grid_view.h"
 #include "widgets/form/app_button.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"

@@ -3,9 +3,12 @@
 // that reads as the same colour and compares equal; a gradient has one colour per piece; the
 // gradient brush is white unless there are exactly two pieces; the selector shows valid colours
 // for any text and kind, and every choice it reports is a text that it reads back as that choice.
+// Preset colours (card backgrounds) read only from texts of at most eight hexadecimal digits
+// besides "#", and an opaque one from at most six.
 #include "fuzz_support.h"
 
 #include "theme/color_text.h"
+#include "utils/preset_color.h"
 #include "widgets/channel/color_selector_rules.h"
 
 #include <QLinearGradient>
@@ -65,6 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         fuzz::expect(brush.style() == Qt::SolidPattern && brush.color() == QColor(Qt::white),
                      "a gradient that is not two colours is not plain white", text);
+    }
+
+    if (const std::optional<QColor> preset = readPresetColor(text)) {
+        QString digits = text;
+        digits.remove(QLatin1Char('#'));
+        fuzz::expect(preset->isValid() && digits.size() >= 1 && digits.size() <= 8 && digits.size() != 7,
+                     "a preset colour read from a text of the wrong length", text);
+        fuzz::expect(digits.size() == 8 || preset->alpha() == 255, "a short preset colour is not opaque",
+                     text);
     }
 
     checkSelector(text, ColorSelectorRules::kSingle);

@@ -4,11 +4,11 @@
 #include "fuzz_support.h"
 
 #include "models/channel/channel.h"
+#include "models/channel/channel_hot_channel.h"
 #include "models/channel/channel_info.h"
 #include "models/channel/channel_invite.h"
 #include "models/channel/channel_invite_info.h"
 #include "models/channel/channel_invite_record.h"
-#include "models/channel/join_channel_result.h"
 #include "models/channel/channel_permission.h"
 #include "models/channel/channel_permission_simple_item.h"
 #include "models/channel/channel_role_permission.h"
@@ -18,18 +18,28 @@
 #include "models/channel/channel_son_list_item.h"
 #include "models/channel/channel_son_record.h"
 #include "models/channel/channel_son_role_user.h"
+#include "models/channel/channel_template.h"
 #include "models/channel/channel_user.h"
 #include "models/channel/channel_user_setting.h"
+#include "models/channel/join_channel_result.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
+#include "models/friend/friend_record.h"
 #include "models/friend/friend_session.h"
+#include "models/friend/group_user.h"
 #include "models/friend/user_search_result.h"
 #include "models/game/game_class.h"
+#include "models/game/game_node.h"
 #include "models/game/game_notice.h"
+#include "models/game/game_room.h"
 #include "models/game/game_room_chat.h"
+#include "models/game/game_room_info.h"
+#include "models/game/game_room_user.h"
 #include "models/game/hot_game.h"
-#include "models/game/shared_room_info.h"
 #include "models/game/recent_game.h"
+#include "models/game/room_join_answer.h"
+#include "models/game/room_total.h"
+#include "models/game/shared_room_info.h"
 #include "models/pagination_result.h"
 #include "models/sys/agreement.h"
 #include "models/sys/process.h"
@@ -106,6 +116,21 @@ void checkUserRoundTrip(const Json& body) {
                  "a stored user record keeps changing its times", dumpJsonText(storedAgain));
 }
 
+// A conversation read from the server is cached as a row that must read back.
+void checkConversation(const Json& body) {
+    std::optional<FriendSession> session;
+    tryRead([&] { session = FriendSession::fromJson(body); });
+    if (!session)
+        return;
+    const QVariantMap row = session->toRow();
+    try {
+        FriendSession::fromRow(row);
+    } catch (const JsonError& e) {
+        fuzz::fuzzFailure("a cached conversation row cannot be read back",
+                          dumpJsonText(body) + QStringLiteral("\n") + QString::fromUtf8(e.what()));
+    }
+}
+
 // A server written back reads as the same record; the settings view keeps its badges as they came;
 // powers never fail and read back the same.
 void checkChannelRecords(const Json& body) {
@@ -134,6 +159,8 @@ void checkChannelRecords(const Json& body) {
     tryRead([&] { ChannelSonAssistance::fromJson(body); });
     readRecord<ChannelSonListItem>(body);
     readRecord<ChannelGroup>(body);
+    readList<ChannelHotChannel>(body);
+    readList<ChannelTemplate>(body);
     if (body.is_array())
         tryRead([&] {
             for (const Json& item : body)
@@ -145,6 +172,49 @@ void checkChannelRecords(const Json& body) {
         readTextList(body, key);
         readTruncatedInt(body, key, WrongKind::Ignore);
         tryRead([&] { readTruncatedInt(body, key); });
+    }
+}
+
+// Room records read back as they were written; a pushed hall change is read as the rooms page
+// reads it: its counters leniently, its item as a room.
+template <class T> void checkRoundTrip(const Json& body, const char* what) {
+    std::optional<T> record;
+    tryRead([&] { record = T::fromJson(body); });
+    if (!record)
+        return;
+    const Json written = record->toJson();
+    std::optional<T> again;
+    tryRead([&] { again = T::fromJson(written); });
+    fuzz::expect(again && again->toJson() == written, what, dumpJsonText(written));
+}
+
+void checkRoomRecords(const Json& body) {
+    checkRoundTrip<GameRoom>(body, "a written room reads back differently");
+    checkRoundTrip<GameRoomUser>(body, "a written room member reads back differently");
+    checkRoundTrip<SharedRoomInfo>(body, "a written shared room reads back differently");
+    tryRead([&] {
+        const GameRoomInfo info = GameRoomInfo::fromJson(body);
+        fuzz::expect(GameRoomInfo::fromJson(info.toJson()) == info,
+                     "a written room view reads back differently", dumpJsonText(info.toJson()));
+        info.toString();
+    });
+    tryRead([&] { SharedRoomInfo::fromJson(body).toString(); });
+    tryRead([&] { RoomJoinAnswer::fromJson(body); });
+    tryRead([&] { RoomTotal::fromJson(body); });
+    readPage<GameRoom>(body);
+    readList<GameRoomUser>(body);
+    readList<GameNode>(body);
+    if (body.is_object()) {
+        const auto item = body.find("gameRoomItem");
+        if (item != body.end())
+            checkRoundTrip<GameRoom>(*item, "a pushed room reads back differently");
+        const auto total = body.find("roomTotal");
+        if (total != body.end()) {
+            RoomTotal::countOf(*total, "roomCount");
+            RoomTotal::countOf(*total, "playerCount");
+        }
+        readIdText(body, "gameRoomId");
+        readIdText(body, "gameId");
     }
 }
 
@@ -177,7 +247,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<JoinChannelResult>(body);
     readPage<ChannelInvite>(body);
     readPage<ChannelInviteRecord>(body);
-    tryRead([&] { SharedRoomInfo::fromJson(body); });
     readRecord<Agreement>(body);
     readRecord<Process>(body);
     readRecord<PaymentQRCode>(body);
@@ -189,8 +258,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tryRead([&] { ChannelSonGroupPermissionsModel::fromJson(body).copyWithDeep().toSaveObject(); });
     readList<RolePermissionDetail>(body);
     readList<ChannelPermissionsGroupSimpleModel>(body);
+    checkRoomRecords(body);
     readRecord<GameRoomChat>(body);
-    tryRead([&] { FriendSession::fromJson(body); });
+    checkConversation(body);
+    readPage<GroupUser>(body);
+    readRecord<GroupUser>(body);
+    readPage<FriendRecord>(body);
+    tryRead([&] { FriendRecord::fromJson(body).toChatMessage().toJson(); });
     readList<GameClass>(body);
     readList<HotGame>(body);
     readList<GameNotice>(body);

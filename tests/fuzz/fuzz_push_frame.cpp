@@ -1,9 +1,12 @@
 // One text frame from the push connection, through the same frame handling the connection
 // uses, to recording listeners. Checked besides the sanitizers: a message reaches exactly the
 // listeners of its type, once each and with its body; a throwing listener stops no other; a
-// listener removed by an earlier one during the same dispatch is skipped.
+// listener removed by an earlier one during the same dispatch is skipped. The conversation pages'
+// readings of their bodies (the conversation id of any kind, a pushed message as a chat record)
+// refuse a body only with JsonError.
 #include "fuzz_support.h"
 
+#include "models/friend/friend_record.h"
 #include "models/push_dispatcher.h"
 #include "models/websocket_message.h"
 
@@ -15,9 +18,31 @@ using namespace orvo;
 
 namespace {
 
-const char* const kTypes[] = {"chat_new_msg", "friend_session_unread", "friend_ask_unread",
-                              "pay_notice",   "channel_new_msg",       "",
-                              "ping"};
+const char* const kTypes[] = {"chat_new_msg",
+                              "friend_session_unread",
+                              "friend_ask_unread",
+                              "pay_notice",
+                              "channel_new_msg",
+                              "",
+                              "ping",
+                              "chat_create_session",
+                              "chat_update_session",
+                              "chat_delete_session"};
+
+// What the conversation list and page read of a push body.
+void readAsConversationPages(const QString& type, const Json& body) {
+    if (!body.is_object())
+        return;
+    for (const char* key : {"id", "sessionId"})
+        if (body.contains(key))
+            idTextOf(body.at(key));
+    if (type != QLatin1String("chat_new_msg"))
+        return;
+    try {
+        FriendRecord::fromJson(body).toChatMessage().toJson();
+    } catch (const JsonError&) {
+    }
+}
 
 struct Recorder {
     std::map<QString, std::vector<Json>> received; // by the type the listener was added for
@@ -52,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         message = WebSocketMessage::parse(frame);
     } catch (const JsonError&) {
     }
+    if (message)
+        readAsConversationPages(message->type, message->body);
     const bool ping = frame == QLatin1String("ping") || (message && message->type == QLatin1String("ping"));
     if (ping) {
         fuzz::expect(outcome == PushDispatcher::FrameOutcome::Ping, "a ping is not answered");

@@ -28,6 +28,24 @@ TEST(ResponsiveGrid, ColumnsFollowTheWidthInBothModes) {
     }
 }
 
+TEST(ResponsiveGrid, FixedColumnsKeepTheirCountAtAnyWidth) {
+    QWidget host;
+    auto* grid = new ResponsiveGridLayout(ResponsiveGridLayout::Mode::FixedColumns, 15, &host);
+    grid->setHorizontalGap(4);
+    grid->setVerticalGap(4);
+    for (int i = 0; i < 20; ++i) {
+        auto* swatch = new QWidget(&host);
+        swatch->setFixedSize(14, 14);
+        grid->addWidget(swatch);
+    }
+    for (const int width : {0, 100, 326, 1000})
+        EXPECT_EQ(grid->columnCount(width), 15) << width;
+    // 326 = 15 tiles of 18 and 14 gaps of 4; twenty tiles take two square rows.
+    EXPECT_NEAR(grid->tileSize(326).width(), 18, 1e-9);
+    EXPECT_EQ(grid->heightForWidth(326), 18 + 4 + 18);
+    EXPECT_EQ(grid->sizeHint().width(), 15 * 14 + 14 * 4);
+}
+
 TEST(ResponsiveGrid, TilesShareTheWidthKeepTheirProportionAndSkipHiddenWidgets) {
     QWidget host;
     auto* grid = new ResponsiveGridLayout(ResponsiveGridLayout::Mode::SmallestTile, 200, &host);

@@ -104,5 +104,8 @@ inline DevHandler authed(const std::shared_ptr<AccountState>& s, AuthedHandler h
 // Friends, friend requests and blacklists (routes_friends.cpp): seeds the demo user's friends,
 // requests and blocked users and registers their endpoints.
 void registerFriendRoutes(DevBackend& backend, const std::shared_ptr<AccountState>& state);
+// Conversations and their messages (routes_conversations.cpp): seeds the demo user's
+// conversations, a bot friend who answers, and the push-demo kinds "chat" and "session_unread".
+void registerConversationRoutes(DevBackend& backend, const std::shared_ptr<AccountState>& state);
 
 } // namespace orvo::dev

@@ -61,6 +61,14 @@ Json badge(int days, const char* title, const char* picture, const char* introdu
                 {"introduction", introduction}};
 }
 
+// An introduction as the card shows it: a delta document of one paragraph, its first words bold.
+QString introDocument(const char* bold, const char* rest) {
+    Json ops = Json::array();
+    ops.push_back(Json{{"insert", bold}, {"attributes", Json{{"bold", true}}}});
+    ops.push_back(Json{{"insert", std::string(rest) + "\n"}});
+    return dumpJsonText(ops);
+}
+
 } // namespace
 
 DemoServer* ChannelState::server(const QString& id) {
@@ -94,8 +102,9 @@ void seedChannels(ChannelState& s) {
     weekend.name = QStringLiteral("周末开黑小分队");
     weekend.icon = QStringLiteral("/dev/media/server-icon/20001.png");
     weekend.background = QStringLiteral("/dev/media/server-banner/20001.png");
-    weekend.introduce = QStringLiteral("每周五晚上八点准时开黑，新人请先到「公告」看看规矩。");
-    weekend.defaultNotice = QStringLiteral("欢迎来到周末开黑小分队！语音时请戴耳机。");
+    weekend.introduce = introDocument("每周五晚上八点", "准时开黑，新人请先到「公告」看看规矩。");
+    weekend.defaultNotice = QStringLiteral("at");
+    weekend.backgroundColorId = QStringLiteral("cp-5");
     weekend.defaultChannel = QStringLiteral("22001");
     weekend.defaultWelcomeChannel = QStringLiteral("22006");
     weekend.inviteCode = QStringLiteral("OVWEEK");
@@ -189,7 +198,7 @@ void seedChannels(ChannelState& s) {
     official.icon = QStringLiteral("/dev/media/server-icon/20004.png");
     official.background = QStringLiteral("/dev/media/server-banner/20004.png");
     official.introduce = QStringLiteral("版本公告、活动与反馈，官方人员常驻。");
-    official.defaultNotice = QStringLiteral("反馈问题时请附上截图与版本号。");
+    official.defaultNotice = QStringLiteral("all");
     official.defaultChannel = QStringLiteral("22016");
     official.defaultWelcomeChannel = QStringLiteral("22016");
     official.inviteCode = QStringLiteral("OVHELLO");
@@ -210,6 +219,126 @@ void seedChannels(ChannelState& s) {
     s.joined = {QStringLiteral("20001"), QStringLiteral("20002")};
     for (const DemoServer& server : s.servers)
         s.inviteCodes.insert(server.inviteCode, server.id);
+}
+
+namespace {
+
+DemoServer hotServer(const char* id, const char* name, int sonBase, const char* lobby,
+                     const char* voiceName) {
+    DemoServer server;
+    server.id = QString::fromUtf8(id);
+    server.name = QString::fromUtf8(name);
+    server.icon = QStringLiteral("/dev/media/server-icon/%1.png").arg(server.id);
+    server.background = QStringLiteral("/dev/media/server-banner/%1.png").arg(server.id);
+    const QByteArray lobbyId = QByteArray::number(sonBase), voiceId = QByteArray::number(sonBase + 1);
+    server.defaultChannel = QString::fromLatin1(lobbyId);
+    server.defaultWelcomeChannel = server.defaultChannel;
+    server.inviteCode = QStringLiteral("OVHOT") + server.id.right(2);
+    server.createUser = QStringLiteral("10000");
+    server.createTime = daysAgo(90);
+    server.groups = {
+        DemoGroup{QString::number(sonBase + 100),
+                  QStringLiteral("大厅"),
+                  {text(lobbyId.constData(), lobby, "欢迎新朋友！"), voice(voiceId.constData(), voiceName)}}};
+    server.recommended = true;
+    return server;
+}
+
+} // namespace
+
+void seedHotServers(ChannelState& s) {
+    // Seeded servers on the list: one the demo user owns (its card on his chosen preset), one he
+    // may preview.
+    if (DemoServer* weekend = s.server(QStringLiteral("20001"))) {
+        weekend->recommended = true;
+        weekend->members = 128;
+        weekend->online = 23;
+    }
+    if (DemoServer* official = s.server(QStringLiteral("20004"))) {
+        official->recommended = true;
+        official->hotColors = "#FF8E2DE2, #FF4A00E0"; // one text, eight digits: alpha first
+        official->hotFontColor = QStringLiteral("#F0F0F0");
+        official->introduce = introDocument("官方社区", "：版本公告、活动与反馈，官方人员常驻。");
+        official->members = 52034;
+        official->online = 3120;
+    }
+
+    DemoServer mc = hotServer("20011", "方块世界建筑联盟", 23001, "建筑展示", "连麦施工");
+    mc.hotColors = Json::array({"#11998E", "#38EF7D", "#0F9B0F"});
+    mc.hotFontColor = QStringLiteral("#0B2E13");
+    mc.introduce = introDocument("生存建筑", "、红石机关与地图分享，每月一次建筑大赛。");
+    mc.level = 4;
+    mc.badges = {badge(60, "建筑大赛", "channel-build.png", "举办过 10 次社区大赛")};
+    mc.members = 8640;
+    mc.online = 512;
+    s.servers.push_back(std::move(mc));
+
+    DemoServer fps = hotServer("20012", "CS 战术研究室", 23011, "战术讨论", "五排语音");
+    fps.hotColors = Json::array({"#232526"});
+    fps.hotFontColor = QStringLiteral("#E0E0E0");
+    fps.introduce = introDocument("烟雾弹点位", "、残局思路、每周复盘。");
+    fps.level = 3;
+    fps.members = 2310;
+    fps.online = 187;
+    s.servers.push_back(std::move(fps));
+
+    DemoServer moba = hotServer("20013", "峡谷开黑俱乐部", 23021, "组队大厅", "开黑一号车");
+    moba.hotColors = "#C33764, #1D2671";
+    moba.hotFontColor = QStringLiteral("#FFFFFF");
+    moba.introduce = introDocument("排位上分", "、娱乐乱斗，晚上十点后人最多。");
+    moba.level = 5;
+    moba.badges = {badge(120, "活跃社区", "channel-active.png", "连续 30 天每天都有人发言"),
+                   badge(30, "开黑达人", "channel-team.png", "一周组队 100 局")};
+    moba.members = 15872;
+    moba.online = 1204;
+    s.servers.push_back(std::move(moba));
+
+    // A plain-text introduction (no document): the card shows it empty.
+    DemoServer indie = hotServer("20014", "独立游戏发现站", 23031, "新游推荐", "试玩连麦");
+    indie.hotColors = Json::array({"#FFF1E0", "#FFD5A8"});
+    indie.hotFontColor = QStringLiteral("#5A3A1A");
+    indie.introduce = QStringLiteral("每周推荐五款独立游戏。");
+    indie.members = 940;
+    indie.online = 61;
+    s.servers.push_back(std::move(indie));
+
+    // No colours at all, no level, no counts.
+    DemoServer coders = hotServer("20015", "C++ 服务器 开发者之家", 23041, "代码交流", "结对语音");
+    coders.icon.clear();
+    coders.backgroundColorId.clear();
+    coders.introduce = introDocument("写游戏", "的程序员聚集地：引擎、工具链与 mod 开发。");
+    s.servers.push_back(std::move(coders));
+
+    DemoServer racing = hotServer("20016", "极速赛车俱乐部", 23051, "车队招募", "车队语音");
+    racing.hotColors = Json::array({"#80E52D27", "#80B31217"}); // half transparent
+    racing.hotFontColor = QStringLiteral("#FFFFFF");
+    racing.introduce = introDocument("周末车队赛", "，新手有老车手带。");
+    racing.level = 2;
+    racing.members = 410;
+    racing.online = 35;
+    s.servers.push_back(std::move(racing));
+
+    // An emoji first: the avatar shows the whole emoji.
+    DemoServer cozy = hotServer("20017", "🌙 深夜电台", 23061, "点歌台", "电台直播间");
+    cozy.icon.clear();
+    cozy.hotColors = Json::array({"#141E30", "#243B55"});
+    cozy.hotFontColor = QStringLiteral("#CFD8E3");
+    cozy.introduce = introDocument("睡不着", "就来听歌聊天吧。");
+    cozy.members = 3300;
+    cozy.online = 402;
+    s.servers.push_back(std::move(cozy));
+
+    // No default sub-channel: its card does nothing when clicked.
+    DemoServer closed = hotServer("20018", "即将开放：赛季前瞻", 23071, "前瞻", "前瞻语音");
+    closed.defaultChannel.clear();
+    closed.hotColors = Json::array({"#614385", "#516395"});
+    closed.hotFontColor = QStringLiteral("#FFFFFF");
+    closed.introduce = introDocument("新赛季", "内容整理中，敬请期待。");
+    s.servers.push_back(std::move(closed));
+
+    for (const DemoServer& server : s.servers)
+        if (server.recommended)
+            s.inviteCodes.insert(server.inviteCode, server.id);
 }
 
 int totalUnread(const DemoServer& server) {
@@ -280,23 +409,42 @@ Json serverJson(const DemoServer& server, bool joined) {
     return j;
 }
 
+const Json& colorPresetsJson() {
+    // As the backend writes them: "#RRGGBB" texts, read by the client as opaque colours.
+    static const char* const kGradients[][3] = {
+        {"#3D7BFF", "#8A3DFF", "#FFFFFF"}, {"#3DC26B", "#F0C03A", "#1A1A1A"},
+        {"#23262E", "#3A3F4B", "#FFFFFF"}, {"#FF6B6B", "#FFB36B", "#FFFFFF"},
+        {"#00B4DB", "#0083B0", "#FFFFFF"}, {"#F857A6", "#FF5858", "#FFFFFF"},
+        {"#43E97B", "#38F9D7", "#14323A"}, {"#FA709A", "#FEE140", "#3A1A22"},
+        {"#30CFD0", "#330867", "#FFFFFF"}, {"#A18CD1", "#FBC2EB", "#2A1E3A"},
+        {"#F6D365", "#FDA085", "#3A2410"}, {"#5EE7DF", "#B490CA", "#1E2A3A"},
+        {"#667EEA", "#764BA2", "#FFFFFF"}, {"#0BA360", "#3CBA92", "#FFFFFF"},
+        {"#FF9A9E", "#FAD0C4", "#3A1E22"}, {"#13547A", "#80D0C7", "#FFFFFF"},
+        {"#F093FB", "#F5576C", "#FFFFFF"}, {"#4FACFE", "#00F2FE", "#0E2A3A"},
+        {"#E0C3FC", "#8EC5FC", "#1E223A"}, {"#FDFBFB", "#EBEDEE", "#1A1A1A"}};
+    static const Json presets = [] {
+        Json list = Json::array();
+        int index = 0;
+        for (const auto& g : kGradients)
+            list.push_back(Json{{"id", "cp-" + std::to_string(++index)},
+                                {"color", Json::array({g[0], g[1]})},
+                                {"fontColor", g[2]}});
+        return list;
+    }();
+    return presets;
+}
+
+const Json* findColorPreset(const QString& id) {
+    for (const Json& p : colorPresetsJson())
+        if (p["id"] == id.toStdString())
+            return &p;
+    return nullptr;
+}
+
 Json channelInfoJson(const DemoServer& server) {
-    const Json presets = Json::array(
-        {Json{{"id", "cp-1"}, {"color", Json::array({"#3D7BFFFF", "#8A3DFFFF"})}, {"fontColor", "#FFFFFFFF"}},
-         // As some backends send it: one text of codes.
-         Json{{"id", "cp-2"}, {"color", "#3DC26BFF, #F0C03AFF"}, {"fontColor", "#1A1A1AFF"}},
-         Json{{"id", "cp-3"}, {"color", Json::array({"#23262EFF"})}, {"fontColor", "#FFFFFFFF"}}});
-    Json chosen = Json::array();
-    QString fontColor;
-    for (const Json& p : presets)
-        if (p["id"] == server.backgroundColorId.toStdString()) {
-            fontColor = toQString(p["fontColor"]);
-            if (p["color"].is_array())
-                chosen = p["color"];
-            else
-                for (const QString& c : toQString(p["color"]).split(u','))
-                    chosen.push_back(c.trimmed());
-        }
+    const Json* preset = findColorPreset(server.backgroundColorId);
+    const Json chosen = preset ? (*preset)["color"] : Json::array();
+    const QString fontColor = preset ? toQString((*preset)["fontColor"]) : QString();
     Json j = Json::object();
     j["name"] = server.name;
     j["icon"] = server.icon.isEmpty() ? Json(nullptr) : Json(server.icon);
@@ -314,7 +462,7 @@ Json channelInfoJson(const DemoServer& server) {
     j["defaultNotice"] = server.defaultNotice.isEmpty() ? Json(nullptr) : Json(server.defaultNotice);
     j["channelBadges"] = Json(Json::array_t(server.badges.begin(), server.badges.end()));
     j["level"] = server.level;
-    j["colorPresets"] = presets;
+    j["colorPresets"] = colorPresetsJson();
     j["createTime"] = server.createTime;
     return j;
 }

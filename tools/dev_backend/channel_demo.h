@@ -79,6 +79,14 @@ struct DemoServer {
     DemoRole role = DemoRole::Member;
     std::vector<DemoGroup> groups;
     std::vector<Json> badges;
+    // On the recommended list: its card's colours as the list sends them (a list of texts, one
+    // text of comma-separated texts; null: those of its chosen preset, if any), font colour and
+    // counts.
+    bool recommended = false;
+    Json hotColors = nullptr;
+    QString hotFontColor;
+    int members = 0;
+    int online = 0;
     std::vector<DemoInvite> invites;
 };
 
@@ -101,6 +109,8 @@ struct ChannelState {
 };
 
 void seedChannels(ChannelState& s);
+// The recommended servers: some of the seeded ones and several the demo user has not joined.
+void seedHotServers(ChannelState& s);
 // A code per server, an expired and a voided one for the first server, with accept records.
 void seedInvites(ChannelState& s);
 DemoInvite* findInvite(ChannelState& s, const QString& code, DemoServer** holder = nullptr);
@@ -116,6 +126,11 @@ Json sonJson(const DemoGroup& group, const DemoSon& son);
 Json groupJson(const DemoServer& server, const DemoGroup& group);
 Json serverJson(const DemoServer& server, bool joined);
 Json channelInfoJson(const DemoServer& server);
+// The card gradients every server offers, the one table of the settings and the recommended list;
+// their colour texts are "#RRGGBB".
+const Json& colorPresetsJson();
+// The preset with `id`, or null.
+const Json* findColorPreset(const QString& id);
 // The demo user's powers: none in a server he has not joined.
 Json permissionsJson(const DemoServer& server, bool joined);
 bool hasPower(const DemoServer& server, bool joined, const QString& key);
@@ -137,5 +152,12 @@ void seedChannelHistory(ChannelState& state);
 Json channelRecordJson(const QString& id, const QString& sonId, const QString& type, const QString& content,
                        const QString& userId, const QString& nickname, const QString& avatar,
                        const QString& createTime);
+
+// The three server templates (groups of text and voice sub-channels) and
+// "/channelTemplate/getTemplate".
+Json demoTemplates();
+void registerChannelTemplateRoutes(DevBackend& backend);
+// "/channelHot/getChannelHostList", filtered by "keyword".
+void registerChannelHotRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& state);
 
 } // namespace orvo::dev

@@ -123,6 +123,17 @@ public:
     const DevHandler* pushDemo(const QString& kind) const;
     QStringList pushDemoKinds() const { return m_pushDemos.keys(); }
 
+    // The conversation area stores a message that another area sends (an invitation into a
+    // friend's conversation) through this: false when the conversation is unknown or the sender
+    // is not in it.
+    using DevMessageWriter = std::function<bool(const QString& sessionId, const QString& userId,
+                                                const QString& type, const QString& content)>;
+    void setMessageWriter(DevMessageWriter writer) { m_messageWriter = std::move(writer); }
+    bool writeMessage(const QString& sessionId, const QString& userId, const QString& type,
+                      const QString& content) const {
+        return m_messageWriter && m_messageWriter(sessionId, userId, type, content);
+    }
+
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }
     bool flag(const QString& name) const { return m_flags.contains(name); }
@@ -150,6 +161,7 @@ private:
     QHash<QString, DevHandler> m_pushDemos; // kind → handler
     DevUserView m_userView;
     DevMemberRoles m_memberRoles;
+    DevMessageWriter m_messageWriter;
     QHash<QWebSocket*, QString> m_sockets; // socket → user id
     QStringList m_flags;
     quint16 m_httpPort = 0;

@@ -21,8 +21,10 @@ void registerChannelRoutes(DevBackend& backend);
 // title or class, notices and four recently played games; GET "/dev/notice/<name>" is the page
 // of the "link" notice.
 void registerGameRoutes(DevBackend& backend);
-// The demo room behind the share code "ROOM2048" of the seeded game invitation.
-void registerRoomShareRoutes(DevBackend& backend);
+// The rooms of games "1", "2" and "7", their totals, creating (pushed as "game_hall_change"),
+// look-up by number and share code, the join check and three game nodes on 127.0.0.1;
+// POST "/dev/push-demo" kind "game_room" with "action" create, update or delete.
+void registerGameRoomRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);
 

@@ -26,7 +26,11 @@ int main(int argc, char** argv) {
             "  POST /dev/push-demo {\"kind\", …}             a believable demo push: chat, session_unread, "
             "ask_unread,\n"
             "                                             channel (a member writes in 20001 and 20002; also\n"
-            "                                             every 30 s while a client is connected)\n"
+            "                                             every 30 s while a client is connected), "
+            "game_room\n"
+            "                                             {\"action\": create|update|delete, \"gameId\"?,\n"
+            "                                             \"roomId\"?}: another user's room appears, "
+            "changes, goes\n"
             "  GET  /dev/pay/recharge/<orderNo>           pays a recharge order\n"
             "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
@@ -68,7 +72,7 @@ int main(int argc, char** argv) {
     registerUpdateRoutes(backend);
     registerChannelRoutes(backend);
     registerGameRoutes(backend);
-    registerRoomShareRoutes(backend);
+    registerGameRoomRoutes(backend);
     registerMediaRoutes(backend);
 
     const quint16 port =

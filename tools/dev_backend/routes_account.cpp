@@ -557,7 +557,7 @@ void registerWalletAndInvites(DevBackend& b, const std::shared_ptr<AccountState>
     });
 }
 
-void registerSys(DevBackend& b, const std::shared_ptr<AccountState>& s) {
+void registerSys(DevBackend& b, const std::shared_ptr<AccountState>&) {
     b.api("GET", "/sysAgreement/getAgreement/:key", [](const DevRequest& r) {
         QString title;
         const QString content = agreementHtml(r.params.value("key"), title);
@@ -574,22 +574,6 @@ void registerSys(DevBackend& b, const std::shared_ptr<AccountState>& s) {
             Json(QString::fromUtf8(first[rng->bounded(8)]) + QString::fromUtf8(second[rng->bounded(8)])));
     });
     b.api("GET", "/sysVersion/getVersionRecord", [](const DevRequest&) { return ok(versionRecords()); });
-    b.api("POST", "/friendSession/createGroup", authed(s, [](const DevRequest& r, const QString& uid) {
-              QStringList members{uid};
-              const Json j = r.json();
-              if (j.contains("userIds") && j["userIds"].is_array())
-                  for (const Json& id : j["userIds"])
-                      if (id.is_string())
-                          members << toQString(id);
-              members.removeDuplicates();
-              if (members.size() < 2)
-                  return fail(500, QStringLiteral("请选择会话成员"));
-              members.sort();
-              Json ids = Json::array();
-              for (const QString& id : members)
-                  ids.push_back(id);
-              return ok(Json{{"id", "session-" + members.join('-')}, {"userIds", ids}});
-          }));
 }
 
 } // namespace
@@ -610,6 +594,7 @@ void registerAccountRoutes(DevBackend& backend) {
     registerWalletAndInvites(backend, state);
     registerSys(backend, state);
     registerFriendRoutes(backend, state);
+    registerConversationRoutes(backend, state);
 }
 
 } // namespace orvo::dev

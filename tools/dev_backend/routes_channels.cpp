@@ -102,37 +102,46 @@ void registerServerRoutes(DevBackend& backend, const State& s) {
                     return ok(withMediaUrls(r, channelInfoJson(server)));
                 }));
 
-    backend.api("POST", "/channel/createChannel",
-                backend.signedIn([s](const DevRequest& r, const QString& user) {
-                    const Json j = r.json();
-                    const QString name = readString(j, "name").trimmed();
-                    if (name.isEmpty())
-                        return fail(500, QStringLiteral("请填写服务器名称"));
-                    DemoServer server;
-                    server.id = s->newId();
-                    server.name = name;
-                    server.icon = readString(j, "icon");
-                    server.createUser = user;
-                    server.createTime = QDateTime::currentDateTime().toString(Qt::ISODate);
-                    server.role = DemoRole::Owner;
-                    server.inviteCode = QStringLiteral("OV") + server.id;
-                    DemoSon hall;
-                    hall.id = s->newId();
-                    hall.name = QStringLiteral("大厅");
-                    hall.type = QStringLiteral("text");
-                    DemoSon talk;
-                    talk.id = s->newId();
-                    talk.name = QStringLiteral("语音聊天");
-                    talk.type = QStringLiteral("voice");
-                    server.groups = {DemoGroup{s->newId(), QStringLiteral("文字频道"), {hall}},
-                                     DemoGroup{s->newId(), QStringLiteral("语音频道"), {talk}}};
-                    server.defaultChannel = hall.id;
-                    server.defaultWelcomeChannel = hall.id;
-                    s->inviteCodes.insert(server.inviteCode, server.id);
-                    s->joined.insert(server.id);
-                    s->servers.push_back(std::move(server));
-                    return ok();
-                }));
+    backend.api(
+        "POST", "/channel/createChannel", backend.signedIn([s](const DevRequest& r, const QString& user) {
+            const Json j = r.json();
+            const QString name = readString(j, "name").trimmed();
+            if (name.isEmpty())
+                return fail(500, QStringLiteral("请填写服务器名称"));
+            DemoServer server;
+            server.id = s->newId();
+            server.name = name;
+            server.icon = readString(j, "icon");
+            server.createUser = user;
+            server.createTime = QDateTime::currentDateTime().toString(Qt::ISODate);
+            server.role = DemoRole::Owner;
+            server.inviteCode = QStringLiteral("OV") + server.id;
+            // The server's tree is the template's, with fresh ids.
+            const QString templateId = readString(j, "channelTemplateId");
+            for (const Json& tpl : demoTemplates()) {
+                if (toQString(tpl["id"]) != templateId)
+                    continue;
+                for (const Json& g : tpl["channelTemplateGroups"]) {
+                    DemoGroup group{s->newId(), toQString(g["name"]), {}};
+                    for (const Json& t : g["channelTemplateSons"]) {
+                        DemoSon son;
+                        son.id = s->newId();
+                        son.name = toQString(t["name"]);
+                        son.type = t["type"] == "text" ? QStringLiteral("text") : QStringLiteral("voice");
+                        group.sons.push_back(std::move(son));
+                    }
+                    server.groups.push_back(std::move(group));
+                }
+            }
+            if (server.groups.empty())
+                return fail(500, QStringLiteral("服务器模板不存在"));
+            server.defaultChannel = firstSon(server);
+            server.defaultWelcomeChannel = server.defaultChannel;
+            s->inviteCodes.insert(server.inviteCode, server.id);
+            s->joined.insert(server.id);
+            s->servers.push_back(std::move(server));
+            return ok();
+        }));
     backend.api("POST", "/channel/updateChannel",
                 onServer(backend, s, "edit_channel", [](const DevRequest& r, DemoServer& server, bool) {
                     const Json j = r.json();
@@ -257,6 +266,7 @@ void registerStateRoutes(DevBackend& backend, const State& s) {
 void registerChannelRoutes(DevBackend& backend) {
     auto s = std::make_shared<ChannelState>();
     seedChannels(*s);
+    seedHotServers(*s);
     seedInvites(*s);
     registerServerRoutes(backend, s);
     registerStateRoutes(backend, s);
@@ -264,6 +274,8 @@ void registerChannelRoutes(DevBackend& backend) {
     registerChannelChatter(backend, s);
     registerChannelMemberRoutes(backend, s);
     registerChannelMessageRoutes(backend, s);
+    registerChannelHotRoutes(backend, s);
+    registerChannelTemplateRoutes(backend);
     registerInviteRoutes(backend, s);
 }
 

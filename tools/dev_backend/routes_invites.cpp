@@ -192,13 +192,28 @@ void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelStat
                     return fail(500, QStringLiteral("邀请不存在"));
                 }));
 
-    // The friend's conversation gets a "channel_invite" message once the conversations are served.
+    // The friend's conversation gets a "channel_invite" message from the sender, with the
+    // sender's usable code for the server.
     backend.api("POST", "/channelInvite/sendInvite",
-                backend.signedIn([s](const DevRequest& r, const QString&) {
+                backend.signedIn([s, &backend](const DevRequest& r, const QString& userId) {
                     DemoServer* server = s->server(readIdText(r.json(), "channelId"));
                     if (!server || !s->isJoined(server->id))
                         return fail(500, QStringLiteral("服务器不存在"));
-                    if (readIdText(r.json(), "sessionId").isEmpty())
+                    const QString sessionId = readIdText(r.json(), "sessionId");
+                    if (sessionId.isEmpty())
+                        return fail(500, QStringLiteral("会话不存在"));
+                    const DemoInvite* code = nullptr;
+                    for (const DemoInvite& invite : server->invites)
+                        if (invite.userId == userId && isUsable(invite))
+                            code = &invite;
+                    const Json content{{"channelIcon", server->icon},
+                                       {"channelName", server->name},
+                                       {"channelUserNum", membersOf(*server)},
+                                       {"isJoin", false},
+                                       {"inviteCode", code ? code->code : server->inviteCode},
+                                       {"expireTime", code ? Json(code->expireTime) : Json(nullptr)}};
+                    if (!backend.writeMessage(sessionId, userId, QStringLiteral("channel_invite"),
+                                              dumpJsonText(withMediaUrls(r, content))))
                         return fail(500, QStringLiteral("会话不存在"));
                     return ok();
                 }));

@@ -2,11 +2,9 @@
 
 namespace orvo {
 
-namespace {
-
-QStringList colorFrom(const Json& j) {
+QStringList colorTextsOf(const Json& j, const char* key) {
     QStringList colors;
-    const auto it = j.find("color");
+    const auto it = j.find(key);
     if (it == j.end())
         return colors;
     const Json& value = *it;
@@ -20,12 +18,10 @@ QStringList colorFrom(const Json& j) {
     return colors;
 }
 
-} // namespace
-
 ColorPreset ColorPreset::fromJson(const Json& j) {
     ColorPreset p;
     p.id = requireString(j, "id");
-    p.color = colorFrom(j);
+    p.color = colorTextsOf(j, "color");
     p.fontColor = requireString(j, "fontColor");
     return p;
 }

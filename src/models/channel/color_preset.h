@@ -7,6 +7,10 @@
 
 namespace orvo {
 
+// The colour texts under `key` of a preset-like record: a list gives each element's text form, one
+// text its pieces split at "," with blanks trimmed; anything else, absence included, none.
+QStringList colorTextsOf(const Json& j, const char* key);
+
 // A background colour choice of a server's card: one colour or a gradient, and the text colour
 // on it. Colour texts are "#RRGGBBAA".
 struct ColorPreset {

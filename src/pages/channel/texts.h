@@ -37,4 +37,9 @@ inline const QString kPreviewLine = QStringLiteral("你正在预览此服务器�
 inline const QString kPreviewBack = QStringLiteral("返回");
 inline const QString kPreviewJoin = QStringLiteral("加入");
 
+// The recommended servers page; title and hint are looked up through Translations.
+inline const QString kHotTitle = QStringLiteral("官方推荐服务器");
+inline const QString kHotSearchHint = QStringLiteral("输入你感兴趣的服务器");
+inline const QString kHotEmpty = QStringLiteral("没有找到相关服务器");
+
 } // namespace orvo::channel_page_texts

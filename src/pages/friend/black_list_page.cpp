@@ -5,14 +5,15 @@
 #include "pages/friend/texts.h"
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
+#include "widgets/card_grid_view.h"
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/dialogs/dialog_icon.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/friend/black_list_card.h"
-#include "widgets/friend/card_grid_view.h"
 #include "widgets/friend/list_state_view.h"
 #include "widgets/friend/texts.h"
 #include "widgets/kit_drawing/spinner.h"
+#include "widgets/responsive_grid_layout.h"
 #include "widgets/toast_manager.h"
 
 #include <QHBoxLayout>
@@ -67,7 +68,7 @@ private:
 };
 
 int BlackListPage::columnsFor(int width) {
-    return columnsForCardWidth(width, 360, 12);
+    return ResponsiveGridLayout::columnsForLargestTile(width, 360, 12);
 }
 
 BlackListPage::BlackListPage(QWidget* parent) : BlackListPage(ApiService::instance(), parent) {}

@@ -6,11 +6,12 @@
 #include "pages/friend/texts.h"
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
+#include "widgets/card_grid_view.h"
 #include "widgets/dialogs/confirm_dialog.h"
-#include "widgets/friend/card_grid_view.h"
 #include "widgets/friend/friend_card.h"
 #include "widgets/friend/friend_list_skeleton.h"
 #include "widgets/pull_to_refresh.h"
+#include "widgets/responsive_grid_layout.h"
 #include "widgets/toast_manager.h"
 
 #include <QResizeEvent>
@@ -68,7 +69,7 @@ private:
 };
 
 int FriendGridPage::columnsFor(int width) {
-    return columnsForCardWidth(width, 360, 12);
+    return ResponsiveGridLayout::columnsForLargestTile(width, 360, 12);
 }
 
 int FriendGridPage::skeletonColumnsFor(int width) {

@@ -11,7 +11,7 @@
 #include "widgets/dialogs/dialog_card.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/theme_watch.h"
-#include "widgets/friend/card_grid_view.h"
+#include "widgets/card_grid_view.h"
 #include "widgets/friend/friend_list_skeleton.h"
 #include "widgets/friend/friend_request_card.h"
 #include "widgets/friend/list_state_view.h"

@@ -53,4 +53,35 @@ inline const QString kBlacklistEmptyHint = QStringLiteral("您可以通过好友
 inline const QString kLoadFailed = QStringLiteral("加载失败");
 inline const QString kRetry = QStringLiteral("重试");
 
+// The conversation list.
+inline const QString kSearchSessions = QStringLiteral("搜索");
+inline const QString kFriendsEntry = QStringLiteral("好友");
+inline const QString kAddFriend = QStringLiteral("添加好友");
+inline const QString kCreateGroup = QStringLiteral("创建群组");
+inline const QString kCreateGroupTitle = QStringLiteral("选择好友创建群组");
+inline const QString kCreate = QStringLiteral("创建");
+inline const QString kRenameGroupItem = QStringLiteral("修改群组名称");
+inline const QString kExitGroup = QStringLiteral("退出群组");
+inline const QString kExitGroupAsk = QStringLiteral("确定要退出");
+inline const QString kExitGroupAskEnd = QStringLiteral("群组吗？");
+inline const QString kCloseSession = QStringLiteral("关闭会话");
+inline const QString kFriendRequestCountFailed = QStringLiteral("加载好友请求未读数失败: ");
+inline const QString kLoadSessionsFailed = QStringLiteral("加载会话列表失败");
+inline const QString kOpenSessionFailed = QStringLiteral("打开会话失败");
+inline const QString kCloseSessionFailed = QStringLiteral("关闭会话失败");
+inline const QString kRefreshSessionFailed = QStringLiteral("刷新会话失败");
+inline const QString kDeleteSessionFailed = QStringLiteral("删除会话失败");
+
+// The conversation page.
+inline const QString kPrivateNote = QStringLiteral("此会话为私信会话，您可以加对方为好友");
+inline const QString kChatBeginPrefix = QStringLiteral("这是您与 ");
+inline const QString kChatBeginSuffix = QStringLiteral(" 的聊天记录");
+inline const QString kAddToGroupTitle = QStringLiteral("选择好友加入群组");
+inline const QString kInvite = QStringLiteral("邀请");
+inline const QString kPushedMessageFailed = QStringLiteral("处理WebSocket新消息失败: ");
+inline const QString kLoadSessionFailed = QStringLiteral("加载会话失败");
+inline const QString kLoadMessagesFailed = QStringLiteral("加载会话消息失败");
+inline const QString kSendMessageFailed = QStringLiteral("发送会话消息失败");
+inline const QString kAddMembersFailed = QStringLiteral("添加群成员失败");
+
 } // namespace orvo::friend_texts

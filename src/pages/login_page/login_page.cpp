@@ -1,5 +1,4 @@
 #include "pages/login_page/login_page.h"
-#include "api/channel/channel_invite_api.h"
 
 #include "api/user/sms_api.h"
 #include "api/user/user_api.h"
@@ -17,6 +16,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "widgets/captcha/block_puzzle_captcha.h"
+#include "widgets/channel/channel_join_flow.h"
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/app_text_field.h"
@@ -85,19 +85,6 @@ void navigate(const QString& location) {
         navigator->go(location);
     else
         diag(QStringLiteral("登录后无法跳转: 没有导航"));
-}
-
-// Joins the channel of an invitation code; the location of its first sub-channel, or nothing
-// when the join fails (the API client has shown its toast for a refused join).
-QCoro::Task<std::optional<QString>> joinChannelLocation(ApiService& api, QString code) {
-    try {
-        ChannelInviteApi invites(api);
-        const JoinChannelResult joined = co_await invites.joinChannel(code);
-        co_return ChannelInviteApi::locationOf(joined);
-    } catch (const std::exception& e) {
-        diag(QStringLiteral("加入频道失败: ") + QString::fromUtf8(e.what()));
-    }
-    co_return std::nullopt;
 }
 
 // The code input's send action; the page may be gone when the input asks.
@@ -342,11 +329,9 @@ void LoginPage::handleLogin() {
 QCoro::Task<> LoginPage::runLogin(QString phone, QString secret, bool sms,
                                   std::optional<QString> inviteCode) {
     QPointer<LoginPage> self(this);
-    ApiService* client = nullptr;
     Json answer;
     try {
-        client = &api();
-        UserApi users(*client);
+        UserApi users(api());
         if (sms)
             answer = co_await users.smsLogin(phone, secret, inviteCode);
         else
@@ -379,10 +364,13 @@ QCoro::Task<> LoginPage::runLogin(QString phone, QString secret, bool sms,
     }
     const QString channelCode = self ? m_channelCode : QString();
     if (!channelCode.isEmpty()) {
-        const std::optional<QString> channel = co_await joinChannelLocation(*client, channelCode);
-        if (channel) {
-            navigate(*channel); // the page is being replaced: loading stays on
-            co_return;
+        try {
+            QCoro::Task<bool> join = ChannelJoinFlow::run(channelCode, self.data());
+            if (co_await std::move(join))
+                co_return; // the page is being replaced: loading stays on
+        } catch (const std::exception& e) {
+            // A refused join has had its toast; either way the user goes on to the home page.
+            diag(QStringLiteral("加入频道失败: ") + QString::fromUtf8(e.what()));
         }
     }
     navigate(QString::fromUtf8(kHomeLocation));

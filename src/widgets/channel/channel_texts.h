@@ -52,7 +52,6 @@ inline const QString kDeleteChannel = QStringLiteral("删除频道");
 inline const QString kDeleteChannelAsk = QStringLiteral("确定要删除频道");
 inline const QString kDeleteChannelAskEnd = QStringLiteral("吗？此操作不可撤销。");
 inline const QString kChannelDeleted = QStringLiteral("频道删除成功");
-inline const QString kComingSoon = QStringLiteral("更多设置即将开放");
 inline const QString kInviteShareHint = QStringLiteral("分享此链接，好友点击即可加入你的服务器");
 inline const QString kInviteCopy = QStringLiteral("复制");
 inline const QString kInviteCopied = QStringLiteral("邀请链接已复制到剪贴板");
@@ -73,5 +72,14 @@ inline QString quoted(const QString& name) {
 inline const QString kOnline = QStringLiteral("在线");
 inline const QString kOffline = QStringLiteral("离线");
 inline const QString kOwner = QStringLiteral("频道所有者");
+
+// The server tree of invitation targets.
+inline const QString kTreeInvite = QStringLiteral("邀请");
+inline const QString kTreeInvited = QStringLiteral("已邀请");
+inline const QString kTreeFailed = QStringLiteral("加载失败，点击服务器重试");
+
+// The preview card's counts line.
+inline const QString kOnlineSuffix = QStringLiteral(" 人在线");
+inline const QString kMemberSuffix = QStringLiteral(" 位成员");
 
 } // namespace orvo::channel_texts

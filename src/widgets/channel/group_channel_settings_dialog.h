@@ -1,23 +1,32 @@
 #pragma once
 
 #include "widgets/channel/channel_dialogs.h"
-
-#include <QString>
-
-class QWidget;
+#include "widgets/settings/settings_shell.h"
 
 namespace orvo {
 
-class StandInDialogCard;
-
-// The settings of one sub-channel, titled with its quoted name and "频道设置". Until the
-// sub-channel settings are built only its delete entry works: it asks, deletes the sub-channel,
-// closes, runs `onDeleted` with the sub-channel to open next and confirms with "频道删除成功".
-class GroupChannelSettingsDialog {
+// The settings of one sub-channel, titled with its quoted name and "频道设置": its basics, its
+// permission overrides, and its deletion, offered by the user's powers in the server. A deletion
+// that fails says so and keeps the overlay; one that succeeds hands the sub-channel to open next
+// to `onDeleted` and closes.
+class GroupChannelSettingsDialog : public SettingsShell {
+    Q_OBJECT
 public:
-    static StandInDialogCard* open(QWidget* context, const QString& channelId,
-                                     const QString& channelSonName, const QString& channelSonId,
-                                     ChannelDeletedAction onDeleted);
+    GroupChannelSettingsDialog(QString channelId, QString channelSonName, QString channelSonId,
+                               ChannelDeletedAction onDeleted, std::function<void()> onClose = {},
+                               QWidget* parent = nullptr);
+
+    static GroupChannelSettingsDialog* open(QWidget* context, const QString& channelId,
+                                            const QString& channelSonName, const QString& channelSonId,
+                                            ChannelDeletedAction onDeleted);
+
+private:
+    void askDelete();
+
+    QString m_channelId;
+    QString m_channelSonName;
+    QString m_channelSonId;
+    ChannelDeletedAction m_onDeleted;
 };
 
 } // namespace orvo

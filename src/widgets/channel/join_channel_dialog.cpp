@@ -1,27 +1,24 @@
 #include "widgets/channel/join_channel_dialog.h"
 
-#include "app/app_context.h"
+#include "api/channel/channel_template_api.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
-#include "foundation/json.h"
+#include "services/api_service.h"
 #include "theme/theme_helper.h"
-#include "widgets/channel/channel_join_flow.h"
+#include "widgets/channel/create_channel_page.h"
 #include "widgets/channel/join_channel_dialog_texts.h"
-#include "widgets/dialogs/dialog_button.h"
-#include "widgets/dialogs/themed_label.h"
-#include "widgets/form/app_text_field.h"
+#include "widgets/channel/join_channel_page.h"
+#include "widgets/channel/join_channel_step.h"
+#include "widgets/channel/select_channel_template_page.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/form/tinted_icon.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
-#include "widgets/settings/settings_parts.h"
-#include "widgets/toast_manager.h"
 
 #include <QAbstractButton>
 #include <QEasingCurve>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -143,28 +140,18 @@ private:
     qreal m_current = 1.0;
 };
 
-ThemedLabel* label(const QString& text, ThemedLabel::ColorSource color, int size, QWidget* parent,
-                   QFont::Weight weight = QFont::Normal) {
-    auto* l = new ThemedLabel(text, std::move(color), size, parent, weight);
-    l->setWordWrap(true);
-    return l;
-}
-
-// The web host of invitation links without its scheme, as the short form of a link shows it.
-QString withoutScheme(const QString& host) {
-    const qsizetype cut = host.indexOf(QStringLiteral("://"));
-    return cut < 0 ? host : host.mid(cut + 3);
-}
-
 } // namespace
 
-JoinChannelDialog::JoinChannelDialog(QWidget* parent) : DialogCard(12, parent) {
+JoinChannelDialog::JoinChannelDialog(QWidget* parent)
+    : DialogCard(12, parent), m_templateApi(std::make_unique<ChannelTemplateApi>(ApiService::instance())) {
     setObjectName(QStringLiteral("JoinChannelDialog"));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     buildInitial();
 }
+
+JoinChannelDialog::~JoinChannelDialog() = default;
 
 JoinChannelDialog* JoinChannelDialog::open(QWidget* context) {
     OverlayHost* host = hostFor(context, t::kChooseTitle);
@@ -185,66 +172,87 @@ QCoro::Task<bool> JoinChannelDialog::show(QWidget* context) {
     co_return result.typeId() == QMetaType::Bool&& result.toBool();
 }
 
-void JoinChannelDialog::setStep(Step step) {
+JoinChannelPage* JoinChannelDialog::joinPage() const {
+    return qobject_cast<JoinChannelPage*>(m_content.data());
+}
+
+SelectChannelTemplatePage* JoinChannelDialog::templatePage() const {
+    return qobject_cast<SelectChannelTemplatePage*>(m_content.data());
+}
+
+CreateChannelPage* JoinChannelDialog::createPage() const {
+    return qobject_cast<CreateChannelPage*>(m_content.data());
+}
+
+void JoinChannelDialog::setStep(ChannelDialogState step) {
     clearStep();
     m_step = step;
-    if (step == Step::Join)
-        buildJoin();
-    else
+    switch (step) {
+    case ChannelDialogState::Initial:
         buildInitial();
+        break;
+    case ChannelDialogState::SelectTemplate:
+        buildSelectTemplate();
+        break;
+    case ChannelDialogState::Join:
+        buildJoin();
+        break;
+    case ChannelDialogState::Create:
+        // Reachable only with a template chosen; without one the template step stays.
+        if (m_selectedTemplateId) {
+            buildCreate();
+        } else {
+            m_step = ChannelDialogState::SelectTemplate;
+            buildSelectTemplate();
+        }
+        break;
+    }
 }
 
 void JoinChannelDialog::clearStep() {
-    ++m_stepGeneration;
-    m_joining = false;
     m_createOption = m_joinOption = nullptr;
     m_closeButton = nullptr;
-    m_field = nullptr;
-    m_joinButton = m_backButton = nullptr;
     if (m_content) {
         m_content->hide();
         m_content->deleteLater();
     }
+    m_content = nullptr;
 }
 
-QWidget* JoinChannelDialog::header(const QString& title) {
-    auto* row = new QWidget(m_content);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label(
-                          title, [] { return ThemeHelper::textColor(); }, 18, row, QFont::Bold),
-                      1);
-    auto* close = new DialogButton(
-        shellIcon(QStringLiteral("close")), 20, [] { return ThemeHelper::iconColor(); }, row);
-    close->setObjectName(QStringLiteral("closeButton"));
-    connect(close, &QAbstractButton::clicked, this, &JoinChannelDialog::dismiss);
-    layout->addWidget(close, 0, Qt::AlignTop);
-    m_closeButton = close;
-    return row;
+void JoinChannelDialog::place(QWidget* content, int width, int height) {
+    m_content = content;
+    m_layout->addWidget(content);
+    // At most 80 % of the window's height.
+    if (QWidget* top = parentWidget() ? parentWidget()->window() : nullptr)
+        height = qMin(height, qMax(1, int(top->height() * 0.8)));
+    // A shortened step keeps its footer: its columns give up the height.
+    content->setFixedSize(width, height);
+    setFixedSize(width, height);
 }
 
 void JoinChannelDialog::buildInitial() {
-    m_content = new QWidget(this);
-    auto* layout = new QVBoxLayout(m_content);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     layout->setSpacing(16);
-    layout->addWidget(header(t::kChooseTitle));
+    layout->addWidget(join_channel_step::header(t::kChooseTitle, content, &m_closeButton));
+    connect(m_closeButton, &QAbstractButton::clicked, this, &JoinChannelDialog::dismiss);
 
     auto* options = new QHBoxLayout;
     options->setSpacing(0);
     auto* create = new OptionCard(t::kCreate, t::kCreateDescription, QColor(0x5b, 0x4c, 0xe0),
-                                  QColor(0x22, 0x9e, 0xd9), shellIcon(QStringLiteral("add")), m_content);
+                                  QColor(0x22, 0x9e, 0xd9), shellIcon(QStringLiteral("add")), content);
     create->setObjectName(QStringLiteral("createOption"));
-    // Creating a server comes later; the card stays in its place, greyed.
-    create->setEnabled(false);
+    connect(create, &QAbstractButton::clicked, this, [this] {
+        // Leave the click handler before the card that sent it goes.
+        QTimer::singleShot(0, this, [this] { setStep(ChannelDialogState::SelectTemplate); });
+    });
     auto* joinCard =
         new OptionCard(t::kJoin, t::kJoinDescription, QColor(0xf0, 0x7b, 0x3f), QColor(0xd9, 0x3a, 0x8c),
-                       shellIcon(QStringLiteral("recommend")), m_content);
+                       shellIcon(QStringLiteral("recommend")), content);
     joinCard->setObjectName(QStringLiteral("joinOption"));
-    connect(joinCard, &QAbstractButton::clicked, this, [this] {
-        // Leave the click handler before the card that sent it goes.
-        QTimer::singleShot(0, this, [this] { setStep(Step::Join); });
-    });
+    connect(joinCard, &QAbstractButton::clicked, this,
+            [this] { QTimer::singleShot(0, this, [this] { setStep(ChannelDialogState::Join); }); });
     options->addStretch(1);
     options->addWidget(create);
     options->addStretch(1);
@@ -254,130 +262,82 @@ void JoinChannelDialog::buildInitial() {
     m_createOption = create;
     m_joinOption = joinCard;
 
-    auto* soon = label(
-        t::kCreateSoon, [] { return ThemeHelper::secondaryTextColor(); }, 13, m_content);
-    soon->setObjectName(QStringLiteral("createSoon"));
-    layout->addWidget(soon);
-
-    m_layout->addWidget(m_content);
     const int height =
         layout->hasHeightForWidth() ? layout->heightForWidth(kWidth) : layout->sizeHint().height();
-    setFixedSize(kWidth, height);
+    place(content, kWidth, height);
+}
+
+void JoinChannelDialog::buildSelectTemplate() {
+    auto* page = new SelectChannelTemplatePage(
+        [this] { setStep(ChannelDialogState::Initial); }, [this] { setStep(ChannelDialogState::Create); },
+        m_templates, m_selectedTemplateId, [this](const QString& id) { handleTemplateSelect(id); }, m_loading,
+        this);
+    connect(page, &SelectChannelTemplatePage::closeRequested, this, &JoinChannelDialog::dismiss);
+    m_closeButton = page->closeButton();
+    place(page, SelectChannelTemplatePage::kWidth, SelectChannelTemplatePage::kHeight);
+    // The first visit of this opening starts the one load; the skeleton shows from now on.
+    if (m_templates.isEmpty() && !m_loading && !m_loadDone)
+        loadTemplates();
 }
 
 void JoinChannelDialog::buildJoin() {
-    m_content = new QWidget(this);
-    auto* layout = new QVBoxLayout(m_content);
-    layout->setContentsMargins(kPadding, kPadding, kPadding, 16);
-    layout->setSpacing(0);
-    layout->addWidget(header(t::kJoinTitle));
-    layout->addSpacing(16);
-
-    auto text = [] { return ThemeHelper::textColor(); };
-    auto primary = [] { return ThemeHelper::primaryColor(); };
-    layout->addWidget(label(t::kJoinWelcome, text, 14, m_content));
-    layout->addSpacing(8);
-    layout->addWidget(label(
-        t::kJoinExplain, [] { return ThemeHelper::secondaryTextColor(); }, 14, m_content));
-    layout->addSpacing(8);
-    const QString host = AppContext::hasCurrent() ? AppContext::current().config().webHost : QString();
-    const QString link = host + QStringLiteral("/xxxx");
-    for (const QString& example :
-         {link + t::kFullForm, withoutScheme(link) + t::kShortForm, t::kCodeForm, t::kIdForm}) {
-        auto* line = label(example, primary, 13, m_content);
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        layout->addWidget(line);
-        layout->addSpacing(4);
-    }
-    layout->addSpacing(12);
-
-    m_field = new AppTextField(m_content);
-    m_field->setObjectName(QStringLiteral("codeField"));
-    m_field->setHintText(t::kJoinHint);
-    // Enter does not join: a pasted link often ends with a line break.
-    layout->addWidget(m_field);
-    layout->addStretch(1);
-
-    auto* line = new QWidget(m_content);
-    line->setFixedHeight(1);
-    fillFromTheme(line, &ThemeHelper::dividerColor);
-    layout->addWidget(line);
-    layout->addSpacing(12);
-
-    auto* footer = new QHBoxLayout;
-    footer->setSpacing(8);
-    footer->addStretch(1);
-    m_backButton = new DialogButton(DialogButton::Kind::Text, t::kBack, m_content);
-    m_backButton->setObjectName(QStringLiteral("backButton"));
-    connect(m_backButton, &QAbstractButton::clicked, this,
-            [this] { QTimer::singleShot(0, this, [this] { setStep(Step::Initial); }); });
-    footer->addWidget(m_backButton);
-    m_joinButton = new DialogButton(DialogButton::Kind::Filled, t::kJoin, m_content);
-    m_joinButton->setObjectName(QStringLiteral("joinButton"));
-    connect(m_joinButton, &QAbstractButton::clicked, this, &JoinChannelDialog::join);
-    footer->addWidget(m_joinButton);
-    layout->addLayout(footer);
-
-    m_layout->addWidget(m_content);
-    setFixedSize(kWidth, kJoinHeight);
-    if (isVisible())
-        QTimer::singleShot(0, m_field, [field = m_field] { field->setFocus(Qt::OtherFocusReason); });
+    auto* page = new JoinChannelPage([this] { setStep(ChannelDialogState::Initial); }, this);
+    connect(page, &JoinChannelPage::closeRequested, this, &JoinChannelDialog::dismiss);
+    m_closeButton = page->closeButton();
+    place(page, JoinChannelPage::kWidth, JoinChannelPage::kHeight);
 }
 
-void JoinChannelDialog::showEvent(QShowEvent* event) {
-    DialogCard::showEvent(event);
-    if (m_field)
-        m_field->setFocus(Qt::OtherFocusReason);
+void JoinChannelDialog::buildCreate() {
+    auto* page = new CreateChannelPage([this] { setStep(ChannelDialogState::SelectTemplate); },
+                                       *m_selectedTemplateId, this);
+    connect(page, &CreateChannelPage::closeRequested, this, &JoinChannelDialog::dismiss);
+    connect(page, &CreateChannelPage::created, this, [this] { closeWith(true); });
+    m_closeButton = page->closeButton();
+    place(page, CreateChannelPage::kWidth, CreateChannelPage::kHeight);
+}
+
+void JoinChannelDialog::handleTemplateSelect(const QString& templateId) {
+    m_selectedTemplateId = templateId;
+    updateTemplatePage();
+}
+
+void JoinChannelDialog::updateTemplatePage() {
+    if (SelectChannelTemplatePage* page = templatePage())
+        page->setState(m_templates, m_selectedTemplateId, m_loading);
+}
+
+void JoinChannelDialog::loadTemplates() {
+    if (!m_templates.isEmpty())
+        return;
+    m_loading = true;
+    m_loadDone = false;
+    updateTemplatePage();
+    fireAndForget(fetchTemplates(), QStringLiteral("加载服务器模板"));
+}
+
+QCoro::Task<> JoinChannelDialog::fetchTemplates() {
+    QPointer<JoinChannelDialog> self(this);
+    try {
+        QCoro::Task<QList<ChannelTemplate>> loading = m_templateApi->getTemplateList();
+        QList<ChannelTemplate> templates = co_await std::move(loading);
+        if (!(self && self->isOpen()))
+            co_return;
+        self->m_templates = std::move(templates);
+        if (!self->m_templates.isEmpty() && !self->m_selectedTemplateId)
+            self->m_selectedTemplateId = self->m_templates.first().id;
+    } catch (const std::exception& e) {
+        // The API client has shown its error; the step shows no templates.
+        diag(QStringLiteral("加载服务器模板失败: ") + QString::fromUtf8(e.what()));
+        if (!(self && self->isOpen()))
+            co_return;
+    }
+    self->m_loading = false;
+    self->m_loadDone = true;
+    self->updateTemplatePage();
 }
 
 void JoinChannelDialog::dismiss() {
     closeWith(QVariant());
-}
-
-void JoinChannelDialog::join() {
-    if (m_joining || !m_field || !isOpen())
-        return;
-    const QString code = m_field->text().trimmed();
-    if (code.isEmpty())
-        return;
-    setJoining(true);
-    fireAndForget(handleJoin(code), QStringLiteral("加入服务器"));
-}
-
-QCoro::Task<> JoinChannelDialog::handleJoin(QString code) {
-    QPointer<JoinChannelDialog> self(this);
-    const int ticket = m_stepGeneration;
-    try {
-        QCoro::Task<bool> join = ChannelJoinFlow::run(code, this, [self, ticket] {
-            return self && self->isStepShown(ticket); // else the join stays done; nothing navigates
-        });
-        if (co_await std::move(join) && self)
-            self->setJoining(false);
-    } catch (const JsonError& e) {
-        // An answer that is no join record: the API client showed nothing, so say it here.
-        diag(QStringLiteral("加入服务器失败: ") + QString::fromUtf8(e.what()));
-        if ((self && self->isStepShown(ticket))) {
-            self->setJoining(false);
-            ToastManager::showError(t::kJoinFailed + QString::fromUtf8(e.what()));
-        }
-    } catch (const std::exception& e) {
-        // The API client has shown its error; the text stays for another try.
-        diag(QStringLiteral("加入服务器失败: ") + QString::fromUtf8(e.what()));
-        if ((self && self->isStepShown(ticket)))
-            self->setJoining(false);
-    }
-}
-
-bool JoinChannelDialog::isStepShown(int ticket) const {
-    return isOpen() && m_stepGeneration == ticket;
-}
-
-void JoinChannelDialog::setJoining(bool joining) {
-    m_joining = joining;
-    if (m_joinButton) {
-        m_joinButton->setEnabled(!joining);
-        m_joinButton->setBusy(joining, joining ? t::kWait : QString());
-    }
 }
 
 } // namespace orvo

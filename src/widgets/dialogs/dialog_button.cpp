@@ -90,7 +90,7 @@ QSize DialogButton::sizeHint() const {
 
 QColor DialogButton::foreground() const {
     if (m_kind == Kind::Filled)
-        return isEnabled() ? QColor(Qt::white) : ThemeHelper::withOpacity(Qt::white, 0.8);
+        return isEnabled() ? QColor(Qt::white) : ThemeHelper::disabledColor();
     if (!isEnabled() && m_kind == Kind::Text)
         return ThemeHelper::disabledColor();
     return m_color ? m_color() : ThemeHelper::secondaryTextColor();
@@ -113,7 +113,8 @@ void DialogButton::paintEvent(QPaintEvent*) {
     shape.addRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     if (m_kind == Kind::Filled) {
         const QColor fill = m_fill ? m_fill() : ThemeHelper::primaryColor();
-        p.fillPath(shape, isEnabled() ? fill : ThemeHelper::withOpacity(fill, 0.6));
+        // Disabled, it loses its colour: a tinted fill would still read as pressable.
+        p.fillPath(shape, isEnabled() ? fill : ThemeHelper::withOpacity(ThemeHelper::disabledColor(), 0.24));
         if (isEnabled() && (m_hovered || isDown()))
             p.fillPath(shape, QColor(255, 255, 255, isDown() ? 40 : 22));
     } else if (isEnabled() && (m_hovered || isDown())) {

@@ -24,6 +24,9 @@ struct ImagePickerOptions {
 class ImagePickerDialog {
 public:
     using ResultCallback = std::function<void(const Json& result)>;
+    // The shape of show(), for pages that let a test put another picker in.
+    using Show = std::function<QCoro::Task<>(QWidget* context, ResultCallback onResult, QString title,
+                                             ImagePickerOptions options)>;
 
     // Completes when the choice dialog closes (the chosen path goes on after that), or, with
     // staticImageOnly, when the whole still-image path has ended.

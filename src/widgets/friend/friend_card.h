@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/friend/card_grid_view.h"
+#include "widgets/card_grid_view.h"
 
 #include <QColor>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "models/friend/friend_ask.h"
-#include "widgets/friend/card_grid_view.h"
+#include "widgets/card_grid_view.h"
 
 #include <QList>
 #include <QRect>

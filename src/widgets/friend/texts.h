@@ -30,4 +30,24 @@ inline const QString kUnblock = QStringLiteral("移出黑名单");
 // States of the lists.
 inline const QString kRetry = QStringLiteral("重试");
 
+// The friend multi-select dialog.
+inline const QString kSearchFriends = QStringLiteral("搜索好友");
+inline const QString kNoFriends = QStringLiteral("暂无好友");
+inline const QString kChosenPrefix = QStringLiteral("你已选择了");
+inline const QString kChosenSuffix = QStringLiteral("位好友");
+inline const QString kProcessing = QStringLiteral("处理中...");
+
+// The conversation list.
+inline const QString kRenameGroup = QStringLiteral("修改群组名称");
+inline const QString kRenameHint = QStringLiteral("请输入新的群组名称");
+inline const QString kConfirm = QStringLiteral("确定");
+inline const QString kSaving = QStringLiteral("保存中...");
+
+// The group member panel and the conversation header.
+inline const QString kVoiceCall = QStringLiteral("开始语音通话");
+inline const QString kVideoCall = QStringLiteral("开启视频通话");
+inline const QString kScreenShare = QStringLiteral("开启屏幕分享");
+inline const QString kAddToGroup = QStringLiteral("添加好友到群组");
+inline const QString kGroupMembers = QStringLiteral("群成员列表");
+
 } // namespace orvo::friend_widget_texts

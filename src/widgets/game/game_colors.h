@@ -7,5 +7,8 @@ namespace orvo::game_colors {
 
 // The dot before the number of players online.
 inline const QColor kOnlineDot(0x3B, 0xA5, 0x5C);
+// Status colours of the room screens: what is open or allowed, and what is closed or failed.
+inline const QColor kGood(0x0C, 0xD9, 0x9D);
+inline const QColor kPoor(0xD4, 0x3D, 0x37);
 
 } // namespace orvo::game_colors

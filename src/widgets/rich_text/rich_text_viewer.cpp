@@ -48,6 +48,11 @@ void RichTextViewer::setMaximumViewHeight(int height) {
     updateHeight();
 }
 
+void RichTextViewer::setScrollBarShown(bool shown) {
+    m_scrollBarShown = shown;
+    updateHeight();
+}
+
 void RichTextViewer::setTextColor(std::optional<QColor> color) {
     m_color = color;
     applyTheme();
@@ -69,7 +74,8 @@ void RichTextViewer::applyTheme() {
 void RichTextViewer::updateHeight() {
     const int content = qCeil(document()->size().height());
     const int h = std::max(1, std::min(content, m_maxHeight));
-    setVerticalScrollBarPolicy(content > m_maxHeight ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(m_scrollBarShown && content > m_maxHeight ? Qt::ScrollBarAsNeeded
+                                                                         : Qt::ScrollBarAlwaysOff);
     if (h != height())
         setFixedHeight(h);
 }

@@ -21,6 +21,9 @@ public:
     void setDocumentText(const QString& jsonText);
     void setDeltaDocument(const DeltaDocument& document);
     void setMaximumViewHeight(int height);
+    // Off: a text taller than the view is cut at its edge without a scroll bar (it still scrolls
+    // by the wheel). On by default.
+    void setScrollBarShown(bool shown);
     // Replaces the body text colour (and the link colour) of the theme's styles.
     void setTextColor(std::optional<QColor> color);
 
@@ -39,6 +42,7 @@ private:
 
     DeltaDocument m_document;
     int m_maxHeight = 60;
+    bool m_scrollBarShown = true;
     std::optional<QColor> m_color;
     QString m_pressedAnchor;
 };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QList>
-#include <QPointer>
-#include <QWidget>
-#include <functional>
+#include "widgets/settings/settings_shell.h"
 
-class QVBoxLayout;
+#include <QPointer>
+#include <functional>
 
 namespace orvo {
 
@@ -16,35 +14,18 @@ class ConfirmDialog;
 // and the chosen page on the right. A page is built when its entry is chosen and discarded when
 // another is, so it loads afresh each time; every opening starts on "个人设置". The last entry
 // signs out after a confirmation.
-class SettingsOverlay : public QWidget {
+class SettingsOverlay : public SettingsShell {
     Q_OBJECT
 public:
     explicit SettingsOverlay(std::function<void()> onClose, QWidget* parent = nullptr);
 
     static QStringList labels();
 
-    QString selectedItem() const { return m_selected; }
-    QWidget* page() const { return m_page; }
-    // A tap on an entry: selects a page, or starts the sign-out question for "退出登录".
-    void select(const QString& label);
-    QWidget* entryButton(const QString& label) const;
-    QAbstractButton* closeButton() const { return m_closeButton; }
     ConfirmDialog* signOutDialog() const;
-    void close();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    void showPage(const QString& label);
     void askSignOut();
 
-    std::function<void()> m_onClose;
-    QString m_selected;
-    QPointer<QWidget> m_page;
-    QVBoxLayout* m_pageBox = nullptr;
-    QList<QWidget*> m_entries;
-    QAbstractButton* m_closeButton = nullptr;
     QPointer<ConfirmDialog> m_signOutDialog;
 };
 

@@ -83,6 +83,18 @@ const char* fileName(AccountIcon icon) {
         return "search_off";
     case AccountIcon::Delete:
         return "delete";
+    case AccountIcon::Call:
+        return "call";
+    case AccountIcon::Videocam:
+        return "videocam";
+    case AccountIcon::ScreenShare:
+        return "screen_share";
+    case AccountIcon::GroupAdd:
+        return "group_add";
+    case AccountIcon::GroupOutline:
+        return "group_outline";
+    case AccountIcon::Logout:
+        return "logout";
     }
     return "person";
 }

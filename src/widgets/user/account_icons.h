@@ -9,7 +9,8 @@ class QPainter;
 namespace orvo {
 
 // The small line icons of the account screens (sign-in, captcha, user card, badges, channel
-// chips, the chat header, the friend centre). Drawn from the client's own SVG resources and tinted with one colour.
+// chips, the chat header, the friend centre). Drawn from the client's own SVG resources and tinted with one
+// colour.
 enum class AccountIcon {
     Person,
     Group,
@@ -42,6 +43,12 @@ enum class AccountIcon {
     Search,
     SearchOff,
     Delete,
+    Call,
+    Videocam,
+    ScreenShare,
+    GroupAdd,
+    GroupOutline,
+    Logout,
 };
 
 class AccountIcons {

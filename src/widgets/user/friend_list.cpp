@@ -4,10 +4,10 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "utils/paged_loader.h"
-#include "widgets/cloud_server/loading/invite_friend_list_skeleton.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/friend/friends_friend_list_skeleton.h"
 #include "widgets/friend/search_field.h"
 #include "widgets/kit_drawing/spinner.h"
 #include "widgets/thin_scroll_bar.h"
@@ -162,7 +162,7 @@ FriendList::FriendList(const QSet<QString>& invited, const QSet<QString>& sendin
     layout->addWidget(m_search);
 
     m_stack = new QStackedWidget(this);
-    m_skeleton = new InviteFriendListSkeleton(m_stack);
+    m_skeleton = new orvo::friends::FriendListSkeleton(orvo::friends::FriendListSkeleton::kPicker, m_stack);
     m_stack->addWidget(m_skeleton);
     m_list = new QListView(m_stack);
     m_list->setObjectName(QStringLiteral("friendRows"));

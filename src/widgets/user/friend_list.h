@@ -14,7 +14,9 @@ class QStackedWidget;
 
 namespace orvo {
 
-class InviteFriendListSkeleton;
+namespace friends {
+class FriendListSkeleton;
+}
 class SearchField;
 template <class T> class PagedLoader;
 
@@ -66,7 +68,7 @@ private:
     PagedLoader<FriendInfo>* m_loader;
     SearchField* m_search;
     QStackedWidget* m_stack;
-    InviteFriendListSkeleton* m_skeleton;
+    orvo::friends::FriendListSkeleton* m_skeleton;
     QListView* m_list;
     QLabel* m_empty;
     class Model;

@@ -33,8 +33,7 @@ class PersonalSettingsPage : public QWidget {
     Q_OBJECT
 public:
     // How a picture is chosen: ImagePickerDialog::show unless a test puts another in.
-    using ImagePicker = std::function<QCoro::Task<>(QWidget* context, ImagePickerDialog::ResultCallback,
-                                                    QString title, ImagePickerOptions options)>;
+    using ImagePicker = ImagePickerDialog::Show;
 
     explicit PersonalSettingsPage(QWidget* parent = nullptr);
     ~PersonalSettingsPage() override;

@@ -6,8 +6,8 @@
 #include "services/exit_preference_service.h"
 #include "services/platform/platform_service.h"
 #include "widgets/form/app_button.h"
+#include "widgets/form/app_switch.h"
 #include "widgets/settings/settings_parts.h"
-#include "widgets/settings/settings_switch.h"
 #include "widgets/toast_manager.h"
 
 #include <QHBoxLayout>
@@ -58,8 +58,8 @@ TraySettings::TraySettings(QWidget* parent) : QWidget(parent) {
     column->addWidget(settingsTitle(t::kSystemTitle, this));
     column->addSpacing(12);
 
-    m_switch = new SettingsSwitch;
-    connect(m_switch, &QAbstractButton::clicked, this, [this](bool on) { setAutoLaunch(on); });
+    m_switch = new AppSwitch;
+    connect(m_switch, &AppSwitch::changed, this, [this](bool on) { setAutoLaunch(on); });
     column->addWidget(settingRow(t::kAutoLaunch, t::kAutoLaunchHint, m_switch, this));
     column->addWidget(settingsDivider(this));
     m_reset = smallButton(t::kReset);

@@ -2,12 +2,10 @@
 
 #include <QWidget>
 
-class QAbstractButton;
-
 namespace orvo {
 
 class AppButton;
-class SettingsSwitch;
+class AppSwitch;
 
 // "系统设置": start with the system, forget the remembered exit choice, and clean up the network
 // profiles that online play leaves behind.
@@ -18,7 +16,7 @@ public:
 
     bool autoLaunchEnabled() const { return m_autoLaunchEnabled; }
     bool isCleaning() const { return m_cleaning; }
-    SettingsSwitch* autoLaunchSwitch() const { return m_switch; }
+    AppSwitch* autoLaunchSwitch() const { return m_switch; }
     AppButton* resetButton() const { return m_reset; }
     AppButton* cleanButton() const { return m_clean; }
 
@@ -31,7 +29,7 @@ private:
 
     bool m_autoLaunchEnabled = false;
     bool m_cleaning = false;
-    SettingsSwitch* m_switch = nullptr;
+    AppSwitch* m_switch = nullptr;
     AppButton* m_reset = nullptr;
     AppButton* m_clean = nullptr;
 };
