@@ -1,16 +1,48 @@
-// Colour texts from the backend (role colours, gradient names) as the theme reads them.
-// Checked besides the sanitizers: a colour that reads writes back to a text that reads as the
-// same colour and compares equal; a gradient has one colour per piece; the gradient brush is
-// white unless there are exactly two pieces. Preset colours (card backgrounds) read only from
-// texts of at most eight hexadecimal digits besides "#", and an opaque one from at most six.
+// Colour texts from the backend (role colours, gradient names) as the theme and the role colour
+// selector read them. Checked besides the sanitizers: a colour that reads writes back to a text
+// that reads as the same colour and compares equal; a gradient has one colour per piece; the
+// gradient brush is white unless there are exactly two pieces; the selector shows valid colours
+// for any text and kind, and every choice it reports is a text that it reads back as that choice.
+// Preset colours (card backgrounds) read only from texts of at most eight hexadecimal digits
+// besides "#", and an opaque one from at most six.
 #include "fuzz_support.h"
 
 #include "theme/color_text.h"
 #include "utils/preset_color.h"
+#include "widgets/channel/color_selector_rules.h"
 
 #include <QLinearGradient>
 
 using namespace orvo;
+
+namespace {
+
+// The selector shown with a backend text, then fed each of its own choices back.
+void checkSelector(const QString& text, const QString& kind) {
+    const QColor textColor(0xEE, 0xEE, 0xEE);
+    ColorSelectorRules rules(text, kind, textColor);
+    fuzz::expect(rules.pickerColor.isValid() && rules.startColor.isValid() && rules.endColor.isValid(),
+                 "the selector shows an invalid colour", text);
+    if (kind == ColorSelectorRules::kGradient && text != ColorSelectorRules::kDefault)
+        fuzz::expect(rules.isCurrentGradientSelected() == (rules.selectedPresetGradient() < 0),
+                     "a gradient is both a preset and a custom one", text);
+
+    const ColorSelectorRules::Choice picked = rules.pickColor(rules.pickerColor);
+    const std::optional<QColor> back = ColorText::hexToColor(picked.colorText);
+    fuzz::expect(back && back->rgba() == rules.pickerColor.rgba(), "a picked colour does not read back",
+                 text);
+    rules.setInput(picked.colorText, ColorSelectorRules::kSingle, textColor);
+    fuzz::expect(rules.pickerColor.rgba() == back->rgba(), "a picked colour is not shown again", text);
+
+    const ColorSelectorRules::Choice gradient = rules.pickGradientEnd(rules.endColor);
+    rules.setInput(gradient.colorText, ColorSelectorRules::kGradient, textColor);
+    const auto pair = ColorSelectorRules::readGradient(gradient.colorText);
+    fuzz::expect(pair && pair->start.rgba() == rules.startColor.rgba() &&
+                     pair->end.rgba() == rules.endColor.rgba(),
+                 "a picked gradient is not shown again", text);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = QString::fromUtf8(fuzz::bytes(data, size));
@@ -46,5 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::expect(digits.size() == 8 || preset->alpha() == 255, "a short preset colour is not opaque",
                      text);
     }
+
+    checkSelector(text, ColorSelectorRules::kSingle);
+    checkSelector(text, ColorSelectorRules::kGradient);
     return 0;
 }

@@ -152,6 +152,7 @@ void seedChannelHistory(ChannelState& state);
 Json channelRecordJson(const QString& id, const QString& sonId, const QString& type, const QString& content,
                        const QString& userId, const QString& nickname, const QString& avatar,
                        const QString& createTime);
+
 // The three server templates (groups of text and voice sub-channels) and
 // "/channelTemplate/getTemplate".
 Json demoTemplates();

@@ -44,15 +44,18 @@ struct PermissionGroup {
 const std::vector<PermissionGroup>& catalogue() {
     static const std::vector<PermissionGroup> groups = {
         {"pg-1",
-         "服务器管理",
-         {{"p-edit", "edit_channel", "管理服务器", "修改服务器的名称、图标与简介"},
-          {"p-role", "edit_role", "管理角色", "创建、编辑与分配角色"},
-          {"p-kick", "delete_user", "移出成员", "把成员移出服务器"},
-          {"p-repeal", "repeal_invite", "撤销邀请", "让已发出的邀请失效"}}},
+         "常规权限",
+         {{"p-edit", "edit_channel", "管理服务器", "修改服务器的名称、图标、简介与默认频道"},
+          {"p-delete", "delete_channel", "管理频道", "删除子频道与频道分组"},
+          {"p-role", "edit_role", "管理角色", "创建、编辑与删除角色，调整每个角色的权限"}}},
         {"pg-2",
-         "文字频道",
-         {{"p-send", "add_message", "发送消息", "在文字频道中发言"},
-          {"p-invite", "create_invite", "创建邀请", "邀请好友加入服务器"}}},
+         "成员权限",
+         {{"p-kick", "delete_user", "移出成员", "把成员移出服务器，对方可凭新的邀请再次加入"},
+          {"p-invite", "create_invite", "创建邀请", "生成邀请链接，邀请好友加入服务器"},
+          {"p-repeal", "repeal_invite", "撤销邀请", "让已发出的邀请链接立即失效"}}},
+        {"pg-3",
+         "文字频道权限",
+         {{"p-send", "add_message", "发送消息", "在文字频道中发言，发送图片、表情与邀请卡片"}}},
     };
     return groups;
 }
@@ -90,47 +93,61 @@ const KnownUser kKnown[] = {{"10001", "欧沃小队长", "1001", true}, {"10002"
                             {"10003", "晚风", "0715", true},       {"10004", "像素猎人", "3306", false},
                             {"10005", "橘子汽水", "5201", true},   {"10006", "北城以北", "8848", false}};
 
-void seedServer(DevBackend& backend, MemberState& m, const QString& serverId, const QString& owner, int count,
-                int salt, bool joined) {
-    std::vector<DemoRoleDef>& roles = m.roles[serverId];
-    roles = {
+QSet<QString> grants(std::initializer_list<const char*> ids) {
+    QSet<QString> set;
+    for (const char* id : ids)
+        set.insert(QString::fromLatin1(id));
+    return set;
+}
+
+// The roles of the server the demo user owns: the ones the role editor shows first.
+std::vector<DemoRoleDef> ownedServerRoles(const QString& serverId) {
+    return {
+        {serverId + "-r1",
+         QStringLiteral("服主"),
+         QStringLiteral("#FE8C00FF,#F83600FF"),
+         QStringLiteral("gradient"),
+         QString(),
+         {}},
+        {serverId + "-r2", QStringLiteral("管理员"), QStringLiteral("#3498DBFF"), QStringLiteral("single"),
+         QStringLiteral("custom"),
+         grants({"p-edit", "p-delete", "p-role", "p-kick", "p-invite", "p-repeal", "p-send"})},
+        {serverId + "-r3", QStringLiteral("活跃成员"), QStringLiteral("#2ECC71FF"), QStringLiteral("single"),
+         QStringLiteral("custom"), grants({"p-invite", "p-send"})},
+        {serverId + "-r4", QStringLiteral("全体成员"), QStringLiteral("#DEFAULT"), QStringLiteral("single"),
+         QStringLiteral("all"), grants({"p-send"})},
+    };
+}
+
+std::vector<DemoRoleDef> otherServerRoles(const QString& serverId) {
+    return {
         {serverId + "-r1",
          QStringLiteral("服主"),
          QStringLiteral("#FFB74DFF"),
          QStringLiteral("single"),
          QString(),
          {}},
-        {serverId + "-r2",
-         QStringLiteral("管理员"),
-         QStringLiteral("#4FC3F7FF"),
-         QStringLiteral("single"),
-         QStringLiteral("custom"),
-         {QStringLiteral("p-edit"), QStringLiteral("p-role"), QStringLiteral("p-send"),
-          QStringLiteral("p-invite")}},
-        {serverId + "-r3",
-         QStringLiteral("元老玩家"),
-         QStringLiteral("#FF6B6BFF,#7986CBFF"),
-         QStringLiteral("gradient"),
-         QStringLiteral("custom"),
-         {QStringLiteral("p-send"), QStringLiteral("p-invite")}},
-        {serverId + "-r4",
-         QStringLiteral("萌新"),
-         QStringLiteral("#DEFAULT"),
-         QStringLiteral("single"),
-         QStringLiteral("custom"),
-         {QStringLiteral("p-send")}},
-        {serverId + "-r5",
-         QStringLiteral("全体成员"),
-         QStringLiteral("#DEFAULT"),
-         QStringLiteral("single"),
-         QStringLiteral("all"),
-         {QStringLiteral("p-send")}},
+        {serverId + "-r2", QStringLiteral("管理员"), QStringLiteral("#4FC3F7FF"), QStringLiteral("single"),
+         QStringLiteral("custom"), grants({"p-edit", "p-role", "p-send", "p-invite"})},
+        {serverId + "-r3", QStringLiteral("元老玩家"), QStringLiteral("#FF6B6BFF,#7986CBFF"),
+         QStringLiteral("gradient"), QStringLiteral("custom"), grants({"p-send", "p-invite"})},
+        {serverId + "-r4", QStringLiteral("萌新"), QStringLiteral("#DEFAULT"), QStringLiteral("single"),
+         QStringLiteral("custom"), grants({"p-send"})},
+        {serverId + "-r5", QStringLiteral("全体成员"), QStringLiteral("#DEFAULT"), QStringLiteral("single"),
+         QStringLiteral("all"), grants({"p-send"})},
     };
-    for (DemoRoleDef& role : roles)
-        if (role.name == QStringLiteral("服主"))
-            for (const PermissionGroup& g : catalogue())
-                for (const Permission& p : g.items)
-                    role.granted.insert(QString::fromLatin1(p.id));
+}
+
+void seedServer(DevBackend& backend, MemberState& m, const DemoServer& server, int count, int salt,
+                bool joined) {
+    const QString& serverId = server.id;
+    const QString& owner = server.createUser;
+    std::vector<DemoRoleDef>& roles = m.roles[serverId];
+    roles = server.role == DemoRole::Owner ? ownedServerRoles(serverId) : otherServerRoles(serverId);
+    // The first role is the owner's: it holds every power.
+    for (const PermissionGroup& g : catalogue())
+        for (const Permission& p : g.items)
+            roles.front().granted.insert(QString::fromLatin1(p.id));
 
     std::vector<DemoMember>& members = m.members[serverId];
     // An owner who is none of the known users: the operator's own account.
@@ -177,7 +194,7 @@ void seedServer(DevBackend& backend, MemberState& m, const QString& serverId, co
             member.roleIds << roles[1].id;
         if (i % 5 == 2)
             member.roleIds << roles[2].id;
-        if (i % 9 == 4)
+        if (i % 9 == 4 && roles[3].mark != QLatin1String("all"))
             member.roleIds << roles[3].id;
         if (i % 23 == 7)
             member.roleIds << QStringLiteral("role-gone"); // a role deleted since
@@ -424,7 +441,7 @@ void registerChannelMemberRoutes(DevBackend& backend, const std::shared_ptr<Chan
         const int count = server.id == QLatin1String("20001")   ? 130
                           : server.id == QLatin1String("20004") ? 320
                                                                 : 40 + 15 * salt;
-        seedServer(backend, *m, server.id, server.createUser, count, salt++, s->isJoined(server.id));
+        seedServer(backend, *m, server, count, salt++, s->isJoined(server.id));
     }
     publishMemberIds(*s, *m);
     backend.setMemberRoles([m](const QString& channelId, const QString& userId) {

@@ -12,6 +12,7 @@
 #include "widgets/channel/basic_settings_page.h"
 #include "widgets/channel/channel_colors.h"
 #include "widgets/channel/channel_settings_texts.h"
+#include "widgets/channel/permission_settings_page.h"
 #include "widgets/dialogs/dialog_button.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_text_field.h"
@@ -201,7 +202,7 @@ SettingsMenu ChannelSettingsOverlay::fullMenu(const QString& channelId, std::fun
     SettingsMenuEntry basics{t::kServerBasics, ChannelPermission::kEditChannel};
     basics.createPage = [channelId]() -> QWidget* { return new BasicSettingsPage(channelId); };
     SettingsMenuEntry roles{t::kRoles, ChannelPermission::kEditRole};
-    roles.createPage = standIn(t::kRoles);
+    roles.createPage = [channelId]() -> QWidget* { return new PermissionSettingsPage(channelId); };
     SettingsMenuEntry members{t::kMembers};
     members.createPage = standIn(t::kMembers);
     SettingsMenuEntry invites{t::kInviteLinks};

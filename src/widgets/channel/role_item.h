@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QBrush>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace orvo {
+
+// One role in a list of roles: its name on one line in the role's colour, on the selected colour
+// when it is the selected entry, else on the hover colour while the pointer is over it. A click
+// reports the role. A row with a trailing control shows it at the right while hovered.
+class RoleItem : public QWidget {
+    Q_OBJECT
+public:
+    RoleItem(QString id, QString name, QString colorText, QString colorType, QString selectedId,
+             QWidget* trailing = nullptr, QWidget* parent = nullptr);
+
+    const QString& id() const { return m_id; }
+    const QString& name() const { return m_name; }
+    void setRole(const QString& name, const QString& colorText, const QString& colorType);
+    void setSelectedId(const QString& selectedId);
+    bool isSelected() const { return m_selectedId == m_id; }
+    bool isHovered() const { return m_hovered; }
+    QWidget* trailing() const { return m_trailing; }
+
+    // How a role's name is painted, with the painter at the name's origin: "#DEFAULT" in the
+    // theme's text colour; kind "gradient" in the two-colour gradient of the text (white unless it
+    // holds exactly two colours); otherwise in the colour the text reads as, or the text colour.
+    static QBrush nameBrush(const QString& colorText, const QString& colorType);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void tapped(const QString& id, const QString& name);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void placeTrailing();
+
+    QString m_id;
+    QString m_name;
+    QString m_colorText;
+    QString m_colorType;
+    QString m_selectedId;
+    QPointer<QWidget> m_trailing;
+    bool m_hovered = false;
+};
+
+} // namespace orvo
