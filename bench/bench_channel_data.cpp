@@ -1,6 +1,7 @@
 // What users wait for in the channel data: the cache write that every channel list load waits
 // for, and a burst of pushed sub-channel counts on the user-interface thread.
 #include "app/app_context.h"
+#include "bench_database.h"
 #include "benchmark_main.h"
 #include "foundation/json.h"
 #include "models/websocket_message.h"
@@ -134,10 +135,9 @@ struct CacheFixture {
     CacheFixture() : provider(provideDatabase()), repository(provider, context.session()) {}
 
     DatabaseProvider& provideDatabase() {
-        auto service = std::make_unique<DatabaseServiceDesktop>(context);
-        service->setSessionSource(SessionSource::fixed(QStringLiteral("t"), QStringLiteral("10001")));
-        db = service.get();
-        return context.provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(std::move(service)));
+        auto database = bench::provideSessionDatabase(context);
+        db = &database.service;
+        return database.provider;
     }
 };
 

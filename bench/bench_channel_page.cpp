@@ -3,6 +3,7 @@
 //
 //   bench_channel_page    the benchmarks, offscreen
 #include "app/app_context.h"
+#include "bench_database.h"
 #include "benchmark_main.h"
 #include "foundation/diag.h"
 #include "pages/channel/channel_page.h"
@@ -68,14 +69,10 @@ struct Fixture {
     DiagSink quiet = setDiagSink([](const QString&) {});
 
     Fixture() {
-        auto service = std::make_unique<DatabaseServiceDesktop>(context);
-        service->setSessionSource(SessionSource::fixed(QStringLiteral("t"), QStringLiteral("10001")));
-        DatabaseServiceDesktop* db = service.get();
-        auto& provider =
-            context.provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(std::move(service)));
+        auto db = bench::provideSessionDatabase(context);
         repository = &context.provide<ChannelRepository>(
-            std::make_unique<ChannelRepository>(provider, context.session()));
-        QCoro::waitFor(db->initialize());
+            std::make_unique<ChannelRepository>(db.provider, context.session()));
+        QCoro::waitFor(db.service.initialize());
     }
     ~Fixture() { setDiagSink(quiet); }
 

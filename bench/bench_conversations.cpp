@@ -12,6 +12,7 @@
 //
 //   bench_conversations    the benchmarks, offscreen
 #include "app/app_context.h"
+#include "bench_database.h"
 #include "benchmark_main.h"
 #include "foundation/diag.h"
 #include "models/websocket_message.h"
@@ -99,14 +100,10 @@ struct Fixture {
         context.provide<SessionItemService>(std::make_unique<SessionItemService>(api));
         context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
         push = &context.provide<WebSocketService>(std::make_unique<WebSocketService>(context));
-        auto service = std::make_unique<DatabaseServiceDesktop>(context);
-        service->setSessionSource(SessionSource::fixed(QStringLiteral("t"), QStringLiteral("10001")));
-        DatabaseServiceDesktop* db = service.get();
-        auto& provider =
-            context.provide<DatabaseProvider>(std::make_unique<DatabaseProvider>(std::move(service)));
+        auto db = bench::provideSessionDatabase(context);
         cache = &context.provide<FriendSessionRepository>(
-            std::make_unique<FriendSessionRepository>(provider, context.session()));
-        QCoro::waitFor(db->initialize());
+            std::make_unique<FriendSessionRepository>(db.provider, context.session()));
+        QCoro::waitFor(db.service.initialize());
     }
     ~Fixture() { setDiagSink(quiet); }
 
