@@ -19,4 +19,9 @@ QCoro::Task<> OnlinePlayStandIn::dispose() {
     }
 }
 
+QCoro::Task<bool> OnlinePlayStandIn::updateForceTcpRelayAndRestart(bool) {
+    diag(QStringLiteral("联机服务尚未提供，无法切换中继模式"));
+    co_return false;
+}
+
 } // namespace orvo

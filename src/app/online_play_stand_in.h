@@ -18,6 +18,9 @@ public:
                                  bool forceTcpRelay = false, bool isInit = false) override;
     // Never fails: a refused leave becomes a diagnostic line.
     QCoro::Task<> dispose() override;
+    // There is no node to restart: answers false.
+    QCoro::Task<bool> updateForceTcpRelayAndRestart(bool enable) override;
+    bool forceTcpRelay() const override { return false; }
 
 private:
     GameRoomUsersApi m_users;

@@ -22,6 +22,10 @@ public:
                                          bool isInit = false) = 0;
     // Leaves the current game room and its virtual network.
     virtual QCoro::Task<> dispose() = 0;
+    // Rewrites the node's relay setting and restarts the node; true on success.
+    virtual QCoro::Task<bool> updateForceTcpRelayAndRestart(bool enable) = 0;
+    // Whether the node is told to relay all traffic over TCP.
+    virtual bool forceTcpRelay() const = 0;
 };
 
 } // namespace orvo

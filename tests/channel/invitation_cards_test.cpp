@@ -4,6 +4,7 @@
 #include "foundation/online_play_control.h"
 #include "models/chat/chat_message_content.h"
 #include "models/chat/invite_contents.h"
+#include "support/recording_online_play.h"
 #include "widgets/chat/channel_invite_widget.h"
 #include "widgets/chat/invite_card_joins.h"
 
@@ -14,17 +15,6 @@ using test::FakeAnswer;
 using test::waitUntil;
 
 namespace {
-
-class RecordingOnlinePlay final : public OnlinePlayControl {
-public:
-    QCoro::Task<> dispose() override { co_return; }
-    QCoro::Task<bool> initialize(QString roomId, Json node, QString nwid, std::optional<QString> password,
-                                 bool, bool) override {
-        calls << QStringList{roomId, dumpJsonText(node), nwid, password.value_or("(none)")};
-        co_return false;
-    }
-    QList<QStringList> calls;
-};
 
 ChatMessageContent content(const char* type, const Json& body) {
     return ChatMessageContent{QString::fromLatin1(type), dumpJsonText(body), QDateTime(), true};
@@ -131,7 +121,8 @@ TEST_F(InvitationCardJoinTest, ChannelCardJoinsOnceReloadsAndGoes) {
 }
 
 TEST_F(InvitationCardJoinTest, GameCardJoinsWithTheBackendsRoomNotTheMessage) {
-    auto* play = &ctx->provide<OnlinePlayControl>(std::make_unique<RecordingOnlinePlay>());
+    auto* play = &ctx->provide<OnlinePlayControl>(std::make_unique<test::RecordingOnlinePlay>());
+    play->answer = false;
     joins.press(InviteCardJoins::keyOf("g0", 0), content("game_invite", Json{{"roomNo", "2048"}}));
     EXPECT_EQ(ctx.toasts().errors(), QStringList{"缺少房间分享码，无法加入"});
     EXPECT_TRUE(backend.requests().empty());
@@ -161,12 +152,15 @@ TEST_F(InvitationCardJoinTest, GameCardJoinsWithTheBackendsRoomNotTheMessage) {
               "SHARE1");
     EXPECT_EQ(backend.requestsTo("/gameRooms/joinRoomVerify").at(0).json(),
               (Json{{"gameRoomId", "77"}, {"password", "pw"}}));
-    ASSERT_EQ(play->calls.size(), 1);
-    EXPECT_EQ(play->calls[0], (QStringList{"77", R"({"planet":"AAAB"})", "nw1", "pw"}));
+    ASSERT_EQ(play->joins.size(), 1u);
+    const test::RecordingOnlinePlay::Join& joined = play->joins[0];
+    EXPECT_EQ((QStringList{joined.gameRoomId, dumpJsonText(joined.node), joined.nwid,
+                           joined.password.value_or("(none)")}),
+              (QStringList{"77", R"({"planet":"AAAB"})", "nw1", "pw"}));
 
     // A refused join check stops before online play.
     backend.setAnswer("/gameRooms/joinRoomVerify", FakeAnswer::envelope(500, "房间已满"));
     joins.press(InviteCardJoins::keyOf("g1", 0), card);
     ASSERT_TRUE(waitUntil([&] { return spy.size() == 4; }));
-    EXPECT_EQ(play->calls.size(), 1);
+    EXPECT_EQ(play->joins.size(), 1u);
 }

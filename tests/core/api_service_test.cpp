@@ -8,6 +8,7 @@
 #include "services/api_service_texts.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
+#include "support/recording_online_play.h"
 #include "support/diag_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
@@ -84,18 +85,6 @@ public:
     std::vector<std::pair<QString, QString>> asked;
 signals:
     void answered(bool confirm);
-};
-
-class CountingOnlinePlay final : public OnlinePlayControl {
-public:
-    QCoro::Task<bool> initialize(QString, Json, QString, std::optional<QString>, bool, bool) override {
-        co_return false;
-    }
-    QCoro::Task<> dispose() override {
-        ++disposed;
-        co_return;
-    }
-    int disposed = 0;
 };
 
 class ApiServiceTest : public ::testing::Test {
@@ -467,7 +456,7 @@ TEST_F(ApiServiceTest, QuietCallsLeaveTheToastToTheCaller) {
 
 TEST_F(ApiServiceTest, ConcurrentRoomAnswersShowOneDialog) {
     auto& prompt = ctx->provide<RoomLeavePrompt>(std::make_unique<HeldPrompt>());
-    auto& online = ctx->provide<OnlinePlayControl>(std::make_unique<CountingOnlinePlay>());
+    auto& online = ctx->provide<OnlinePlayControl>(std::make_unique<test::RecordingOnlinePlay>());
     backend.setAnswer("/room", FakeAnswer::envelope(501, "您还在房间中"));
     auto first = api().get("/room");
     auto second = api().get("/room");
@@ -486,7 +475,7 @@ TEST_F(ApiServiceTest, ConcurrentRoomAnswersShowOneDialog) {
     EXPECT_TRUE(ctx.toasts().all().empty());
 
     emit prompt.answered(true);
-    ASSERT_TRUE(test::waitUntil([&] { return online.disposed == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return online.disposes == 1; }));
     EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{texts::kRoomLeft});
 
     // Once answered, a later 501 may ask again.
@@ -494,7 +483,7 @@ TEST_F(ApiServiceTest, ConcurrentRoomAnswersShowOneDialog) {
     EXPECT_EQ(prompt.asked.size(), 2u);
     emit prompt.answered(false);
     test::waitUntil([] { return false; }, 20ms);
-    EXPECT_EQ(online.disposed, 1);
+    EXPECT_EQ(online.disposes, 1);
 }
 
 TEST(HttpClient, RebuildLeavesRequestsInFlightAlone) {

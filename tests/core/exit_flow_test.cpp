@@ -11,6 +11,7 @@
 #include "support/fake_backend.h"
 #include "support/fake_process_enumerator.h"
 #include "support/fake_process_window_enumerator.h"
+#include "support/recording_online_play.h"
 #include "support/recording_window_host.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
@@ -83,24 +84,6 @@ TEST(ExitPreferences, ReadsWhatIsStored) {
 
 namespace {
 
-// Online play that can be held in its shutdown or made to fail it.
-class FakeOnlinePlay final : public OnlinePlayControl {
-public:
-    QCoro::Task<bool> initialize(QString, Json, QString, std::optional<QString>, bool, bool) override {
-        co_return false;
-    }
-    QCoro::Task<> dispose() override {
-        ++disposes;
-        while (hold)
-            co_await sleepFor(5ms);
-        if (fail)
-            throw std::runtime_error("房间服务无响应");
-    }
-    int disposes = 0;
-    bool hold = false;
-    bool fail = false;
-};
-
 class ExitFlowTest : public ::testing::Test {
 protected:
     ExitFlowTest() {
@@ -109,7 +92,7 @@ protected:
         host = new OverlayHost(window.get());
         host->setAnimationsEnabled(false);
         window->show();
-        onlinePlay = &ctx->provide<OnlinePlayControl>(std::make_unique<FakeOnlinePlay>());
+        onlinePlay = &ctx->provide<OnlinePlayControl>(std::make_unique<test::RecordingOnlinePlay>());
         navigator = &ctx->provide<Navigator>(std::make_unique<test::TrayTestNavigator>());
         makeServices(true);
     }
@@ -156,7 +139,7 @@ protected:
     test::RecordingWindowHost windowHost;
     std::unique_ptr<QWidget> window;
     OverlayHost* host = nullptr;
-    FakeOnlinePlay* onlinePlay = nullptr;
+    test::RecordingOnlinePlay* onlinePlay = nullptr;
     Navigator* navigator = nullptr;
     std::unique_ptr<TrayService> tray;
     std::unique_ptr<ExitPreferenceService> preferences;
@@ -216,14 +199,14 @@ TEST_F(ExitFlowTest, ARememberedCloseEndsTheClientAndIsThenAppliedWithoutAsking)
     dialog->rememberRow()->click();
     EXPECT_EQ(dialog->selectedAction(), ExitAction::Close);
     EXPECT_TRUE(dialog->remember());
-    onlinePlay->hold = true;
+    onlinePlay->holdDispose = true;
     dialog->confirmButton()->click();
 
     // While online play shuts down the window shows the loading layer, which a click does not close.
     ASSERT_TRUE(test::waitUntil([&] { return onlinePlay->disposes == 1 && loadingShown(); }));
     EXPECT_FALSE(host->topModal()->dismiss());
     EXPECT_EQ(closes, 0);
-    onlinePlay->hold = false;
+    onlinePlay->holdDispose = false;
     ASSERT_TRUE(test::waitUntil([&] { return closes == 1; }));
     EXPECT_TRUE(diag.contains("进程监控已停止"));
     EXPECT_EQ(ctx.preferences().value("show_exit_dialog"), false);
@@ -281,7 +264,7 @@ TEST_F(ExitFlowTest, NotAskingWithoutARememberedActionDoesNothing) {
 }
 
 TEST_F(ExitFlowTest, OneShutdownAtATime) {
-    onlinePlay->hold = true;
+    onlinePlay->holdDispose = true;
     fireAndForget(exits->handleExitAction(window.get(), ExitAction::Close), QStringLiteral("first"));
     ASSERT_TRUE(test::waitUntil([&] { return onlinePlay->disposes == 1; }));
     EXPECT_TRUE(exits->isExiting());
@@ -296,7 +279,7 @@ TEST_F(ExitFlowTest, OneShutdownAtATime) {
     EXPECT_EQ(question(), nullptr);
     EXPECT_EQ(onlinePlay->disposes, 1);
 
-    onlinePlay->hold = false;
+    onlinePlay->holdDispose = false;
     ASSERT_TRUE(test::waitUntil([&] { return closes == 1; }));
     settle();
     EXPECT_EQ(closes, 1);
@@ -311,7 +294,7 @@ TEST_F(ExitFlowTest, AFailedShutdownLeavesAUsableWindow) {
     } cases[] = {{"online play", true, false, "房间服务无响应"}, {"window", false, true, "窗口无法关闭"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        onlinePlay->fail = c.disposeFails;
+        onlinePlay->failDispose = c.disposeFails;
         closeFails = c.closeFails;
         test::DiagCapture diag;
         test::runTask(exits->handleExitAction(window.get(), ExitAction::Close));
@@ -322,7 +305,7 @@ TEST_F(ExitFlowTest, AFailedShutdownLeavesAUsableWindow) {
         EXPECT_TRUE(window->isVisible());
     }
     // A later request runs the whole flow again.
-    onlinePlay->fail = false;
+    onlinePlay->failDispose = false;
     closeFails = false;
     const int before = closes;
     test::runTask(exits->handleExitAction(window.get(), ExitAction::Close));

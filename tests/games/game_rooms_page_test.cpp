@@ -1,7 +1,7 @@
 // The rooms list of a game against the fake backend: which load is shown, paging, the push, the
 // way back and the joins from a card.
 #include "games/games_fixture.h"
-#include "games/recording_online_play.h"
+#include "support/recording_online_play.h"
 #include "pages/games/game_rooms_page.h"
 #include "services/websocket_service.h"
 #include "utils/paged_loader.h"

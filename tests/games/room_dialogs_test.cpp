@@ -1,7 +1,7 @@
 // The create-room dialog and the two join dialogs: their checks, what they hand on, and how they
 // behave while the work they started runs and after it failed.
 #include "games/games_fixture.h"
-#include "games/recording_online_play.h"
+#include "support/recording_online_play.h"
 #include "support/fake_system_commands.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/app_check_box.h"

@@ -2,6 +2,7 @@
 #include "overlay_fixture.h"
 #include "services/api_exception.h"
 #include "services/api_service.h"
+#include "support/recording_online_play.h"
 #include "support/fake_backend.h"
 #include "support/run_task.h"
 #include "widgets/dialogs/confirm_dialog.h"
@@ -16,18 +17,6 @@
 using namespace orvo;
 
 namespace {
-
-class CountingOnlinePlay final : public OnlinePlayControl {
-public:
-    QCoro::Task<bool> initialize(QString, Json, QString, std::optional<QString>, bool, bool) override {
-        co_return false;
-    }
-    QCoro::Task<> dispose() override {
-        ++disposed;
-        co_return;
-    }
-    int disposed = 0;
-};
 
 class RoomLeavePromptTest : public test::OverlayFixture {
 protected:
@@ -69,7 +58,7 @@ TEST_F(RoomLeavePromptTest, OneLockedDialogAtATime) {
 TEST_F(RoomLeavePromptTest, Envelope501FromTheApiClientOffersToLeaveTheRoom) {
     test::FakeBackend backend;
     ApiService& api = test::provideApiServices(ctx.context(), backend);
-    auto& online = ctx->provide<OnlinePlayControl>(std::make_unique<CountingOnlinePlay>());
+    auto& online = ctx->provide<OnlinePlayControl>(std::make_unique<test::RecordingOnlinePlay>());
     backend.setAnswer(QStringLiteral("/room/create"),
                       test::FakeAnswer::envelope(501, QStringLiteral("您已在房间中")));
 
@@ -86,7 +75,7 @@ TEST_F(RoomLeavePromptTest, Envelope501FromTheApiClientOffersToLeaveTheRoom) {
     ConfirmDialog* dialog = topDialog();
     EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("存在房间提示"));
     dialog->confirmButton()->click();
-    ASSERT_TRUE(test::waitUntil([&] { return online.disposed == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return online.disposes == 1; }));
     ASSERT_TRUE(test::waitUntil([&] { return !ctx.toasts().texts(ToastKind::Success).isEmpty(); }));
     EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{QStringLiteral("退出房间成功")});
 }
