@@ -52,8 +52,9 @@ TEST(InvitationModels, MemberFlagsOptionalTimesAndRoundTrips) {
         const char* what;
         Json value; // null: the key is absent
         bool member;
-    } cases[] = {{"1", 1, true},  {"1.0", 1.0, true},    {"true", true, true},
-                 {"0", 0, false}, {"\"1\"", "1", false}, {"absent", nullptr, false}};
+    } cases[] = {{"1", 1, true},         {"1.0", 1.0, true},    {"true", true, true},
+                 {"false", false, false}, {"0", 0, false},       {"2", 2, false},
+                 {"\"1\"", "1", false},   {"absent", nullptr, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Json j = base;

@@ -248,3 +248,47 @@ TEST(DataTableWidgetTest, BodyAndPagerFollowRowsAndLoading) {
 }
 
 } // namespace
+
+TEST_F(CommonTableTest, AHostPaintedCellRepaintsAlone) {
+    QList<QPair<int, int>> painted; // (column, row)
+    for (int column : {0, 1})
+        table.setCellPainter(
+            column, [&painted, column](QPainter&, const QRect&, int row, bool) { painted.append({column, row}); },
+            40);
+    table.setRows(records(6));
+    layoutNow();
+    table.listView()->viewport()->repaint();
+    EXPECT_EQ(table.listView()->visualRect(table.listView()->model()->index(0, 0)).height(), 40 + 2 * 12);
+    EXPECT_TRUE(painted.contains(qMakePair(0, 5)) && painted.contains(qMakePair(1, 5)));
+
+    painted.clear();
+    table.updateCell(2, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted, (QList<QPair<int, int>>{{1, 2}}));
+
+    painted.clear();
+    table.updateColumn(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(painted, (QList<QPair<int, int>>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}));
+}
+
+TEST_F(CommonTableTest, AWiderEndMarginAsksOncePerArrival) {
+    table.setEndMargin(200);
+    table.setRows(records(60));
+    layoutNow();
+    QSignalSpy more(&table, &CommonTable::loadMore);
+    const int max = bar()->maximum();
+    ASSERT_GT(max, 600);
+    bar()->setValue(max - 250);
+    EXPECT_EQ(more.size(), 0);
+    bar()->setValue(max - 190);
+    EXPECT_EQ(more.size(), 1);
+    bar()->setValue(max - 100);
+    bar()->setValue(max);
+    EXPECT_EQ(more.size(), 1);
+    // A page arrived: the end moved away, and reaching the band again asks again.
+    table.setRows(records(80));
+    layoutNow();
+    bar()->setValue(bar()->maximum() - 150);
+    EXPECT_EQ(more.size(), 2);
+}

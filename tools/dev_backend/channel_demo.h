@@ -45,6 +45,7 @@ struct DemoInviteRecord {
     QString userId;
     QString joinTime;
     bool isInChannel = true;
+    QString activeTime; // empty: never active
 };
 
 struct DemoInvite {

@@ -1,6 +1,7 @@
 #include "channel_demo.h"
 #include "dev_backend.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <algorithm>
 
@@ -114,6 +115,12 @@ std::vector<DemoRoleDef> ownedServerRoles(const QString& serverId) {
          grants({"p-edit", "p-delete", "p-role", "p-kick", "p-invite", "p-repeal", "p-send"})},
         {serverId + "-r3", QStringLiteral("活跃成员"), QStringLiteral("#2ECC71FF"), QStringLiteral("single"),
          QStringLiteral("custom"), grants({"p-invite", "p-send"})},
+        {serverId + "-r5", QStringLiteral("副本指挥"), QStringLiteral("#8E2DE2FF,#4A00E0FF"),
+         QStringLiteral("gradient"), QStringLiteral("custom"), grants({"p-invite", "p-send"})},
+        {serverId + "-r6", QStringLiteral("建筑大师"), QStringLiteral("#F39C12FF"), QStringLiteral("single"),
+         QStringLiteral("custom"), grants({"p-send"})},
+        {serverId + "-r7", QStringLiteral("夜猫子"), QStringLiteral("#DEFAULT"), QStringLiteral("single"),
+         QStringLiteral("custom"), grants({"p-send"})},
         {serverId + "-r4", QStringLiteral("全体成员"), QStringLiteral("#DEFAULT"), QStringLiteral("single"),
          QStringLiteral("all"), grants({"p-send"})},
     };
@@ -198,6 +205,13 @@ void seedServer(DevBackend& backend, MemberState& m, const DemoServer& server, i
             member.roleIds << roles[3].id;
         if (i % 23 == 7)
             member.roleIds << QStringLiteral("role-gone"); // a role deleted since
+        // Some members of the owned server hold every role it has but the owner's and "all".
+        if (server.role == DemoRole::Owner && i % 17 == 5) {
+            member.roleIds.clear();
+            for (const DemoRoleDef& role : roles)
+                if (role.id != roles[0].id && role.mark != QLatin1String("all"))
+                    member.roleIds << role.id;
+        }
         if (member.online && i % 3 != 1)
             member.process = QString::fromUtf8(kGames[(i + salt) % std::size(kGames)]);
         members.push_back(std::move(member));
@@ -292,11 +306,19 @@ Json settingJson(const DemoMember& member, const std::vector<DemoRoleDef>& roles
                                 {"channelUserId", member.id},
                                 {"roleId", roleId},
                                 {"channelRole", roleJson(*role)}});
+    // Joined between an hour and a year and a half ago; active since then, or (a quarter) never.
+    const uint seed = qHash(member.id);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime joined = now.addSecs(-qint64(3600 + seed % (540 * 86400)));
+    const qint64 activeAgo = member.online ? qint64(seed % 600) : qint64(seed % (20 * 86400));
+    const bool neverActive = !member.online && seed % 4 == 0;
     return Json{{"id", member.id},
                 {"channelId", serverId},
                 {"userId", member.userId},
-                {"activeTime", member.online ? Json("2026-12-27 10:00:00") : Json(nullptr)},
-                {"createTime", "2026-06-01 20:00:00"},
+                {"activeTime", neverActive
+                                   ? Json(nullptr)
+                                   : Json(std::max(joined, now.addSecs(-activeAgo)).toString(Qt::ISODate))},
+                {"createTime", joined.toString(Qt::ISODate)},
                 {"user", Json{{"id", member.userId},
                               {"nickname", member.nickname},
                               {"nicknameCode", member.nickname + "#" + member.tag},

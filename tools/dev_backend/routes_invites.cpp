@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QUrl>
+#include <algorithm>
 
 namespace orvo::dev {
 
@@ -21,10 +22,9 @@ struct Inviter {
     const char* tag;
 };
 // Who made the seeded codes: the demo user for his own server, else a community member.
-const Inviter kInviters[] = {{"10001", "欧沃玩家", "0001"},
-                             {"10003", "晚风", "0715"},
-                             {"10005", "橘子汽水", "5201"},
-                             {"10002", "星辰大海", "2048"}};
+const Inviter kInviters[] = {{"10001", "欧沃玩家", "0001"}, {"10003", "晚风", "0715"},
+                             {"10005", "橘子汽水", "5201"}, {"10002", "星辰大海", "2048"},
+                             {"10004", "像素猎人", "3306"}, {"10006", "北城以北", "8848"}};
 
 const Inviter& inviterOf(const QString& userId) {
     for (const Inviter& i : kInviters)
@@ -64,6 +64,30 @@ bool isUsable(const DemoInvite& invite) {
     return !invite.disabled && (!expiry.isValid() || expiry > QDateTime::currentDateTime());
 }
 
+// One page of `items` (pages from 1), as the list endpoints answer.
+Json pageOf(const Json& items, const DevRequest& r) {
+    const qint64 page = std::max<qint64>(r.queryValue(QStringLiteral("currentPage")).toLongLong(), 1);
+    const qint64 size = std::clamp<qint64>(r.queryValue(QStringLiteral("pageSize")).toLongLong(), 1, 200);
+    const qint64 total = qint64(items.size());
+    const qint64 pages = (total + size - 1) / size;
+    Json list = Json::array();
+    for (qint64 i = (page - 1) * size; i < std::min(total, page * size); ++i)
+        list.push_back(items[size_t(i)]);
+    return Json{{"list", list}, {"isNested", page < pages}, {"totalCount", total}, {"totalPages", pages}};
+}
+
+// The invitees of the owned server's codes: some left the server, some were never active.
+void seedRecords(DemoInvite& invite, int count, int salt) {
+    for (int i = 0; i < count; ++i) {
+        DemoInviteRecord rec{QStringLiteral("rec-%1-%2").arg(invite.id).arg(i),
+                             QString::number(10002 + (i + salt) % 5), isoIn(-3600 * (5 + 17 * i + salt)),
+                             (i + salt) % 4 != 1};
+        if ((i + salt) % 3 != 2)
+            rec.activeTime = isoIn(-60 * (3 + 97 * i + 13 * salt));
+        invite.records.push_back(std::move(rec));
+    }
+}
+
 // Onlines and members the demo shows for a server.
 int membersOf(const DemoServer& server) {
     return 40 + server.id.right(1).toInt() * 37;
@@ -94,6 +118,19 @@ void seedInvites(ChannelState& s) {
     if (DemoServer* weekend = s.server(QStringLiteral("20001"))) {
         add(*weekend, QStringLiteral("OVOLD1"), -86400, false, QStringLiteral("10001"), 1);
         add(*weekend, QStringLiteral("OVOFF1"), 5 * 86400, true, QStringLiteral("10001"), 0);
+        // Codes for every sub-channel by several members: expired, running out within minutes,
+        // hours or days ahead, some voided; their invitees left or stayed.
+        const QStringList sons{"22001", "22003", "22002", "22007", "22008", "22009"};
+        const qint64 expiries[] = {-7200, 90, 600, 3 * 3600 + 125, 86400, 2 * 86400 + 3661, 6 * 86400, -300};
+        for (int i = 0; i < 28; ++i) {
+            const char* creator = kInviters[i % std::size(kInviters)].id;
+            add(*weekend, QStringLiteral("OV%1").arg(4101 + i * 37, 4, 36).toUpper(),
+                expiries[i % std::size(expiries)] + i * 11, i % 7 == 3, QString::fromLatin1(creator), 0);
+            DemoInvite& added = weekend->invites.back();
+            added.channelSonId = sons[i % sons.size()];
+            added.createTime = isoIn(-3600 * (2 + 9 * i));
+            seedRecords(added, (i * 5) % 26, i);
+        }
     }
     for (DemoServer& server : s.servers)
         for (const DemoInvite& invite : server.invites)
@@ -165,18 +202,20 @@ void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelStat
                     if (!server)
                         return fail(500, QStringLiteral("服务器不存在"));
                     const QString status = r.queryValue(QStringLiteral("status"));
-                    const QString keyword = r.queryValue(QStringLiteral("keyword"));
+                    const QString keyword = r.queryValue(QStringLiteral("keyword")).trimmed();
                     Json list = Json::array();
                     for (const DemoInvite& invite : server->invites) {
                         if (status == QLatin1String("normal") && !isUsable(invite))
                             continue;
                         if (status == QLatin1String("disabled") && !invite.disabled)
                             continue;
-                        if (!keyword.isEmpty() && !invite.code.contains(keyword, Qt::CaseInsensitive))
+                        // The keyword finds a code or its creator.
+                        if (!keyword.isEmpty() && !invite.code.contains(keyword, Qt::CaseInsensitive) &&
+                            !QString::fromUtf8(inviterOf(invite.userId).nickname).contains(keyword))
                             continue;
                         list.push_back(inviteJson(*server, invite));
                     }
-                    return ok(withMediaUrls(r, Json{{"list", list}, {"isNested", false}, {"totalPages", 1}}));
+                    return ok(withMediaUrls(r, pageOf(list, r)));
                 }));
 
     backend.api("POST", "/channelInvite/disableInviteCode",
@@ -228,17 +267,20 @@ void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelStat
                             if (invite.id == id)
                                 for (const DemoInviteRecord& rec : invite.records) {
                                     const Inviter& who = inviterOf(rec.userId);
-                                    list.push_back(Json{{"id", rec.id},
-                                                        {"userId", rec.userId},
-                                                        {"nickname", who.nickname},
-                                                        {"nicknameCode", who.tag},
-                                                        {"headPortrait", avatarOf(rec.userId)},
-                                                        {"activeTime", nullptr},
-                                                        {"joinTime", rec.joinTime},
-                                                        {"isInChannel", rec.isInChannel ? 1 : 0},
-                                                        {"isOnline", false}});
+                                    list.push_back(
+                                        Json{{"id", rec.id},
+                                             {"userId", rec.userId},
+                                             {"nickname", who.nickname},
+                                             {"nicknameCode", who.tag},
+                                             {"headPortrait", avatarOf(rec.userId)},
+                                             {"activeTime", rec.activeTime.isEmpty() ? Json(nullptr)
+                                                                                     : Json(rec.activeTime)},
+                                             {"joinTime", rec.joinTime},
+                                             {"isInChannel", rec.isInChannel ? 1 : 0},
+                                             {"isOnline", rec.isInChannel && !rec.activeTime.isEmpty() &&
+                                                              rec.userId.back() != u'4'}});
                                 }
-                    return ok(withMediaUrls(r, Json{{"list", list}, {"isNested", false}, {"totalPages", 1}}));
+                    return ok(withMediaUrls(r, pageOf(list, r)));
                 }));
 }
 

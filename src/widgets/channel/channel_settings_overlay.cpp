@@ -12,6 +12,8 @@
 #include "widgets/channel/basic_settings_page.h"
 #include "widgets/channel/channel_colors.h"
 #include "widgets/channel/channel_settings_texts.h"
+#include "widgets/channel/invite_settings_page.h"
+#include "widgets/channel/member_settings_page.h"
 #include "widgets/channel/permission_settings_page.h"
 #include "widgets/dialogs/dialog_button.h"
 #include "widgets/dialogs/themed_label.h"
@@ -21,7 +23,6 @@
 #include "widgets/menu/shell_icons.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/overlay/overlay_host.h"
-#include "widgets/settings/settings_stand_in_page.h"
 #include "widgets/toast_manager.h"
 
 #include <QHBoxLayout>
@@ -196,17 +197,14 @@ ChannelSettingsOverlay::ChannelSettingsOverlay(QString channelId, QString channe
 }
 
 SettingsMenu ChannelSettingsOverlay::fullMenu(const QString& channelId, std::function<void()> onDelete) {
-    auto standIn = [channelId](const QString& title) {
-        return [title, channelId]() -> QWidget* { return new SettingsStandInPage(title, channelId); };
-    };
     SettingsMenuEntry basics{t::kServerBasics, ChannelPermission::kEditChannel};
     basics.createPage = [channelId]() -> QWidget* { return new BasicSettingsPage(channelId); };
     SettingsMenuEntry roles{t::kRoles, ChannelPermission::kEditRole};
     roles.createPage = [channelId]() -> QWidget* { return new PermissionSettingsPage(channelId); };
     SettingsMenuEntry members{t::kMembers};
-    members.createPage = standIn(t::kMembers);
+    members.createPage = [channelId]() -> QWidget* { return new MemberSettingsPage(channelId); };
     SettingsMenuEntry invites{t::kInviteLinks};
-    invites.createPage = standIn(t::kInviteLinks);
+    invites.createPage = [channelId]() -> QWidget* { return new InviteSettingsPage(channelId); };
     SettingsMenuEntry remove{t::kDeleteServer};
     remove.creatorOnly = true;
     remove.onActivate = std::move(onDelete);

@@ -33,8 +33,7 @@ public:
         const int h = int(std::ceil(m_height));
         if (m_fixedWidth)
             return {int(RoleTag::kFixedWidth), h};
-        const QFontMetricsF fm(tagFont());
-        return {int(std::ceil(fm.horizontalAdvance(m_name) + 2 * m_padding)), h};
+        return {int(std::ceil(RoleTag::chipWidth(m_name, m_padding, m_fontSize))), h};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -42,41 +41,11 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const RoleTag::Look l = RoleTag::look(m_roleColor, m_colorType);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const qreal radius = box.height() / 2;
-
-        QBrush fill(ThemeHelper::withOpacity(l.first, kTint));
-        QBrush ink(l.first);
-        if (l.gradient) {
-            QLinearGradient tint(box.topLeft(), box.topRight());
-            tint.setColorAt(0, ThemeHelper::withOpacity(l.first, kTint));
-            tint.setColorAt(1, ThemeHelper::withOpacity(l.second, kTint));
-            fill = QBrush(tint);
-            QLinearGradient name(box.topLeft(), box.topRight());
-            name.setColorAt(0, l.first);
-            name.setColorAt(1, l.second);
-            ink = QBrush(name);
-        }
-        p.setPen(QPen(ThemeHelper::dividerColor(), 1));
-        p.setBrush(fill);
-        p.drawRoundedRect(box, radius, radius);
-
-        const QFont font = tagFont();
-        p.setFont(font);
-        const QRectF textBox = QRectF(rect()).adjusted(m_padding, 0, -m_padding, 0);
-        const QString shown = QFontMetricsF(font).elidedText(m_name, Qt::ElideRight, textBox.width());
-        p.setPen(QPen(ink, 1));
-        p.drawText(textBox, Qt::AlignCenter, shown);
+        RoleTag::paintChip(p, QRectF(rect()), m_name, RoleTag::look(m_roleColor, m_colorType), m_padding,
+                           m_fontSize);
     }
 
 private:
-    QFont tagFont() const {
-        QFont f = AppTheme::baseFont();
-        f.setPixelSize(qMax(1, qRound(m_fontSize)));
-        return f;
-    }
-
     QString m_name;
     QString m_roleColor;
     std::optional<QString> m_colorType;
@@ -86,7 +55,46 @@ private:
     qreal m_fontSize;
 };
 
+QFont tagFont(qreal fontSize) {
+    QFont f = AppTheme::baseFont();
+    f.setPixelSize(qMax(1, qRound(fontSize)));
+    return f;
+}
+
 } // namespace
+
+qreal RoleTag::chipWidth(const QString& name, qreal horizontalPadding, qreal fontSize) {
+    return QFontMetricsF(tagFont(fontSize)).horizontalAdvance(name) + 2 * horizontalPadding;
+}
+
+void RoleTag::paintChip(QPainter& p, const QRectF& rect, const QString& name, const Look& l,
+                        qreal horizontalPadding, qreal fontSize) {
+    const QRectF box = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = box.height() / 2;
+
+    QBrush fill(ThemeHelper::withOpacity(l.first, kTint));
+    QBrush ink(l.first);
+    if (l.gradient) {
+        QLinearGradient tint(box.topLeft(), box.topRight());
+        tint.setColorAt(0, ThemeHelper::withOpacity(l.first, kTint));
+        tint.setColorAt(1, ThemeHelper::withOpacity(l.second, kTint));
+        fill = QBrush(tint);
+        QLinearGradient gradientName(box.topLeft(), box.topRight());
+        gradientName.setColorAt(0, l.first);
+        gradientName.setColorAt(1, l.second);
+        ink = QBrush(gradientName);
+    }
+    p.setPen(QPen(ThemeHelper::dividerColor(), 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(box, radius, radius);
+
+    const QFont font = tagFont(fontSize);
+    p.setFont(font);
+    const QRectF textBox = rect.adjusted(horizontalPadding, 0, -horizontalPadding, 0);
+    const QString shown = QFontMetricsF(font).elidedText(name, Qt::ElideRight, textBox.width());
+    p.setPen(QPen(ink, 1));
+    p.drawText(textBox, Qt::AlignCenter, shown);
+}
 
 RoleTag::RoleTag(QString name, QString roleColor, std::optional<QString> colorType, bool fixedWidth,
                  qreal height, qreal horizontalPadding, qreal fontSize, QWidget* parent)

@@ -6,6 +6,9 @@
 #include <QString>
 #include <optional>
 
+class QPainter;
+class QRectF;
+
 namespace orvo {
 
 // The chip of one channel role: the name on a tint of the role's colour, with fully rounded ends
@@ -28,6 +31,11 @@ public:
             qreal horizontalPadding, qreal fontSize, QWidget* parent = nullptr);
 
     static Look look(const QString& roleColor, const std::optional<QString>& colorType);
+    // The chip as the tag draws it, for painted lists: `rect` is the whole chip.
+    static void paintChip(QPainter& painter, const QRectF& rect, const QString& name, const Look& look,
+                          qreal horizontalPadding, qreal fontSize);
+    // The width of a chip that is as wide as its content.
+    static qreal chipWidth(const QString& name, qreal horizontalPadding, qreal fontSize);
 
     const QString& name() const { return m_name; }
     Look look() const { return look(m_roleColor, m_colorType); }

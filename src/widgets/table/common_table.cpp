@@ -3,14 +3,17 @@
 #include "app/app_context.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
+#include "widgets/form/tinted_icon.h"
 #include "widgets/kit_drawing/spinner.h"
 #include "widgets/table/table_cell_delegate.h"
 #include "widgets/table/table_cell_painter.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -26,9 +29,12 @@ constexpr int kSpinnerPadY = 16;
 constexpr int kEmptyPadding = 24;
 constexpr int kEmptyAlpha = 153;
 constexpr int kSpinnerFrameMs = 33;
+constexpr int kEmptyIconSide = 48;
+constexpr int kEmptyHintPixels = 12;
 
-int rowHeight(const QList<TableCell>& cells, int width) {
-    int h = 0;
+// `minContent`: the height host-painted cells need.
+int rowHeight(const QList<TableCell>& cells, int width, int minContent = 0) {
+    int h = minContent;
     const QList<QRect> rects = TableCellPainter::layoutRow(cells, QRect(0, 0, width - 2 * kPadX, 1));
     for (int i = 0; i < cells.size(); ++i)
         h = std::max(h, TableCellPainter::sizeHint(cells[i], rects[i].width()).height());
@@ -109,6 +115,24 @@ class CommonTable::Delegate : public TableCellDelegate {
 public:
     Delegate(QListView* view, Model* model) : TableCellDelegate(view), m_model(model) {}
 
+    struct HostPainted {
+        CellPainter paint;
+        int height = 0;
+    };
+
+    void setCellPainter(int column, CellPainter painter, int height) {
+        m_painters.insert(column, HostPainted{std::move(painter), height});
+        m_minContent = 0;
+        for (const HostPainted& hosted : std::as_const(m_painters))
+            m_minContent = std::max(m_minContent, hosted.height);
+    }
+
+    QRect cellRect(const QRect& rowRect, const TableRow& row, int column) const {
+        const QList<QRect> rects =
+            TableCellPainter::layoutRow(row, rowRect.adjusted(kPadX, kPadY, -kPadX, -kPadY));
+        return column >= 0 && column < rects.size() ? rects[column] : QRect();
+    }
+
     QList<Placed> placedCells(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QList<Placed> out;
         const TableRow* row = m_model->row(index);
@@ -126,7 +150,7 @@ public:
         if (m_model->isSpinner(index))
             return {width, kSpinnerSide + 2 * kSpinnerPadY};
         const TableRow* row = m_model->row(index);
-        return {width, row ? rowHeight(*row, width) : 0};
+        return {width, row ? rowHeight(*row, width, m_minContent) : 0};
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -136,17 +160,37 @@ public:
             Spinner::paintFrame(*p, box, ThemeHelper::primaryColor(), 2, Spinner::sharedPhase());
             return;
         }
-        if (option.state & QStyle::State_MouseOver)
+        const bool hovered = option.state & QStyle::State_MouseOver;
+        if (hovered)
             p->fillRect(option.rect, ThemeHelper::hoverColor());
         p->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1),
                     ThemeHelper::dividerColor());
         const TableCellPainter::ImageLookup images = imageLookup();
-        for (const Placed& placed : placedCells(option, index))
-            TableCellPainter::paint(*p, placed.rect, *placed.cell, images);
+        const QList<Placed> placed = placedCells(option, index);
+        for (int column = 0; column < placed.size(); ++column) {
+            // A cell outside what is being repainted (one cell of the row, a column) is left alone.
+            if (!m_dirty.isEmpty() && !m_dirty.intersects(placed[column].rect))
+                continue;
+            const auto hosted = m_painters.constFind(column);
+            if (hosted == m_painters.cend()) {
+                TableCellPainter::paint(*p, placed[column].rect, *placed[column].cell, images);
+                continue;
+            }
+            p->save();
+            p->setClipRect(placed[column].rect, Qt::IntersectClip);
+            hosted->paint(*p, placed[column].rect, index.row(), hovered);
+            p->restore();
+        }
     }
+
+    // The region of the paint under way (viewport coordinates).
+    void setDirtyRegion(const QRegion& region) { m_dirty = region; }
 
 private:
     Model* m_model;
+    QRegion m_dirty;
+    QHash<int, HostPainted> m_painters;
+    int m_minContent = 0;
 };
 
 class CommonTable::Header : public QWidget {
@@ -190,11 +234,27 @@ CommonTable::CommonTable(QWidget* parent) : QWidget(parent) {
     m_header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     column->addWidget(m_header);
 
-    m_empty = new QLabel(this);
+    m_emptyBox = new QWidget(this);
+    auto* emptyColumn = new QVBoxLayout(m_emptyBox);
+    emptyColumn->setContentsMargins(kEmptyPadding, kEmptyPadding, kEmptyPadding, kEmptyPadding);
+    emptyColumn->setSpacing(8);
+    m_emptyIcon = new QLabel(m_emptyBox);
+    m_emptyIcon->setAlignment(Qt::AlignCenter);
+    m_emptyIcon->hide();
+    emptyColumn->addWidget(m_emptyIcon);
+    m_empty = new QLabel(m_emptyBox);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
-    m_empty->setContentsMargins(kEmptyPadding, kEmptyPadding, kEmptyPadding, kEmptyPadding);
-    column->addWidget(m_empty);
+    emptyColumn->addWidget(m_empty);
+    m_emptyHint = new QLabel(m_emptyBox);
+    m_emptyHint->setAlignment(Qt::AlignCenter);
+    m_emptyHint->setWordWrap(true);
+    QFont hintFont = m_emptyHint->font();
+    hintFont.setPixelSize(kEmptyHintPixels);
+    m_emptyHint->setFont(hintFont);
+    m_emptyHint->hide();
+    emptyColumn->addWidget(m_emptyHint);
+    column->addWidget(m_emptyBox);
 
     m_list = new QListView(this);
     m_list->setFrameShape(QFrame::NoFrame);
@@ -213,10 +273,21 @@ CommonTable::CommonTable(QWidget* parent) : QWidget(parent) {
     m_delegate = new Delegate(m_list, m_model);
     m_list->setItemDelegate(m_delegate);
     m_list->viewport()->installEventFilter(this);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_list, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+        const QModelIndex index = m_list->indexAt(pos);
+        if (m_model->row(index))
+            emit rowMenuRequested(index.row(), m_list->viewport()->mapToGlobal(pos));
+    });
     m_list->setFixedHeight(310);
     column->addWidget(m_list);
 
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CommonTable::scrolled);
+    // Rows that arrive move the end away from where the user stopped: that re-arms the band.
+    connect(m_list->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (maximum > 0)
+            scrolled(m_list->verticalScrollBar()->value());
+    });
     m_spinnerTick.setInterval(kSpinnerFrameMs);
     connect(&m_spinnerTick, &QTimer::timeout, this, [this] {
         if (m_model->loading())
@@ -227,6 +298,8 @@ CommonTable::CommonTable(QWidget* parent) : QWidget(parent) {
         p.setColor(QPalette::WindowText,
                    ThemeHelper::withOpacity(ThemeHelper::secondaryTextColor(), kEmptyAlpha / 255.0));
         m_empty->setPalette(p);
+        m_emptyHint->setPalette(p);
+        updateEmptyIcon();
         update();
         m_list->viewport()->update();
     };
@@ -251,8 +324,77 @@ void CommonTable::setEmptyText(const QString& text) {
     m_empty->setText(text);
 }
 
+void CommonTable::setEmptyIcon(const QIcon& icon) {
+    m_emptyIconSource = icon;
+    updateEmptyIcon();
+}
+
+void CommonTable::updateEmptyIcon() {
+    m_emptyIcon->setVisible(!m_emptyIconSource.isNull());
+    if (m_emptyIconSource.isNull())
+        return;
+    TintedIcon tinted(m_emptyIconSource);
+    const QColor colour = ThemeHelper::withOpacity(ThemeHelper::secondaryTextColor(), kEmptyAlpha / 255.0);
+    m_emptyIcon->setPixmap(tinted.pixmap(QSize(kEmptyIconSide, kEmptyIconSide), colour, devicePixelRatioF()));
+}
+
+void CommonTable::setEmptyHint(const QString& hint) {
+    m_emptyHint->setText(hint);
+    m_emptyHint->setVisible(!hint.isEmpty());
+}
+
+QString CommonTable::emptyHint() const {
+    return m_emptyHint->text();
+}
+
+void CommonTable::setEndMargin(int pixels) {
+    m_arming = LoadMoreArming(pixels);
+}
+
+void CommonTable::setCellPainter(int column, CellPainter painter, int height) {
+    m_delegate->setCellPainter(column, std::move(painter), height);
+    m_list->doItemsLayout();
+}
+
+QRect CommonTable::cellRect(int row, int column) const {
+    const TableRow* cells = m_model->row(m_model->index(row));
+    if (!cells)
+        return {};
+    const QRect rowRect = m_list->visualRect(m_model->index(row));
+    return rowRect.isValid() ? m_delegate->cellRect(rowRect, *cells, column) : QRect();
+}
+
+void CommonTable::updateCell(int row, int column) {
+    const QRect rect = cellRect(row, column);
+    if (rect.intersects(m_list->viewport()->rect()))
+        m_list->viewport()->update(rect);
+}
+
+void CommonTable::updateColumn(int column) {
+    const QRect visible = m_list->viewport()->rect();
+    const QModelIndex first = m_list->indexAt(visible.topLeft());
+    if (!first.isValid())
+        return;
+    for (int row = first.row(); row < m_model->rows().size(); ++row) {
+        const QRect rowRect = m_list->visualRect(m_model->index(row));
+        if (rowRect.top() > visible.bottom())
+            break;
+        m_list->viewport()->update(m_delegate->cellRect(rowRect, m_model->rows()[row], column));
+    }
+}
+
+int CommonTable::hoveredRow() const {
+    return m_hoveredRow;
+}
+
 void CommonTable::setListHeight(int height) {
-    m_list->setFixedHeight(height);
+    if (height > 0) {
+        m_list->setFixedHeight(height);
+        return;
+    }
+    m_list->setMinimumHeight(0);
+    m_list->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 void CommonTable::setLoadingMore(bool loading) {
@@ -261,6 +403,7 @@ void CommonTable::setLoadingMore(bool loading) {
         m_spinnerTick.start();
     else
         m_spinnerTick.stop();
+    updateBody();
 }
 
 const QList<TableRow>& CommonTable::rows() const {
@@ -276,19 +419,30 @@ QString CommonTable::emptyText() const {
 }
 
 bool CommonTable::isShowingEmptyText() const {
-    return m_model->rows().isEmpty();
+    return m_model->rows().isEmpty() && !m_model->loading();
 }
 
 void CommonTable::updateBody() {
     const bool empty = isShowingEmptyText();
-    m_empty->setVisible(empty);
+    m_emptyBox->setVisible(empty);
     m_list->setVisible(!empty);
     m_header->setTrailingInset(empty ? 0 : m_list->verticalScrollBar()->sizeHint().width());
 }
 
 bool CommonTable::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list->viewport() && event->type() == QEvent::MouseMove)
-        m_delegate->updateCursor(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseMove) {
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        m_delegate->updateCursor(pos);
+        const QModelIndex index = m_list->indexAt(pos);
+        m_hoveredRow = m_model->row(index) ? index.row() : -1;
+        emit pointerMoved(m_hoveredRow, pos);
+    } else if (watched == m_list->viewport() && event->type() == QEvent::Paint) {
+        // Seen before the view paints; every paint of the rows comes with such an event.
+        m_delegate->setDirtyRegion(static_cast<QPaintEvent*>(event)->region());
+    } else if (watched == m_list->viewport() && event->type() == QEvent::Leave) {
+        m_hoveredRow = -1;
+        emit pointerMoved(-1, {});
+    }
     return QWidget::eventFilter(watched, event);
 }
 
