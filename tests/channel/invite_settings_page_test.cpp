@@ -41,9 +41,9 @@ Json page(const Json& list, bool more = false) {
 class InviteSettingsPageTest : public ChannelUiTest {
 protected:
     InviteSettingsPageTest() {
-        backend.setAnswer(kInvites, FakeAnswer::ok(page(Json::array(
-                                        {inviteJson("i1", "2026-01-15T11:00:00"),
-                                         inviteJson("i2", "2026-01-16T12:00:00", true)}))));
+        backend.setAnswer(kInvites,
+                          FakeAnswer::ok(page(Json::array({inviteJson("i1", "2026-01-15T11:00:00"),
+                                                           inviteJson("i2", "2026-01-16T12:00:00", true)}))));
         backend.setAnswer("/channelInvite/disableInviteCode", FakeAnswer::okWithoutBody());
     }
     InviteSettingsPage& open() {
@@ -58,7 +58,7 @@ protected:
         serve(demoChannel(), powers(std::move(keys)));
         runTask(channels->loadChannelPermission("c1"));
     }
-    std::vector<FakeRequest> inviteRequests() const { return backend.requestsTo("/api" + kInvites); }
+    std::vector<FakeRequest> inviteRequests() const { return backend.requestsTo(kInvites); }
     void search(const QString& text) {
         invites->searchField()->setText(text);
         ASSERT_TRUE(waitUntil([&] { return !invites->searchTimer().isActive() && settled(); }));
@@ -79,12 +79,8 @@ TEST(InviteCountdown, TimeLeftOrExpired) {
     const struct {
         qint64 ms;
         QString text;
-    } cases[] = {{-1, t::kExpired},
-                 {-86400000, t::kExpired},
-                 {3661000, "1小时 1分钟 1 秒"},
-                 {86400000, "1天 0 秒"},
-                 {59900, "59 秒"},
-                 {0, "0 秒"}};
+    } cases[] = {{-1, t::kExpired},      {-86400000, t::kExpired}, {3661000, "1小时 1分钟 1 秒"},
+                 {86400000, "1天 0 秒"}, {59900, "59 秒"},         {0, "0 秒"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ms);
         EXPECT_EQ(InviteSettingsPage::formatExpireTime(now.addMSecs(c.ms), now), c.text);
@@ -120,8 +116,9 @@ TEST_F(InviteSettingsPageTest, QueriesAlwaysSendTheStatusAndOnlyATrimmedKeyword)
         SCOPED_TRACE(i);
         EXPECT_EQ(sent[i].queryValue("status"), expected[i].status);
         EXPECT_EQ(sent[i].query.hasQueryItem("keyword"), expected[i].keyword != nullptr);
-        if (expected[i].keyword)
+        if (expected[i].keyword) {
             EXPECT_EQ(sent[i].queryValue("keyword"), expected[i].keyword);
+        }
         EXPECT_EQ(sent[i].queryValue("currentPage"), "1");
         EXPECT_EQ(sent[i].queryValue("pageSize"), "20");
     }
@@ -162,8 +159,9 @@ TEST_F(InviteSettingsPageTest, VoidingReloadsAndAFailedVoidingClosesWithoutReloa
     invites->askDisable(invites->invites()[0]);
     ASSERT_TRUE(confirmDialog());
     confirmDialog()->confirm();
-    ASSERT_TRUE(waitUntil([&] { return settled() && !confirmDialog() && int(inviteRequests().size()) == loads + 1; }));
-    EXPECT_EQ(backend.requestsTo("/api/channelInvite/disableInviteCode").back().json(),
+    ASSERT_TRUE(waitUntil(
+        [&] { return settled() && !confirmDialog() && int(inviteRequests().size()) == loads + 1; }));
+    EXPECT_EQ(backend.requestsTo("/channelInvite/disableInviteCode").back().json(),
               (Json{{"channelId", "c1"}, {"inviteId", "i1"}}));
     const FakeRequest& reload = inviteRequests().back();
     EXPECT_EQ(reload.queryValue("currentPage"), "1");
@@ -203,9 +201,14 @@ TEST_F(InviteSettingsPageTest, AFailedLoadPrintsItsLineAndShowsTheEmptyState) {
 }
 
 TEST_F(ChannelUiTest, InviteRecordsPageByTheirOwnKeysAndShowWhoLeft) {
-    const Json left{{"id", "r1"},         {"userId", "u1"},       {"nickname", "阿明"},
-                    {"nicknameCode", "阿明#1"}, {"headPortrait", ""},    {"activeTime", nullptr},
-                    {"joinTime", "2026-01-15T09:00:00"}, {"isInChannel", 0}};
+    const Json left{{"id", "r1"},
+                    {"userId", "u1"},
+                    {"nickname", "阿明"},
+                    {"nicknameCode", "阿明#1"},
+                    {"headPortrait", ""},
+                    {"activeTime", nullptr},
+                    {"joinTime", "2026-01-15T09:00:00"},
+                    {"isInChannel", 0}};
     Json stayed = left;
     stayed["id"] = "r2";
     stayed["activeTime"] = "2026-01-15T11:30:00";
@@ -218,7 +221,7 @@ TEST_F(ChannelUiTest, InviteRecordsPageByTheirOwnKeysAndShowWhoLeft) {
     EXPECT_EQ(dialog->table()->endMargin(), 100);
     emit dialog->table()->loadMore();
     ASSERT_TRUE(waitUntil([&] { return settled() && dialog->records().size() == 3; }));
-    const std::vector<FakeRequest> sent = backend.requestsTo("/api" + kRecords);
+    const std::vector<FakeRequest> sent = backend.requestsTo(kRecords);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].rawQuery, "channelId=c1&channelInviteId=i9&currentPage=2&pageSize=20");
 

@@ -42,7 +42,9 @@ Json memberJson(const QString& id, const QString& nickname, QList<int> roles, bo
                 {"userId", "u-" + id},
                 {"activeTime", active ? Json("2026-01-15T11:00:00") : Json(nullptr)},
                 {"createTime", "2026-01-14T09:00:00"},
-                {"user", Json{{"id", "u-" + id}, {"nickname", nickname}, {"nicknameCode", nickname + "#1"},
+                {"user", Json{{"id", "u-" + id},
+                              {"nickname", nickname},
+                              {"nicknameCode", nickname + "#1"},
                               {"online", true}}},
                 {"channelUserRoles", held}};
 }
@@ -67,8 +69,8 @@ protected:
         for (int i = 0; i < 5; ++i)
             roles.push_back(roleJson(i));
         backend.setAnswer("/channelRole/getChannelRoles/c1", FakeAnswer::ok(roles));
-        backend.setAnswer(kMembers, FakeAnswer::ok(memberPage(
-                                        Json::array({memberJson("m1", "阿明", {2, 0}), memberJson("m2", "小夏", {})}))));
+        backend.setAnswer(kMembers, FakeAnswer::ok(memberPage(Json::array(
+                                        {memberJson("m1", "阿明", {2, 0}), memberJson("m2", "小夏", {})}))));
         backend.setAnswer("/channelUser/kickChannelUser", FakeAnswer::okWithoutBody());
         backend.setAnswer("/channelUserRole/updateUserRoles", FakeAnswer::okWithoutBody());
     }
@@ -85,7 +87,7 @@ protected:
         serve(demoChannel(), powers(std::move(keys)));
         runTask(channels->loadChannelPermission("c1"));
     }
-    std::vector<FakeRequest> memberRequests() const { return backend.requestsTo("/api" + kMembers); }
+    std::vector<FakeRequest> memberRequests() const { return backend.requestsTo(kMembers); }
     void search(const QString& text) {
         page->searchField()->setText(text);
         ASSERT_TRUE(waitUntil([&] { return !page->searchTimer().isActive() && settled(); }));
@@ -122,8 +124,9 @@ TEST(MemberRoleChips, ThreeTagsThenACountChip) {
 }
 
 TEST_F(MemberSettingsPageTest, RowsShowTimesAndTheCountChipOpensTheCardOfAllRoles) {
-    backend.setAnswer(kMembers, FakeAnswer::ok(memberPage(Json::array(
-                                    {memberJson("m1", "阿明", {0, 1, 2, 3, 4}), memberJson("m2", "小夏", {}, false)}))));
+    backend.setAnswer(kMembers,
+                      FakeAnswer::ok(memberPage(Json::array({memberJson("m1", "阿明", {0, 1, 2, 3, 4}),
+                                                             memberJson("m2", "小夏", {}, false)}))));
     open();
     const QList<TableRow>& rows = page->table()->rows();
     ASSERT_EQ(rows.size(), 2);
@@ -143,7 +146,8 @@ TEST_F(MemberSettingsPageTest, RowsShowTimesAndTheCountChipOpensTheCardOfAllRole
     for (RoleTag* tag : page->rolesCard()->findChildren<RoleTag*>())
         names << tag->name();
     EXPECT_EQ(names, kRoleNames);
-    QTest::mouseMove(page->table()->listView()->viewport(), chips[3].rect.bottomRight().toPoint() + QPoint(20, 0));
+    QTest::mouseMove(page->table()->listView()->viewport(),
+                     chips[3].rect.bottomRight().toPoint() + QPoint(20, 0));
     EXPECT_FALSE(page->rolesCard());
 }
 
@@ -168,11 +172,13 @@ TEST_F(MemberSettingsPageTest, QueriesFollowTheFilterAndTheTrimmedSearch) {
         const FakeRequest& r = sent[i];
         EXPECT_EQ(r.queryValue("channelId"), "c1");
         EXPECT_EQ(r.query.hasQueryItem("channelRoleId"), expected[i].role != nullptr);
-        if (expected[i].role)
+        if (expected[i].role) {
             EXPECT_EQ(r.queryValue("channelRoleId"), expected[i].role);
+        }
         EXPECT_EQ(r.query.hasQueryItem("keyword"), expected[i].keyword != nullptr);
-        if (expected[i].keyword)
+        if (expected[i].keyword) {
             EXPECT_EQ(r.queryValue("keyword"), QString::fromUtf8(expected[i].keyword));
+        }
         EXPECT_EQ(r.queryValue("currentPage"), "1");
         EXPECT_EQ(r.queryValue("pageSize"), "20");
     }
@@ -210,10 +216,11 @@ TEST_F(MemberSettingsPageTest, TheMenuOffersWhatThePowersAllow) {
     const struct {
         QStringList powers;
         QStringList entries;
-    } cases[] = {{{}, {t::kNoPower}},
-                 {{ChannelPermission::kEditRole}, {t::kChangeRole}},
-                 {{ChannelPermission::kDeleteUser}, {t::kKick}},
-                 {{ChannelPermission::kDeleteUser, ChannelPermission::kEditRole}, {t::kChangeRole, t::kKick}}};
+    } cases[] = {
+        {{}, {t::kNoPower}},
+        {{ChannelPermission::kEditRole}, {t::kChangeRole}},
+        {{ChannelPermission::kDeleteUser}, {t::kKick}},
+        {{ChannelPermission::kDeleteUser, ChannelPermission::kEditRole}, {t::kChangeRole, t::kKick}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.powers.join(',').toStdString());
         grant(c.powers);
@@ -240,7 +247,7 @@ TEST_F(MemberSettingsPageTest, TheRoleDialogSendsTheSelectionInItsOrderAndBlocks
     ASSERT_EQ(dialog->entries().size(), 5);
     EXPECT_EQ(dialog->selectedRoleIds(), (QStringList{"r3", "r1"}));
     QTest::mouseClick(dialog->checkBoxes()[4], Qt::LeftButton); // r5 by its box
-    dialog->toggle("r2");                                        // r2 by its entry
+    dialog->toggle("r2");                                       // r2 by its entry
     dialog->toggle("r1");
     dialog->toggle("r1");
     EXPECT_TRUE(dialog->checkBoxes()[0]->isChecked());
@@ -261,8 +268,9 @@ TEST_F(MemberSettingsPageTest, TheRoleDialogSendsTheSelectionInItsOrderAndBlocks
 
     const int loads = int(memberRequests().size());
     backend.releaseHeld();
-    ASSERT_TRUE(waitUntil([&] { return settled() && !roleDialog() && int(memberRequests().size()) == loads + 1; }));
-    EXPECT_EQ(backend.requestsTo("/api/channelUserRole/updateUserRoles").back().json(),
+    ASSERT_TRUE(
+        waitUntil([&] { return settled() && !roleDialog() && int(memberRequests().size()) == loads + 1; }));
+    EXPECT_EQ(backend.requestsTo("/channelUserRole/updateUserRoles").back().json(),
               (Json{{"channelId", "c1"}, {"userId", "u-m1"}, {"roleIds", {"r3", "r5", "r2", "r1"}}}));
     EXPECT_EQ(memberRequests().back().queryValue("currentPage"), "1");
 }
@@ -278,7 +286,7 @@ TEST_F(MemberSettingsPageTest, AnEmptySelectionIsSentAndAFailureKeepsTheDialog) 
     const int loads = int(memberRequests().size());
     dialog->save();
     ASSERT_TRUE(waitUntil([&] { return settled() && !dialog->isSaving(); }));
-    EXPECT_EQ(backend.requestsTo("/api/channelUserRole/updateUserRoles").back().json().at("roleIds"),
+    EXPECT_EQ(backend.requestsTo("/channelUserRole/updateUserRoles").back().json().at("roleIds"),
               Json::array());
     EXPECT_EQ(roleDialog(), dialog);
     EXPECT_TRUE(dialog->confirmButton()->isEnabled());
@@ -303,8 +311,9 @@ TEST_F(MemberSettingsPageTest, AKickReloadsWithTheFilterAndSearchAndAFailureKeep
 
     backend.setAnswer("/channelUser/kickChannelUser", FakeAnswer::okWithoutBody());
     confirm->confirm();
-    ASSERT_TRUE(waitUntil([&] { return settled() && !confirmDialog() && int(memberRequests().size()) == loads + 1; }));
-    EXPECT_EQ(backend.requestsTo("/api/channelUser/kickChannelUser").back().json(),
+    ASSERT_TRUE(waitUntil(
+        [&] { return settled() && !confirmDialog() && int(memberRequests().size()) == loads + 1; }));
+    EXPECT_EQ(backend.requestsTo("/channelUser/kickChannelUser").back().json(),
               (Json{{"channelId", "c1"}, {"channelUserId", "m1"}}));
     const FakeRequest& reload = memberRequests().back();
     EXPECT_EQ(reload.queryValue("currentPage"), "1");
@@ -313,7 +322,8 @@ TEST_F(MemberSettingsPageTest, AKickReloadsWithTheFilterAndSearchAndAFailureKeep
 }
 
 TEST_F(MemberSettingsPageTest, AnAnswerOfAnEarlierLoadIsDropped) {
-    backend.enqueue(kMembers, FakeAnswer::ok(memberPage(Json::array({memberJson("old", "旧", {})}))).heldBack());
+    backend.enqueue(kMembers,
+                    FakeAnswer::ok(memberPage(Json::array({memberJson("old", "旧", {})}))).heldBack());
     backend.setAnswer(kMembers, FakeAnswer::ok(memberPage(Json::array({memberJson("new", "新", {})}), true)));
     page = std::make_unique<MemberSettingsPage>("c1", root.get());
     page->show();

@@ -1,7 +1,7 @@
 #include "support/test_context.h"
+#include "utils/load_more_arming.h"
 #include "widgets/table/common_table.h"
 #include "widgets/table/data_table_widget.h"
-#include "utils/load_more_arming.h"
 #include "widgets/table/table_cell_painter.h"
 #include "widgets/table/table_pager.h"
 
@@ -253,13 +253,17 @@ TEST_F(CommonTableTest, AHostPaintedCellRepaintsAlone) {
     QList<QPair<int, int>> painted; // (column, row)
     for (int column : {0, 1})
         table.setCellPainter(
-            column, [&painted, column](QPainter&, const QRect&, int row, bool) { painted.append({column, row}); },
+            column,
+            [&painted, column](QPainter&, const QRect&, int row, bool) {
+                painted.append({column, row});
+            },
             40);
     table.setRows(records(6));
     layoutNow();
     table.listView()->viewport()->repaint();
     EXPECT_EQ(table.listView()->visualRect(table.listView()->model()->index(0, 0)).height(), 40 + 2 * 12);
-    EXPECT_TRUE(painted.contains(qMakePair(0, 5)) && painted.contains(qMakePair(1, 5)));
+    EXPECT_TRUE(painted.contains(qMakePair(0, 4)) && painted.contains(qMakePair(1, 4))); // on screen
+    EXPECT_FALSE(painted.contains(qMakePair(0, 5)));                                     // below it
 
     painted.clear();
     table.updateCell(2, 1);

@@ -327,7 +327,8 @@ Json settingJson(const DemoMember& member, const std::vector<DemoRoleDef>& roles
                 {"channelUserRoles", held}};
 }
 
-// One page of `items` (pages from 1).
+} // namespace
+
 Json pageOf(const std::vector<Json>& items, qint64 page, qint64 size) {
     page = std::max<qint64>(page, 1);
     size = std::clamp<qint64>(size, 1, 200);
@@ -338,6 +339,8 @@ Json pageOf(const std::vector<Json>& items, qint64 page, qint64 size) {
         list.push_back(items[size_t(i)]);
     return Json{{"list", list}, {"isNested", page < pages}, {"totalCount", total}, {"totalPages", pages}};
 }
+
+namespace {
 
 Json catalogueJson(const DemoRoleDef* role, bool simple) {
     Json groups = Json::array();

@@ -64,18 +64,6 @@ bool isUsable(const DemoInvite& invite) {
     return !invite.disabled && (!expiry.isValid() || expiry > QDateTime::currentDateTime());
 }
 
-// One page of `items` (pages from 1), as the list endpoints answer.
-Json pageOf(const Json& items, const DevRequest& r) {
-    const qint64 page = std::max<qint64>(r.queryValue(QStringLiteral("currentPage")).toLongLong(), 1);
-    const qint64 size = std::clamp<qint64>(r.queryValue(QStringLiteral("pageSize")).toLongLong(), 1, 200);
-    const qint64 total = qint64(items.size());
-    const qint64 pages = (total + size - 1) / size;
-    Json list = Json::array();
-    for (qint64 i = (page - 1) * size; i < std::min(total, page * size); ++i)
-        list.push_back(items[size_t(i)]);
-    return Json{{"list", list}, {"isNested", page < pages}, {"totalCount", total}, {"totalPages", pages}};
-}
-
 // The invitees of the owned server's codes: some left the server, some were never active.
 void seedRecords(DemoInvite& invite, int count, int salt) {
     for (int i = 0; i < count; ++i) {
@@ -203,7 +191,7 @@ void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelStat
                         return fail(500, QStringLiteral("服务器不存在"));
                     const QString status = r.queryValue(QStringLiteral("status"));
                     const QString keyword = r.queryValue(QStringLiteral("keyword")).trimmed();
-                    Json list = Json::array();
+                    std::vector<Json> list;
                     for (const DemoInvite& invite : server->invites) {
                         if (status == QLatin1String("normal") && !isUsable(invite))
                             continue;
@@ -215,7 +203,8 @@ void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelStat
                             continue;
                         list.push_back(inviteJson(*server, invite));
                     }
-                    return ok(withMediaUrls(r, pageOf(list, r)));
+                    return ok(withMediaUrls(r, pageOf(list, r.queryValue("currentPage").toLongLong(),
+                                                      r.queryValue("pageSize").toLongLong())));
                 }));
 
     backend.api("POST", "/channelInvite/disableInviteCode",
@@ -261,7 +250,7 @@ void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelStat
                 backend.signedIn([s](const DevRequest& r, const QString&) {
                     DemoServer* server = s->server(r.queryValue(QStringLiteral("channelId")));
                     const QString id = r.queryValue(QStringLiteral("channelInviteId"));
-                    Json list = Json::array();
+                    std::vector<Json> list;
                     if (server)
                         for (const DemoInvite& invite : server->invites)
                             if (invite.id == id)
@@ -280,7 +269,8 @@ void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelStat
                                              {"isOnline", rec.isInChannel && !rec.activeTime.isEmpty() &&
                                                               rec.userId.back() != u'4'}});
                                 }
-                    return ok(withMediaUrls(r, pageOf(list, r)));
+                    return ok(withMediaUrls(r, pageOf(list, r.queryValue("currentPage").toLongLong(),
+                                                      r.queryValue("pageSize").toLongLong())));
                 }));
 }
 

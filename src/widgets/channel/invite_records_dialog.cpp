@@ -1,8 +1,10 @@
 #include "widgets/channel/invite_records_dialog.h"
 
 #include "api/channel/channel_invite_record_api.h"
+#include "app/app_context.h"
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
+#include "theme/theme_provider.h"
 #include "utils/date_formatter.h"
 #include "utils/image_loader.h"
 #include "widgets/channel/member_invite_texts.h"
@@ -94,6 +96,8 @@ InviteRecordsDialog::InviteRecordsDialog(QString channelId, QString inviteId, QW
     column->addWidget(m_table, 1);
 
     connect(&m_loader, &PagedLoaderBase::changed, this, &InviteRecordsDialog::refreshTable);
+    if (auto* theme = AppContext::current().find<ThemeProvider>()) // the status colours are the theme's
+        connect(theme, &ThemeProvider::changed, this, &InviteRecordsDialog::refreshTable);
     refreshTable();
     m_loader.reload();
 }

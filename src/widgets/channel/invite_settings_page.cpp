@@ -103,13 +103,10 @@ InviteSettingsPage::InviteSettingsPage(QString channelId, QWidget* parent)
             qOverload<>(&QWidget::update));
     column->addWidget(m_table, 1);
 
-    m_searchTimer.setSingleShot(true);
-    m_searchTimer.setInterval(st::kSearchDelayMs);
-    connect(&m_searchTimer, &QTimer::timeout, this, &InviteSettingsPage::searchFired);
-    connect(m_search, &SearchField::textChanged, this, [this] {
-        m_searchTimer.start();
-        refreshTable(); // the empty state's hint follows the field
-    });
+    st::debounceSearch(
+        m_searchTimer, m_search, [this] { return m_loader.items().isEmpty(); }, [this] { resetAndReload(); });
+    // The empty state's hint follows the field.
+    connect(m_search, &SearchField::textChanged, this, &InviteSettingsPage::refreshTable);
     connect(&m_loader, &PagedLoaderBase::changed, this, &InviteSettingsPage::refreshTable);
     m_countdown.setInterval(1000);
     connect(&m_countdown, &QTimer::timeout, this, &InviteSettingsPage::tick);
@@ -133,13 +130,7 @@ void InviteSettingsPage::chooseStatusFilter(const QString& value) {
 }
 
 void InviteSettingsPage::resetAndReload() {
-    m_loader.editItems([](QList<ChannelInvite>& items) { items.clear(); });
-    m_loader.reload();
-}
-
-void InviteSettingsPage::searchFired() {
-    if (st::searchReloads(m_search->text(), m_loader.items().isEmpty()))
-        resetAndReload();
+    st::resetAndReload(m_loader);
 }
 
 void InviteSettingsPage::refreshTable() {

@@ -53,7 +53,6 @@ public:
 
 private:
     static QCoro::Task<> disable(QPointer<InviteSettingsPage> self, QString channelId, QString inviteId);
-    void searchFired();
     void refreshTable();
     void paintInviter(QPainter& p, const QRect& rect, int row) const;
     void paintExpiry(QPainter& p, const QRect& rect, int row) const;

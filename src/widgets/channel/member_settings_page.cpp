@@ -168,10 +168,8 @@ MemberSettingsPage::MemberSettingsPage(QString channelId, QWidget* parent)
     m_menuArea = new CustomContextMenuArea(m_table, {}, kRightClickMenuWidth);
     column->addWidget(m_menuArea, 1);
 
-    m_searchTimer.setSingleShot(true);
-    m_searchTimer.setInterval(st::kSearchDelayMs);
-    connect(&m_searchTimer, &QTimer::timeout, this, &MemberSettingsPage::searchFired);
-    connect(m_search, &SearchField::textChanged, this, [this] { m_searchTimer.start(); });
+    st::debounceSearch(
+        m_searchTimer, m_search, [this] { return m_loader.items().isEmpty(); }, [this] { resetAndReload(); });
     connect(&m_loader, &PagedLoaderBase::changed, this, &MemberSettingsPage::refreshTable);
 
     refreshTable();
@@ -209,13 +207,7 @@ void MemberSettingsPage::chooseRoleFilter(const QString& value) {
 
 void MemberSettingsPage::resetAndReload() {
     hideRolesCard();
-    m_loader.editItems([](QList<ChannelUserSetting>& items) { items.clear(); });
-    m_loader.reload();
-}
-
-void MemberSettingsPage::searchFired() {
-    if (st::searchReloads(m_search->text(), m_loader.items().isEmpty()))
-        resetAndReload();
+    st::resetAndReload(m_loader);
 }
 
 void MemberSettingsPage::refreshTable() {

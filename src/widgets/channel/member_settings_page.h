@@ -70,7 +70,6 @@ private:
     static QCoro::Task<> loadRoles(QPointer<MemberSettingsPage> self);
     static QCoro::Task<> kick(QPointer<MemberSettingsPage> self, QString channelId, QString channelUserId);
     QCoro::Task<PaginationResult<ChannelUserSetting>> fetchPage(qint64 page);
-    void searchFired();
     void refreshTable();
     void paintMember(QPainter& p, const QRect& rect, int row) const;
     void paintRoles(QPainter& p, const QRect& rect, int row) const;

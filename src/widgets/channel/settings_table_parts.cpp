@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QRect>
+#include <QTimer>
 
 namespace orvo::settings_table {
 
@@ -35,6 +36,17 @@ ThemedLabel* filterLabel(const QString& text) {
 
 bool searchReloads(const QString& text, bool listEmpty) {
     return !text.trimmed().isEmpty() || !listEmpty;
+}
+
+void debounceSearch(QTimer& timer, SearchField* field, std::function<bool()> listEmpty,
+                    std::function<void()> reload) {
+    timer.setSingleShot(true);
+    timer.setInterval(kSearchDelayMs);
+    QObject::connect(&timer, &QTimer::timeout, field, [field, listEmpty, reload] {
+        if (searchReloads(field->text(), listEmpty()))
+            reload();
+    });
+    QObject::connect(field, &SearchField::textChanged, &timer, qOverload<>(&QTimer::start));
 }
 
 QHBoxLayout* filterRow(const QString& filterText, DropdownField* filter, const QString& searchText,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/paged_loader.h"
 #include "widgets/table/table_cell.h"
 
 #include <QIcon>
@@ -11,6 +12,7 @@
 class QHBoxLayout;
 class QPainter;
 class QRect;
+class QTimer;
 class QWidget;
 
 namespace orvo {
@@ -31,6 +33,17 @@ inline constexpr int kSearchDelayMs = 500;
 // Whether a search that fired reloads the list: always for a search text, and for an empty one
 // only when there are rows to clear the filter from.
 bool searchReloads(const QString& text, bool listEmpty);
+
+// The search of a table page: each change of the field's text (not of its caret or selection)
+// restarts the single-shot `timer` of 500 ms; when it fires, `reload` runs as searchReloads says.
+void debounceSearch(QTimer& timer, SearchField* field, std::function<bool()> listEmpty,
+                    std::function<void()> reload);
+
+// Empties the list and loads page 1 again; an answer to an earlier load is dropped.
+template <class T> void resetAndReload(PagedLoader<T>& loader) {
+    loader.editItems([](QList<T>& items) { items.clear(); });
+    loader.reload();
+}
 
 // "label: [dropdown]  label: [search]" above a table.
 QHBoxLayout* filterRow(const QString& filterLabel, DropdownField* filter, const QString& searchLabel,
