@@ -115,7 +115,7 @@ std::vector<DemoRoleDef> ownedServerRoles(const QString& serverId) {
          grants({"p-edit", "p-delete", "p-role", "p-kick", "p-invite", "p-repeal", "p-send"})},
         {serverId + "-r3", QStringLiteral("活跃成员"), QStringLiteral("#2ECC71FF"), QStringLiteral("single"),
          QStringLiteral("custom"), grants({"p-invite", "p-send"})},
-        {serverId + "-r5", QStringLiteral("副本指挥"), QStringLiteral("#8E2DE2FF,#4A00E0FF"),
+        {serverId + "-r5", QStringLiteral("副本指挥"), QStringLiteral("#F093FBFF,#F5576CFF"),
          QStringLiteral("gradient"), QStringLiteral("custom"), grants({"p-invite", "p-send"})},
         {serverId + "-r6", QStringLiteral("建筑大师"), QStringLiteral("#F39C12FF"), QStringLiteral("single"),
          QStringLiteral("custom"), grants({"p-send"})},

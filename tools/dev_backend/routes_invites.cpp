@@ -53,7 +53,7 @@ Json inviteJson(const DemoServer& server, const DemoInvite& invite) {
                 {"createTime", invite.createTime},
                 {"userId", invite.userId},
                 {"nickname", who.nickname},
-                {"nicknameCode", who.tag},
+                {"nicknameCode", QString::fromUtf8(who.nickname) + "#" + who.tag},
                 {"headPortrait", avatarOf(invite.userId)},
                 {"channelSonName", son ? Json(son->name) : Json(nullptr)},
                 {"channelSonType", son ? Json(son->type) : Json(nullptr)}};
@@ -112,7 +112,7 @@ void seedInvites(ChannelState& s) {
         const qint64 expiries[] = {-7200, 90, 600, 3 * 3600 + 125, 86400, 2 * 86400 + 3661, 6 * 86400, -300};
         for (int i = 0; i < 28; ++i) {
             const char* creator = kInviters[i % std::size(kInviters)].id;
-            add(*weekend, QStringLiteral("OV%1").arg(4101 + i * 37, 4, 36).toUpper(),
+            add(*weekend, QStringLiteral("OV") + QString::number(50000 + i * 1297, 36).toUpper(),
                 expiries[i % std::size(expiries)] + i * 11, i % 7 == 3, QString::fromLatin1(creator), 0);
             DemoInvite& added = weekend->invites.back();
             added.channelSonId = sons[i % sons.size()];
@@ -256,18 +256,18 @@ void registerInviteRoutes(DevBackend& backend, const std::shared_ptr<ChannelStat
                             if (invite.id == id)
                                 for (const DemoInviteRecord& rec : invite.records) {
                                     const Inviter& who = inviterOf(rec.userId);
-                                    list.push_back(
-                                        Json{{"id", rec.id},
-                                             {"userId", rec.userId},
-                                             {"nickname", who.nickname},
-                                             {"nicknameCode", who.tag},
-                                             {"headPortrait", avatarOf(rec.userId)},
-                                             {"activeTime", rec.activeTime.isEmpty() ? Json(nullptr)
-                                                                                     : Json(rec.activeTime)},
-                                             {"joinTime", rec.joinTime},
-                                             {"isInChannel", rec.isInChannel ? 1 : 0},
-                                             {"isOnline", rec.isInChannel && !rec.activeTime.isEmpty() &&
-                                                              rec.userId.back() != u'4'}});
+                                    list.push_back(Json{
+                                        {"id", rec.id},
+                                        {"userId", rec.userId},
+                                        {"nickname", who.nickname},
+                                        {"nicknameCode", QString::fromUtf8(who.nickname) + "#" + who.tag},
+                                        {"headPortrait", avatarOf(rec.userId)},
+                                        {"activeTime",
+                                         rec.activeTime.isEmpty() ? Json(nullptr) : Json(rec.activeTime)},
+                                        {"joinTime", rec.joinTime},
+                                        {"isInChannel", rec.isInChannel ? 1 : 0},
+                                        {"isOnline", rec.isInChannel && !rec.activeTime.isEmpty() &&
+                                                         rec.userId.back() != u'4'}});
                                 }
                     return ok(withMediaUrls(r, pageOf(list, r.queryValue("currentPage").toLongLong(),
                                                       r.queryValue("pageSize").toLongLong())));

@@ -14,10 +14,10 @@
 #include "widgets/form/app_check_box.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/overlay/overlay_host.h"
+#include "widgets/scroll_column.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -82,17 +82,12 @@ ChangeRoleDialog::ChangeRoleDialog(QString channelId, ChannelUserSetting member,
         m_entries.append(entry);
         m_boxes.append(box);
     }
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
-    list->setAutoFillBackground(false);
-    scroll->setWidget(list);
-    scroll->setFixedWidth(kContentWidth + scroll->verticalScrollBar()->sizeHint().width());
-    scroll->setFixedHeight(std::min(kMaxListHeight, flow->heightForWidth(kContentWidth)));
-    column->addWidget(scroll);
+    ScrollColumn scroll = makeScrollColumn();
+    scroll.content->setAutoFillBackground(false); // on the card's colour, as the rest of the dialog
+    scroll.column->addWidget(list);
+    scroll.area->setFixedWidth(kContentWidth + kGap);
+    scroll.area->setFixedHeight(std::min(kMaxListHeight, flow->heightForWidth(kContentWidth)));
+    column->addWidget(scroll.area);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);

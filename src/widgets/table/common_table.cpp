@@ -238,6 +238,7 @@ CommonTable::CommonTable(QWidget* parent) : QWidget(parent) {
     auto* emptyColumn = new QVBoxLayout(m_emptyBox);
     emptyColumn->setContentsMargins(kEmptyPadding, kEmptyPadding, kEmptyPadding, kEmptyPadding);
     emptyColumn->setSpacing(8);
+    emptyColumn->addStretch(1);
     m_emptyIcon = new QLabel(m_emptyBox);
     m_emptyIcon->setAlignment(Qt::AlignCenter);
     m_emptyIcon->hide();
@@ -254,6 +255,7 @@ CommonTable::CommonTable(QWidget* parent) : QWidget(parent) {
     m_emptyHint->setFont(hintFont);
     m_emptyHint->hide();
     emptyColumn->addWidget(m_emptyHint);
+    emptyColumn->addStretch(1);
     column->addWidget(m_emptyBox);
 
     m_list = new QListView(this);
@@ -395,6 +397,8 @@ void CommonTable::setListHeight(int height) {
     m_list->setMinimumHeight(0);
     m_list->setMaximumHeight(QWIDGETSIZE_MAX);
     m_list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Without rows the empty state takes that height, centred in it, and the header keeps its own.
+    m_emptyBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
 void CommonTable::setLoadingMore(bool loading) {
