@@ -62,6 +62,20 @@ void RoomFormRow::setError(std::optional<QString> error) {
     m_errorLabel->setVisible(m_error.has_value());
 }
 
+std::optional<QString> roomSeatsProblem(const QString& typed) {
+    namespace t = room_dialog_texts;
+    const QString seats = typed.trimmed();
+    if (seats.isEmpty())
+        return t::kSeatsMissing;
+    bool ok = false;
+    const qint64 count = seats.toLongLong(&ok);
+    if (!ok)
+        return t::kSeatsNotANumber;
+    if (count < 2)
+        return t::kSeatsTooFew;
+    return std::nullopt;
+}
+
 AppButton* roomDialogCancelButton() {
     auto* button = new AppButton(room_dialog_texts::kCancel);
     button->setButtonHeight(kButtonHeight);

@@ -36,6 +36,10 @@ private:
     std::optional<QString> m_error;
 };
 
+// The check of a room's seat count as typed: none when it is an integer of at least 2 (blanks
+// around it allowed), else the message to show.
+std::optional<QString> roomSeatsProblem(const QString& typed);
+
 // "取消" on the background colour with the secondary text colour and a divider-coloured border.
 AppButton* roomDialogCancelButton();
 // The primary button that submits; busy it shows `busyText` beside its spinner.
