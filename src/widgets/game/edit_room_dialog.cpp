@@ -125,12 +125,7 @@ void EditRoomDialog::setSaving(bool saving) {
 }
 
 QCoro::Task<bool> showEditRoomDialog(QWidget* context, GameRoomInfo room) {
-    EditRoomDialog* dialog = EditRoomDialog::open(context, room);
-    if (!dialog)
-        co_return false;
-    QCoro::Task<QVariant> closed = dialog->layer()->result();
-    const QVariant result = co_await std::move(closed);
-    co_return result.toBool();
+    return closedWithTrue(EditRoomDialog::open(context, room));
 }
 
 } // namespace orvo

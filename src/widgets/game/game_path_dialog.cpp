@@ -185,12 +185,7 @@ void GamePathDialog::setSaving(bool saving) {
 }
 
 QCoro::Task<bool> showGamePathDialog(QWidget* context, GameRoomInfo room) {
-    GamePathDialog* dialog = GamePathDialog::open(context, room);
-    if (!dialog)
-        co_return false;
-    QCoro::Task<QVariant> closed = dialog->layer()->result();
-    const QVariant result = co_await std::move(closed);
-    co_return result.toBool();
+    return closedWithTrue(GamePathDialog::open(context, room));
 }
 
 void showGameErrorDialog(QWidget* context, const QString& text) {
