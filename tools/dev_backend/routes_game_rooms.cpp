@@ -2,8 +2,8 @@
 // client), finding one by number or share code, the join check and the game nodes a new room is
 // hosted on. POST "/dev/push-demo" kind "game_room" lets another user's room appear, change and go.
 #include "dev_backend.h"
-#include "dev_game_rooms.h"
 #include "dev_node_record.h"
+#include "dev_room_edits.h"
 #include "dev_routes.h"
 #include "foundation/diag.h"
 
@@ -244,7 +244,7 @@ void pushHallChange(DevBackend& backend, RoomStore& store, const QString& type, 
 }
 
 // The rooms as the sharing routes see and change them.
-class StoreRooms final : public DevGameRooms {
+class StoreRooms final : public DevRoomEdits {
 public:
     StoreRooms(DevBackend& backend, std::shared_ptr<RoomStore> store)
         : m_backend(backend), m_store(std::move(store)) {}

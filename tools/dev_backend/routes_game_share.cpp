@@ -2,7 +2,7 @@
 // change) and, once the backend listens, a sample share text of a seeded room on standard output,
 // so a person can copy it and bring the client to the front to see the invitation.
 #include "dev_backend.h"
-#include "dev_game_rooms.h"
+#include "dev_room_edits.h"
 #include "foundation/diag.h"
 #include "models/game/room_share_text.h"
 
@@ -15,8 +15,8 @@ namespace orvo::dev {
 namespace {
 
 // An open room of another user, without a password and with a free seat.
-std::optional<DevGameRooms::Room> sampleRoom(const DevGameRooms& rooms) {
-    for (const DevGameRooms::Room& room : rooms.rooms())
+std::optional<DevRoomEdits::Room> sampleRoom(const DevRoomEdits& rooms) {
+    for (const DevRoomEdits::Room& room : rooms.rooms())
         if (room.gameId == QLatin1String("2") && room.allowJoin && !room.hasPassword &&
             room.joinCount < room.maxHeadcount)
             return room;
@@ -31,8 +31,8 @@ QString randomSuffix() {
     return suffix;
 }
 
-void printSampleShareText(const DevBackend& backend, const DevGameRooms& rooms) {
-    const std::optional<DevGameRooms::Room> room = sampleRoom(rooms);
+void printSampleShareText(const DevBackend& backend, const DevRoomEdits& rooms) {
+    const std::optional<DevRoomEdits::Room> room = sampleRoom(rooms);
     if (!room)
         return;
     const QStringList& slogans = room_share_text::slogans();
@@ -48,7 +48,7 @@ void printSampleShareText(const DevBackend& backend, const DevGameRooms& rooms) 
 
 } // namespace
 
-void registerGameShareRoutes(DevBackend& backend, std::shared_ptr<DevGameRooms> rooms) {
+void registerGameShareRoutes(DevBackend& backend, std::shared_ptr<DevRoomEdits> rooms) {
     backend.api(
         "POST", "/gameRooms/updateRoom", backend.signedIn([rooms](const DevRequest& r, const QString&) {
             const Json j = r.json();
@@ -58,8 +58,8 @@ void registerGameShareRoutes(DevBackend& backend, std::shared_ptr<DevGameRooms> 
             const std::optional<QString> password = j.value("password", Json()).is_string()
                                                         ? std::optional<QString>(readString(j, "password"))
                                                         : std::nullopt;
-            std::optional<DevGameRooms::Room> room;
-            for (const DevGameRooms::Room& candidate : rooms->rooms())
+            std::optional<DevRoomEdits::Room> room;
+            for (const DevRoomEdits::Room& candidate : rooms->rooms())
                 if (candidate.id == id)
                     room = candidate;
             if (!room)

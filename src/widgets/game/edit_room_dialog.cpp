@@ -37,6 +37,7 @@ EditRoomDialog::EditRoomDialog(GameRoomInfo room, QWidget* parent)
       m_cancel(roomDialogCancelButton()), m_save(roomDialogSubmitButton(t::kSave, t::kSaving)) {
     setObjectName(QStringLiteral("EditRoomDialog"));
     setFixedWidth(kRoomDialogWidth);
+    setOutlined(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     layout->setSpacing(0);

@@ -51,6 +51,7 @@ GamePathDialog::GamePathDialog(GameRoomInfo room, QWidget* parent)
       m_save(roomDialogSubmitButton(t::kSave, t::kSaving)) {
     setObjectName(QStringLiteral("GamePathDialog"));
     setFixedWidth(kWidth);
+    setOutlined(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     layout->setSpacing(0);

@@ -11,7 +11,7 @@ class DevBackend;
 struct DevRequest;
 
 // What the game-room routes let other areas read and change of the rooms they keep.
-class DevGameRooms {
+class DevRoomEdits {
 public:
     struct Room {
         QString id;
@@ -25,7 +25,7 @@ public:
         bool hasPassword = false;
     };
 
-    virtual ~DevGameRooms() = default;
+    virtual ~DevRoomEdits() = default;
     virtual std::vector<Room> rooms() const = 0;
     // Renames the room, sets its seats and, when given, its password; false when there is no room
     // of that id.
@@ -37,6 +37,6 @@ public:
 
 // Sharing and editing rooms: "/gameRooms/updateRoom", and a sample share text of a seeded room
 // printed once the backend listens. Registered by registerGameRoomRoutes.
-void registerGameShareRoutes(DevBackend& backend, std::shared_ptr<DevGameRooms> rooms);
+void registerGameShareRoutes(DevBackend& backend, std::shared_ptr<DevRoomEdits> rooms);
 
 } // namespace orvo::dev
