@@ -5,6 +5,7 @@
 #include "app/app_session_hooks.h"
 #include "app/main_app.h"
 #include "app/online_play_stand_in.h"
+#include "app/room_tool_services.h"
 #include "app/system_services.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
@@ -119,6 +120,7 @@ void provideAppServices(AppContext& context) {
         GameRoomChatApi(context.get<ApiService>()), os::createDatagramSockets(),
         GameBroadcastEndpoints::standard(), &os::UdpDatagramSockets::ownAddresses));
     context.provide<SessionItemService>(std::make_unique<SessionItemService>(context.get<ApiService>()));
+    provideRoomToolServices(context);
 }
 
 QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {

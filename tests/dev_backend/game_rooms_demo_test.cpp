@@ -128,4 +128,22 @@ TEST_F(DemoRoomsTest, EveryRoomAnswerCarriesANodeRecordTheClientAccepts) {
 }
 
 } // namespace
+TEST_F(DemoRoomsTest, AnEditedRoomShowsItsNewNameAndSeats) {
+    GameRoomsApi rooms(*api);
+    const GameRoom before =
+        test::runTask(rooms.getRoomPage("7", false, PaginationParams{1, 20})).list.value(0);
+    ASSERT_FALSE(before.id.isEmpty());
+    test::runTask(rooms.updateRoom(before.id, before.joinCount + 2, std::nullopt, "  改名后的房间 "));
+    const GameRoom after =
+        test::runTask(rooms.getRoomPage("7", false, PaginationParams{1, 20})).list.value(0);
+    EXPECT_EQ(after.id, before.id);
+    EXPECT_EQ(after.title, "改名后的房间");
+    EXPECT_EQ(after.maxHeadcount, before.joinCount + 2);
+    EXPECT_EQ(after.hasPassword(), before.hasPassword());
+    // Fewer seats than members, or none of them, are refused.
+    EXPECT_THROW(test::runTask(rooms.updateRoom(before.id, before.joinCount - 1, std::nullopt, "x")),
+                 ApiException);
+    EXPECT_THROW(test::runTask(rooms.updateRoom("no-such-room", 4, std::nullopt, "x")), ApiException);
+}
+
 } // namespace orvo::dev

@@ -3,6 +3,11 @@
 //   hang PIDFILE       writes its process id to PIDFILE and sleeps until it is killed
 //   chunks GATE        writes "first\n" to standard error and "out" to standard output, waits
 //                      until the file GATE exists, writes "second\n" to standard error, exits 7
+//   exit CODE [TEXT]   writes TEXT to standard error, exits CODE
+//   error-bytes N CODE writes N bytes to standard error (digits, then "TAIL" as the last four),
+//                      exits CODE
+//   record FILE ARG…   writes the number of its arguments after FILE and each of them on a line
+//                      of its own to FILE, exits 0
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +59,28 @@ int main(int argc, char** argv) {
         }
         writeAll(STDERR_FILENO, "second\n");
         return 7;
+    }
+    if (mode == "exit") {
+        if (argc > 3)
+            writeAll(STDERR_FILENO, argv[3]);
+        return static_cast<int>(std::strtol(argv[2], nullptr, 10));
+    }
+    if (mode == "error-bytes" && argc > 3) {
+        const long count = std::strtol(argv[2], nullptr, 10);
+        std::string bytes(static_cast<std::size_t>(count), '0');
+        for (long i = 0; i < count; ++i)
+            bytes[static_cast<std::size_t>(i)] = static_cast<char>('0' + i % 10);
+        if (count >= 4)
+            bytes.replace(bytes.size() - 4, 4, "TAIL");
+        writeAll(STDERR_FILENO, bytes);
+        return static_cast<int>(std::strtol(argv[3], nullptr, 10));
+    }
+    if (mode == "record") {
+        std::ofstream out(argv[2]);
+        out << argc - 3 << '\n';
+        for (int i = 3; i < argc; ++i)
+            out << argv[i] << '\n';
+        return 0;
     }
     return 2;
 }

@@ -3,6 +3,7 @@
 #include "overlay_fixture.h"
 #include "services/user/user_service.h"
 #include "support/fake_backend.h"
+#include "support/fake_file_picker.h"
 #include "support/run_task.h"
 #include "widgets/dialogs/image_picker_dialog.h"
 #include "widgets/form/app_button.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 using namespace orvo;
+using orvo::test::FakeFilePicker;
 using namespace std::chrono_literals;
 using test::FakeAnswer;
 
@@ -54,16 +56,6 @@ QByteArray uploadedPicture(const test::FakeRequest& request, const QByteArray& s
     const qsizetype end = request.body.lastIndexOf("\r\n--");
     return start < 0 || end < start ? QByteArray() : request.body.mid(start, end - start);
 }
-
-class FakeFilePicker final : public ImageFilePicker {
-public:
-    QCoro::Task<QString> pickFile(QPointer<QWidget>, QStringList extensions) override {
-        asked << extensions;
-        co_return answer;
-    }
-    QString answer;
-    QList<QStringList> asked;
-};
 
 TEST(ImagePickerEncoder, TheCropKeepsJpegBmpAndIcoAndIsPngOtherwise) {
     struct Case {

@@ -3,6 +3,7 @@
 // hosted on. POST "/dev/push-demo" kind "game_room" lets another user's room appear, change and go.
 #include "dev_backend.h"
 #include "dev_node_record.h"
+#include "dev_room_edits.h"
 #include "dev_routes.h"
 #include "foundation/diag.h"
 
@@ -242,10 +243,46 @@ void pushHallChange(DevBackend& backend, RoomStore& store, const QString& type, 
     backend.push(QString(), QStringLiteral("game_hall_change"), body);
 }
 
+// The rooms as the sharing routes see and change them.
+class StoreRooms final : public DevRoomEdits {
+public:
+    StoreRooms(DevBackend& backend, std::shared_ptr<RoomStore> store)
+        : m_backend(backend), m_store(std::move(store)) {}
+
+    std::vector<Room> rooms() const override {
+        std::vector<Room> out;
+        for (const DemoRoom& r : m_store->rooms())
+            out.push_back(Room{QString::number(r.id), r.roomNo, r.gameId, r.title, r.shareCode,
+                               r.maxHeadcount, r.joinCount, r.allowJoin, !r.password.isEmpty()});
+        return out;
+    }
+    bool update(const QString& id, const QString& title, const std::optional<QString>& password,
+                int maxHeadcount) override {
+        DemoRoom* room = m_store->byId(id);
+        if (!room)
+            return false;
+        room->title = title;
+        room->maxHeadcount = maxHeadcount;
+        if (password)
+            room->password = *password;
+        return true;
+    }
+    void pushUpdated(const DevRequest& request, const QString& id) override {
+        if (const DemoRoom* room = m_store->byId(id))
+            pushHallChange(m_backend, *m_store, QStringLiteral("updateRoom"), room->gameId,
+                           Json{{"gameRoomItem", withMediaUrls(request, roomJson(*room))}});
+    }
+
+private:
+    DevBackend& m_backend;
+    std::shared_ptr<RoomStore> m_store;
+};
+
 } // namespace
 
 void registerGameRoomRoutes(DevBackend& backend) {
     auto store = std::make_shared<RoomStore>();
+    registerGameShareRoutes(backend, std::make_shared<StoreRooms>(backend, store));
 
     backend.api("GET", "/gameRooms/roomPage", backend.signedIn([store](const DevRequest& r, const QString&) {
         const QString gameId = r.queryValue(QStringLiteral("gameId"));

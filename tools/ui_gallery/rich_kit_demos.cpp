@@ -74,7 +74,7 @@ QString samplePicture() {
 // The gallery has no file dialog of its own: every pick answers with the sample picture.
 class SamplePicker final : public ImageFilePicker {
 public:
-    QCoro::Task<QString> pickFile(QPointer<QWidget>, QStringList) override { co_return samplePicture(); }
+    QCoro::Task<QString> pickFile(QPointer<QWidget>, FilePickRequest) override { co_return samplePicture(); }
 };
 
 QList<TableRow> rebateRows(int from, int count) {

@@ -69,4 +69,7 @@ namespace orvo::texts {
 
 inline const QString kFileWriteFailed = QStringLiteral("写入文件 %1 失败: %2");
 
+// Sharing a room through the clipboard.
+inline const QString kShareCopied = QStringLiteral("复制分享链接成功，去粘贴给好友试试把！");
+
 } // namespace orvo::texts

@@ -49,6 +49,17 @@ void DialogCard::paintEvent(QPaintEvent*) {
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), m_radius, m_radius);
     p.fillPath(shape, ThemeHelper::cardColor());
+    if (m_outlined) {
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
+        p.setPen(QPen(ThemeHelper::dividerColor(), 1));
+        p.drawPath(outline);
+    }
+}
+
+void DialogCard::setOutlined(bool outlined) {
+    m_outlined = outlined;
+    update();
 }
 
 } // namespace orvo

@@ -27,12 +27,15 @@ public:
     // Closes this card's layer with `result`, wherever it lies in the stack; false when it is
     // already closing or has no layer.
     bool closeWith(const QVariant& result = {});
+    // A 1 px outline in the divider colour around the card.
+    void setOutlined(bool outlined);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     qreal m_radius;
+    bool m_outlined = false;
 };
 
 } // namespace orvo

@@ -59,7 +59,8 @@ QCoro::Task<ReadResult> readFile(QString path) {
 // The still-image path: pick, read, sniff and decode, then the crop dialog until it closes.
 QCoro::Task<> pickStaticImage(QPointer<QWidget> context, ImagePickerDialog::ResultCallback onResult,
                               ImagePickerOptions options) {
-    auto picking = ImageFilePicker::instance().pickFile(context, ImagePickerDialog::stillExtensions());
+    auto picking = ImageFilePicker::instance().pickFile(
+        context, FilePickRequest::picture(ImagePickerDialog::stillExtensions()));
     const QString path = co_await std::move(picking);
     if (path.isEmpty() || !context)
         co_return;
@@ -102,7 +103,8 @@ QCoro::Task<> pickStaticImage(QPointer<QWidget> context, ImagePickerDialog::Resu
 
 // The GIF path: pick, show the upload dialog, read and upload the bytes unchanged.
 QCoro::Task<> pickGifImage(QPointer<QWidget> context, ImagePickerDialog::ResultCallback onResult) {
-    auto picking = ImageFilePicker::instance().pickFile(context, ImagePickerDialog::gifExtensions());
+    auto picking = ImageFilePicker::instance().pickFile(
+        context, FilePickRequest::picture(ImagePickerDialog::gifExtensions()));
     const QString path = co_await std::move(picking);
     if (path.isEmpty() || !context)
         co_return;

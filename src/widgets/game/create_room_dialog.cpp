@@ -139,19 +139,6 @@ private:
     AppCheckBox* m_box;
 };
 
-std::optional<QString> seatsProblem(const QString& typed) {
-    const QString seats = typed.trimmed();
-    if (seats.isEmpty())
-        return t::kSeatsMissing;
-    bool ok = false;
-    const qint64 count = seats.toLongLong(&ok);
-    if (!ok)
-        return t::kSeatsNotANumber;
-    if (count < 2)
-        return t::kSeatsTooFew;
-    return std::nullopt;
-}
-
 } // namespace
 
 CreateRoomDialog::CreateRoomDialog(QString gameId, QWidget* parent)
@@ -234,7 +221,7 @@ void CreateRoomDialog::loadUserNickname() {
 bool CreateRoomDialog::validate() {
     m_name->setError(m_name->text().trimmed().isEmpty() ? std::optional<QString>(t::kNameMissing)
                                                         : std::nullopt);
-    m_seats->setError(seatsProblem(m_seats->text()));
+    m_seats->setError(roomSeatsProblem(m_seats->text()));
     return !m_name->errorText() && !m_seats->errorText();
 }
 

@@ -1,12 +1,14 @@
 #include "widgets/game/room_dialog_parts.h"
 
 #include "theme/theme_helper.h"
+#include "widgets/dialogs/dialog_card.h"
 #include "widgets/dialogs/dialog_icon.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/app_text_field.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/game/room_dialog_texts.h"
+#include "widgets/overlay/modal_layer.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -60,6 +62,28 @@ void RoomFormRow::setError(std::optional<QString> error) {
     m_error = std::move(error);
     m_errorLabel->setText(m_error.value_or(QString()));
     m_errorLabel->setVisible(m_error.has_value());
+}
+
+std::optional<QString> roomSeatsProblem(const QString& typed) {
+    namespace t = room_dialog_texts;
+    const QString seats = typed.trimmed();
+    if (seats.isEmpty())
+        return t::kSeatsMissing;
+    bool ok = false;
+    const qint64 count = seats.toLongLong(&ok);
+    if (!ok)
+        return t::kSeatsNotANumber;
+    if (count < 2)
+        return t::kSeatsTooFew;
+    return std::nullopt;
+}
+
+QCoro::Task<bool> closedWithTrue(DialogCard* dialog) {
+    if (!dialog || !dialog->layer())
+        co_return false;
+    QCoro::Task<QVariant> closed = dialog->layer()->result();
+    const QVariant result = co_await std::move(closed);
+    co_return result.toBool();
 }
 
 AppButton* roomDialogCancelButton() {

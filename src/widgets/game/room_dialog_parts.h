@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QIcon>
 #include <QString>
 #include <QWidget>
@@ -9,6 +10,7 @@ namespace orvo {
 
 class AppButton;
 class AppTextField;
+class DialogCard;
 class ThemedLabel;
 
 // The pieces the room dialogs share: their width, the title row, a labelled field with its
@@ -35,6 +37,14 @@ private:
     ThemedLabel* m_errorLabel;
     std::optional<QString> m_error;
 };
+
+// The check of a room's seat count as typed: none when it is an integer of at least 2 (blanks
+// around it allowed), else the message to show.
+std::optional<QString> roomSeatsProblem(const QString& typed);
+
+// Completes when `dialog` has closed: true when it closed with the result true (a save), false
+// otherwise, also at once for no dialog.
+QCoro::Task<bool> closedWithTrue(DialogCard* dialog);
 
 // "取消" on the background colour with the secondary text colour and a divider-coloured border.
 AppButton* roomDialogCancelButton();

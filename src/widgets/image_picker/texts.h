@@ -10,6 +10,8 @@ inline const QString kStillSubtitle = QStringLiteral("仅支持JPG/PNG");
 inline const QString kGifTitle = QStringLiteral("选择GIF");
 inline const QString kGifSubtitle = QStringLiteral("限时免费开放");
 inline const QString kClose = QStringLiteral("关闭");
+// The filter of a file picker that lets every file be chosen.
+inline const QString kAllFilesFilter = QStringLiteral("所有文件 (*)");
 
 inline const QString kCropTitle = QStringLiteral("裁剪图片");
 inline const QString kRotateLeft = QStringLiteral("向左旋转90°");
