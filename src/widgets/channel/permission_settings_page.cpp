@@ -3,10 +3,10 @@
 #include "api/channel/channel_role_api.h"
 #include "foundation/async.h"
 #include "services/api_service.h"
-#include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "widgets/channel/color_selector.h"
 #include "widgets/channel/permission_settings_skeleton.h"
+#include "widgets/channel/permission_tab_bar.h"
 #include "widgets/channel/role_item.h"
 #include "widgets/channel/role_texts.h"
 #include "widgets/dialogs/themed_label.h"
@@ -19,7 +19,6 @@
 #include "widgets/scroll_column.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -34,9 +33,6 @@ namespace {
 
 constexpr int kRoleColumn = 200;
 constexpr int kColumnInset = 16;
-constexpr int kTabHeight = 36;
-constexpr int kTabGap = 32;
-constexpr int kTabFont = 14;
 constexpr int kSaveBarRoom = 80;
 constexpr int kDangerWidth = 160;
 constexpr int kDangerHeight = 40;
@@ -45,44 +41,6 @@ const QString kAddIcon = QStringLiteral(":/icons/shell/add.svg");
 QColor withOpacity(const QColor& color, qreal fraction) {
     return ThemeHelper::withOpacity(color, fraction);
 }
-
-// The tabs: labels at the top, 32 px after each; the active label and an underline as wide as it
-// in the primary colour; no frame, hover or press colour.
-class RoleTabBar : public QTabBar {
-public:
-    RoleTabBar() {
-        QFont f = AppTheme::baseFont();
-        f.setPixelSize(kTabFont);
-        setFont(f);
-        setDrawBase(false);
-        setExpanding(false);
-        setUsesScrollButtons(true);
-        setElideMode(Qt::ElideNone);
-        setCursor(Qt::PointingHandCursor);
-        followTheme(this);
-    }
-
-protected:
-    QSize tabSizeHint(int index) const override {
-        return {fontMetrics().horizontalAdvance(tabText(index)) + kTabGap, kTabHeight};
-    }
-    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setFont(font());
-        const QFontMetrics fm = fontMetrics();
-        for (int i = 0; i < count(); ++i) {
-            const QRect tab = tabRect(i);
-            const int labelWidth = fm.horizontalAdvance(tabText(i));
-            const bool active = i == currentIndex();
-            p.setPen(active ? ThemeHelper::primaryColor() : ThemeHelper::textColor());
-            p.drawText(QRect(tab.left(), tab.top(), labelWidth, fm.height()), Qt::AlignLeft | Qt::AlignTop,
-                       tabText(i));
-            if (active)
-                p.fillRect(QRect(tab.left(), tab.bottom() - 1, labelWidth, 2), ThemeHelper::primaryColor());
-        }
-    }
-};
 
 ThemedLabel* label(const QString& text, int pixels, QFont::Weight weight = QFont::Normal, qreal opacity = 1) {
     return new ThemedLabel(
@@ -244,7 +202,7 @@ QWidget* PermissionSettingsPage::buildRoleSettingsTab() {
 }
 
 void PermissionSettingsPage::buildTabs() {
-    m_tabBar = new RoleTabBar;
+    m_tabBar = new PermissionTabBar;
     for (const QString& name : m_tabNames)
         m_tabBar->addTab(name);
     m_tabHost->addWidget(m_tabBar);

@@ -15,7 +15,6 @@ namespace orvo {
 
 namespace {
 
-constexpr int kInsetX = 12;
 constexpr int kInsetY = 8;
 constexpr int kTrailingGap = 4;
 constexpr qreal kRadius = 4;
@@ -77,29 +76,35 @@ QSize RoleItem::minimumSizeHint() const {
     return {2 * kInsetX, sizeHint().height()};
 }
 
-void RoleItem::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void RoleItem::paintRow(QPainter& p, const QRect& row, const QFont& font, const QString& name,
+                        const QBrush& brush, bool selected, bool hovered, int nameRight) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = isSelected() ? ThemeHelper::selectedColor()
-                        : m_hovered  ? ThemeHelper::hoverColor()
-                                     : QColor(Qt::transparent);
+    const QColor fill = selected  ? ThemeHelper::selectedColor()
+                        : hovered ? ThemeHelper::hoverColor()
+                                  : QColor(Qt::transparent);
     if (fill.alpha() > 0) {
         p.setPen(Qt::NoPen);
         p.setBrush(fill);
-        p.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+        p.drawRoundedRect(QRectF(row), kRadius, kRadius);
     }
+    const QFontMetricsF fm(font);
+    const qreal room = std::max(0, nameRight - row.left() - kInsetX);
+    const QString shown = fm.elidedText(name, Qt::ElideRight, room);
+    // The gradient brush is laid out from the name's origin.
+    p.translate(QPointF(row.left() + kInsetX, row.top() + (row.height() - fm.height()) / 2));
+    p.setFont(font);
+    p.setPen(QPen(brush, 1));
+    p.drawText(QRectF(0, 0, room, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    p.restore();
+}
+
+void RoleItem::paintEvent(QPaintEvent*) {
+    QPainter p(this);
     int right = width() - kInsetX;
     if (m_trailing && m_trailing->isVisible())
         right = m_trailing->x() - kTrailingGap;
-    const QFontMetricsF fm(font());
-    const qreal room = std::max(0, right - kInsetX);
-    const QString shown = fm.elidedText(m_name, Qt::ElideRight, room);
-    // The gradient brush is laid out from the name's origin.
-    const QPointF origin(kInsetX, (height() - fm.height()) / 2);
-    p.translate(origin);
-    p.setFont(font());
-    p.setPen(QPen(nameBrush(m_colorText, m_colorType), 1));
-    p.drawText(QRectF(0, 0, room, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
+    paintRow(p, rect(), font(), m_name, nameBrush(m_colorText, m_colorType), isSelected(), m_hovered, right);
 }
 
 void RoleItem::resizeEvent(QResizeEvent*) {

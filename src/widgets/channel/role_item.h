@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace orvo {
 
 // One role in a list of roles: its name on one line in the role's colour, on the selected colour
@@ -28,6 +30,11 @@ public:
     // theme's text colour; kind "gradient" in the two-colour gradient of the text (white unless it
     // holds exactly two colours); otherwise in the colour the text reads as, or the text colour.
     static QBrush nameBrush(const QString& colorText, const QString& colorType);
+    // Paints a role row into `row` as the widget looks, for painted lists too: the selected or
+    // hover fill and the name, cut with an ellipsis before `nameRight`.
+    static void paintRow(QPainter& painter, const QRect& row, const QFont& font, const QString& name,
+                         const QBrush& nameBrush, bool selected, bool hovered, int nameRight);
+    static constexpr int kInsetX = 12;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
