@@ -6,9 +6,7 @@
 #include "widgets/form/theme_watch.h"
 #include "widgets/user/user_avatar.h"
 
-#include <QEnterEvent>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace orvo {
@@ -18,21 +16,12 @@ namespace {
 constexpr int kInsetX = 8;
 constexpr int kTextGap = 8;
 constexpr int kLineGap = 2;
-constexpr int kTrailingGap = 4;
-constexpr qreal kRadius = 4;
 
 } // namespace
 
 HoverableMemberItem::HoverableMemberItem(ChannelSonRoleUser user, bool isSelected, QWidget* trailing,
                                          QWidget* parent)
-    : QWidget(parent), m_user(std::move(user)), m_selected(isSelected), m_trailing(trailing) {
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_Hover);
-    if (m_trailing) {
-        m_trailing->setParent(this);
-        m_trailing->hide();
-    }
+    : HoverRow(trailing, kInsetX, parent), m_user(std::move(user)), m_selected(isSelected) {
     connect(&ImageLoader::instance(), &ImageLoader::loaded, this, qOverload<>(&QWidget::update));
     followTheme(this);
 }
@@ -46,16 +35,9 @@ void HoverableMemberItem::setSelected(bool selected) {
 
 void HoverableMemberItem::paint(QPainter& p, const QRect& row, const ChannelSonRoleUser& user, bool selected,
                                 bool hovered, int textRight) {
+    paintFill(p, row, selected, hovered);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = selected  ? ThemeHelper::selectedColor()
-                        : hovered ? ThemeHelper::hoverColor()
-                                  : QColor(Qt::transparent);
-    if (fill.alpha() > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(row), kRadius, kRadius);
-    }
     const QRectF avatar(row.left() + kInsetX, row.top() + (row.height() - kAvatar) / 2.0, kAvatar, kAvatar);
     UserAvatar::paint(p, avatar, user.headPortrait);
 
@@ -88,43 +70,7 @@ QSize HoverableMemberItem::minimumSizeHint() const {
 
 void HoverableMemberItem::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    int right = width() - kInsetX;
-    if (m_trailing && m_trailing->isVisible())
-        right = m_trailing->x() - kTrailingGap;
-    paint(p, rect(), m_user, m_selected, m_hovered, right);
-}
-
-void HoverableMemberItem::resizeEvent(QResizeEvent*) {
-    placeTrailing();
-}
-
-void HoverableMemberItem::placeTrailing() {
-    if (!m_trailing)
-        return;
-    const QSize size = m_trailing->sizeHint();
-    m_trailing->setGeometry(width() - kInsetX - size.width(), (height() - size.height()) / 2, size.width(),
-                            size.height());
-}
-
-void HoverableMemberItem::enterEvent(QEnterEvent*) {
-    m_hovered = true;
-    if (m_trailing) {
-        placeTrailing();
-        m_trailing->show();
-    }
-    update();
-}
-
-void HoverableMemberItem::leaveEvent(QEvent*) {
-    m_hovered = false;
-    if (m_trailing)
-        m_trailing->hide();
-    update();
-}
-
-void HoverableMemberItem::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit tapped();
+    paint(p, rect(), m_user, m_selected, isHovered(), contentRight());
 }
 
 } // namespace orvo

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "models/channel/channel_son_role_user.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "widgets/channel/hover_row.h"
 
 class QPainter;
 
@@ -11,9 +9,9 @@ namespace orvo {
 
 // A member in the permission override lists: the small avatar, the nickname over the
 // nicknameCode, on the selected colour when selected, else on the hover colour while the pointer
-// is over it. A click reports the member. A row with a trailing control shows it at the right
+// is over it. A click reports clicked(). A row with a trailing control shows it at the right
 // while hovered.
-class HoverableMemberItem : public QWidget {
+class HoverableMemberItem : public HoverRow {
     Q_OBJECT
 public:
     static constexpr int kHeight = 44;
@@ -25,8 +23,6 @@ public:
     const ChannelSonRoleUser& user() const { return m_user; }
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
-    bool isHovered() const { return m_hovered; }
-    QWidget* trailing() const { return m_trailing; }
 
     // Paints a member row into `row` as the widget looks, for painted lists too; the texts end
     // before `textRight`. The avatar comes from the shared image cache, so the caller repaints
@@ -37,23 +33,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-signals:
-    void tapped();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void placeTrailing();
-
     ChannelSonRoleUser m_user;
     bool m_selected;
-    bool m_hovered = false;
-    QPointer<QWidget> m_trailing;
 };
 
 } // namespace orvo

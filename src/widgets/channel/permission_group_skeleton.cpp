@@ -52,10 +52,10 @@ void PermissionGroupSkeleton::paintEvent(QPaintEvent*) {
     for (qsizetype i = 0; i < all.size(); ++i) {
         // The bar is the faintest, so its buttons stand out on it.
         const bool bar = i == all.size() - 3;
-        p.setBrush(ThemeHelper::withOpacity(divider, bar ? 0.3 : 0.6));
+        p.setBrush(ThemeHelper::withOpacity(divider, bar ? 0.2 : 0.4));
         p.drawRoundedRect(all[i], kRadius, kRadius);
     }
-    p.fillRect(QRectF(kColumn + kDividerSpace, 0, 1, height()), ThemeHelper::withOpacity(divider, 0.6));
+    p.fillRect(QRectF(kColumn + kDividerSpace, 0, 1, height()), ThemeHelper::withOpacity(divider, 0.4));
 }
 
 } // namespace orvo

@@ -10,6 +10,7 @@
 #include "widgets/channel/group_role_member_popup.h"
 #include "widgets/channel/hoverable_member_item.h"
 #include "widgets/channel/override_texts.h"
+#include "widgets/channel/permission_editor_parts.h"
 #include "widgets/channel/permission_group_skeleton.h"
 #include "widgets/channel/permission_state_button.h"
 #include "widgets/channel/permission_tab_bar.h"
@@ -39,19 +40,14 @@ namespace t = override_texts;
 
 namespace {
 
-constexpr int kEntryColumn = 200;
-constexpr int kColumnInset = 16;
-constexpr int kSaveBarRoom = 80;
+using permission_editor::kColumnInset;
+using permission_editor::kEntryColumn;
+using permission_editor::kSaveBarRoom;
+using permission_editor::label;
 constexpr int kPickerWidth = 220;
 constexpr int kPickerGap = 4;
 constexpr int kTrash = 16;
 const QString kTrashName = QStringLiteral("trash");
-
-ThemedLabel* label(const QString& text, int pixels, QFont::Weight weight = QFont::Normal, qreal opacity = 1) {
-    return new ThemedLabel(
-        text, [opacity] { return ThemeHelper::withOpacity(ThemeHelper::textColor(), opacity); }, pixels,
-        nullptr, weight);
-}
 
 // The red trash icon at the end of an entry row: no hover or press look of its own.
 class TrashIcon : public QWidget {
@@ -97,12 +93,7 @@ PermissionOverridePage::PermissionOverridePage(PermissionOverrideLevel level, QS
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 24, 0, 0);
     column->setSpacing(0);
-    auto* header = new QVBoxLayout;
-    header->setContentsMargins(24, 0, 24, 0);
-    header->setSpacing(8);
-    header->addWidget(label(m_level.title, 24, QFont::Bold));
-    header->addWidget(label(m_level.subtitle, 14, QFont::Normal, 0.5));
-    column->addLayout(header);
+    column->addLayout(permission_editor::header(m_level.title, m_level.subtitle));
     column->addSpacing(16);
 
     m_stack = new QStackedLayout;
@@ -127,11 +118,6 @@ void PermissionOverridePage::buildEditor(QWidget* editor) {
     row->setContentsMargins(0, 0, 24, 0);
     row->setSpacing(0);
 
-    auto* left = new QWidget;
-    left->setFixedWidth(kEntryColumn);
-    auto* leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setSpacing(0);
     m_add = new AppButton(t::kAdd);
     m_add->setButtonWidth(kEntryColumn - 2 * kColumnInset);
     m_add->setFontSize(14);
@@ -146,21 +132,7 @@ void PermissionOverridePage::buildEditor(QWidget* editor) {
     m_addPopup->setController(m_popupController);
     m_addPopup->setPanelBuilder(
         [this](std::function<void()> close) { return buildPicker(std::move(close)); });
-    auto* buttonBox = new QVBoxLayout;
-    buttonBox->setContentsMargins(kColumnInset, kColumnInset, kColumnInset, kColumnInset);
-    buttonBox->addWidget(m_addPopup);
-    leftColumn->addLayout(buttonBox);
-    ScrollColumn entries = makeScrollColumn();
-    entries.column->setContentsMargins(8, 0, 8, kSaveBarRoom);
-    entries.column->setSpacing(2);
-    entries.column->addStretch(1);
-    m_entryColumn = entries.column;
-    leftColumn->addWidget(entries.area, 1);
-    row->addWidget(left);
-
-    row->addSpacing(16);
-    row->addWidget(new DividerLine(Qt::Vertical));
-    row->addSpacing(16);
+    m_entryColumn = permission_editor::addEntryColumn(row, m_addPopup);
 
     auto* right = new QWidget;
     m_right = new QStackedLayout(right);
@@ -267,7 +239,7 @@ void PermissionOverridePage::rebuildEntryRows() {
             row = item;
         } else {
             auto* item = new HoverableMemberItem(shownUser(entry), key == selected, trash);
-            connect(item, &HoverableMemberItem::tapped, this, [this, key] { selectEntry(key); });
+            connect(item, &HoverRow::clicked, this, [this, key] { selectEntry(key); });
             row = item;
         }
         m_entryColumn->insertWidget(m_entryColumn->count() - 1, row);
@@ -316,29 +288,14 @@ void PermissionOverridePage::rebuildPermissionRows() {
     const QList<ChannelPermissionItemModel> items =
         groups[group].channelPermissions.value_or(QList<ChannelPermissionItemModel>{});
     for (qsizetype k = 0; k < items.size(); ++k) {
-        auto* entry = new QWidget;
-        auto* entryColumn = new QVBoxLayout(entry);
-        entryColumn->setContentsMargins(0, 0, 0, 0);
-        entryColumn->setSpacing(0);
-        auto* line = new QHBoxLayout;
-        line->setContentsMargins(0, 16, 0, 16);
-        line->setSpacing(16);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(4);
-        texts->addWidget(label(items[k].permissionsTitle.value_or(QString()), 14));
-        ThemedLabel* subtitle =
-            label(items[k].permissionsSubtitle.value_or(QString()), 12, QFont::Normal, 0.5);
-        subtitle->setWordWrap(true);
-        texts->addWidget(subtitle);
-        line->addLayout(texts, 1);
         auto* state = new PermissionStateButton(items[k].authorizeFlag);
         state->setInert(m_saving);
         connect(state, &PermissionStateButton::chosen, this,
                 [this, group, k](const QString& flag) { setPermission(group, k, flag); });
-        line->addWidget(state, 0, Qt::AlignVCenter);
-        entryColumn->addLayout(line);
-        entryColumn->addWidget(new DividerLine);
-        m_permissionColumn->insertWidget(m_permissionColumn->count() - 1, entry);
+        m_permissionColumn->insertWidget(
+            m_permissionColumn->count() - 1,
+            permission_editor::permissionRow(items[k].permissionsTitle.value_or(QString()),
+                                             items[k].permissionsSubtitle.value_or(QString()), state));
         m_stateButtons << state;
     }
 }

@@ -5,9 +5,7 @@
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
 
-#include <QEnterEvent>
 #include <QFontMetricsF>
-#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -16,26 +14,19 @@ namespace orvo {
 namespace {
 
 constexpr int kInsetY = 8;
-constexpr int kTrailingGap = 4;
-constexpr qreal kRadius = 4;
 constexpr int kFontPixels = 14;
 
 } // namespace
 
 RoleItem::RoleItem(QString id, QString name, QString colorText, QString colorType, QString selectedId,
                    QWidget* trailing, QWidget* parent)
-    : QWidget(parent), m_id(std::move(id)), m_name(std::move(name)), m_colorText(std::move(colorText)),
-      m_colorType(std::move(colorType)), m_selectedId(std::move(selectedId)), m_trailing(trailing) {
+    : HoverRow(trailing, kInsetX, parent), m_id(std::move(id)), m_name(std::move(name)),
+      m_colorText(std::move(colorText)), m_colorType(std::move(colorType)),
+      m_selectedId(std::move(selectedId)) {
     QFont f = AppTheme::baseFont();
     f.setPixelSize(kFontPixels);
     setFont(f);
-    setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAttribute(Qt::WA_Hover);
-    if (m_trailing) {
-        m_trailing->setParent(this);
-        m_trailing->hide();
-    }
+    connect(this, &HoverRow::clicked, this, [this] { emit tapped(m_id, m_name); });
     followTheme(this);
 }
 
@@ -67,8 +58,8 @@ QBrush RoleItem::nameBrush(const QString& colorText, const QString& colorType) {
 QSize RoleItem::sizeHint() const {
     const QFontMetricsF fm(font());
     int height = int(std::ceil(fm.height())) + 2 * kInsetY;
-    if (m_trailing)
-        height = std::max(height, m_trailing->sizeHint().height() + 2 * kInsetY);
+    if (trailing())
+        height = std::max(height, trailing()->sizeHint().height() + 2 * kInsetY);
     return {int(std::ceil(fm.horizontalAdvance(m_name))) + 2 * kInsetX, height};
 }
 
@@ -78,16 +69,9 @@ QSize RoleItem::minimumSizeHint() const {
 
 void RoleItem::paintRow(QPainter& p, const QRect& row, const QFont& font, const QString& name,
                         const QBrush& brush, bool selected, bool hovered, int nameRight) {
+    paintFill(p, row, selected, hovered);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = selected  ? ThemeHelper::selectedColor()
-                        : hovered ? ThemeHelper::hoverColor()
-                                  : QColor(Qt::transparent);
-    if (fill.alpha() > 0) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(row), kRadius, kRadius);
-    }
     const QFontMetricsF fm(font);
     const qreal room = std::max(0, nameRight - row.left() - kInsetX);
     const QString shown = fm.elidedText(name, Qt::ElideRight, room);
@@ -101,43 +85,8 @@ void RoleItem::paintRow(QPainter& p, const QRect& row, const QFont& font, const 
 
 void RoleItem::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    int right = width() - kInsetX;
-    if (m_trailing && m_trailing->isVisible())
-        right = m_trailing->x() - kTrailingGap;
-    paintRow(p, rect(), font(), m_name, nameBrush(m_colorText, m_colorType), isSelected(), m_hovered, right);
-}
-
-void RoleItem::resizeEvent(QResizeEvent*) {
-    placeTrailing();
-}
-
-void RoleItem::placeTrailing() {
-    if (!m_trailing)
-        return;
-    const QSize size = m_trailing->sizeHint();
-    m_trailing->setGeometry(width() - kInsetX - size.width(), (height() - size.height()) / 2, size.width(),
-                            size.height());
-}
-
-void RoleItem::enterEvent(QEnterEvent*) {
-    m_hovered = true;
-    if (m_trailing) {
-        placeTrailing();
-        m_trailing->show();
-    }
-    update();
-}
-
-void RoleItem::leaveEvent(QEvent*) {
-    m_hovered = false;
-    if (m_trailing)
-        m_trailing->hide();
-    update();
-}
-
-void RoleItem::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit tapped(m_id, m_name);
+    paintRow(p, rect(), font(), m_name, nameBrush(m_colorText, m_colorType), isSelected(), isHovered(),
+             contentRight());
 }
 
 } // namespace orvo

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "widgets/channel/hover_row.h"
+
 #include <QBrush>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 class QPainter;
 
@@ -12,7 +12,7 @@ namespace orvo {
 // One role in a list of roles: its name on one line in the role's colour, on the selected colour
 // when it is the selected entry, else on the hover colour while the pointer is over it. A click
 // reports the role. A row with a trailing control shows it at the right while hovered.
-class RoleItem : public QWidget {
+class RoleItem : public HoverRow {
     Q_OBJECT
 public:
     RoleItem(QString id, QString name, QString colorText, QString colorType, QString selectedId,
@@ -23,8 +23,6 @@ public:
     void setRole(const QString& name, const QString& colorText, const QString& colorType);
     void setSelectedId(const QString& selectedId);
     bool isSelected() const { return m_selectedId == m_id; }
-    bool isHovered() const { return m_hovered; }
-    QWidget* trailing() const { return m_trailing; }
 
     // How a role's name is painted, with the painter at the name's origin: "#DEFAULT" in the
     // theme's text colour; kind "gradient" in the two-colour gradient of the text (white unless it
@@ -44,21 +42,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void placeTrailing();
-
     QString m_id;
     QString m_name;
     QString m_colorText;
     QString m_colorType;
     QString m_selectedId;
-    QPointer<QWidget> m_trailing;
-    bool m_hovered = false;
 };
 
 } // namespace orvo
