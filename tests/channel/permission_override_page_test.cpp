@@ -228,6 +228,8 @@ TEST_F(OverridePageTest, AFailedLoadAllowsNoAdding) {
     auto page = open();
     EXPECT_TRUE(page->showsEmptyText());
     EXPECT_FALSE(page->addButton()->isEnabled());
+    tap(page->addButton());
+    EXPECT_FALSE(page->addPopup()->isOpen());
     page->addRoleOrMember(roleChoice("r7", "活跃成员"));
     EXPECT_TRUE(page->entryRows().isEmpty());
     EXPECT_FALSE(page->hasChanges());

@@ -301,7 +301,8 @@ void PermissionOverridePage::rebuildPermissionRows() {
 }
 
 void PermissionOverridePage::refreshEditing() {
-    m_add->setEnabled(!m_loading && !m_loadFailed && !m_saving);
+    // The anchor too: a press on a disabled button would reach it and open the picker.
+    m_addPopup->setEnabled(!m_loading && !m_loadFailed && !m_saving);
     for (QWidget* row : m_rows)
         if (QWidget* trash = trashOf(row))
             trash->setEnabled(!m_saving);
