@@ -110,6 +110,7 @@ void PagedLoaderBase::failPage(bool first, const QString& error) {
         m_loadingMore = false;
         --m_page;
     }
+    emit failed(first, error);
     afterLoad();
 }
 

@@ -79,6 +79,8 @@ public:
 signals:
     // The items or a flag changed.
     void changed();
+    // A page of the current list failed (a first page when `first`); sent before changed().
+    void failed(bool first, const QString& error);
 
 protected:
     // Starts the request of `page` under `ticket`; the answer comes back through finishPage or

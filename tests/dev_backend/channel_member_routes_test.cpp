@@ -249,12 +249,19 @@ TEST_F(ChannelMemberRoutesTest, OverridesAreKeptPerSubChannelAndPerGroup) {
         test::runTask(ChannelPermissionsGroupApi(*api).getPermissionsByGroup());
     ASSERT_FALSE(catalogue.isEmpty());
     ChannelSonPermissionsApi sons(*api);
+    // The hall starts with the overrides of a role and of a member.
+    const QList<ChannelSonGroupPermissionsModel> seeded = test::runTask(sons.getSonPermissions(kHall));
+    ASSERT_EQ(seeded.size(), 2);
+    EXPECT_TRUE(seeded[0].role);
+    EXPECT_TRUE(seeded[1].user);
     const ChannelSonRoleUserResult pickable =
         test::runTask(sons.getRolesUsers(kHall, std::nullopt, PaginationParams{}));
     ASSERT_FALSE(pickable.roleList.isEmpty());
     ASSERT_FALSE(pickable.list.isEmpty());
-    EXPECT_EQ(
-        test::runTask(sons.getRolesUsers(kHall, QStringLiteral("晚风"), PaginationParams{})).list.size(), 1);
+    const ChannelSonRoleUserResult found =
+        test::runTask(sons.getRolesUsers(kHall, QStringLiteral("晚风"), PaginationParams{}));
+    EXPECT_EQ(found.list.size(), 1);
+    EXPECT_TRUE(found.roleList.isEmpty()); // the search names roles too
 
     ChannelSonGroupPermissionsModel entry;
     entry.roleOrUser = pickable.roleList[1].id;

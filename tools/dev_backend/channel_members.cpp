@@ -374,6 +374,62 @@ DemoServer* serverOfTarget(ChannelState& s, const QString& targetId) {
     return nullptr;
 }
 
+// One saved entry as the editors read it back: the catalogue with the saved flags, and the
+// record of its role or member.
+Json storedOverride(MemberState& m, const DemoServer& server, const Json& saved) {
+    QHash<QString, QString> flags;
+    if (hasValue(saved, "permissionsIds") && saved["permissionsIds"].is_array())
+        for (const Json& p : saved["permissionsIds"])
+            flags.insert(readIdText(p, "id"), readString(p, "authorizeFlag", "extends"));
+    Json groups = catalogueJson(nullptr, true);
+    for (Json& g : groups)
+        for (Json& item : g["channelPermissions"])
+            item["authorizeFlag"] = flags.value(readIdText(item, "id"), "extends");
+    const QString who = readIdText(saved, "roleOrUser");
+    const QString type = readString(saved, "type");
+    Json role = nullptr;
+    Json user = nullptr;
+    if (type == QLatin1String("role")) {
+        if (const DemoRoleDef* def = roleById(m.roles.value(server.id), who))
+            role = roleJson(*def);
+    } else {
+        for (const DemoMember& member : m.members.value(server.id))
+            if (member.id == who)
+                user = Json{{"channelUserId", member.id},
+                            {"userId", member.userId},
+                            {"nickname", member.nickname},
+                            {"nicknameCode", member.nickname + "#" + member.tag},
+                            {"headPortrait", avatarOf(member.userId)}};
+    }
+    return Json{{"id", QStringLiteral("ov-%1").arg(m.nextId++)},
+                {"roleOrUser", who},
+                {"type", type},
+                {"role", role},
+                {"user", user},
+                {"permissionsGroup", groups}};
+}
+
+// The sub-channel "大厅" of the owned server starts with two overrides, a role and a member; its
+// groups start with none.
+void seedOverrides(MemberState& m, const DemoServer& server) {
+    const QString hall = QStringLiteral("22001");
+    const auto flag = [](const char* id, const char* value) {
+        return Json{{"id", id}, {"authorizeFlag", value}};
+    };
+    const Json seeded = Json::array(
+        {Json{{"roleOrUser", server.id + "-r3"},
+              {"type", "role"},
+              {"permissionsIds", Json::array({flag("p-send", "success"), flag("p-invite", "success"),
+                                              flag("p-kick", "stop")})}},
+         Json{{"roleOrUser", QStringLiteral("cu-%1-2").arg(server.id)},
+              {"type", "user"},
+              {"permissionsIds", Json::array({flag("p-send", "stop"), flag("p-invite", "stop")})}}});
+    Json entries = Json::array();
+    for (const Json& saved : seeded)
+        entries.push_back(storedOverride(m, server, saved));
+    m.overrides.insert(hall, entries);
+}
+
 void registerOverrideFamily(DevBackend& backend, const std::shared_ptr<ChannelState>& s,
                             const std::shared_ptr<MemberState>& m, const QString& family,
                             const QString& idKey) {
@@ -382,7 +438,7 @@ void registerOverrideFamily(DevBackend& backend, const std::shared_ptr<ChannelSt
                     const QString id = r.params.value("id");
                     if (!serverOfTarget(*s, id))
                         return fail(500, QStringLiteral("频道不存在"));
-                    return ok(m->overrides.value(id, Json::array()));
+                    return ok(withMediaUrls(r, m->overrides.value(id, Json::array())));
                 }));
     backend.api("POST", family + "/saveSonPermissions/:id",
                 backend.signedIn([s, m](const DevRequest& r, const QString&) {
@@ -395,40 +451,9 @@ void registerOverrideFamily(DevBackend& backend, const std::shared_ptr<ChannelSt
                     const Json body = parseJson(r.body);
                     if (!body.is_array())
                         return fail(500, QStringLiteral("权限数据格式不正确"));
-                    // Stored as the editors read them back: the catalogue with the saved flags.
                     Json entries = Json::array();
-                    for (const Json& saved : body) {
-                        QHash<QString, QString> flags;
-                        if (hasValue(saved, "permissionsIds") && saved["permissionsIds"].is_array())
-                            for (const Json& p : saved["permissionsIds"])
-                                flags.insert(readIdText(p, "id"), readString(p, "authorizeFlag", "extends"));
-                        Json groups = catalogueJson(nullptr, true);
-                        for (Json& g : groups)
-                            for (Json& item : g["channelPermissions"])
-                                item["authorizeFlag"] = flags.value(readIdText(item, "id"), "extends");
-                        const QString who = readIdText(saved, "roleOrUser");
-                        const QString type = readString(saved, "type");
-                        Json role = nullptr;
-                        Json user = nullptr;
-                        if (type == QLatin1String("role")) {
-                            if (const DemoRoleDef* def = roleById(m->roles.value(server->id), who))
-                                role = roleJson(*def);
-                        } else {
-                            for (const DemoMember& member : m->members.value(server->id))
-                                if (member.id == who)
-                                    user = Json{{"channelUserId", member.id},
-                                                {"userId", member.userId},
-                                                {"nickname", member.nickname},
-                                                {"nicknameCode", member.nickname + "#" + member.tag},
-                                                {"headPortrait", avatarOf(member.userId)}};
-                        }
-                        entries.push_back(Json{{"id", QStringLiteral("ov-%1").arg(m->nextId++)},
-                                               {"roleOrUser", who},
-                                               {"type", type},
-                                               {"role", role},
-                                               {"user", user},
-                                               {"permissionsGroup", groups}});
-                    }
+                    for (const Json& saved : body)
+                        entries.push_back(storedOverride(*m, *server, saved));
                     m->overrides.insert(id, entries);
                     return ok();
                 }));
@@ -451,7 +476,8 @@ void registerOverrideFamily(DevBackend& backend, const std::shared_ptr<ChannelSt
                                        r.queryValue("pageSize").toLongLong());
                     Json roles = Json::array();
                     for (const DemoRoleDef& role : m->roles.value(server->id))
-                        roles.push_back(roleJson(role));
+                        if (keyword.isEmpty() || role.name.contains(keyword))
+                            roles.push_back(roleJson(role));
                     page["roleList"] = roles;
                     return ok(withMediaUrls(r, std::move(page)));
                 }));
@@ -469,6 +495,8 @@ void registerChannelMemberRoutes(DevBackend& backend, const std::shared_ptr<Chan
         seedServer(backend, *m, server, count, salt++, s->isJoined(server.id));
     }
     publishMemberIds(*s, *m);
+    if (const DemoServer* owned = s->server(QStringLiteral("20001")))
+        seedOverrides(*m, *owned);
     backend.setMemberRoles([m](const QString& channelId, const QString& userId) {
         Json held = Json::array();
         const std::vector<DemoRoleDef> roles = m->roles.value(channelId);

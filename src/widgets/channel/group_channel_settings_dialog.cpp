@@ -6,10 +6,10 @@
 #include "utils/error_text.h"
 #include "widgets/channel/channel_basic_settings_page.h"
 #include "widgets/channel/channel_colors.h"
+#include "widgets/channel/channel_permission_settings_page.h"
 #include "widgets/channel/channel_settings_texts.h"
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/menu/shell_icons.h"
-#include "widgets/settings/settings_stand_in_page.h"
 #include "widgets/toast_manager.h"
 
 #include <QPointer>
@@ -30,9 +30,7 @@ GroupChannelSettingsDialog::GroupChannelSettingsDialog(QString channelId, QStrin
     SettingsMenuEntry basics{t::kChannelBasics, ChannelPermission::kEditChannel};
     basics.createPage = [name, id]() -> QWidget* { return new ChannelBasicSettingsPage(name, id); };
     SettingsMenuEntry permissions{t::kChannelPermissions, ChannelPermission::kEditRole};
-    permissions.createPage = [id]() -> QWidget* {
-        return new SettingsStandInPage(t::kChannelPermissions, id);
-    };
+    permissions.createPage = [id]() -> QWidget* { return new ChannelPermissionSettingsPage(id); };
     SettingsMenuEntry remove{t::kDeleteChannel, ChannelPermission::kDeleteChannel};
     remove.onActivate = [this] { askDelete(); };
     remove.tone = SettingsMenuEntry::Tone::Error;

@@ -6,9 +6,9 @@
 #include "widgets/channel/channel_colors.h"
 #include "widgets/channel/channel_settings_texts.h"
 #include "widgets/channel/group_basic_settings_page.h"
+#include "widgets/channel/group_permission_page.h"
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/menu/shell_icons.h"
-#include "widgets/settings/settings_stand_in_page.h"
 #include "widgets/toast_manager.h"
 
 #include <QPointer>
@@ -29,7 +29,7 @@ GroupSettingsDialog::GroupSettingsDialog(QString groupId, QString groupName, QSt
     SettingsMenuEntry basics{t::kGroupBasics, ChannelPermission::kEditChannel};
     basics.createPage = [id, name]() -> QWidget* { return new GroupBasicSettingsPage(id, name); };
     SettingsMenuEntry permissions{t::kGroupPermissions, ChannelPermission::kEditRole};
-    permissions.createPage = [id]() -> QWidget* { return new SettingsStandInPage(t::kGroupPermissions, id); };
+    permissions.createPage = [id]() -> QWidget* { return new GroupPermissionPage(id); };
     SettingsMenuEntry remove{t::kDeleteGroup, ChannelPermission::kDeleteChannel};
     remove.onActivate = [this] { askDelete(); };
     remove.tone = SettingsMenuEntry::Tone::Error;

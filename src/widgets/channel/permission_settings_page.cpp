@@ -3,10 +3,11 @@
 #include "api/channel/channel_role_api.h"
 #include "foundation/async.h"
 #include "services/api_service.h"
-#include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "widgets/channel/color_selector.h"
+#include "widgets/channel/permission_editor_parts.h"
 #include "widgets/channel/permission_settings_skeleton.h"
+#include "widgets/channel/permission_tab_bar.h"
 #include "widgets/channel/role_item.h"
 #include "widgets/channel/role_texts.h"
 #include "widgets/dialogs/themed_label.h"
@@ -19,7 +20,6 @@
 #include "widgets/scroll_column.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -32,61 +32,16 @@ namespace t = role_texts;
 
 namespace {
 
-constexpr int kRoleColumn = 200;
-constexpr int kColumnInset = 16;
-constexpr int kTabHeight = 36;
-constexpr int kTabGap = 32;
-constexpr int kTabFont = 14;
-constexpr int kSaveBarRoom = 80;
+using permission_editor::kColumnInset;
+using permission_editor::kEntryColumn;
+using permission_editor::kSaveBarRoom;
+using permission_editor::label;
 constexpr int kDangerWidth = 160;
 constexpr int kDangerHeight = 40;
 const QString kAddIcon = QStringLiteral(":/icons/shell/add.svg");
 
 QColor withOpacity(const QColor& color, qreal fraction) {
     return ThemeHelper::withOpacity(color, fraction);
-}
-
-// The tabs: labels at the top, 32 px after each; the active label and an underline as wide as it
-// in the primary colour; no frame, hover or press colour.
-class RoleTabBar : public QTabBar {
-public:
-    RoleTabBar() {
-        QFont f = AppTheme::baseFont();
-        f.setPixelSize(kTabFont);
-        setFont(f);
-        setDrawBase(false);
-        setExpanding(false);
-        setUsesScrollButtons(true);
-        setElideMode(Qt::ElideNone);
-        setCursor(Qt::PointingHandCursor);
-        followTheme(this);
-    }
-
-protected:
-    QSize tabSizeHint(int index) const override {
-        return {fontMetrics().horizontalAdvance(tabText(index)) + kTabGap, kTabHeight};
-    }
-    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setFont(font());
-        const QFontMetrics fm = fontMetrics();
-        for (int i = 0; i < count(); ++i) {
-            const QRect tab = tabRect(i);
-            const int labelWidth = fm.horizontalAdvance(tabText(i));
-            const bool active = i == currentIndex();
-            p.setPen(active ? ThemeHelper::primaryColor() : ThemeHelper::textColor());
-            p.drawText(QRect(tab.left(), tab.top(), labelWidth, fm.height()), Qt::AlignLeft | Qt::AlignTop,
-                       tabText(i));
-            if (active)
-                p.fillRect(QRect(tab.left(), tab.bottom() - 1, labelWidth, 2), ThemeHelper::primaryColor());
-        }
-    }
-};
-
-ThemedLabel* label(const QString& text, int pixels, QFont::Weight weight = QFont::Normal, qreal opacity = 1) {
-    return new ThemedLabel(
-        text, [opacity] { return withOpacity(ThemeHelper::textColor(), opacity); }, pixels, nullptr, weight);
 }
 
 AppButton* dangerButton(const QString& text, bool filled) {
@@ -137,12 +92,7 @@ void PermissionSettingsPage::buildEditor() {
     column->setContentsMargins(0, 24, 0, 0);
     column->setSpacing(0);
 
-    auto* header = new QVBoxLayout;
-    header->setContentsMargins(24, 0, 24, 0);
-    header->setSpacing(8);
-    header->addWidget(label(t::kTitle, 24, QFont::Bold));
-    header->addWidget(label(t::kSubtitle, 14, QFont::Normal, 0.5));
-    column->addLayout(header);
+    column->addLayout(permission_editor::header(t::kTitle, t::kSubtitle));
     column->addSpacing(16);
 
     auto* row = new QHBoxLayout;
@@ -150,31 +100,12 @@ void PermissionSettingsPage::buildEditor() {
     row->setSpacing(0);
     column->addLayout(row, 1);
 
-    auto* left = new QWidget;
-    left->setFixedWidth(kRoleColumn);
-    auto* leftColumn = new QVBoxLayout(left);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setSpacing(0);
     m_newRole = new AppButton(t::kNewRole);
     m_newRole->setIcon(QIcon(kAddIcon));
-    m_newRole->setButtonWidth(kRoleColumn - 2 * kColumnInset);
+    m_newRole->setButtonWidth(kEntryColumn - 2 * kColumnInset);
     m_newRole->setFontSize(14);
     m_newRole->setOnPressed([this] { addRole(); });
-    auto* buttonBox = new QVBoxLayout;
-    buttonBox->setContentsMargins(kColumnInset, kColumnInset, kColumnInset, kColumnInset);
-    buttonBox->addWidget(m_newRole);
-    leftColumn->addLayout(buttonBox);
-    ScrollColumn roles = makeScrollColumn();
-    roles.column->setContentsMargins(8, 0, 8, kSaveBarRoom);
-    roles.column->setSpacing(2);
-    roles.column->addStretch(1);
-    m_roleColumn = roles.column;
-    leftColumn->addWidget(roles.area, 1);
-    row->addWidget(left);
-
-    row->addSpacing(16);
-    row->addWidget(new DividerLine(Qt::Vertical));
-    row->addSpacing(16);
+    m_roleColumn = permission_editor::addEntryColumn(row, m_newRole);
 
     m_tabHost = new QVBoxLayout;
     m_tabHost->setContentsMargins(0, 0, 0, 0);
@@ -244,7 +175,7 @@ QWidget* PermissionSettingsPage::buildRoleSettingsTab() {
 }
 
 void PermissionSettingsPage::buildTabs() {
-    m_tabBar = new RoleTabBar;
+    m_tabBar = new PermissionTabBar;
     for (const QString& name : m_tabNames)
         m_tabBar->addTab(name);
     m_tabHost->addWidget(m_tabBar);
@@ -348,19 +279,6 @@ void PermissionSettingsPage::rebuildPermissionTab(int tab) {
     const qsizetype group = tab - 1;
     const QList<ChannelRolePermission>& permissions = role->permissionsGroup[group].channelPermissions;
     for (qsizetype k = 0; k < permissions.size(); ++k) {
-        auto* entry = new QWidget;
-        auto* entryColumn = new QVBoxLayout(entry);
-        entryColumn->setContentsMargins(0, 0, 0, 0);
-        entryColumn->setSpacing(0);
-        auto* line = new QHBoxLayout;
-        line->setContentsMargins(0, 16, 0, 16);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(4);
-        texts->addWidget(label(permissions[k].permissionsTitle, 14));
-        ThemedLabel* subtitle = label(permissions[k].permissionsSubtitle, 12, QFont::Normal, 0.5);
-        subtitle->setWordWrap(true);
-        texts->addWidget(subtitle);
-        line->addLayout(texts, 1);
         auto* toggle = new AppSwitch;
         toggle->setChecked(permissions[k].isAuthorize);
         connect(toggle, &AppSwitch::changed, this, [this, toggle, group, k](bool on) {
@@ -370,10 +288,9 @@ void PermissionSettingsPage::rebuildPermissionTab(int tab) {
             toggle->setChecked(on);
             markAsChanged();
         });
-        line->addWidget(toggle, 0, Qt::AlignVCenter);
-        entryColumn->addLayout(line);
-        entryColumn->addWidget(new DividerLine);
-        column->insertWidget(column->count() - 1, entry);
+        column->insertWidget(column->count() - 1,
+                             permission_editor::permissionRow(permissions[k].permissionsTitle,
+                                                              permissions[k].permissionsSubtitle, toggle));
         switches << toggle;
     }
     const bool blocked = isEditingBlocked();

@@ -49,7 +49,8 @@ void SearchField::setText(const QString& text) {
 }
 
 bool SearchField::showsClearIcon() const {
-    return !m_edit->text().isEmpty();
+    // Blanks alone search for nothing, so there is nothing to clear.
+    return !m_edit->text().trimmed().isEmpty();
 }
 
 QRect SearchField::clearIconRect() const {

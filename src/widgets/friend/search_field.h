@@ -8,7 +8,7 @@ namespace orvo {
 
 // A one-line search input: a search icon in front of the text, the hint in the secondary text
 // colour, a card-coloured box with a divider outline (radius 8) that turns into a 1.5 px primary
-// outline while focused, and while it holds text a clear icon at its end that empties it.
+// outline while focused, and while it holds more than blanks a clear icon at its end that empties it.
 class SearchField : public QWidget {
     Q_OBJECT
 public:
