@@ -19,7 +19,7 @@ namespace {
 
 const QString kUpload = QStringLiteral("/file/upload");
 
-QStringList ids(const QList<ChatMessage>& messages) {
+QStringList messageIds(const QList<ChatMessage>& messages) {
     QStringList out;
     for (const ChatMessage& m : messages)
         out << m.id();
@@ -48,13 +48,13 @@ TEST_F(RoomChatTest, HistoryPagesComeNewestFirst) {
     const auto first = backend.requestsTo(kChatPath).at(0);
     EXPECT_EQ(first.queryValue("gameRoomId"), "r1");
     EXPECT_EQ(first.queryValue("pageSize"), "50");
-    EXPECT_EQ(ids(chat(p)->messages()), (QStringList{"c3", "c2"}));
+    EXPECT_EQ(messageIds(chat(p)->messages()), (QStringList{"c3", "c2"}));
     EXPECT_EQ(chat(p)->messages()[1].senderId(), "");
 
     chat(p)->history().loadMore();
     ASSERT_TRUE(settled());
     EXPECT_EQ(pageAsked(1), 2);
-    EXPECT_EQ(ids(chat(p)->messages()), (QStringList{"c3", "c2", "c1"}));
+    EXPECT_EQ(messageIds(chat(p)->messages()), (QStringList{"c3", "c2", "c1"}));
     // The last page: nothing more is asked for.
     chat(p)->history().loadMore();
     ASSERT_TRUE(settled());
@@ -88,7 +88,7 @@ TEST_F(RoomChatTest, OneOlderPageAtATimeAndAFailedOneIsAskedAgain) {
     chat(p)->history().loadMore();
     ASSERT_TRUE(settled());
     EXPECT_EQ(pageAsked(2), 2);
-    EXPECT_EQ(ids(chat(p)->messages()), (QStringList{"c3", "c1"}));
+    EXPECT_EQ(messageIds(chat(p)->messages()), (QStringList{"c3", "c1"}));
 }
 
 TEST_F(RoomChatTest, PushedEntriesGoToTheFront) {
@@ -97,7 +97,7 @@ TEST_F(RoomChatTest, PushedEntriesGoToTheFront) {
     DiagCapture diag;
     push->dispatch("game_room_chat", chatEntry("c2"));
     push->dispatch("game_room_chat", Json{{"id", "c3"}});
-    EXPECT_EQ(ids(chat(p)->messages()), (QStringList{"c2", "c1"}));
+    EXPECT_EQ(messageIds(chat(p)->messages()), (QStringList{"c2", "c1"}));
     EXPECT_TRUE(diag.contains("处理聊天消息失败: "));
 }
 

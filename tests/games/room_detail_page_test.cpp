@@ -111,9 +111,10 @@ TEST_F(RoomDetailPageTest, PushesChangeTheMembers) {
         ASSERT_EQ(summary(p), start);
         push->dispatch(QString::fromLatin1(c.type), c.body);
         EXPECT_EQ(summary(p), c.members);
-        if (c.diagnostic)
+        if (c.diagnostic) {
             EXPECT_TRUE(diag.contains(QString::fromUtf8(c.diagnostic)))
                 << diag.lines().join('\n').toStdString();
+        }
         delete p;
     }
 }
@@ -233,10 +234,12 @@ TEST_F(RoomDetailPageTest, TheRelaySwitchReportsEachOutcome) {
         EXPECT_EQ(relay.switches.back(), !c.startOn);
         EXPECT_FALSE(p->isRelaySwitching());
         EXPECT_FALSE(p->header()->relaySwitching());
-        if (c.success)
+        if (c.success) {
             EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{c.success});
-        if (c.error)
+        }
+        if (c.error) {
             EXPECT_EQ(ctx.toasts().errors(), QStringList{c.error});
+        }
         EXPECT_EQ(diag.contains("切换强制中继模式失败: 节点无响应"), c.fail);
     }
 

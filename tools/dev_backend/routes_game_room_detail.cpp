@@ -203,6 +203,25 @@ public:
         return m;
     }
 
+    // The first member that matches becomes the only owner, first in the list, and every
+    // signed-in member hears of it; false when none matches.
+    template <class Pred> bool handOver(DemoRoom& room, RoomState& s, Pred matches) {
+        const auto it = std::find_if(s.members.begin(), s.members.end(), matches);
+        if (it == s.members.end())
+            return false;
+        for (DevMember& m : s.members)
+            m.owner = false;
+        it->owner = true;
+        std::rotate(s.members.begin(), it, it + 1);
+        const DevMember& owner = s.members.front();
+        room.ownerName = owner.nickname;
+        room.ownerCode = owner.code;
+        room.ownerUserId = owner.simulated ? QString() : owner.userId;
+        pushToRoom(s, QStringLiteral("game_king_transfer"),
+                   Json{{"gameRoomId", QString::number(room.id)}, {"userId", owner.userId}});
+        return true;
+    }
+
     DevMember joiner(RoomState& s) {
         const int n = s.joinedSoFar++;
         const QString name = QString::fromUtf8(kJoiners[n % std::size(kJoiners)]);
@@ -420,58 +439,48 @@ void registerGameRoomDetailRoutes(DevBackend& backend, std::shared_ptr<DevGameRo
                     state->rooms().announceUpdate(r, *f.room);
                     return ok();
                 }));
-    backend.api("POST", "/gameRooms/kingTransfer",
-                backend.signedIn([state, find, gone, notOwner](const DevRequest& r, const QString& userId) {
-                    const Json j = r.json();
-                    const Found f = find(readIdText(j, "gameRoomId"), userId);
-                    if (!f.room)
-                        return gone();
-                    if (notOwner(*f.members, userId))
-                        return fail(500, QStringLiteral("只有房主可以转让房主"));
-                    const QString target = readIdText(j, "userId");
-                    std::vector<DevMember>& list = f.members->members;
-                    const auto it = std::find_if(list.begin(), list.end(),
-                                                 [&](const DevMember& m) { return m.userId == target; });
-                    if (it == list.end())
-                        return fail(500, QStringLiteral("该玩家不在房间中"));
-                    for (DevMember& m : list)
-                        m.owner = m.userId == target;
-                    std::rotate(list.begin(), it, it + 1);
-                    const DevMember& owner = list.front();
-                    f.room->ownerName = owner.nickname;
-                    f.room->ownerCode = owner.code;
-                    f.room->ownerUserId = owner.simulated ? QString() : owner.userId;
-                    state->pushToRoom(*f.members, QStringLiteral("game_king_transfer"),
-                                      Json{{"gameRoomId", QString::number(f.room->id)}, {"userId", target}});
-                    state->rooms().announceUpdate(r, *f.room);
-                    return ok();
-                }));
-    backend.api("POST", "/gameRoomUsers/removeUser",
-                backend.signedIn([state, find, gone, notOwner](const DevRequest& r, const QString& userId) {
-                    const Json j = r.json();
-                    const Found f = find(readIdText(j, "gameRoomId"), userId);
-                    if (!f.room)
-                        return gone();
-                    if (notOwner(*f.members, userId))
-                        return fail(500, QStringLiteral("只有房主可以踢出玩家"));
-                    const QString target = readIdText(j, "userId");
-                    if (target == userId)
-                        return fail(500, QStringLiteral("不能踢出自己"));
-                    DevMember* kicked = RoomDetailState::member(*f.members, target);
-                    if (!kicked)
-                        return fail(500, QStringLiteral("该玩家不在房间中"));
-                    const bool real = !kicked->simulated;
-                    std::erase_if(f.members->members, [&](const DevMember& m) { return m.userId == target; });
-                    f.room->joinCount = int(f.members->members.size());
-                    // Ids go out as numbers, as the production backend sends them.
-                    state->pushToRoom(*f.members, QStringLiteral("game_user_exit_room"),
-                                      Json{{"id", target.toLongLong()}});
-                    if (real)
-                        backend.push(target, QStringLiteral("game_user_kick_out"),
-                                     Json{{"gameRoomId", QString::number(f.room->id)}});
-                    state->rooms().announceUpdate(r, *f.room);
-                    return ok();
-                }));
+    backend.api(
+        "POST", "/gameRooms/kingTransfer",
+        backend.signedIn([state, find, gone, notOwner](const DevRequest& r, const QString& userId) {
+            const Json j = r.json();
+            const Found f = find(readIdText(j, "gameRoomId"), userId);
+            if (!f.room)
+                return gone();
+            if (notOwner(*f.members, userId))
+                return fail(500, QStringLiteral("只有房主可以转让房主"));
+            const QString target = readIdText(j, "userId");
+            if (!state->handOver(*f.room, *f.members, [&](const DevMember& m) { return m.userId == target; }))
+                return fail(500, QStringLiteral("该玩家不在房间中"));
+            state->rooms().announceUpdate(r, *f.room);
+            return ok();
+        }));
+    backend.api(
+        "POST", "/gameRoomUsers/removeUser",
+        backend.signedIn([&backend, state, find, gone, notOwner](const DevRequest& r, const QString& userId) {
+            const Json j = r.json();
+            const Found f = find(readIdText(j, "gameRoomId"), userId);
+            if (!f.room)
+                return gone();
+            if (notOwner(*f.members, userId))
+                return fail(500, QStringLiteral("只有房主可以踢出玩家"));
+            const QString target = readIdText(j, "userId");
+            if (target == userId)
+                return fail(500, QStringLiteral("不能踢出自己"));
+            DevMember* kicked = RoomDetailState::member(*f.members, target);
+            if (!kicked)
+                return fail(500, QStringLiteral("该玩家不在房间中"));
+            const bool real = !kicked->simulated;
+            std::erase_if(f.members->members, [&](const DevMember& m) { return m.userId == target; });
+            f.room->joinCount = int(f.members->members.size());
+            // Ids go out as numbers, as the production backend sends them.
+            state->pushToRoom(*f.members, QStringLiteral("game_user_exit_room"),
+                              Json{{"id", target.toLongLong()}});
+            if (real)
+                backend.push(target, QStringLiteral("game_user_kick_out"),
+                             Json{{"gameRoomId", QString::number(f.room->id)}});
+            state->rooms().announceUpdate(r, *f.room);
+            return ok();
+        }));
     backend.api("GET", "/gameRoomChat/getGameRoomChat",
                 backend.signedIn([find, gone](const DevRequest& r, const QString& userId) {
                     const QString roomId = r.queryValue(QStringLiteral("gameRoomId"));
@@ -552,21 +561,9 @@ void registerGameRoomDetailRoutes(DevBackend& backend, std::shared_ptr<DevGameRo
         }
         if (action == QLatin1String("owner")) {
             // The room is handed to the first signed-in member, to try the owner's actions.
-            std::vector<DevMember>& list = s->members;
-            const auto it =
-                std::find_if(list.begin(), list.end(), [](const DevMember& m) { return !m.simulated; });
-            if (it == list.end())
+            if (!state->handOver(*room, *s, [](const DevMember& m) { return !m.simulated; }))
                 return fail(400, QStringLiteral("房间里没有已登录的成员"));
-            for (DevMember& m : list)
-                m.owner = false;
-            it->owner = true;
-            std::rotate(list.begin(), it, it + 1);
-            room->ownerName = list.front().nickname;
-            room->ownerCode = list.front().code;
-            room->ownerUserId = list.front().userId;
-            state->pushToRoom(*s, QStringLiteral("game_king_transfer"),
-                              Json{{"gameRoomId", roomId}, {"userId", list.front().userId}});
-            return ok(Json{{"userId", list.front().userId}});
+            return ok(Json{{"userId", s->members.front().userId}});
         }
         return fail(400, QStringLiteral("action 只能是 join、leave 或 owner"));
     });
