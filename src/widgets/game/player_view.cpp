@@ -105,7 +105,10 @@ PlayerView::PlayerView(RoomMembersModel& model, PlayerViewActions actions, QWidg
         if (m_model.rowOf(m_cardUser) < 0)
             m_cardPopup->close();
     });
-    connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { refreshLatencyPanel(); });
+    connect(&m_model, &RoomMembersModel::memberReplaced, this, [this](int row) {
+        update(m_model.index(row));
+        refreshLatencyPanel();
+    });
 
     m_cardController->setCallbacks(
         this, [this] { openCard(m_pendingCardRow); }, [this] { m_cardPopup->close(); });

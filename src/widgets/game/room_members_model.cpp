@@ -34,8 +34,7 @@ void RoomMembersModel::setMembers(QList<GameRoomUser> members) {
 
 void RoomMembersModel::replaceMember(int row, GameRoomUser member) {
     m_members[row] = std::move(member);
-    const QModelIndex at = index(row);
-    emit dataChanged(at, at);
+    emit memberReplaced(row);
 }
 
 void RoomMembersModel::appendMember(GameRoomUser member) {

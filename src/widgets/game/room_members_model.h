@@ -30,10 +30,17 @@ public:
 
     // A new list (a load, an ownership change that reorders it).
     void setMembers(QList<GameRoomUser> members);
+    // A new value of one member (a latency every few seconds for each member), announced by
+    // memberReplaced rather than dataChanged: the views paint from the members themselves and
+    // repaint that one cell, while dataChanged costs a list view with a painting delegate many
+    // times more (bench_room_latency).
     void replaceMember(int row, GameRoomUser member);
     void appendMember(GameRoomUser member);
     // Removes the members that match; answers how many went.
     int removeMembers(const std::function<bool(const GameRoomUser&)>& matches);
+
+signals:
+    void memberReplaced(int row);
 
 private:
     QList<GameRoomUser> m_members;
