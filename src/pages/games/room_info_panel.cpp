@@ -72,6 +72,7 @@ AppButton* panelButton(const QString& text, const QString& icon, std::function<v
     auto* button = new AppButton(text);
     button->setIcon(roomIcon(icon));
     button->setButtonHeight(36);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setOnPressed(std::move(action));
     return button;
 }
@@ -156,7 +157,6 @@ RoomInfoPanel::RoomInfoPanel(Actions actions, QWidget* parent)
     m_introduction->setTextFormat(Qt::PlainText);
     m_introduction->setWordWrap(true);
     cardColumn->addWidget(m_introduction);
-    m_tutorial->setButtonWidth(std::nullopt);
     cardColumn->addWidget(m_tutorial);
     column->addWidget(card);
     column->addStretch(1);
@@ -180,8 +180,11 @@ RoomInfoPanel::RoomInfoPanel(Actions actions, QWidget* parent)
     bottom->setSpacing(10);
     auto* pair = new QHBoxLayout;
     pair->setSpacing(10);
-    pair->addWidget(m_edit, 1);
-    pair->addWidget(m_path, 1);
+    for (AppButton* b : {m_edit, m_path}) {
+        b->setFontSize(13);
+        b->setPadding(QMargins(6, 0, 6, 0));
+        pair->addWidget(b, 1);
+    }
     bottom->addLayout(pair);
     m_start->setButtonHeight(50);
     m_start->setBackgroundColor(game_colors::kGood);

@@ -150,15 +150,20 @@ void LatencyStatusTooltip::rebuild() {
     direct->addWidget(directName);
     direct->addWidget(text(t::kDirectMeaning, 12), 1);
     addRow(direct);
-    QHBoxLayout* relay = row(8);
+    QHBoxLayout* relay = row(6);
     QLabel* relayName = text(t::kRelayMode, 12, QFont::Normal, &ThemeHelper::secondaryTextColor);
     relayName->setFixedWidth(70);
     relay->addWidget(relayName, 0, Qt::AlignTop);
     relay->addWidget(new IconBox(QStringLiteral("sync"), fair), 0, Qt::AlignTop);
     auto* stacked = new QVBoxLayout;
     stacked->setSpacing(0);
-    for (const QString* s : {&t::kRelayMeaning1, &t::kRelayMeaning2, &t::kRelayMeaning3, &t::kRelayMeaning4})
-        stacked->addWidget(text(*s, 12));
+    // Four fixed lines, as the legend is written; they are not wrapped again.
+    for (const QString* s :
+         {&t::kRelayMeaning1, &t::kRelayMeaning2, &t::kRelayMeaning3, &t::kRelayMeaning4}) {
+        QLabel* line = text(*s, 11);
+        line->setWordWrap(false);
+        stacked->addWidget(line);
+    }
     relay->addLayout(stacked, 1);
     addRow(relay);
 }
