@@ -222,6 +222,25 @@ public:
         return true;
     }
 
+    // A simulated member is a user of the backend too, so its profile card opens.
+    void remember(const DevMember& m) {
+        if (m.simulated && !m_backend.users().contains(m.userId))
+            m_backend.users().insert(m.userId, Json{{"id", m.userId},
+                                                    {"nickname", m.nickname},
+                                                    {"nicknameCode", m.code},
+                                                    {"tagNumber", m.code},
+                                                    {"headPortrait", m.avatar},
+                                                    {"online", true}});
+    }
+
+    // Pushed records carry their pictures as addresses on the backend's port.
+    Json withAddresses(Json record) const {
+        const QString avatar = lenientString(record, "headPortrait");
+        if (avatar.startsWith(QLatin1String("/dev/")))
+            record["headPortrait"] = QStringLiteral("http://127.0.0.1:%1").arg(m_backend.httpPort()) + avatar;
+        return record;
+    }
+
     DevMember joiner(RoomState& s) {
         const int n = s.joinedSoFar++;
         const QString name = QString::fromUtf8(kJoiners[n % std::size(kJoiners)]);
@@ -234,6 +253,7 @@ public:
         m.baseLatency = 40 + (n * 23) % 90;
         m.latency = m.baseLatency;
         m.direct = n % 2 == 0;
+        remember(m);
         return m;
     }
 
@@ -263,7 +283,7 @@ public:
                         deltaText(QString::fromUtf8(kReplies[m_chatIds % std::size(kReplies)])),
                         QDateTime::currentDateTime()};
             addChat(roomId, *s, e);
-            pushToRoom(*s, QStringLiteral("game_room_chat"), chatJson(roomId, s->chat.back()));
+            pushToRoom(*s, QStringLiteral("game_room_chat"), withAddresses(chatJson(roomId, s->chat.back())));
         });
     }
 
@@ -280,6 +300,7 @@ private:
             owner.avatar = demoAvatar(room.ownerName);
         }
         owner.owner = true;
+        remember(owner);
         owner.ip = QStringLiteral("10.147.17.1");
         owner.latency = 0;
         s.members.push_back(owner);
@@ -299,8 +320,10 @@ private:
                 m.latency = sim.latency;
             }
             ++host;
-            if (m.userId != owner.userId)
+            if (m.userId != owner.userId) {
+                remember(m);
                 s.members.push_back(m);
+            }
         }
         seedChat(QString::number(room.id), s);
         return s;
@@ -351,14 +374,6 @@ private:
                            Json{{"userId", m.userId}, {"latency", *m.latency}, {"isDirectMode", m.direct}});
             }
         }
-    }
-
-    // Pushed member records carry their pictures as addresses on the backend's port.
-    Json withAddresses(Json member) const {
-        QString avatar = lenientString(member, "headPortrait");
-        if (avatar.startsWith(QLatin1String("/dev/")))
-            member["headPortrait"] = QStringLiteral("http://127.0.0.1:%1").arg(m_backend.httpPort()) + avatar;
-        return member;
     }
 
     DevBackend& m_backend;
