@@ -1,9 +1,9 @@
 // The rooms list of a game against the fake backend: which load is shown, paging, the push, the
 // way back and the joins from a card.
 #include "games/games_fixture.h"
-#include "support/recording_online_play.h"
 #include "pages/games/game_rooms_page.h"
 #include "services/websocket_service.h"
+#include "support/recording_online_play.h"
 #include "utils/paged_loader.h"
 #include "widgets/card_grid_view.h"
 #include "widgets/form/app_button.h"

@@ -1,8 +1,8 @@
 // The create-room dialog and the two join dialogs: their checks, what they hand on, and how they
 // behave while the work they started runs and after it failed.
 #include "games/games_fixture.h"
-#include "support/recording_online_play.h"
 #include "support/fake_system_commands.h"
+#include "support/recording_online_play.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/app_check_box.h"
 #include "widgets/form/app_text_field.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/json.h"
+
 namespace orvo::dev {
 
 class DevBackend;
@@ -21,9 +23,12 @@ void registerChannelRoutes(DevBackend& backend);
 // title or class, notices and four recently played games; GET "/dev/notice/<name>" is the page
 // of the "link" notice.
 void registerGameRoutes(DevBackend& backend);
+// A catalogue game as the hot games list sends it (media as "/dev/media/…" paths); null when unknown.
+Json devGameRecord(const QString& gameId);
 // The rooms of games "1", "2" and "7", their totals, creating (pushed as "game_hall_change"),
 // look-up by number and share code, the join check and three game nodes on 127.0.0.1;
-// POST "/dev/push-demo" kind "game_room" with "action" create, update or delete.
+// POST "/dev/push-demo" kind "game_room" with "action" create, update or delete. A room's page
+// comes with it (dev_game_rooms.h).
 void registerGameRoomRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);

@@ -2,8 +2,8 @@
 // client), finding one by number or share code, the join check and the game nodes a new room is
 // hosted on. POST "/dev/push-demo" kind "game_room" lets another user's room appear, change and go.
 #include "dev_backend.h"
+#include "dev_game_rooms.h"
 #include "dev_node_record.h"
-#include "dev_room_edits.h"
 #include "dev_routes.h"
 #include "foundation/diag.h"
 
@@ -15,24 +15,12 @@
 
 namespace orvo::dev {
 
-namespace {
+QString demoAvatar(const QString& name) {
+    return QStringLiteral("/dev/media/avatar/%1.png")
+        .arg(QString::fromLatin1(name.toUtf8().toHex().left(16)));
+}
 
-struct DemoRoom {
-    qint64 id;
-    QString roomNo;
-    QString gameId;
-    QString title;
-    int maxHeadcount;
-    int joinCount;
-    bool allowJoin;
-    QString password; // empty: none
-    QString ownerName;
-    QString ownerCode;
-    QString nwid;
-    QString nodeId;
-    QString shareCode;
-    DevNodeAssign assign = DevNodeAssign::Soon;
-};
+namespace {
 
 struct DemoNode {
     const char* id;
@@ -103,9 +91,9 @@ const Seed kSeeds[] = {
 const QStringList kPushedTitles = {QStringLiteral("刚开的新房间，速来"), QStringLiteral("今晚八点开黑"),
                                    QStringLiteral("找人一起打BOSS")};
 
-class RoomStore {
+class RoomStore : public DevGameRooms {
 public:
-    RoomStore() {
+    explicit RoomStore(DevBackend& backend) : m_backend(backend) {
         qint64 id = 1001;
         for (const Seed& s : kSeeds) {
             DemoRoom room;
@@ -128,7 +116,17 @@ public:
         m_rooms.front().shareCode = QStringLiteral("ROOM2048");
     }
 
-    std::vector<DemoRoom>& rooms() { return m_rooms; }
+    std::vector<DemoRoom>& rooms() override { return m_rooms; }
+
+    DemoRoom* room(const QString& id) override { return byId(id); }
+    QString gameName(const QString& gameId) const override { return kGameNames.value(gameId); }
+    QString nodeName(const QString& nodeId) const override {
+        for (const DemoNode& n : kNodes)
+            if (nodeId == QLatin1String(n.id))
+                return QString::fromUtf8(n.name);
+        return {};
+    }
+    void announceUpdate(const DevRequest& request, const DemoRoom& room) override;
 
     DemoRoom* byId(const QString& id) {
         for (DemoRoom& r : m_rooms)
@@ -183,14 +181,10 @@ private:
         room.shareCode = QStringLiteral("OV%1").arg(room.id * 7919 % 100000, 5, 10, QLatin1Char('0'));
     }
 
+    DevBackend& m_backend;
     std::vector<DemoRoom> m_rooms;
     qint64 m_nextId = 0;
 };
-
-QString avatarOf(const QString& name) {
-    return QStringLiteral("/dev/media/avatar/%1.png")
-        .arg(QString::fromLatin1(name.toUtf8().toHex().left(16)));
-}
 
 // The list entry and the pushed item. Ids go out as numbers, and the password flag in a few
 // spellings, as the production backend does.
@@ -204,7 +198,7 @@ Json roomJson(const DemoRoom& r) {
            {"isAllowJoin", r.allowJoin},
            {"nickname", r.ownerName},
            {"nicknameCode", r.ownerCode},
-           {"headPortrait", avatarOf(r.ownerName)},
+           {"headPortrait", demoAvatar(r.ownerName)},
            {"route", nullptr}};
     if (!r.password.isEmpty())
         j["isPassword"] = r.id % 2 ? Json(1) : Json("1");
@@ -243,46 +237,16 @@ void pushHallChange(DevBackend& backend, RoomStore& store, const QString& type, 
     backend.push(QString(), QStringLiteral("game_hall_change"), body);
 }
 
-// The rooms as the sharing routes see and change them.
-class StoreRooms final : public DevRoomEdits {
-public:
-    StoreRooms(DevBackend& backend, std::shared_ptr<RoomStore> store)
-        : m_backend(backend), m_store(std::move(store)) {}
-
-    std::vector<Room> rooms() const override {
-        std::vector<Room> out;
-        for (const DemoRoom& r : m_store->rooms())
-            out.push_back(Room{QString::number(r.id), r.roomNo, r.gameId, r.title, r.shareCode,
-                               r.maxHeadcount, r.joinCount, r.allowJoin, !r.password.isEmpty()});
-        return out;
-    }
-    bool update(const QString& id, const QString& title, const std::optional<QString>& password,
-                int maxHeadcount) override {
-        DemoRoom* room = m_store->byId(id);
-        if (!room)
-            return false;
-        room->title = title;
-        room->maxHeadcount = maxHeadcount;
-        if (password)
-            room->password = *password;
-        return true;
-    }
-    void pushUpdated(const DevRequest& request, const QString& id) override {
-        if (const DemoRoom* room = m_store->byId(id))
-            pushHallChange(m_backend, *m_store, QStringLiteral("updateRoom"), room->gameId,
-                           Json{{"gameRoomItem", withMediaUrls(request, roomJson(*room))}});
-    }
-
-private:
-    DevBackend& m_backend;
-    std::shared_ptr<RoomStore> m_store;
-};
+void RoomStore::announceUpdate(const DevRequest& request, const DemoRoom& room) {
+    pushHallChange(m_backend, *this, QStringLiteral("updateRoom"), room.gameId,
+                   Json{{"gameRoomItem", withMediaUrls(request, roomJson(room))}});
+}
 
 } // namespace
 
 void registerGameRoomRoutes(DevBackend& backend) {
-    auto store = std::make_shared<RoomStore>();
-    registerGameShareRoutes(backend, std::make_shared<StoreRooms>(backend, store));
+    auto store = std::make_shared<RoomStore>(backend);
+    registerGameShareRoutes(backend, store);
 
     backend.api("GET", "/gameRooms/roomPage", backend.signedIn([store](const DevRequest& r, const QString&) {
         const QString gameId = r.queryValue(QStringLiteral("gameId"));
@@ -332,6 +296,7 @@ void registerGameRoomRoutes(DevBackend& backend) {
                     room.password = lenientString(j, "password");
                     room.ownerName = lenientString(user, "nickname", QStringLiteral("欧沃玩家"));
                     room.ownerCode = lenientString(user, "nicknameCode", QStringLiteral("0001"));
+                    room.ownerUserId = userId;
                     DemoRoom& created = store->add(room);
                     created.nodeId = nodeId;
                     // Which node the client chose, for a look at the fastest-node choice.
@@ -381,7 +346,7 @@ void registerGameRoomRoutes(DevBackend& backend) {
                            {"gameIcon", QStringLiteral("/dev/media/game-icon/%1.jpg").arg(room->gameId)},
                            {"nickname", room->ownerName},
                            {"nicknameCode", room->ownerCode},
-                           {"headPortrait", avatarOf(room->ownerName)},
+                           {"headPortrait", demoAvatar(room->ownerName)},
                            {"nwid", room->nwid},
                            {"node", nodeRecord(*room)}};
                     return ok(withMediaUrls(r, std::move(j)));
@@ -443,6 +408,8 @@ void registerGameRoomRoutes(DevBackend& backend) {
         }
         return fail(400, QStringLiteral("action 只能是 create、update 或 delete"));
     });
+
+    registerGameRoomDetailRoutes(backend, store);
 }
 
 } // namespace orvo::dev

@@ -2,7 +2,7 @@
 // change) and, once the backend listens, a sample share text of a seeded room on standard output,
 // so a person can copy it and bring the client to the front to see the invitation.
 #include "dev_backend.h"
-#include "dev_room_edits.h"
+#include "dev_game_rooms.h"
 #include "foundation/diag.h"
 #include "models/game/room_share_text.h"
 
@@ -15,12 +15,12 @@ namespace orvo::dev {
 namespace {
 
 // An open room of another user, without a password and with a free seat.
-std::optional<DevRoomEdits::Room> sampleRoom(const DevRoomEdits& rooms) {
-    for (const DevRoomEdits::Room& room : rooms.rooms())
-        if (room.gameId == QLatin1String("2") && room.allowJoin && !room.hasPassword &&
+const DemoRoom* sampleRoom(DevGameRooms& rooms) {
+    for (const DemoRoom& room : rooms.rooms())
+        if (room.gameId == QLatin1String("2") && room.allowJoin && room.password.isEmpty() &&
             room.joinCount < room.maxHeadcount)
-            return room;
-    return std::nullopt;
+            return &room;
+    return nullptr;
 }
 
 QString randomSuffix() {
@@ -31,8 +31,8 @@ QString randomSuffix() {
     return suffix;
 }
 
-void printSampleShareText(const DevBackend& backend, const DevRoomEdits& rooms) {
-    const std::optional<DevRoomEdits::Room> room = sampleRoom(rooms);
+void printSampleShareText(const DevBackend& backend, DevGameRooms& rooms) {
+    const DemoRoom* room = sampleRoom(rooms);
     if (!room)
         return;
     const QStringList& slogans = room_share_text::slogans();
@@ -48,7 +48,7 @@ void printSampleShareText(const DevBackend& backend, const DevRoomEdits& rooms) 
 
 } // namespace
 
-void registerGameShareRoutes(DevBackend& backend, std::shared_ptr<DevRoomEdits> rooms) {
+void registerGameShareRoutes(DevBackend& backend, std::shared_ptr<DevGameRooms> rooms) {
     backend.api(
         "POST", "/gameRooms/updateRoom", backend.signedIn([rooms](const DevRequest& r, const QString&) {
             const Json j = r.json();
@@ -58,10 +58,7 @@ void registerGameShareRoutes(DevBackend& backend, std::shared_ptr<DevRoomEdits> 
             const std::optional<QString> password = j.value("password", Json()).is_string()
                                                         ? std::optional<QString>(readString(j, "password"))
                                                         : std::nullopt;
-            std::optional<DevRoomEdits::Room> room;
-            for (const DevRoomEdits::Room& candidate : rooms->rooms())
-                if (candidate.id == id)
-                    room = candidate;
+            DemoRoom* room = rooms->room(id);
             if (!room)
                 return fail(500, QStringLiteral("房间不存在或已解散"));
             if (title.isEmpty())
@@ -70,8 +67,11 @@ void registerGameShareRoutes(DevBackend& backend, std::shared_ptr<DevRoomEdits> 
                 return fail(500, QStringLiteral("房间人数应在2到100之间"));
             if (seats < room->joinCount)
                 return fail(500, QStringLiteral("房间人数不能少于当前成员数"));
-            rooms->update(id, title, password, int(seats));
-            rooms->pushUpdated(r, id);
+            room->title = title;
+            room->maxHeadcount = int(seats);
+            if (password)
+                room->password = *password;
+            rooms->announceUpdate(r, *room);
             return ok();
         }));
     // After listen(), when the address is known.

@@ -184,4 +184,9 @@ void registerGameRoutes(DevBackend& backend) {
     });
 }
 
+Json devGameRecord(const QString& gameId) {
+    const DemoGame* g = gameById(gameId.toUtf8().constData());
+    return g ? gameJson(*g) : Json();
+}
+
 } // namespace orvo::dev

@@ -32,4 +32,10 @@ Json GameRoomChat::toJson() const {
                 {"userType", jsonOrNull(userType)}};
 }
 
+ChatMessage GameRoomChat::toChatMessage() const {
+    const QString sender = userId.value_or(QString());
+    return ChatMessage(id, sender, nickname, headPortrait, content, createTime, type, sender, nickname,
+                       {ChatMessageContent{type, content, createTime, true}}, false, QString());
+}
+
 } // namespace orvo

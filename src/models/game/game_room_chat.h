@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/json.h"
+#include "models/chat/chat_message.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,6 +27,8 @@ struct GameRoomChat {
     static GameRoomChat fromJson(const Json& j);
     // The same ten keys, an absent value as null.
     Json toJson() const;
+    // The entry as the chat view draws it: one content item, sent; no sender id gives "".
+    ChatMessage toChatMessage() const;
 };
 
 } // namespace orvo

@@ -7,8 +7,13 @@ namespace orvo::game_colors {
 
 // The dot before the number of players online.
 inline const QColor kOnlineDot(0x3B, 0xA5, 0x5C);
-// Status colours of the room screens: what is open or allowed, and what is closed or failed.
+// Status colours of the room screens: what is good, open or allowed, and what is poor, closed or
+// failed.
 inline const QColor kGood(0x0C, 0xD9, 0x9D);
 inline const QColor kPoor(0xD4, 0x3D, 0x37);
+// Fair latency, the owner's mark and a relayed connection.
+inline const QColor kFair(0xFF, 0xB3, 0x00);
+// A member without a measured latency.
+inline const QColor kOffline(0x9E, 0x9E, 0x9E);
 
 } // namespace orvo::game_colors

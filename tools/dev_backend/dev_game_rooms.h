@@ -1,0 +1,57 @@
+#pragma once
+
+#include "dev_node_record.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace orvo::dev {
+
+class DevBackend;
+struct DevRequest;
+
+// One demo room as the game-rooms area keeps it.
+struct DemoRoom {
+    qint64 id;
+    QString roomNo;
+    QString gameId;
+    QString title;
+    int maxHeadcount;
+    int joinCount;
+    bool allowJoin;
+    QString password; // empty: none
+    QString ownerName;
+    QString ownerCode;
+    QString nwid;
+    QString nodeId;
+    QString shareCode;
+    DevNodeAssign assign = DevNodeAssign::Soon;
+    QString ownerUserId; // the creator's account for a room made by a client; empty for a seeded one
+};
+
+// The demo picture of a person of this name ("/dev/media/avatar/…").
+QString demoAvatar(const QString& name);
+
+// What the game areas beside the rooms list (a room's page, online play) read and change of the
+// rooms, which the rooms area keeps.
+class DevGameRooms {
+public:
+    virtual ~DevGameRooms() = default;
+    virtual std::vector<DemoRoom>& rooms() = 0;
+    virtual DemoRoom* room(const QString& id) = 0;
+    virtual QString gameName(const QString& gameId) const = 0;
+    virtual QString nodeName(const QString& nodeId) const = 0;
+    // A changed room: "game_hall_change" of type "updateRoom" to every client.
+    virtual void announceUpdate(const DevRequest& request, const DemoRoom& room) = 0;
+};
+
+// A room's page: its record, members with their latencies, the owner's actions and the chat
+// (routes_game_room_detail.cpp).
+void registerGameRoomDetailRoutes(DevBackend& backend, std::shared_ptr<DevGameRooms> rooms);
+
+// Sharing and editing rooms: "/gameRooms/updateRoom", and a sample share text of a seeded room
+// printed once the backend listens (routes_game_share.cpp).
+void registerGameShareRoutes(DevBackend& backend, std::shared_ptr<DevGameRooms> rooms);
+
+} // namespace orvo::dev
