@@ -10,5 +10,7 @@ inline const QColor kOnlineDot(0x3B, 0xA5, 0x5C);
 // Status colours of the room screens: what is open or allowed, and what is closed or failed.
 inline const QColor kGood(0x0C, 0xD9, 0x9D);
 inline const QColor kPoor(0xD4, 0x3D, 0x37);
+// The icons of the online-play dialogs.
+inline const QColor kNoticeOrange(0xFF, 0x98, 0x00);
 
 } // namespace orvo::game_colors
