@@ -229,8 +229,9 @@ protected:
         return nullptr;
     }
 
-    // Whether a node process the session started still runs.
-    bool nodeRunning() const { return fake->process() && fake->process()->isRunning(); }
+    // Whether a node the session started still runs: ending it closes its local API, letting it go
+    // (released, as a leave must not do) leaves the API up.
+    bool nodeRunning() const { return fake->api().isListening(); }
 
     TestContext ctx;
     FakeBackend backend;

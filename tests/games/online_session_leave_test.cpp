@@ -1,6 +1,7 @@
 // The online-play session's questions before a join (firewall, elevation), the leave (also one
 // that overtakes a join), and the room's push messages while the user is in the room.
 #include "app/app_session_hooks.h"
+#include "foundation/async.h"
 #include "games/online_session_fixture.h"
 #include "os/firewall_profiles.h"
 #include "services/game/texts.h"
@@ -51,7 +52,7 @@ TEST_F(OnlineLeaveTest, ALeaveEndsTheNodeExitsTheRoomAndResetsEverything) {
     EXPECT_EQ(push->listenerCount(QStringLiteral("game_dissolution_room")), 1);
     runTask(service->dispose());
     EXPECT_EQ(fake->api().requests().back().method, "DELETE");
-    EXPECT_TRUE(fake->process()->killed);
+    EXPECT_FALSE(nodeRunning());
     EXPECT_EQ(backend.count(kExitPath), 1);
     EXPECT_TRUE(adapterRemovalStarted());
     EXPECT_TRUE(commands->calls.contains(QStringLiteral("killAll WinIPBroadcast.exe")));
@@ -70,7 +71,7 @@ TEST_F(OnlineLeaveTest, AFailingStepSkipsNoneOfTheOthers) {
     DiagCapture diag;
     runTask(service->dispose());
     // A silent node is still ended by its id, but no network is left on it.
-    EXPECT_TRUE(fake->process()->killed);
+    EXPECT_FALSE(nodeRunning());
     EXPECT_NE(fake->api().requests().back().method, "DELETE");
     EXPECT_TRUE(diag.contains(texts::kForwarderStopFailed));
     EXPECT_EQ(backend.count(kExitPath), 1);

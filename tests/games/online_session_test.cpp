@@ -122,7 +122,7 @@ TEST_F(OnlineSessionTest, ARejoinDoesNothingWithoutANodeOrWhileSignedOut) {
 struct AcquisitionCase {
     const char* name;
     // Sets the node up before the join.
-    std::function<void(OnlineSessionFixture&)> arrange;
+    std::function<void(FakeNodeApi&)> arrange;
     bool joined;
     QString failure; // the failure dialog's text
     bool relayForced;
@@ -131,7 +131,7 @@ struct AcquisitionCase {
 class AcquisitionTest : public OnlineSessionTest, public ::testing::WithParamInterface<AcquisitionCase> {};
 
 TEST_P(AcquisitionTest, TheAddressComesInItsWindowsOrTheJoinFails) {
-    GetParam().arrange(*this);
+    GetParam().arrange(*fake);
     const bool joined = runTask(join(), std::chrono::seconds(60));
     EXPECT_EQ(joined, GetParam().joined);
     if (!GetParam().joined) {
@@ -147,45 +147,41 @@ namespace {
 
 // The room's network never comes up on the first node; once the node runs again (the relay
 // switch), `after` is what it lists.
-void upOnlyAfterRestart(OnlineSessionFixture& f, std::function<void(OnlineSessionFixture&)> after) {
-    f.fake->api().joinRule = [](const QString& nwid) { return dev::NodeNetwork{nwid, -1, {}, 0}; };
-    QObject::connect(&f.fake->api(), &dev::NodeApiServer::requestHandled, &f.fake->api(), [&f, after] {
-        if (f.fake->starts() == 2 && f.fake->api().requests().back().path == kNetworks)
-            after(f);
+void upOnlyAfterRestart(FakeNodeApi& node, std::function<void(FakeNodeApi&)> after) {
+    node.api().joinRule = [](const QString& nwid) { return dev::NodeNetwork{nwid, -1, {}, 0}; };
+    QObject::connect(&node.api(), &dev::NodeApiServer::requestHandled, &node.api(), [&node, after] {
+        if (node.starts() == 2 && node.api().requests().back().path == kNetworks)
+            after(node);
     });
 }
 
 const AcquisitionCase kAcquisitionCases[] = {
     {"RelaySwitchBringsTheAddress",
-     [](OnlineSessionFixture& f) {
-         upOnlyAfterRestart(f, [](OnlineSessionFixture& g) {
-             g.fake->api().setAnswer(kNetworks, networksAnswer(Json::array({network(kNwid, true)})));
+     [](FakeNodeApi& f) {
+         upOnlyAfterRestart(f, [](FakeNodeApi& g) {
+             g.api().setAnswer(kNetworks, networksAnswer(Json::array({network(kNwid, true)})));
          });
      },
      true, {}, true},
     {"NoWindowBringsTheAddress",
-     [](OnlineSessionFixture& f) {
-         f.fake->api().joinRule = [](const QString& nwid) { return dev::NodeNetwork{nwid, -1, {}, 0}; };
+     [](FakeNodeApi& f) {
+         f.api().joinRule = [](const QString& nwid) { return dev::NodeNetwork{nwid, -1, {}, 0}; };
      },
      false, QStringLiteral("Exception: ") + texts::kRelaySwitchFailed, true},
     {"SwitchedThenFourEmptyWindows",
-     [](OnlineSessionFixture& f) {
+     [](FakeNodeApi& f) {
          // The switch's own acquisition sees the address once; the windows after it never do.
-         auto seen = std::make_shared<bool>(false);
-         upOnlyAfterRestart(f, [seen](OnlineSessionFixture& g) {
-             g.fake->api().setAnswer(kNetworks, networksAnswer(Json::array({network(kNwid, !*seen)})));
-             *seen = true;
-         });
-         QObject::connect(&f.fake->api(), &dev::NodeApiServer::requestHandled, &f.fake->api(), [&f, seen] {
-             if (*seen)
-                 f.fake->api().setAnswer(kNetworks, networksAnswer(Json::array({network(kNwid, false)})));
+         auto listings = std::make_shared<int>(0);
+         upOnlyAfterRestart(f, [listings](FakeNodeApi& g) {
+             ++*listings;
+             g.api().setAnswer(kNetworks, networksAnswer(Json::array({network(kNwid, *listings == 1)})));
          });
      },
      false, QStringLiteral("Exception: ") + texts::kAddressTimeout, true},
     {"TheRoomsNetworkListedSecond",
-     [](OnlineSessionFixture& f) {
-         QObject::connect(&f.fake->api(), &dev::NodeApiServer::networkJoined, &f.fake->api(), [&f] {
-             f.fake->api().setAnswer(
+     [](FakeNodeApi& f) {
+         QObject::connect(&f.api(), &dev::NodeApiServer::networkJoined, &f.api(), [&f] {
+             f.api().setAnswer(
                  kNetworks, networksAnswer(Json::array({network(QStringLiteral("ffffffffffffffff"), false),
                                                         network(kNwid, true)})));
          });
