@@ -22,6 +22,8 @@ protected:
 
     void SetUp() override {
         DemoClientTest::SetUp();
+        roomsApi.emplace(*api);
+        usersApi.emplace(*api);
         ctx->mutableConfig().wsUrl = QStringLiteral("ws://127.0.0.1:%1/ws").arg(backend.wsPort());
         push = &ctx->provide<WebSocketService>(std::make_unique<WebSocketService>(ctx.context()));
         push->setSessionSource(SessionSource::fixed(UserService::instance().getToken(), DevBackend::demoUserId()));
@@ -36,9 +38,9 @@ protected:
 
     // The first open room of game "1" without a password, looked up by number.
     RoomJoinAnswer openRoom(int skip = 0) {
-        for (const GameRoom& room : test::runTask(rooms.getRoomPage("1", true, PaginationParams{1, 50})).list)
+        for (const GameRoom& room : test::runTask(roomsApi->getRoomPage("1", true, PaginationParams{1, 50})).list)
             if (room.isAllowJoin && room.joinCount < room.maxHeadcount && skip-- == 0)
-                return test::runTask(rooms.getRoomByRoomNo(room.roomNo, std::nullopt));
+                return test::runTask(roomsApi->getRoomByRoomNo(room.roomNo, std::nullopt));
         ADD_FAILURE() << "no open room";
         return {};
     }
@@ -55,8 +57,9 @@ protected:
         return std::any_of(received.begin(), received.end(), [&](const auto& r) { return r.first == type; });
     }
 
-    GameRoomsApi rooms{*api};
-    GameRoomUsersApi users{*api};
+    // Over the API client that SetUp makes.
+    std::optional<GameRoomsApi> roomsApi;
+    std::optional<GameRoomUsersApi> usersApi;
     WebSocketService* push = nullptr;
     std::vector<WebSocketService::ListenerHandle> handles;
     std::vector<std::pair<QString, Json>> received;
@@ -66,18 +69,18 @@ protected:
 } // namespace
 
 TEST_F(GameSessionRoutesTest, AJoinIsRememberedUntilTheLeave) {
-    EXPECT_EQ(test::runTask(rooms.initGameRooms()), Json(true)) << "no room yet";
+    EXPECT_EQ(test::runTask(roomsApi->initGameRooms()), Json(true)) << "no room yet";
     const RoomJoinAnswer answer = openRoom();
-    test::runTask(rooms.joinRoomVerify(answer.gameRoomId, std::nullopt));
-    test::runTask(rooms.joinRoom(answer.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
+    test::runTask(roomsApi->joinRoomVerify(answer.gameRoomId, std::nullopt));
+    test::runTask(roomsApi->joinRoom(answer.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
 
-    const Json rejoin = test::runTask(rooms.initGameRooms());
+    const Json rejoin = test::runTask(roomsApi->initGameRooms());
     EXPECT_EQ(readIdText(rejoin, "gameRoomId"), answer.gameRoomId);
     EXPECT_EQ(rejoin.at("nwid"), answer.nwid.toStdString());
     EXPECT_TRUE(rejoin.at("node").contains("localConf"));
-    test::runTask(rooms.initJoinRoom(answer.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
+    test::runTask(roomsApi->initJoinRoom(answer.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
 
-    const Json link = test::runTask(rooms.onReady(answer.gameRoomId, QStringLiteral("10.147.17.23")));
+    const Json link = test::runTask(roomsApi->onReady(answer.gameRoomId, QStringLiteral("10.147.17.23")));
     EXPECT_EQ(link.at("roomKingIp"), "127.0.0.1");
     EXPECT_EQ(link.at("zeroUid"), answer.node["localConf"]["devNode"]["ownerPeer"]);
     EXPECT_EQ(link.at("gameId"), "1");
@@ -85,30 +88,30 @@ TEST_F(GameSessionRoutesTest, AJoinIsRememberedUntilTheLeave) {
     // Another room while still in this one: 501, which asks the client to leave first.
     const RoomJoinAnswer other = openRoom(1);
     try {
-        test::runTask(rooms.joinRoomVerify(other.gameRoomId, std::nullopt));
+        test::runTask(roomsApi->joinRoomVerify(other.gameRoomId, std::nullopt));
         ADD_FAILURE() << "joined a second room";
     } catch (const ApiException& e) {
         EXPECT_TRUE(e.noShowError);
     }
 
-    test::runTask(users.exitRoom());
-    EXPECT_EQ(test::runTask(rooms.initGameRooms()), Json(true));
-    test::runTask(rooms.joinRoomVerify(other.gameRoomId, std::nullopt));
+    test::runTask(usersApi->exitRoom());
+    EXPECT_EQ(test::runTask(roomsApi->initGameRooms()), Json(true));
+    test::runTask(roomsApi->joinRoomVerify(other.gameRoomId, std::nullopt));
 }
 
 TEST_F(GameSessionRoutesTest, TheOwnersLeaveDissolvesTheRoom) {
-    const RoomJoinAnswer created = test::runTask(rooms.createRoom("7", 4, "node-sh", "", "散了吧"));
-    test::runTask(rooms.joinRoom(created.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
-    test::runTask(users.exitRoom());
+    const RoomJoinAnswer created = test::runTask(roomsApi->createRoom("7", 4, "node-sh", "", "散了吧"));
+    test::runTask(roomsApi->joinRoom(created.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
+    test::runTask(usersApi->exitRoom());
     ASSERT_TRUE(test::waitUntil([&] { return receivedType("game_dissolution_room"); }));
     EXPECT_EQ(readIdText(received.back().second, "gameRoomId"), created.gameRoomId);
-    for (const GameRoom& room : test::runTask(rooms.getRoomPage("7", false, PaginationParams{1, 50})).list)
+    for (const GameRoom& room : test::runTask(roomsApi->getRoomPage("7", false, PaginationParams{1, 50})).list)
         EXPECT_NE(room.id, created.gameRoomId);
 }
 
 TEST_F(GameSessionRoutesTest, LatencyReportsReachTheRoomAndTheControlsPushEachHandler) {
     const RoomJoinAnswer answer = openRoom();
-    test::runTask(rooms.joinRoom(answer.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
+    test::runTask(roomsApi->joinRoom(answer.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
     push->sendMessage(Json{{"latency", 31}, {"gameRoomId", answer.gameRoomId}, {"isDirectMode", false}});
     ASSERT_TRUE(test::waitUntil([&] { return receivedType("game_king_latency"); }));
     EXPECT_EQ(received.back().second,
@@ -124,9 +127,9 @@ TEST_F(GameSessionRoutesTest, LatencyReportsReachTheRoomAndTheControlsPushEachHa
     ASSERT_TRUE(test::waitUntil([&] { return receivedType("game_user_kick_out"); }));
     EXPECT_EQ(received.back().second.at("gameId"), "1");
     EXPECT_EQ(received.back().second.at("gameTitle"), "我的世界");
-    EXPECT_EQ(test::runTask(rooms.initGameRooms()), Json(true)) << "removed from the room";
+    EXPECT_EQ(test::runTask(roomsApi->initGameRooms()), Json(true)) << "removed from the room";
 
-    test::runTask(rooms.joinRoom(answer.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
+    test::runTask(roomsApi->joinRoom(answer.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
     control("/dev/game-room/dissolve", Json{{"gameRoomId", answer.gameRoomId}});
     ASSERT_TRUE(test::waitUntil([&] { return receivedType("game_dissolution_room"); }));
 }
