@@ -213,7 +213,8 @@ QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
     overlay->registerIn(context);
     ToastManager::init(*overlay);
     context.provide<RoomLeavePrompt>(std::make_unique<DialogRoomLeavePrompt>());
-    context.provide<OnlinePlayScreen>(std::make_unique<OverlayOnlinePlayScreen>(context.get<JoinProgress>()));
+    if (auto* progress = context.find<JoinProgress>())
+        context.provide<OnlinePlayScreen>(std::make_unique<OverlayOnlinePlayScreen>(*progress));
 
     // 11. After the root screen's first frame: rejoin a room the backend still counts the user in.
     // Not awaited: a rejoin runs for minutes under its own overlay, the start-up is done.

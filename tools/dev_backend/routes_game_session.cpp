@@ -64,6 +64,12 @@ DevReply join(DevBackend& backend, const DevRequest& request, RoomStore& store, 
 } // namespace
 
 void registerGameSessionRoutes(DevBackend& backend, std::shared_ptr<RoomStore> store) {
+    if (backend.flag(QStringLiteral("--in-game-room"))) {
+        // The room of the README's demo invitation.
+        DemoRoom* room = store->byShareCode(QStringLiteral("ROOM2048"));
+        room->members << DevBackend::demoUserId();
+        ++room->joinCount;
+    }
     backend.api("GET", "/gameRooms/initGameRooms",
                 backend.signedIn([store](const DevRequest&, const QString& userId) {
                     const DemoRoom* room = store->roomOf(userId);
