@@ -219,7 +219,8 @@ QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
     // 11. After the root screen's first frame: rejoin a room the backend still counts the user in.
     // Not awaited: a rejoin runs for minutes under its own overlay, the start-up is done.
     if (auto* online = context.find<OnlinePlayControl>())
-        QTimer::singleShot(0, root, [online] { fireAndForget(online->init(), QStringLiteral("初始化联机服务")); });
+        QTimer::singleShot(0, root,
+                           [online] { fireAndForget(online->init(), QStringLiteral("初始化联机服务")); });
 }
 
 } // namespace orvo

@@ -26,9 +26,10 @@ protected:
         usersApi.emplace(*api);
         ctx->mutableConfig().wsUrl = QStringLiteral("ws://127.0.0.1:%1/ws").arg(backend.wsPort());
         push = &ctx->provide<WebSocketService>(std::make_unique<WebSocketService>(ctx.context()));
-        push->setSessionSource(SessionSource::fixed(UserService::instance().getToken(), DevBackend::demoUserId()));
-        for (const char* type : {"game_dissolution_room", "game_king_transfer", "game_user_kick_out",
-                                 "game_king_latency"})
+        push->setSessionSource(
+            SessionSource::fixed(UserService::instance().getToken(), DevBackend::demoUserId()));
+        for (const char* type :
+             {"game_dissolution_room", "game_king_transfer", "game_user_kick_out", "game_king_latency"})
             handles.push_back(push->listen(QString::fromLatin1(type), [this, type](const Json& body) {
                 received.push_back({QString::fromLatin1(type), body});
             }));
@@ -38,7 +39,8 @@ protected:
 
     // The first open room of game "1" without a password, looked up by number.
     RoomJoinAnswer openRoom(int skip = 0) {
-        for (const GameRoom& room : test::runTask(roomsApi->getRoomPage("1", true, PaginationParams{1, 50})).list)
+        for (const GameRoom& room :
+             test::runTask(roomsApi->getRoomPage("1", true, PaginationParams{1, 50})).list)
             if (room.isAllowJoin && room.joinCount < room.maxHeadcount && skip-- == 0)
                 return test::runTask(roomsApi->getRoomByRoomNo(room.roomNo, std::nullopt));
         ADD_FAILURE() << "no open room";
@@ -46,7 +48,8 @@ protected:
     }
 
     void control(const char* path, const Json& body) {
-        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(backend.httpPort()).arg(path)));
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(backend.httpPort()).arg(path)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         QNetworkReply* reply = network.post(request, dumpJson(body));
         ASSERT_TRUE(test::waitUntil([&] { return reply->isFinished(); }));
@@ -105,7 +108,8 @@ TEST_F(GameSessionRoutesTest, TheOwnersLeaveDissolvesTheRoom) {
     test::runTask(usersApi->exitRoom());
     ASSERT_TRUE(test::waitUntil([&] { return receivedType("game_dissolution_room"); }));
     EXPECT_EQ(readIdText(received.back().second, "gameRoomId"), created.gameRoomId);
-    for (const GameRoom& room : test::runTask(roomsApi->getRoomPage("7", false, PaginationParams{1, 50})).list)
+    for (const GameRoom& room :
+         test::runTask(roomsApi->getRoomPage("7", false, PaginationParams{1, 50})).list)
         EXPECT_NE(room.id, created.gameRoomId);
 }
 
@@ -114,9 +118,10 @@ TEST_F(GameSessionRoutesTest, LatencyReportsReachTheRoomAndTheControlsPushEachHa
     test::runTask(roomsApi->joinRoom(answer.gameRoomId, std::nullopt, QStringLiteral("a1b2c3d4e5")));
     push->sendMessage(Json{{"latency", 31}, {"gameRoomId", answer.gameRoomId}, {"isDirectMode", false}});
     ASSERT_TRUE(test::waitUntil([&] { return receivedType("game_king_latency"); }));
-    EXPECT_EQ(received.back().second,
-              (Json{{"gameRoomId", answer.gameRoomId}, {"userId", DevBackend::demoUserId()}, {"latency", 31},
-                    {"isDirectMode", false}}));
+    EXPECT_EQ(received.back().second, (Json{{"gameRoomId", answer.gameRoomId},
+                                            {"userId", DevBackend::demoUserId()},
+                                            {"latency", 31},
+                                            {"isDirectMode", false}}));
 
     control("/dev/game-room/transfer-owner", Json::object());
     ASSERT_TRUE(test::waitUntil([&] { return receivedType("game_king_transfer"); }));

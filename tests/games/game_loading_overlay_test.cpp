@@ -3,12 +3,12 @@
 #include "providers/game_room_provider.h"
 #include "services/game/join_progress.h"
 #include "services/game/texts.h"
+#include "support/run_task.h"
 #include "ui_kit/overlay_fixture.h"
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/game/game_loading_page.h"
 #include "widgets/game/overlay_online_play_screen.h"
 #include "widgets/overlay/modal_layer.h"
-#include "support/run_task.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>

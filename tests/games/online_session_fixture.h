@@ -103,14 +103,16 @@ protected:
         writeFile(folder.filePath(NodeControl::kBroadcastProgram), "forwarder");
         for (const QString& name : NodeControl::adapterDriverFiles())
             writeFile(folder.filePath(name), "driver " + name.toUtf8());
-        runner.answer(folder.filePath(NodeControl::kBroadcastProgram), FakeProcessRunner::Answer::started(777));
+        runner.answer(folder.filePath(NodeControl::kBroadcastProgram),
+                      FakeProcessRunner::Answer::started(777));
         commands = &ctx->provide<SystemCommands>(std::make_unique<FakeSystemCommands>());
         commands->pings.insert(kOwnerIp, 23);
 
         backend.setAnswer(QStringLiteral("/gameRooms/joinRoom"), FakeAnswer::okWithoutBody());
         backend.setAnswer(QStringLiteral("/gameRooms/initJoinRoom"), FakeAnswer::okWithoutBody());
-        backend.setAnswer(QStringLiteral("/gameRooms/onReady"),
-                          FakeAnswer::ok(Json{{"roomKingIp", kOwnerIp}, {"zeroUid", kOwnerNode}, {"gameId", "1"}}));
+        backend.setAnswer(
+            QStringLiteral("/gameRooms/onReady"),
+            FakeAnswer::ok(Json{{"roomKingIp", kOwnerIp}, {"zeroUid", kOwnerNode}, {"gameId", "1"}}));
         backend.setAnswer(QStringLiteral("/gameRoomUsers/exitRoom"), FakeAnswer::okWithoutBody());
         backend.setAnswer(QStringLiteral("/gameRoomChat/sendMessage"), FakeAnswer::okWithoutBody());
 
@@ -150,9 +152,9 @@ protected:
         endpoints.virtualLanPrefix = QStringLiteral("10.147.17.");
         auto sockets = std::make_unique<ListenerRecordingSockets>();
         relaySockets = sockets.get();
-        broadcast = std::make_unique<GameBroadcastService>(
-            GameRoomChatApi(*api), std::move(sockets), endpoints,
-            [] { return QStringList{QStringLiteral("127.0.0.1")}; });
+        broadcast =
+            std::make_unique<GameBroadcastService>(GameRoomChatApi(*api), std::move(sockets), endpoints,
+                                                   [] { return QStringList{QStringLiteral("127.0.0.1")}; });
         GameOnlineService::Services services{
             *api,
             *push,

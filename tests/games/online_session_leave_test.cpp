@@ -134,7 +134,7 @@ TEST_F(OnlineLeaveTest, ASecondJoinWhileOneRunsIsRefused) {
 
 struct FirewallCase {
     const char* name;
-    std::vector<int> profiles; // EnableFirewall per profile; -1: the key does not open
+    std::vector<int> profiles;  // EnableFirewall per profile; -1: the key does not open
     std::optional<bool> answer; // the dialog's answer; none: no dialog expected
 };
 
@@ -162,7 +162,8 @@ TEST_P(FirewallTest, TheUserIsAskedOnlyWhenAProfileIsOnAndTheJoinGoesOn) {
                    });
     EXPECT_TRUE(runTask(join(), std::chrono::seconds(20)));
     EXPECT_EQ(asked, GetParam().answer.has_value());
-    EXPECT_EQ(commands->calls.count(QStringLiteral("disableFirewall")), GetParam().answer.value_or(false) ? 1 : 0);
+    EXPECT_EQ(commands->calls.count(QStringLiteral("disableFirewall")),
+              GetParam().answer.value_or(false) ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, FirewallTest,
@@ -224,8 +225,8 @@ TEST_F(OnlineLeaveTest, KickGoesToTheGamesRoomsAndLeaves) {
         pushFrame("game_user_kick_out", Json{{"gameRoomId", 0}, {"gameId", 1}, {"gameTitle", "我的世界"}}));
     QTest::qWait(30);
     EXPECT_EQ(backend.count(kExitPath), 0) << "the room id is compared as text";
-    pushServer.sendText(
-        pushFrame("game_user_kick_out", Json{{"gameRoomId", "r-77"}, {"gameId", 1}, {"gameTitle", "我的世界"}}));
+    pushServer.sendText(pushFrame("game_user_kick_out",
+                                  Json{{"gameRoomId", "r-77"}, {"gameId", 1}, {"gameTitle", "我的世界"}}));
     ASSERT_TRUE(waitUntil([&] { return backend.count(kExitPath) == 1; }));
     EXPECT_EQ(dialogTitles(), QStringList{texts::kKickedTitle});
     EXPECT_EQ(navigator.locations.back(), QStringLiteral("/games/rooms/1"));
@@ -239,8 +240,9 @@ TEST_F(OnlineLeaveTest, KickGoesToTheGamesRoomsAndLeaves) {
 TEST_F(OnlineLeaveTest, AnOwnerChangeToTheUserShowsTheNoticeAfterTheNewOwnerAnswers) {
     joinRoom();
     const QString newOwner = QStringLiteral("10.147.17.9");
-    pushServer.sendText(pushFrame(
-        "game_king_transfer", Json{{"gameRoomId", "r-77"}, {"virtualIp", newOwner}, {"zeroUid", "a0"}, {"userId", "7"}}));
+    pushServer.sendText(
+        pushFrame("game_king_transfer",
+                  Json{{"gameRoomId", "r-77"}, {"virtualIp", newOwner}, {"zeroUid", "a0"}, {"userId", "7"}}));
     ASSERT_TRUE(waitUntil([&] { return commands->calls.count(QStringLiteral("pingIp ") + newOwner) >= 2; }));
     EXPECT_TRUE(dialogs().isEmpty());
     commands->pings.insert(newOwner, 11);
@@ -251,8 +253,9 @@ TEST_F(OnlineLeaveTest, AnOwnerChangeToTheUserShowsTheNoticeAfterTheNewOwnerAnsw
 
 TEST_F(OnlineLeaveTest, AnOwnerChangeToSomebodyElseShowsNothing) {
     joinRoom();
-    pushServer.sendText(pushFrame("game_king_transfer",
-                                  Json{{"gameRoomId", "r-77"}, {"virtualIp", kOwnerIp}, {"zeroUid", "a0"}, {"userId", "8"}}));
+    pushServer.sendText(
+        pushFrame("game_king_transfer",
+                  Json{{"gameRoomId", "r-77"}, {"virtualIp", kOwnerIp}, {"zeroUid", "a0"}, {"userId", "8"}}));
     ASSERT_TRUE(waitUntil([&] { return navigator.locations.size() == 2; }));
     QTest::qWait(30);
     EXPECT_TRUE(dialogs().isEmpty());
@@ -263,10 +266,9 @@ TEST_F(OnlineLeaveTest, ARestartedLinkThatTimesOutOnlyWritesADiagnostic) {
     make();
     joinRoom();
     DiagCapture diag;
-    pushServer.sendText(pushFrame("game_king_transfer", Json{{"gameRoomId", "r-77"},
-                                                             {"virtualIp", "10.147.17.250"},
-                                                             {"zeroUid", "a0"},
-                                                             {"userId", "7"}}));
+    pushServer.sendText(pushFrame(
+        "game_king_transfer",
+        Json{{"gameRoomId", "r-77"}, {"virtualIp", "10.147.17.250"}, {"zeroUid", "a0"}, {"userId", "7"}}));
     ASSERT_TRUE(waitUntil([&] { return diag.contains(texts::kKingTransferFailed); }));
     EXPECT_TRUE(diag.contains(texts::kOwnerTimeout));
     EXPECT_TRUE(dialogs().isEmpty());

@@ -1,9 +1,9 @@
 // The online-play session end to end: the staged join against the fake node on 127.0.0.1, the
 // fake backend and the push server; the address acquisition with its relay switch; a leave that
 // overtakes a join; the firewall and elevation questions; the room's push messages; the leave.
+#include "games/online_session_fixture.h"
 #include "services/game/texts.h"
 #include "support/diag_capture.h"
-#include "games/online_session_fixture.h"
 #include "widgets/dialogs/dialog_button.h"
 
 #include <QSignalSpy>
@@ -48,22 +48,25 @@ protected:
 
 TEST_F(OnlineSessionTest, AJoinWalksEveryStepReachesTheOwnerAndReportsTheLatency) {
     int navigationsWhenInRoom = -1;
-    QObject::connect(&room, &Notifier::changed, [&] { navigationsWhenInRoom = int(navigator.locations.size()); });
+    QObject::connect(&room, &Notifier::changed,
+                     [&] { navigationsWhenInRoom = int(navigator.locations.size()); });
 
     EXPECT_TRUE(runTask(join(), std::chrono::seconds(20)));
 
-    const QStringList steps{texts::kStepFirewall,   texts::kStepInitialise, texts::kStepStartNode,
+    const QStringList steps{texts::kStepFirewall,      texts::kStepInitialise,  texts::kStepStartNode,
                             texts::kStepLeaveNetworks, texts::kStepJoinNetwork, texts::kStepNodeId,
-                            texts::kStepJoinRoom,   texts::kStepAddress,    texts::kStepReady,
-                            texts::kStepForwarder,  texts::kStepOwnerLink,  texts::kOwnerLinked};
+                            texts::kStepJoinRoom,      texts::kStepAddress,     texts::kStepReady,
+                            texts::kStepForwarder,     texts::kStepOwnerLink,   texts::kOwnerLinked};
     EXPECT_EQ(messages, steps);
-    EXPECT_EQ(progresses, (std::vector<double>{0.05, 0.1, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
+    EXPECT_EQ(progresses,
+              (std::vector<double>{0.05, 0.1, 0.2, 0.25, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}));
 
     const Json joined = backend.requestsTo(QStringLiteral("/gameRooms/joinRoom")).at(0).json();
     EXPECT_EQ(joined.at("gameRoomId"), kRoomId.toStdString());
     EXPECT_EQ(joined.at("zeroTierId"), fake->api().address().toStdString());
     EXPECT_EQ(backend.count(QStringLiteral("/gameRooms/initJoinRoom")), 0);
-    EXPECT_EQ(backend.requestsTo(QStringLiteral("/gameRooms/onReady")).at(0).json().at("virtualIp"), "10.147.17.23");
+    EXPECT_EQ(backend.requestsTo(QStringLiteral("/gameRooms/onReady")).at(0).json().at("virtualIp"),
+              "10.147.17.23");
     EXPECT_EQ(service->virtualIp(), QStringLiteral("10.147.17.23"));
     // The forwarder was ended by name and started with "run" from the install folder.
     EXPECT_TRUE(commands->calls.contains(QStringLiteral("killAll WinIPBroadcast.exe")));
@@ -93,10 +96,12 @@ TEST_F(OnlineSessionTest, AJoinWalksEveryStepReachesTheOwnerAndReportsTheLatency
 }
 
 TEST_F(OnlineSessionTest, ARejoinAsksTheBackendAndJoinsWithTheAnswer) {
-    backend.setAnswer(QStringLiteral("/gameRooms/initGameRooms"),
-                      FakeAnswer::ok(Json{{"gameRoomId", 77}, {"nwid", kNwid}, {"node", roomNode()}, {"password", "x1"}}));
-    backend.setAnswer(QStringLiteral("/gameRooms/onReady"),
-                      FakeAnswer::ok(Json{{"roomKingIp", kOwnerIp}, {"zeroUid", kOwnerNode}, {"gameId", "1"}}));
+    backend.setAnswer(
+        QStringLiteral("/gameRooms/initGameRooms"),
+        FakeAnswer::ok(Json{{"gameRoomId", 77}, {"nwid", kNwid}, {"node", roomNode()}, {"password", "x1"}}));
+    backend.setAnswer(
+        QStringLiteral("/gameRooms/onReady"),
+        FakeAnswer::ok(Json{{"roomKingIp", kOwnerIp}, {"zeroUid", kOwnerNode}, {"gameId", "1"}}));
     runTask(service->init(), std::chrono::seconds(20));
     const auto rejoins = backend.requestsTo(QStringLiteral("/gameRooms/initJoinRoom"));
     ASSERT_EQ(rejoins.size(), 1u);
@@ -162,7 +167,9 @@ const AcquisitionCase kAcquisitionCases[] = {
              g.api().setAnswer(kNetworks, networksAnswer(Json::array({network(kNwid, true)})));
          });
      },
-     true, {}, true},
+     true,
+     {},
+     true},
     {"NoWindowBringsTheAddress",
      [](FakeNodeApi& f) {
          f.api().joinRule = [](const QString& nwid) { return dev::NodeNetwork{nwid, -1, {}, 0}; };
@@ -181,12 +188,14 @@ const AcquisitionCase kAcquisitionCases[] = {
     {"TheRoomsNetworkListedSecond",
      [](FakeNodeApi& f) {
          QObject::connect(&f.api(), &dev::NodeApiServer::networkJoined, &f.api(), [&f] {
-             f.api().setAnswer(
-                 kNetworks, networksAnswer(Json::array({network(QStringLiteral("ffffffffffffffff"), false),
-                                                        network(kNwid, true)})));
+             f.api().setAnswer(kNetworks,
+                               networksAnswer(Json::array({network(QStringLiteral("ffffffffffffffff"), false),
+                                                           network(kNwid, true)})));
          });
      },
-     true, {}, false},
+     true,
+     {},
+     false},
 };
 
 } // namespace

@@ -324,7 +324,8 @@ void DevBackend::onWsConnection() {
                 for (const DevClientMessage& handler : m_clientMessages)
                     handler(sender, type, body);
             } catch (const std::exception& e) {
-                diag(QStringLiteral("dev-backend: unreadable push message: %1").arg(QString::fromUtf8(e.what())));
+                diag(QStringLiteral("dev-backend: unreadable push message: %1")
+                         .arg(QString::fromUtf8(e.what())));
             }
         });
         auto* ping = new QTimer(socket);

@@ -136,7 +136,8 @@ public:
 
     // A message a client sends on the push socket ({"type", "body"}; "pong" excluded) goes to every
     // handler added here, with the sender's user id.
-    using DevClientMessage = std::function<void(const QString& userId, const QString& type, const Json& body)>;
+    using DevClientMessage =
+        std::function<void(const QString& userId, const QString& type, const Json& body)>;
     void addClientMessageHandler(DevClientMessage handler) { m_clientMessages.push_back(std::move(handler)); }
 
     // Command-line switches that areas read (e.g. "--update-available").

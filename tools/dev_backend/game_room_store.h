@@ -6,8 +6,8 @@
 #include "foundation/json.h"
 
 #include <QString>
-#include <memory>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace orvo::dev {

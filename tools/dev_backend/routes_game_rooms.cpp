@@ -2,10 +2,10 @@
 // client), finding one by number or share code, the join check and the game nodes a new room is
 // hosted on. POST "/dev/push-demo" kind "game_room" lets another user's room appear, change and go.
 #include "dev_backend.h"
-#include "game_room_store.h"
 #include "dev_node_record.h"
 #include "dev_routes.h"
 #include "foundation/diag.h"
+#include "game_room_store.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -22,7 +22,8 @@ void pushToMembers(DevBackend& backend, const DemoRoom& room, const QString& typ
 void dissolve(DevBackend& backend, RoomStore& store, const DemoRoom& room) {
     const qint64 id = room.id;
     const QString gameId = room.gameId;
-    pushToMembers(backend, room, QStringLiteral("game_dissolution_room"), Json{{"gameRoomId", QString::number(id)}});
+    pushToMembers(backend, room, QStringLiteral("game_dissolution_room"),
+                  Json{{"gameRoomId", QString::number(id)}});
     store.remove(id);
     pushHallChange(backend, store, QStringLiteral("deleteRoom"), gameId, Json{{"gameRoomId", id}});
 }
@@ -87,12 +88,15 @@ void registerGameSessionRoutes(DevBackend& backend, std::shared_ptr<RoomStore> s
                 backend.signedIn([&backend, store](const DevRequest& r, const QString& userId) {
                     return join(backend, r, *store, userId, true);
                 }));
-    backend.api("POST", "/gameRooms/onReady", backend.signedIn([store](const DevRequest& r, const QString& userId) {
-        const DemoRoom* room = store->byId(readIdText(r.json(), "gameRoomId"));
-        if (!room || !room->members.contains(userId))
-            return fail(500, QStringLiteral("您不在该房间中"));
-        return ok(Json{{"roomKingIp", kOwnerAddress}, {"zeroUid", ownerNodeAddress(*room)}, {"gameId", room->gameId}});
-    }));
+    backend.api("POST", "/gameRooms/onReady",
+                backend.signedIn([store](const DevRequest& r, const QString& userId) {
+                    const DemoRoom* room = store->byId(readIdText(r.json(), "gameRoomId"));
+                    if (!room || !room->members.contains(userId))
+                        return fail(500, QStringLiteral("您不在该房间中"));
+                    return ok(Json{{"roomKingIp", kOwnerAddress},
+                                   {"zeroUid", ownerNodeAddress(*room)},
+                                   {"gameId", room->gameId}});
+                }));
     backend.api("POST", "/gameRoomUsers/exitRoom",
                 backend.signedIn([&backend, store](const DevRequest& r, const QString& userId) {
                     DemoRoom* room = store->roomOf(userId);
@@ -110,18 +114,19 @@ void registerGameSessionRoutes(DevBackend& backend, std::shared_ptr<RoomStore> s
                 }));
 
     // Each latency report reaches every member of the sender's room as the sender's latency.
-    backend.addClientMessageHandler([&backend, store](const QString& userId, const QString& type, const Json& body) {
-        if (type != QLatin1String("upload_latency"))
-            return;
-        const DemoRoom* room = store->roomOf(userId);
-        if (!room || readIdText(body, "gameRoomId") != QString::number(room->id))
-            return;
-        pushToMembers(backend, *room, QStringLiteral("game_king_latency"),
-                      Json{{"gameRoomId", QString::number(room->id)},
-                           {"userId", userId},
-                           {"latency", lenientInt(body, "latency", -1)},
-                           {"isDirectMode", lenientBool(body, "isDirectMode", true)}});
-    });
+    backend.addClientMessageHandler(
+        [&backend, store](const QString& userId, const QString& type, const Json& body) {
+            if (type != QLatin1String("upload_latency"))
+                return;
+            const DemoRoom* room = store->roomOf(userId);
+            if (!room || readIdText(body, "gameRoomId") != QString::number(room->id))
+                return;
+            pushToMembers(backend, *room, QStringLiteral("game_king_latency"),
+                          Json{{"gameRoomId", QString::number(room->id)},
+                               {"userId", userId},
+                               {"latency", lenientInt(body, "latency", -1)},
+                               {"isDirectMode", lenientBool(body, "isDirectMode", true)}});
+        });
 
     // {"gameRoomId"?}: the owner dissolves the room (default: the demo user's room).
     backend.control("POST", "/dev/game-room/dissolve", [&backend, store](const DevRequest& r) {

@@ -94,7 +94,8 @@ QCoro::Task<> GameOnlineService::init() {
         const QString roomId = readIdText(answer, "gameRoomId");
         const QString nwid = lenientString(answer, "nwid");
         const std::optional<QString> password =
-            hasValue(answer, "password") ? std::optional<QString>(lenientString(answer, "password")) : std::nullopt;
+            hasValue(answer, "password") ? std::optional<QString>(lenientString(answer, "password"))
+                                         : std::nullopt;
         QCoro::Task<bool> joining = initialize(roomId, answer.at("node"), nwid, password, false, true);
         co_await std::move(joining);
     } catch (const std::exception&) {
@@ -139,8 +140,10 @@ QCoro::Task<bool> GameOnlineService::initialize(QString gameRoomId, Json node, Q
         {0.1, texts::kStepInitialise, [&] { return m_node.savePlanetData(m_nodeRecord, m_forceTcpRelay); }},
         {0.2, texts::kStepStartNode, [&] { return m_node.startZeroTierNode(); }},
         {0.25, texts::kStepLeaveNetworks, [&] { return m_node.leaveAllNetworks(); }},
-        {0.3, texts::kStepJoinNetwork, [&] { return m_node.joinZeroTierNetwork(m_nwid.value_or(QString())); }},
-        {0.4, texts::kStepNodeId, [&]() -> QCoro::Task<> { m_nodeAddress = co_await m_node.getZeroTierId(); }},
+        {0.3, texts::kStepJoinNetwork,
+         [&] { return m_node.joinZeroTierNetwork(m_nwid.value_or(QString())); }},
+        {0.4, texts::kStepNodeId,
+         [&]() -> QCoro::Task<> { m_nodeAddress = co_await m_node.getZeroTierId(); }},
         {0.5, texts::kStepJoinRoom, [&] { return joinGameRoom(); }},
         {0.6, texts::kStepAddress, [&] { return getNetworkStatusAndIp(1, true); }},
         {0.7, texts::kStepReady, [&] { return notifyReady(); }},
@@ -211,7 +214,8 @@ QCoro::Task<> GameOnlineService::showPermissionsDialog() {
     if (!shown)
         co_return;
     const QPointer<GameOnlineService> self(this);
-    QCoro::Task<bool> asking = shown->ask(texts::kPermissionTitle, texts::kPermissionBody, OnlinePlayScreen::Icon::Warning);
+    QCoro::Task<bool> asking =
+        shown->ask(texts::kPermissionTitle, texts::kPermissionBody, OnlinePlayScreen::Icon::Warning);
     const bool confirmed = co_await std::move(asking);
     if (!confirmed || !self)
         co_return;
@@ -228,7 +232,8 @@ QCoro::Task<bool> GameOnlineService::checkAndHandleFirewall() {
     OnlinePlayScreen* shown = screen();
     if (!shown)
         co_return true;
-    QCoro::Task<bool> asking = shown->ask(texts::kFirewallTitle, texts::kFirewallBody, OnlinePlayScreen::Icon::Warning);
+    QCoro::Task<bool> asking =
+        shown->ask(texts::kFirewallTitle, texts::kFirewallBody, OnlinePlayScreen::Icon::Warning);
     const bool confirmed = co_await std::move(asking);
     if (confirmed) {
         try {
@@ -279,9 +284,8 @@ QCoro::Task<> GameOnlineService::getNetworkStatusAndIp(int retryCount, bool allo
             throw ClientError(texts::kNoNetworks);
         const Json& network = roomNetwork(networks, m_nwid);
         if (lenientString(network, "status") == QLatin1String("OK")) {
-            const std::optional<QStringList> addresses = network.is_object()
-                                                             ? readTextList(network, "assignedAddresses")
-                                                             : std::nullopt;
+            const std::optional<QStringList> addresses =
+                network.is_object() ? readTextList(network, "assignedAddresses") : std::nullopt;
             if (!addresses || addresses->isEmpty())
                 throw ClientError(texts::kNoAddress);
             m_virtualIp = addresses->front().section(u'/', 0, 0);
@@ -358,7 +362,8 @@ QCoro::Task<> GameOnlineService::startWinIPBroadcast() {
     options.readErrorOutput = false;
     options.outputCap = 0;
     const QStringList arguments{QStringLiteral("run")};
-    std::unique_ptr<KeptProcess> forwarder = co_await m_services.node.runner.start(program, arguments, options);
+    std::unique_ptr<KeptProcess> forwarder =
+        co_await m_services.node.runner.start(program, arguments, options);
     if (self)
         m_forwarder = std::move(forwarder);
 }
@@ -487,16 +492,19 @@ QCoro::Task<> GameOnlineService::handleKingTransfer(Json body) {
     if (!isThisRoom(body))
         co_return;
     try {
-        const Json link{{"roomKingIp", lenientString(body, "virtualIp")}, {"zeroUid", lenientString(body, "zeroUid")}};
+        const Json link{{"roomKingIp", lenientString(body, "virtualIp")},
+                        {"zeroUid", lenientString(body, "zeroUid")}};
         const QString newOwner = readIdText(body, "userId");
         const QPointer<GameOnlineService> self(this);
         co_await startPingRoomKing(link);
         if (!self || !m_link || !m_link->isConnected())
             co_return; // cancelled by a leave or a newer owner change
-        const std::optional<QString> me = m_services.currentUserId ? m_services.currentUserId() : std::nullopt;
+        const std::optional<QString> me =
+            m_services.currentUserId ? m_services.currentUserId() : std::nullopt;
         if (me && *me == newOwner)
             if (OnlinePlayScreen* shown = screen())
-                shown->notify(texts::kOwnerChangedTitle, texts::kOwnerChangedBody, OnlinePlayScreen::Icon::Star);
+                shown->notify(texts::kOwnerChangedTitle, texts::kOwnerChangedBody,
+                              OnlinePlayScreen::Icon::Star);
     } catch (const std::exception&) {
         diag(texts::kKingTransferFailed + currentErrorText());
     }
@@ -580,7 +588,8 @@ QCoro::Task<> GameOnlineService::dispose() {
             options.readErrorOutput = false;
             options.outputCap = 0;
             const QStringList arguments{QStringLiteral("-D")};
-            std::unique_ptr<KeptProcess> removal = co_await m_services.node.runner.start(program, arguments, options);
+            std::unique_ptr<KeptProcess> removal =
+                co_await m_services.node.runner.start(program, arguments, options);
             if (removal)
                 removal->release();
         } catch (...) {

@@ -100,8 +100,7 @@ inline const QString kAddressTimeout = QStringLiteral("获取IP超时，已尝�
 inline const QString kRelaySwitchFailed = QStringLiteral("切换TCP中继模式失败");
 inline const QString kAcquisitionCancelled = QStringLiteral("已取消终止操作");
 inline const QString kForwarderMissing = QStringLiteral("找不到WinIPBroadcast程序: ");
-inline const QString kOwnerTimeout =
-    QStringLiteral("连接房主网络超时，可能房主电脑处于睡眠状态。请稍后再试");
+inline const QString kOwnerTimeout = QStringLiteral("连接房主网络超时，可能房主电脑处于睡眠状态。请稍后再试");
 inline const QString kNoActiveRoom = QStringLiteral("当前没有活动的游戏房间");
 inline const QString kLocalConfMissing = QStringLiteral("local.conf 文件不存在");
 
@@ -109,7 +108,8 @@ inline const QString kLocalConfMissing = QStringLiteral("local.conf 文件不存
 inline const QString kJoinFailedTitle = QStringLiteral("联机服务初始化失败");
 inline const QString kPermissionTitle = QStringLiteral("权限不足");
 inline const QString kPermissionBody = QStringLiteral(
-    "联机需要安装网络适配器，因此需要以管理员身份运行，确定以管理员身份运行吗？（右键“欧沃开黑”，选择“以管理员身份运行”可以避免本提示，如果点击确定后没有重启欧沃，请手动以管理员身份运行）");
+    "联机需要安装网络适配器，因此需要以管理员身份运行，确定以管理员身份运行吗？（右键“欧沃开黑”，选择“以管理"
+    "员身份运行”可以避免本提示，如果点击确定后没有重启欧沃，请手动以管理员身份运行）");
 inline const QString kFirewallTitle = QStringLiteral("防火墙提示");
 inline const QString kFirewallBody =
     QStringLiteral("检测到Windows防火墙已开启，这可能会导致无法成功联机。是否关闭防火墙？");

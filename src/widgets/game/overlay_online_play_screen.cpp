@@ -15,7 +15,8 @@ namespace orvo {
 namespace {
 
 QIcon iconFor(OnlinePlayScreen::Icon icon) {
-    return shellIcon(icon == OnlinePlayScreen::Icon::Star ? QStringLiteral("star") : QStringLiteral("warning"));
+    return shellIcon(icon == OnlinePlayScreen::Icon::Star ? QStringLiteral("star")
+                                                          : QStringLiteral("warning"));
 }
 
 } // namespace

@@ -20,8 +20,8 @@ public:
     void closeGameLoadingPage() override;
     bool isGameLoadingPageOpen() const override;
     QCoro::Task<bool> ask(QString title, QString body, Icon icon) override;
-    void notify(QString title, QString body, std::optional<Icon> icon, std::function<QCoro::Task<>()> onConfirm,
-                bool locked) override;
+    void notify(QString title, QString body, std::optional<Icon> icon,
+                std::function<QCoro::Task<>()> onConfirm, bool locked) override;
 
     GameLoadingPage* loadingPage() const { return m_page; }
 

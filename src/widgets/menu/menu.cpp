@@ -164,7 +164,9 @@ Menu::Menu(const QString& location, QWidget* parent) : QWidget(parent), m_locati
     if (auto* session = AppContext::current().find<UserService>())
         connect(session, &UserService::userChanged, this, &Menu::loadUser);
     if (auto* room = AppContext::current().find<GameRoomProvider>()) {
-        const auto follow = [this, room] { setGameRoom(room->isInRoom(), room->roomId().value_or(QString())); };
+        const auto follow = [this, room] {
+            setGameRoom(room->isInRoom(), room->roomId().value_or(QString()));
+        };
         connect(room, &Notifier::changed, this, follow);
         follow();
     }
