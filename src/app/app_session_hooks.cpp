@@ -1,6 +1,7 @@
 #include "app/app_session_hooks.h"
 
 #include "app/app_context.h"
+#include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/online_play_control.h"
 #include "providers/channel_provider.h"
@@ -38,8 +39,11 @@ void AppSessionHooks::disconnectPush() {
 }
 
 QCoro::Task<> AppSessionHooks::initOnlinePlay() {
+    // Started, not awaited to its end: a rejoin runs for minutes under its own overlay, and the
+    // sign-in must reach the first screen meanwhile.
     if (auto* online = m_context.find<OnlinePlayControl>())
-        co_await online->init();
+        fireAndForget(online->init(), QStringLiteral("初始化联机服务"));
+    co_return;
 }
 
 QCoro::Task<> AppSessionHooks::endOnlinePlay() {

@@ -45,6 +45,16 @@ const Json& roomNetwork(const Json& networks, const std::optional<QString>& nwid
     return networks.front();
 }
 
+// Starts `program` with its one argument, its outputs discarded: it runs on by itself.
+QCoro::Task<std::unique_ptr<KeptProcess>> startUnread(ProcessRunner& runner, QString program,
+                                                      QString argument) {
+    StartOptions options;
+    options.readErrorOutput = false;
+    options.outputCap = 0;
+    const QStringList arguments{argument};
+    co_return co_await runner.start(program, arguments, options);
+}
+
 QVariantMap hotGamesExtra() {
     return QVariantMap{{QStringLiteral("className"), texts::kHotGamesName}};
 }
@@ -358,12 +368,8 @@ QCoro::Task<> GameOnlineService::startWinIPBroadcast() {
     co_await m_services.node.clock.sleep(m_timings.beforeForwarder);
     if (!self)
         co_return;
-    StartOptions options;
-    options.readErrorOutput = false;
-    options.outputCap = 0;
-    const QStringList arguments{QStringLiteral("run")};
     std::unique_ptr<KeptProcess> forwarder =
-        co_await m_services.node.runner.start(program, arguments, options);
+        co_await startUnread(m_services.node.runner, program, QStringLiteral("run"));
     if (self)
         m_forwarder = std::move(forwarder);
 }
@@ -584,12 +590,8 @@ QCoro::Task<> GameOnlineService::dispose() {
     const QString program = m_node.nodeProgramPath();
     if (QFileInfo(program).isFile()) {
         try {
-            StartOptions options;
-            options.readErrorOutput = false;
-            options.outputCap = 0;
-            const QStringList arguments{QStringLiteral("-D")};
             std::unique_ptr<KeptProcess> removal =
-                co_await m_services.node.runner.start(program, arguments, options);
+                co_await startUnread(m_services.node.runner, program, QStringLiteral("-D"));
             if (removal)
                 removal->release();
         } catch (...) {
