@@ -4,19 +4,25 @@
 #include "app/app_context.h"
 #include "app/app_session_hooks.h"
 #include "app/main_app.h"
-#include "app/online_play_stand_in.h"
 #include "app/room_tool_services.h"
+#include "app/startup.h"
 #include "app/system_services.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/main_window.h"
+#include "foundation/navigator.h"
+#include "os/elevation.h"
+#include "os/folder_preparer.h"
 #include "os/foreground_window.h"
 #include "os/os_factory.h"
+#include "os/process_runner.h"
+#include "os/program_data_folder.h"
 #include "os/registry.h"
 #include "os/udp_datagram_sockets.h"
 #include "providers/channel_provider.h"
 #include "providers/channel_unread_provider.h"
 #include "providers/cloud_server_provider.h"
+#include "providers/game_room_provider.h"
 #include "providers/unread_provider.h"
 #include "repositories/channel_repository.h"
 #include "repositories/friend_session_repository.h"
@@ -25,7 +31,9 @@
 #include "services/channel/channel_unread_ws_setup.h"
 #include "services/channel/member_list_service.h"
 #include "services/exit_preference_service.h"
+#include "services/game/elevated_restart.h"
 #include "services/game/game_broadcast_service.h"
+#include "services/game/game_online_service.h"
 #include "services/game/join_progress.h"
 #include "services/local_window_host.h"
 #include "services/new_message_alerts.h"
@@ -33,16 +41,23 @@
 #include "services/platform/desktop/api_service_io.h"
 #include "services/platform/desktop/http_service.h"
 #include "services/platform/desktop/platform_service_desktop.h"
+#include "services/platform/desktop/system_commands.h"
 #include "services/sound_service.h"
 #include "services/tray_message_service.h"
 #include "services/tray_service.h"
 #include "services/unread_ws_handler.h"
+#include "services/user/user_service.h"
 #include "services/websocket_service.h"
 #include "theme/theme_provider.h"
 #include "utils/session_item_service.h"
 #include "widgets/channel/channel_dialogs.h"
+#include "widgets/dialogs/dialog_room_leave_prompt.h"
+#include "widgets/game/overlay_online_play_screen.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 namespace orvo {
 
@@ -74,6 +89,36 @@ public:
 private:
     AppContext& m_context;
 };
+
+std::unique_ptr<GameOnlineService> onlinePlay(AppContext& context, JoinProgress& progress,
+                                              GameBroadcastService& broadcast, GameRoomProvider& room) {
+    auto& commands = context.get<SystemCommands>();
+    auto& elevation = context.get<os::Elevation>();
+    const ElevatedRestart restart(
+        elevation, [&context] { return context.find<HttpService>(); },
+        Startup::startHidden(QCoreApplication::arguments()),
+        [](int code) { QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); }); });
+    GameOnlineService::Services services{
+        context.get<ApiService>(),
+        context.get<WebSocketService>(),
+        NodeControl::Services{context.get<ProcessRunner>(), commands, context.get<os::ProgramDataFolder>(),
+                              context.get<os::FolderPreparer>(), context.clock(), progress},
+        elevation,
+        context.get<Registry>(),
+        room,
+        broadcast,
+        [&commands](QString address) { return commands.pingIp(address); },
+        [&context]() -> std::optional<QString> {
+            auto* users = context.find<UserService>();
+            return users && users->isLoggedIn() ? users->getUserId() : std::nullopt;
+        },
+        [&context] { return context.find<OnlinePlayScreen>(); },
+        [&context] { return context.find<Navigator>(); },
+        restart,
+    };
+    return std::make_unique<GameOnlineService>(std::move(services), OnlinePlayTimings{},
+                                               NodeControl::installedProgramFolder());
+}
 
 QCoro::Task<> guarded(QString step, QCoro::Task<> work) {
     try {
@@ -114,11 +159,12 @@ void provideAppServices(AppContext& context) {
     context.provide<SoundService>(std::make_unique<SoundService>());
     context.provide<HttpService>(std::make_unique<HttpService>(context));
     context.provide<PlatformService>(std::make_unique<DesktopPlatformService>(context));
-    context.provide<JoinProgress>(std::make_unique<JoinProgress>());
-    context.provide<OnlinePlayControl>(std::make_unique<OnlinePlayStandIn>(context.get<ApiService>()));
-    context.provide<GameBroadcastService>(std::make_unique<GameBroadcastService>(
+    auto& progress = context.provide<JoinProgress>(std::make_unique<JoinProgress>());
+    auto& broadcast = context.provide<GameBroadcastService>(std::make_unique<GameBroadcastService>(
         GameRoomChatApi(context.get<ApiService>()), os::createDatagramSockets(),
         GameBroadcastEndpoints::standard(), &os::UdpDatagramSockets::ownAddresses));
+    auto& room = context.provide<GameRoomProvider>(std::make_unique<GameRoomProvider>());
+    context.provide<OnlinePlayControl>(onlinePlay(context, progress, broadcast, room));
     context.provide<SessionItemService>(std::make_unique<SessionItemService>(context.get<ApiService>()));
     provideRoomToolServices(context);
 }
@@ -168,6 +214,15 @@ QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
     auto* overlay = new OverlayHost(root);
     overlay->registerIn(context);
     ToastManager::init(*overlay);
+    context.provide<RoomLeavePrompt>(std::make_unique<DialogRoomLeavePrompt>());
+    if (auto* progress = context.find<JoinProgress>())
+        context.provide<OnlinePlayScreen>(std::make_unique<OverlayOnlinePlayScreen>(*progress));
+
+    // 11. After the root screen's first frame: rejoin a room the backend still counts the user in.
+    // Not awaited: a rejoin runs for minutes under its own overlay, the start-up is done.
+    if (auto* online = context.find<OnlinePlayControl>())
+        QTimer::singleShot(0, root,
+                           [online] { fireAndForget(online->init(), QStringLiteral("初始化联机服务")); });
 }
 
 } // namespace orvo

@@ -1,6 +1,9 @@
 #include "app/app_session_hooks.h"
 
 #include "app/app_context.h"
+#include "foundation/async.h"
+#include "foundation/diag.h"
+#include "foundation/online_play_control.h"
 #include "providers/channel_provider.h"
 #include "providers/channel_unread_provider.h"
 #include "providers/cloud_server_provider.h"
@@ -33,6 +36,25 @@ void AppSessionHooks::connectPush() {
 void AppSessionHooks::disconnectPush() {
     if (auto* socket = m_context.find<WebSocketService>())
         socket->disconnect();
+}
+
+QCoro::Task<> AppSessionHooks::initOnlinePlay() {
+    // Started, not awaited to its end: a rejoin runs for minutes under its own overlay, and the
+    // sign-in must reach the first screen meanwhile.
+    if (auto* online = m_context.find<OnlinePlayControl>())
+        fireAndForget(online->init(), QStringLiteral("初始化联机服务"));
+    co_return;
+}
+
+QCoro::Task<> AppSessionHooks::endOnlinePlay() {
+    auto* online = m_context.find<OnlinePlayControl>();
+    if (!online || online->isLeaving() || !online->hasRoom())
+        co_return;
+    try {
+        co_await online->dispose();
+    } catch (const std::exception& e) {
+        diag(QStringLiteral("退出房间失败: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 QCoro::Task<> AppSessionHooks::startProcessMonitor() {

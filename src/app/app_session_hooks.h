@@ -16,6 +16,8 @@ public:
     QCoro::Task<> closeDatabase() override;
     void connectPush() override;
     void disconnectPush() override;
+    QCoro::Task<> initOnlinePlay() override;
+    QCoro::Task<> endOnlinePlay() override;
     QCoro::Task<> startProcessMonitor() override;
     void stopProcessMonitor() override;
     void clearUserState() override;

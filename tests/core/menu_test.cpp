@@ -1,5 +1,6 @@
 #include "core/menu_fixture.h"
 #include "providers/channel_provider.h"
+#include "providers/game_room_provider.h"
 #include "providers/unread_provider.h"
 #include "utils/badge_text.h"
 #include "widgets/dialogs/confirm_dialog.h"
@@ -129,6 +130,20 @@ TEST_F(MenuTest, SelectionAndTapsFollowTheLocation) {
     channels->setChannels({channel("9", "")});
     ASSERT_EQ(menu->channelEntries().size(), 1);
     EXPECT_EQ(menu->channelEntries()[0]->label(), QString());
+}
+
+TEST_F(MenuTest, TheGamesEntryFollowsTheCurrentRoom) {
+    auto& room = ctx->provide<GameRoomProvider>(std::make_unique<GameRoomProvider>());
+    room.setRoomState(QStringLiteral("r5"));
+    buildMenu();
+    EXPECT_EQ(menu->mainEntries()[3]->label(), menu_texts::kBackToRoom);
+    menu->mainEntries()[3]->tap();
+    room.clearRoomState();
+    EXPECT_EQ(menu->mainEntries()[3]->label(), menu_texts::kGameHall);
+    menu->mainEntries()[3]->tap();
+    ASSERT_EQ(navigator->visits.size(), 2u);
+    EXPECT_EQ(navigator->visits[0].location, "/games/room-detail/r5");
+    EXPECT_EQ(navigator->visits[1].location, "/games/hot-game");
 }
 
 TEST_F(MenuTest, MessagesBadgeFollowsTheUnreadTotal) {

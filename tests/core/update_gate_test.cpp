@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/startup_update_gate.h"
 #include "foundation/main_window.h"
+#include "foundation/room_leave_prompt.h"
 #include "os/installer_verifier.h"
 #include "pages/updating_app.h"
 #include "services/app_exit_service.h"
@@ -16,6 +17,7 @@
 #include "support/diag_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/recording_online_play.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 
@@ -164,6 +166,7 @@ TEST_F(StartupGateTest, AnUpdateEndsStartUpWithOnlyTheUpdateScreen) {
 
 TEST_F(StartupGateTest, WithoutAnUpdateStartUpGoesOnToTheRootScreen) {
     backend.setAnswer(kCheck, FakeAnswer::ok(Json{{"isUpdate", false}}));
+    auto& online = ctx->provide<OnlinePlayControl>(std::make_unique<test::RecordingOnlinePlay>());
     Startup startup(ctx.context(), {"orvo"}, std::chrono::steady_clock::now());
     startup.setInstanceProbePort(freePort);
     QSignalSpy finished(&startup, &Startup::finished);
@@ -175,4 +178,7 @@ TEST_F(StartupGateTest, WithoutAnUpdateStartUpGoesOnToTheRootScreen) {
     EXPECT_EQ(secrets->reads, 1);
     // The root screen has replaced the checking screen.
     EXPECT_NE(qobject_cast<MainApp*>(windows->mainWindow()->content()), nullptr);
+    // Then online play rejoins a room the user may still be in, and the leave offer has its dialog.
+    EXPECT_TRUE(test::waitUntil([&] { return online.inits == 1; }));
+    EXPECT_TRUE(ctx->has<RoomLeavePrompt>());
 }

@@ -121,11 +121,14 @@ FakeProcessRunner::startProcess(QString program, QStringList arguments, StartOpt
     const Answer answer = next(program, arguments);
     if (answer.kind == Answer::Kind::CannotRun)
         throw ProcessError(answer.error);
-    if (answer.kind != Answer::Kind::Start)
-        throw ProcessError("\"" + program.toStdString() + "\" is scripted as a run to completion");
+    if (answer.kind == Answer::Kind::Hang)
+        throw ProcessError("\"" + program.toStdString() + "\" is scripted as a run that hangs");
     auto process = std::make_unique<FakeKeptProcess>();
     process->pid = answer.pid;
     calls.back().process = process.get();
+    // A program scripted to exit is started and has ended by the time it is handed over.
+    if (answer.kind == Answer::Kind::Exit)
+        process->end(answer.result.exitCode);
     if (answer.onStart)
         answer.onStart(*process);
     co_return std::move(process);

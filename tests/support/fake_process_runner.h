@@ -58,7 +58,8 @@ private:
 
 // The one scripted runner of the tests. Answers are scripted per program (the exact text the caller
 // passes); a program's answers are used in order, and once they are used up the last one repeats.
-// Every call is recorded. A program without answers fails loudly.
+// Every call is recorded. A program without answers fails loudly. A start of a program scripted to
+// exit hands over a process that has ended already.
 class FakeProcessRunner final : public ProcessRunner {
 public:
     struct Answer {

@@ -15,6 +15,7 @@ class FakeSystemCommands final : public SystemCommands {
 public:
     QStringList calls;
     QSet<QString> runningImages;              // killAll ends them
+    std::optional<std::string> killError;     // killAll raises ProcessError with it
     std::optional<std::string> firewallError; // disableFirewall raises ProcessError with it
     QMap<QString, int> pings;                 // address to milliseconds; others -1
     QSet<int> listening;
@@ -26,6 +27,8 @@ public:
     }
     QCoro::Task<bool> killAll(QString imageName) override {
         calls << QStringLiteral("killAll ") + imageName;
+        if (killError)
+            throw ProcessError(*killError);
         co_return runningImages.remove(imageName);
     }
     QCoro::Task<> disableFirewall() override {

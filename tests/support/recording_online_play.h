@@ -24,6 +24,10 @@ public:
         bool isInit;
     };
 
+    QCoro::Task<> init() override {
+        ++inits;
+        co_return;
+    }
     QCoro::Task<bool> initialize(QString gameRoomId, Json node, QString nwid, std::optional<QString> password,
                                  bool forceTcpRelay, bool isInit) override {
         joins.push_back(Join{gameRoomId, node, nwid, password, forceTcpRelay, isInit});
@@ -44,6 +48,7 @@ public:
     }
     bool forceTcpRelay() const override { return relay; }
 
+    int inits = 0;
     std::vector<Join> joins;
     bool answer = true;
     int disposes = 0;

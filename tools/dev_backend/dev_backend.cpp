@@ -312,10 +312,21 @@ void DevBackend::onWsConnection() {
             m_sockets.remove(socket);
             socket->deleteLater();
         });
-        connect(socket, &QWebSocket::textMessageReceived, this, [socket](const QString& text) {
+        connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) {
             if (text == QLatin1String("pong"))
                 return;
             diag(QStringLiteral("dev-backend: push message from client: %1").arg(text.left(200)));
+            const QString sender = m_sockets.value(socket);
+            try {
+                const Json frame = parseJson(text);
+                const QString type = readString(frame, "type");
+                const Json body = frame.value("body", Json::object());
+                for (const DevClientMessage& handler : m_clientMessages)
+                    handler(sender, type, body);
+            } catch (const std::exception& e) {
+                diag(QStringLiteral("dev-backend: unreadable push message: %1")
+                         .arg(QString::fromUtf8(e.what())));
+            }
         });
         auto* ping = new QTimer(socket);
         ping->setInterval(30000);

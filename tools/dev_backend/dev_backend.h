@@ -134,6 +134,12 @@ public:
         return m_messageWriter && m_messageWriter(sessionId, userId, type, content);
     }
 
+    // A message a client sends on the push socket ({"type", "body"}; "pong" excluded) goes to every
+    // handler added here, with the sender's user id.
+    using DevClientMessage =
+        std::function<void(const QString& userId, const QString& type, const Json& body)>;
+    void addClientMessageHandler(DevClientMessage handler) { m_clientMessages.push_back(std::move(handler)); }
+
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }
     bool flag(const QString& name) const { return m_flags.contains(name); }
@@ -162,6 +168,7 @@ private:
     DevUserView m_userView;
     DevMemberRoles m_memberRoles;
     DevMessageWriter m_messageWriter;
+    std::vector<DevClientMessage> m_clientMessages;
     QHash<QWebSocket*, QString> m_sockets; // socket → user id
     QStringList m_flags;
     quint16 m_httpPort = 0;

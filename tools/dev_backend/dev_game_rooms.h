@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dev_node_record.h"
+#include "game_room_store.h"
 
 #include <QString>
 #include <memory>
@@ -11,29 +11,10 @@ namespace orvo::dev {
 class DevBackend;
 struct DevRequest;
 
-// One demo room as the game-rooms area keeps it.
-struct DemoRoom {
-    qint64 id;
-    QString roomNo;
-    QString gameId;
-    QString title;
-    int maxHeadcount;
-    int joinCount;
-    bool allowJoin;
-    QString password; // empty: none
-    QString ownerName;
-    QString ownerCode;
-    QString nwid;
-    QString nodeId;
-    QString shareCode;
-    DevNodeAssign assign = DevNodeAssign::Soon;
-    QString ownerUserId; // the creator's account for a room made by a client; empty for a seeded one
-};
-
 // The demo picture of a person of this name ("/dev/media/avatar/…").
 QString demoAvatar(const QString& name);
 
-// What the game areas beside the rooms list (a room's page, online play) read and change of the
+// What the game areas beside the rooms list (a room's page, sharing) read and change of the
 // rooms, which the rooms area keeps.
 class DevGameRooms {
 public:

@@ -35,6 +35,13 @@ int main(int argc, char** argv) {
             "                                             a simulated member comes into or leaves a "
             "room,\n"
             "                                             or the signed-in member becomes its owner\n"
+            "  POST /dev/game-room/dissolve {\"gameRoomId\"?}  the owner dissolves the room (default: the "
+            "demo user's)\n"
+            "  POST /dev/game-room/transfer-owner {\"gameRoomId\"?, \"userId\"?}  the room gets a new owner\n"
+            "                                             (default: the demo user)\n"
+            "  POST /dev/game-room/kick {\"gameRoomId\"?, \"userId\"?}  the owner removes a member "
+            "(default:\n"
+            "                                             the demo user)\n"
             "  GET  /dev/pay/recharge/<orderNo>           pays a recharge order\n"
             "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
@@ -55,10 +62,15 @@ int main(int argc, char** argv) {
     QCommandLineOption quietOption(
         QStringLiteral("quiet-channels"),
         QStringLiteral("The scripted channel members write only when POST /dev/push-demo asks them to."));
+    QCommandLineOption inRoomOption(
+        QStringLiteral("in-game-room"),
+        QStringLiteral("The demo user starts as a member of the room \"生存服周末开荒，新人友好\", so the "
+                       "client's start rejoins it."));
     parser.addOption(portOption);
     parser.addOption(wsPortOption);
     parser.addOption(updateOption);
     parser.addOption(quietOption);
+    parser.addOption(inRoomOption);
     parser.process(app);
 
     DevBackend backend;
@@ -67,6 +79,8 @@ int main(int argc, char** argv) {
         flags << QStringLiteral("--update-available");
     if (parser.isSet(quietOption))
         flags << QStringLiteral("--quiet-channels");
+    if (parser.isSet(inRoomOption))
+        flags << QStringLiteral("--in-game-room");
     backend.setFlags(flags);
     registerUserRoutes(backend);
     registerFileRoutes(backend);

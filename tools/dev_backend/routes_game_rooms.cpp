@@ -6,6 +6,7 @@
 #include "dev_node_record.h"
 #include "dev_routes.h"
 #include "foundation/diag.h"
+#include "game_room_store.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -91,100 +92,101 @@ const Seed kSeeds[] = {
 const QStringList kPushedTitles = {QStringLiteral("刚开的新房间，速来"), QStringLiteral("今晚八点开黑"),
                                    QStringLiteral("找人一起打BOSS")};
 
-class RoomStore : public DevGameRooms {
-public:
-    explicit RoomStore(DevBackend& backend) : m_backend(backend) {
-        qint64 id = 1001;
-        for (const Seed& s : kSeeds) {
-            DemoRoom room;
-            room.id = id++;
-            room.roomNo = QString::number(52000 + room.id % 1000 * 7);
-            room.gameId = QString::fromUtf8(s.gameId);
-            room.title = QString::fromUtf8(s.title);
-            room.maxHeadcount = s.seats;
-            room.joinCount = s.joined;
-            room.allowJoin = s.allowJoin;
-            room.password = QString::fromUtf8(s.password);
-            room.ownerName = QString::fromUtf8(s.owner);
-            room.ownerCode = QString::number(1000 + room.id % 9000);
-            room.assign = s.assign;
-            finish(room);
-            m_rooms.push_back(room);
-        }
-        m_nextId = id;
-        // The share code that the README's demo game invitation carries.
-        m_rooms.front().shareCode = QStringLiteral("ROOM2048");
-    }
+// A password sent as a query value: absent and "null" mean none.
+bool passwordMatches(const DemoRoom& room, const QString& given) {
+    if (room.password.isEmpty())
+        return true;
+    return given != QLatin1String("null") && given == room.password;
+}
 
-    std::vector<DemoRoom>& rooms() override { return m_rooms; }
+} // namespace
 
-    DemoRoom* room(const QString& id) override { return byId(id); }
-    QString gameName(const QString& gameId) const override { return kGameNames.value(gameId); }
-    QString nodeName(const QString& nodeId) const override {
-        for (const DemoNode& n : kNodes)
-            if (nodeId == QLatin1String(n.id))
-                return QString::fromUtf8(n.name);
-        return {};
-    }
-    void announceUpdate(const DevRequest& request, const DemoRoom& room) override;
+DevReply stillInRoom(const DemoRoom& room) {
+    return fail(501, QStringLiteral("您还在房间「%1」中，请先退出该房间").arg(room.title));
+}
 
-    DemoRoom* byId(const QString& id) {
-        for (DemoRoom& r : m_rooms)
-            if (QString::number(r.id) == id)
-                return &r;
-        return nullptr;
-    }
-    DemoRoom* byNumber(const QString& roomNo) {
-        for (DemoRoom& r : m_rooms)
-            if (r.roomNo == roomNo)
-                return &r;
-        return nullptr;
-    }
-    DemoRoom* byShareCode(const QString& code) {
-        for (DemoRoom& r : m_rooms)
-            if (r.shareCode == code)
-                return &r;
-        return nullptr;
-    }
-
-    // A new room at the top of its game's list.
-    DemoRoom& add(DemoRoom room) {
-        room.id = m_nextId++;
-        room.roomNo = QString::number(60000 + room.id % 1000 * 13);
+RoomStore::RoomStore() {
+    qint64 id = 1001;
+    for (const Seed& s : kSeeds) {
+        DemoRoom room;
+        room.id = id++;
+        room.roomNo = QString::number(52000 + room.id % 1000 * 7);
+        room.gameId = QString::fromUtf8(s.gameId);
+        room.title = QString::fromUtf8(s.title);
+        room.maxHeadcount = s.seats;
+        room.joinCount = s.joined;
+        room.allowJoin = s.allowJoin;
+        room.password = QString::fromUtf8(s.password);
+        room.ownerName = QString::fromUtf8(s.owner);
+        room.ownerCode = QString::number(1000 + room.id % 9000);
+        room.assign = s.assign;
         finish(room);
-        m_rooms.insert(m_rooms.begin(), room);
-        return m_rooms.front();
+        m_rooms.push_back(room);
     }
+    m_nextId = id;
+    // The share code that the README's demo game invitation carries.
+    m_rooms.front().shareCode = QStringLiteral("ROOM2048");
+}
 
-    void remove(qint64 id) {
-        std::erase_if(m_rooms, [id](const DemoRoom& r) { return r.id == id; });
-    }
+DemoRoom* RoomStore::byId(const QString& id) {
+    for (DemoRoom& r : m_rooms)
+        if (QString::number(r.id) == id)
+            return &r;
+    return nullptr;
+}
 
-    Json totals(const QString& gameId) const {
-        int rooms = 0;
-        int players = 0;
-        for (const DemoRoom& r : m_rooms)
-            if (r.gameId == gameId) {
-                ++rooms;
-                players += r.joinCount;
-            }
-        // Some backends send the counts as texts; the client reads both.
-        if (gameId == QLatin1String("2"))
-            return Json{{"roomCount", std::to_string(rooms)}, {"playerCount", std::to_string(players)}};
-        return Json{{"roomCount", rooms}, {"playerCount", players}};
-    }
+DemoRoom* RoomStore::byNumber(const QString& roomNo) {
+    for (DemoRoom& r : m_rooms)
+        if (r.roomNo == roomNo)
+            return &r;
+    return nullptr;
+}
 
-private:
-    void finish(DemoRoom& room) const {
-        room.nwid = QStringLiteral("8056c2e21c%1").arg(room.id, 6, 16, QLatin1Char('0'));
-        room.nodeId = QString::fromUtf8(kNodes[room.id % 3].id);
-        room.shareCode = QStringLiteral("OV%1").arg(room.id * 7919 % 100000, 5, 10, QLatin1Char('0'));
-    }
+DemoRoom* RoomStore::byShareCode(const QString& code) {
+    for (DemoRoom& r : m_rooms)
+        if (r.shareCode == code)
+            return &r;
+    return nullptr;
+}
 
-    DevBackend& m_backend;
-    std::vector<DemoRoom> m_rooms;
-    qint64 m_nextId = 0;
-};
+DemoRoom* RoomStore::roomOf(const QString& userId) {
+    for (DemoRoom& r : m_rooms)
+        if (r.members.contains(userId))
+            return &r;
+    return nullptr;
+}
+
+DemoRoom& RoomStore::add(DemoRoom room) {
+    room.id = m_nextId++;
+    room.roomNo = QString::number(60000 + room.id % 1000 * 13);
+    finish(room);
+    m_rooms.insert(m_rooms.begin(), room);
+    return m_rooms.front();
+}
+
+void RoomStore::remove(qint64 id) {
+    std::erase_if(m_rooms, [id](const DemoRoom& r) { return r.id == id; });
+}
+
+Json RoomStore::totals(const QString& gameId) const {
+    int rooms = 0;
+    int players = 0;
+    for (const DemoRoom& r : m_rooms)
+        if (r.gameId == gameId) {
+            ++rooms;
+            players += r.joinCount;
+        }
+    // Some backends send the counts as texts; the client reads both.
+    if (gameId == QLatin1String("2"))
+        return Json{{"roomCount", std::to_string(rooms)}, {"playerCount", std::to_string(players)}};
+    return Json{{"roomCount", rooms}, {"playerCount", players}};
+}
+
+void RoomStore::finish(DemoRoom& room) const {
+    room.nwid = QStringLiteral("8056c2e21c%1").arg(room.id, 6, 16, QLatin1Char('0'));
+    room.nodeId = QString::fromUtf8(kNodes[room.id % 3].id);
+    room.shareCode = QStringLiteral("OV%1").arg(room.id * 7919 % 100000, 5, 10, QLatin1Char('0'));
+}
 
 // The list entry and the pushed item. Ids go out as numbers, and the password flag in a few
 // spellings, as the production backend does.
@@ -207,7 +209,6 @@ Json roomJson(const DemoRoom& r) {
     return j;
 }
 
-// The owner's node address: ten hex digits that stay the same for the same owner.
 QString ownerNodeAddress(const DemoRoom& r) {
     const QByteArray digest = QCryptographicHash::hash(r.ownerCode.toUtf8(), QCryptographicHash::Sha256);
     return QString::fromLatin1(digest.left(5).toHex());
@@ -221,11 +222,8 @@ Json joinAnswer(const DemoRoom& r) {
     return Json{{"gameRoomId", QString::number(r.id)}, {"node", nodeRecord(r)}, {"nwid", r.nwid}};
 }
 
-// A password sent as a query value: absent and "null" mean none.
-bool passwordMatches(const DemoRoom& room, const QString& given) {
-    if (room.password.isEmpty())
-        return true;
-    return given != QLatin1String("null") && given == room.password;
+QString gameName(const QString& gameId) {
+    return kGameNames.value(gameId);
 }
 
 void pushHallChange(DevBackend& backend, RoomStore& store, const QString& type, const QString& gameId,
@@ -237,16 +235,39 @@ void pushHallChange(DevBackend& backend, RoomStore& store, const QString& type, 
     backend.push(QString(), QStringLiteral("game_hall_change"), body);
 }
 
-void RoomStore::announceUpdate(const DevRequest& request, const DemoRoom& room) {
-    pushHallChange(m_backend, *this, QStringLiteral("updateRoom"), room.gameId,
-                   Json{{"gameRoomItem", withMediaUrls(request, roomJson(room))}});
-}
+namespace {
+
+// The rooms as the room page's and the sharing routes see them.
+class StoreRooms final : public DevGameRooms {
+public:
+    StoreRooms(DevBackend& backend, std::shared_ptr<RoomStore> store)
+        : m_backend(backend), m_store(std::move(store)) {}
+
+    std::vector<DemoRoom>& rooms() override { return m_store->rooms(); }
+    DemoRoom* room(const QString& id) override { return m_store->byId(id); }
+    QString gameName(const QString& gameId) const override { return kGameNames.value(gameId); }
+    QString nodeName(const QString& nodeId) const override {
+        for (const DemoNode& n : kNodes)
+            if (nodeId == QLatin1String(n.id))
+                return QString::fromUtf8(n.name);
+        return {};
+    }
+    void announceUpdate(const DevRequest& request, const DemoRoom& room) override {
+        pushHallChange(m_backend, *m_store, QStringLiteral("updateRoom"), room.gameId,
+                       Json{{"gameRoomItem", withMediaUrls(request, roomJson(room))}});
+    }
+
+private:
+    DevBackend& m_backend;
+    std::shared_ptr<RoomStore> m_store;
+};
 
 } // namespace
 
 void registerGameRoomRoutes(DevBackend& backend) {
-    auto store = std::make_shared<RoomStore>(backend);
-    registerGameShareRoutes(backend, store);
+    auto store = std::make_shared<RoomStore>();
+    auto rooms = std::make_shared<StoreRooms>(backend, store);
+    registerGameShareRoutes(backend, rooms);
 
     backend.api("GET", "/gameRooms/roomPage", backend.signedIn([store](const DevRequest& r, const QString&) {
         const QString gameId = r.queryValue(QStringLiteral("gameId"));
@@ -277,6 +298,8 @@ void registerGameRoomRoutes(DevBackend& backend) {
                     const QString title = lenientString(j, "title").trimmed();
                     const QString nodeId = lenientString(j, "nodeId");
                     const qint64 seats = lenientInt(j, "maxHeadcount");
+                    if (const DemoRoom* current = store->roomOf(userId))
+                        return stillInRoom(*current);
                     if (!kGameNames.contains(gameId))
                         return fail(500, QStringLiteral("该游戏暂不支持联机"));
                     if (title.isEmpty())
@@ -297,6 +320,7 @@ void registerGameRoomRoutes(DevBackend& backend) {
                     room.ownerName = lenientString(user, "nickname", QStringLiteral("欧沃玩家"));
                     room.ownerCode = lenientString(user, "nicknameCode", QStringLiteral("0001"));
                     room.ownerUserId = userId;
+                    room.members = QStringList{userId};
                     DemoRoom& created = store->add(room);
                     created.nodeId = nodeId;
                     // Which node the client chose, for a look at the fastest-node choice.
@@ -316,11 +340,13 @@ void registerGameRoomRoutes(DevBackend& backend) {
                     return ok(joinAnswer(*room));
                 }));
     backend.api("POST", "/gameRooms/joinRoomVerify",
-                backend.signedIn([store](const DevRequest& r, const QString&) {
+                backend.signedIn([store](const DevRequest& r, const QString& userId) {
                     const Json j = r.json();
                     const DemoRoom* room = store->byId(readIdText(j, "gameRoomId"));
                     if (!room)
                         return fail(500, QStringLiteral("房间不存在或已解散"));
+                    if (const DemoRoom* current = store->roomOf(userId); current && current != room)
+                        return stillInRoom(*current);
                     if (!room->allowJoin)
                         return fail(500, QStringLiteral("房主已禁止新成员加入"));
                     if (room->joinCount >= room->maxHeadcount)
@@ -351,10 +377,6 @@ void registerGameRoomRoutes(DevBackend& backend) {
                            {"node", nodeRecord(*room)}};
                     return ok(withMediaUrls(r, std::move(j)));
                 }));
-    backend.api("GET", "/gameRooms/initGameRooms",
-                backend.signedIn([](const DevRequest&, const QString&) { return ok(); }));
-    backend.api("POST", "/gameRoomUsers/exitRoom",
-                backend.signedIn([](const DevRequest&, const QString&) { return ok(); }));
     backend.api("GET", "/gameNodes/getGameNodes", backend.signedIn([](const DevRequest&, const QString&) {
         Json list = Json::array();
         for (const DemoNode& n : kNodes)
@@ -409,7 +431,8 @@ void registerGameRoomRoutes(DevBackend& backend) {
         return fail(400, QStringLiteral("action 只能是 create、update 或 delete"));
     });
 
-    registerGameRoomDetailRoutes(backend, store);
+    registerGameRoomDetailRoutes(backend, rooms);
+    registerGameSessionRoutes(backend, store);
 }
 
 } // namespace orvo::dev

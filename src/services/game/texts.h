@@ -73,3 +73,67 @@ inline const QString kFileWriteFailed = QStringLiteral("写入文件 %1 失败: 
 inline const QString kShareCopied = QStringLiteral("复制分享链接成功，去粘贴给好友试试把！");
 
 } // namespace orvo::texts
+
+namespace orvo::texts {
+
+// The online-play session: the steps of a join as the progress overlay shows them.
+inline const QString kStepFirewall = QStringLiteral("正在检查系统设置...");
+inline const QString kStepInitialise = QStringLiteral("正在初始化...");
+inline const QString kStepStartNode = QStringLiteral("正在启动节点...");
+inline const QString kStepLeaveNetworks = QStringLiteral("正在离开所有现有网络...");
+inline const QString kStepJoinNetwork = QStringLiteral("正在加入网络...");
+inline const QString kStepNodeId = QStringLiteral("获取ZeroTier ID...");
+inline const QString kStepJoinRoom = QStringLiteral("正在加入房间...");
+inline const QString kStepAddress = QStringLiteral("正在获取IP地址...");
+inline const QString kStepReady = QStringLiteral("正在通知服务器准备就绪...");
+inline const QString kStepForwarder = QStringLiteral("正在启动多播转发服务...");
+inline const QString kStepOwnerLink = QStringLiteral("正在检查与房主网络是否畅通...");
+inline const QString kOwnerLinkAttempt = QStringLiteral("正在检查与房主网络是否畅通... (第%1次尝试)");
+inline const QString kOwnerLinked = QStringLiteral("网络连接成功");
+inline const QString kSwitchingRelay = QStringLiteral("正在切换网络模式(第2次尝试)...");
+inline const QString kAddressAttempt = QStringLiteral("正在获取IP地址(第%1次尝试)...");
+
+// Failures of the session; texts ending in ": " are followed by the error.
+inline const QString kRoomIdMissing = QStringLiteral("游戏房间ID为空");
+inline const QString kJoinRoomFailed = QStringLiteral("加入游戏房间失败: ");
+inline const QString kReadyFailed = QStringLiteral("通知服务器准备就绪失败: ");
+inline const QString kNoNetworks = QStringLiteral("网络状态数据为空");
+inline const QString kNoAddress = QStringLiteral("未获取到IP地址");
+inline const QString kAddressTimeout = QStringLiteral("获取IP超时，已尝试5次，请检查网络连接后重试");
+inline const QString kRelaySwitchFailed = QStringLiteral("切换TCP中继模式失败");
+inline const QString kAcquisitionCancelled = QStringLiteral("已取消终止操作");
+inline const QString kForwarderMissing = QStringLiteral("找不到WinIPBroadcast程序: ");
+inline const QString kOwnerTimeout = QStringLiteral("连接房主网络超时，可能房主电脑处于睡眠状态。请稍后再试");
+inline const QString kNoActiveRoom = QStringLiteral("当前没有活动的游戏房间");
+inline const QString kLocalConfMissing = QStringLiteral("local.conf 文件不存在");
+
+// Dialogs of the session.
+inline const QString kJoinFailedTitle = QStringLiteral("联机服务初始化失败");
+inline const QString kPermissionTitle = QStringLiteral("权限不足");
+inline const QString kPermissionBody = QStringLiteral(
+    "联机需要安装网络适配器，因此需要以管理员身份运行，确定以管理员身份运行吗？（右键“欧沃开黑”，选择“以管理"
+    "员身份运行”可以避免本提示，如果点击确定后没有重启欧沃，请手动以管理员身份运行）");
+inline const QString kFirewallTitle = QStringLiteral("防火墙提示");
+inline const QString kFirewallBody =
+    QStringLiteral("检测到Windows防火墙已开启，这可能会导致无法成功联机。是否关闭防火墙？");
+inline const QString kDissolvedTitle = QStringLiteral("房间已解散");
+inline const QString kDissolvedBody = QStringLiteral("房主已解散房间，您将自动退出房间");
+inline const QString kOwnerChangedTitle = QStringLiteral("房主变更");
+inline const QString kOwnerChangedBody = QStringLiteral("你已成为新房主");
+inline const QString kKickedTitle = QStringLiteral("已被踢出房间");
+inline const QString kKickedBody = QStringLiteral("你已被房主踢出房间");
+inline const QString kHotGamesName = QStringLiteral("热门游戏");
+
+// Diagnostic lines of the session, each followed by its detail where it ends in ": ".
+inline const QString kRelaySettingFailed = QStringLiteral("修改forceTcpRelay配置失败: ");
+inline const QString kForwarderStopped = QStringLiteral("WinIPBroadcast服务已停止");
+inline const QString kForwarderStopFailed = QStringLiteral("停止WinIPBroadcast服务时发生错误: ");
+inline const QString kKingTransferFailed = QStringLiteral("处理转让房主消息失败: ");
+inline const QString kKickFailed = QStringLiteral("处理被踢消息失败: ");
+inline const QString kDissolutionFailed = QStringLiteral("处理解散房间消息失败: ");
+inline const QString kRejoinFailed = QStringLiteral("恢复游戏房间失败: ");
+inline const QString kLeaveStepFailed = QStringLiteral("退出房间步骤失败 %1: %2");
+inline const QString kFirewallOffFailed = QStringLiteral("关闭防火墙失败: ");
+inline const QString kLatencyReportFailed = QStringLiteral("上报延迟失败: ");
+
+} // namespace orvo::texts

@@ -25,6 +25,10 @@ public:
     virtual void disconnectPush() {}
     // Rejoins a game room the user still belongs to.
     virtual QCoro::Task<> initOnlinePlay() { co_return; }
+    // Sign-out: leaves the game room while the user's token still holds, so no latency report or
+    // relay post follows under the next session; goes on at once while a leave already runs.
+    // Never fails.
+    virtual QCoro::Task<> endOnlinePlay() { co_return; }
     // Started without waiting: the first report needs the backend, the next screen does not.
     virtual QCoro::Task<> startProcessMonitor() { co_return; }
     virtual void stopProcessMonitor() {}

@@ -142,6 +142,13 @@ QCoro::Task<> UserService::logout() {
     auto report = [](const char* step, const std::exception& e) {
         diag(texts::kLogoutStepFailed + QLatin1String(step) + QStringLiteral(": ") + errorText(e));
     };
+    // The game room is left first, with this user's token and over this user's push connection.
+    const SessionIdentity::Ticket signedIn = context->session().ticket();
+    QPointer<UserService> self(this);
+    co_await hooks.endOnlinePlay();
+    // A sign-out that the leave's own answer caused (a 401) has ended this session already.
+    if (!self || !context->session().isCurrent(signedIn))
+        co_return;
     try {
         hooks.disconnectPush();
     } catch (const std::exception& e) {

@@ -15,5 +15,7 @@ inline const QColor kPoor(0xD4, 0x3D, 0x37);
 inline const QColor kFair(0xFF, 0xB3, 0x00);
 // A member without a measured latency.
 inline const QColor kOffline(0x9E, 0x9E, 0x9E);
+// The icons of the online-play dialogs.
+inline const QColor kNoticeOrange(0xFF, 0x98, 0x00);
 
 } // namespace orvo::game_colors

@@ -27,4 +27,9 @@ inline const QString kEmptyClass = QStringLiteral("该分类暂无游戏");
 inline const QString kHotGameId = QStringLiteral("hot-game");
 inline const QString kSearchGameId = QStringLiteral("search-game");
 
+// The progress overlay of a join.
+inline const QString kCancelLoading = QStringLiteral("取消加载");
+inline const QString kCloseLoadingFailed = QStringLiteral("关闭加载页面失败: ");
+inline const QString kCancelLoadingFailed = QStringLiteral("取消加载页面失败: ");
+
 } // namespace orvo::game_texts

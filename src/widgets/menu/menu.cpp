@@ -10,6 +10,7 @@
 #include "pages/app_tutorial_guide.h"
 #include "providers/channel_provider.h"
 #include "providers/channel_unread_provider.h"
+#include "providers/game_room_provider.h"
 #include "providers/unread_provider.h"
 #include "services/api_service.h"
 #include "services/user/user_service.h"
@@ -162,6 +163,13 @@ Menu::Menu(const QString& location, QWidget* parent) : QWidget(parent), m_locati
         connect(channelUnread, &Notifier::changed, this, &Menu::refreshBadges);
     if (auto* session = AppContext::current().find<UserService>())
         connect(session, &UserService::userChanged, this, &Menu::loadUser);
+    if (auto* room = AppContext::current().find<GameRoomProvider>()) {
+        const auto follow = [this, room] {
+            setGameRoom(room->isInRoom(), room->roomId().value_or(QString()));
+        };
+        connect(room, &Notifier::changed, this, follow);
+        follow();
+    }
     rebuildChannels();
     refreshBadges();
     refreshSelection();

@@ -26,7 +26,6 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QStackedLayout>
-#include <QTcpServer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -211,8 +210,7 @@ bool UpdateLogPageContent::restartClient() {
     // Close the loopback endpoint first: the new process asks it whether a client already runs,
     // and would otherwise hand over to this one and quit, leaving no client at all.
     if (auto* loopback = AppContext::current().find<HttpService>())
-        for (QTcpServer* server : loopback->findChildren<QTcpServer*>())
-            server->close();
+        loopback->close();
     if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {}))
         return false;
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });

@@ -177,6 +177,11 @@ void HttpService::start() {
     QObject::connect(server, &QTcpServer::newConnection, this, &HttpService::onNewConnection);
 }
 
+void HttpService::close() {
+    if (m_server)
+        m_server->close();
+}
+
 bool HttpService::isListening() const {
     return m_server && m_server->isListening();
 }

@@ -54,6 +54,9 @@ public:
     // "HTTP服务器启动失败: " + cause when the port cannot be bound.
     void start();
     bool isListening() const;
+    // Stops listening, before this process hands over to a new start of the client: that start
+    // asks this port whether a client already runs and would otherwise quit in its favour.
+    void close();
     quint16 port() const; // the bound port, or the requested one before start
 
 private:
