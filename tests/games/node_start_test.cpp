@@ -64,11 +64,11 @@ TEST_F(NodeStartTest, ANodeThatEndsBeforeItIsReadyFailsAtOnce) {
 }
 
 TEST_F(NodeStartTest, ATokenThatCannotBeReadFailsWithTheNodesErrorOutput) {
-    fake->tokenAnswer = FakeProcessRunner::Answer::exited(1, {}, "zerotier-one: service not running\n");
+    fake->tokenAnswer = FakeProcessRunner::Answer::exited(1, {}, "orvo-network: service not running\n");
     port = freeLoopbackPort();
     runTask(node->savePlanetData(nodeRecord(port), false));
     EXPECT_EQ(failureOf(node->startZeroTierNode()),
-              texts::kTokenFailed + "zerotier-one: service not running");
+              texts::kTokenFailed + "orvo-network: service not running");
 }
 
 TEST_F(NodeStartTest, AnOldNodeGivesItsTokenLeavesItsNetworksAndIsKilledBeforeThePause) {

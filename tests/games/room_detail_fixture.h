@@ -6,7 +6,10 @@
 #include "foundation/online_play_control.h"
 #include "games/games_fixture.h"
 #include "pages/games/room_detail_page.h"
+#include "services/game/game_room_preference_service.h"
+#include "services/game/game_share_service.h"
 #include "services/websocket_service.h"
+#include "support/fake_clipboard.h"
 #include "support/recording_online_play.h"
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/game/room_members_model.h"
@@ -75,6 +78,12 @@ protected:
     RoomDetailFixture() {
         push = &ctx->provide<WebSocketService>(std::make_unique<WebSocketService>(ctx.context()));
         online = &ctx->provide<OnlinePlayControl>(std::make_unique<RecordingOnlinePlay>());
+        clipboard = &ctx->provide<ClipboardText>(std::make_unique<FakeClipboard>());
+        ctx->provide<GameShareService>(std::make_unique<GameShareService>(
+            ctx.preferences(), QStringLiteral("https://web.example"),
+            ShareRandom{[] { return QStringLiteral("aB3x"); }, [](int) { return 0; }}));
+        ctx->provide<GameRoomPreferenceService>(
+            std::make_unique<GameRoomPreferenceService>(ctx.preferences()));
         backend.setAnswer(kRoomInfoPath, FakeAnswer::ok(roomInfoJson()));
         setMembers({memberJson("7", true), memberJson("2"), memberJson("3", false, 80, false)});
         backend.setAnswer(kChatPath, FakeAnswer::ok(chatPage({}, false)));
@@ -116,6 +125,7 @@ protected:
 
     WebSocketService* push = nullptr;
     RecordingOnlinePlay* online = nullptr;
+    FakeClipboard* clipboard = nullptr;
 };
 
 } // namespace orvo::test

@@ -366,4 +366,15 @@ TEST_F(RoomDetailPageTest, PanelActionsCopyAndOpenOnlyWebAddresses) {
     EXPECT_FALSE(p->isCardView());
     EXPECT_EQ(p->header()->label(Button::View), "卡片视图");
     EXPECT_EQ(p->header()->tooltip(Button::View), "切换到卡片视图");
+    // The choice is stored: the next room page opens on the table.
+    EXPECT_FALSE(open()->isCardView());
+}
+
+TEST_F(RoomDetailPageTest, ShareCopiesTheRoomsShareTextAndRemembersItsSuffix) {
+    RoomDetailPage* p = open();
+    p->share();
+    EXPECT_TRUE(clipboard->content.contains("52007"));
+    EXPECT_TRUE(clipboard->content.contains("aB3x"));
+    EXPECT_EQ(GameShareService::instance().loadLastShareRandomStr(), QString("aB3x"));
+    EXPECT_TRUE(ctx.toasts().texts(ToastKind::Success).contains("复制分享链接成功，去粘贴给好友试试把！"));
 }

@@ -48,7 +48,7 @@ FakeProcessRunner::Answer FakeNodeApi::start() {
         m_startedPort = port != 0 && m_api.listen(port) ? port : 0;
         m_process = &process;
         connect(&process, &KeptProcess::finished, this, [this] { m_api.close(); });
-        process.writeErrorLater("zerotier-one: loading identity\n");
+        process.writeErrorLater("orvo-network: loading identity\n");
         if (m_startedPort == 0)
             return;
         switch (ready) {

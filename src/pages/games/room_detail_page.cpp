@@ -12,14 +12,19 @@
 #include "pages/games/room_info_panel.h"
 #include "pages/games/room_member_pushes.h"
 #include "services/api_service.h"
+#include "services/game/game_room_preference_service.h"
+#include "services/game/game_share_service.h"
 #include "services/user/user_service.h"
 #include "theme/theme_helper.h"
 #include "utils/error_text.h"
 #include "utils/link_opener.h"
-#include "utils/random_utils.h"
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/game/cover_picture.h"
+#include "widgets/game/edit_room_dialog.h"
+#include "widgets/game/game_launch_service.h"
+#include "widgets/game/game_path_dialog.h"
+#include "widgets/game/invite_friend_dialog.h"
 #include "widgets/game/player_card_view.h"
 #include "widgets/game/player_list_view.h"
 #include "widgets/game/room_icons.h"
@@ -32,7 +37,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QStackedLayout>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -90,15 +94,16 @@ RoomDetailPage::RoomDetailPage(const QString& roomId, QWidget* parent)
     panelActions.openTutorial = [this] { openTutorial(); };
     panelActions.editRoom = [this] {
         if (m_room)
-            room_stand_ins::editRoom(this, *m_room);
+            fireAndForget(showEditRoomDialog(this, *m_room), QStringLiteral("编辑房间"));
     };
     panelActions.setGamePath = [this] {
         if (m_room)
-            room_stand_ins::setGamePath(this, *m_room);
+            fireAndForget(showGamePathDialog(this, *m_room), QStringLiteral("游戏路径设置"));
     };
     panelActions.startGame = [this] {
         if (m_room)
-            room_stand_ins::launchGame(this, *m_room);
+            fireAndForget(GameLaunchService::instance().launchGame(*m_room, this),
+                          QStringLiteral("开始游戏"));
     };
     m_info = new RoomInfoPanel(std::move(panelActions));
 
@@ -107,7 +112,7 @@ RoomDetailPage::RoomDetailPage(const QString& roomId, QWidget* parent)
     viewActions.onKick = [this](const QString& userId) { kickPlayer(userId); };
     viewActions.canShowPlayerActions = [this](const GameRoomUser& m) { return canShowPlayerActions(m); };
     viewActions.onInvite = [this](const GameRoomUser& owner) {
-        room_stand_ins::inviteFriends(this, m_room.value_or(GameRoomInfo{}), owner);
+        InviteFriendDialog::open(this, m_room.value_or(GameRoomInfo{}), owner);
     };
     m_cardViewWidget = new PlayerCardView(*m_members, viewActions);
     m_listViewWidget = new PlayerListView(*m_members, viewActions);
@@ -142,7 +147,7 @@ RoomDetailPage::RoomDetailPage(const QString& roomId, QWidget* parent)
     fireAndForget(loadRoomInfo(), t::kRoomLoadFailed);
     setupWebSocketListener();
     checkCurrentUserKing();
-    m_cardView = m_viewModes.loadViewMode();
+    m_cardView = GameRoomPreferenceService::instance().loadViewMode();
     m_chat->start();
     refresh();
 }
@@ -255,7 +260,7 @@ void RoomDetailPage::goHome() {
 
 void RoomDetailPage::toggleView() {
     const bool cards = !m_cardView;
-    m_viewModes.saveViewMode(cards);
+    GameRoomPreferenceService::instance().saveViewMode(cards);
     m_cardView = cards;
     refresh();
 }
@@ -308,10 +313,7 @@ QCoro::Task<> RoomDetailPage::toggleDoor() {
 void RoomDetailPage::share() {
     if (!m_room)
         return;
-    const QString suffix = RandomUtils::generateRandomString();
-    const int count = int(std::size(t::kShareSlogans));
-    const QString& slogan = t::kShareSlogans[QRandomGenerator::global()->bounded(count)];
-    room_stand_ins::shareRoom(this, *m_room, slogan, suffix);
+    GameShareService::instance().shareRoom(*m_room);
 }
 
 void RoomDetailPage::leave() {

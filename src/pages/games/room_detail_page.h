@@ -5,7 +5,6 @@
 #include "foundation/guard.h"
 #include "models/game/game_room_info.h"
 #include "models/game/game_room_user.h"
-#include "pages/games/room_detail_stand_ins.h"
 #include "services/websocket_service.h"
 
 #include <QCoro/QCoroTask>
@@ -96,7 +95,6 @@ private:
     GameRoomUsersApi m_users;
     std::optional<GameRoomInfo> m_room;
     Generation m_roomLoads;
-    room_stand_ins::ViewModeStore m_viewModes;
     bool m_isOwner = false;
     bool m_cardView = true;
     bool m_relaySwitching = false;

@@ -72,12 +72,4 @@ inline const QString kHistoryFailed = QStringLiteral("加载聊天记录失败")
 inline const QString kSendFailed = QStringLiteral("发送消息失败");
 inline const QString kChatPushFailed = QStringLiteral("处理聊天消息失败");
 
-// The eight slogans of a share text; the share button picks one at random.
-inline const QString kShareSlogans[] = {
-    QStringLiteral("万里春光不如你，我在欧沃等着你"), QStringLiteral("游戏虽好，不如来欧沃一起嗨"),
-    QStringLiteral("独乐乐不如众乐乐，来欧沃开黑吧"), QStringLiteral("春风十里不如你，欧沃联机等着你"),
-    QStringLiteral("一起来玩吧，欧沃联机超有趣"),     QStringLiteral("游戏人生，不如相聚欧沃"),
-    QStringLiteral("欧沃联机，让快乐加倍"),           QStringLiteral("来欧沃开黑，友谊的小船说翻就翻"),
-};
-
 } // namespace orvo::room_detail_texts
