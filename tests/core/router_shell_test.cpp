@@ -5,6 +5,7 @@
 #include "pages/friend/session_item_page.h"
 #include "routes/app_route.h"
 #include "routes/auth_guard.h"
+#include "services/game/game_room_preference_service.h"
 #include "support/test_context.h"
 #include "widgets/menu/menu.h"
 #include "widgets/title_bar.h"
@@ -22,6 +23,8 @@ protected:
     RouterShellTest() {
         test::provideOfflineApi(ctx);
         test::signIn(ctx->provide<UserService>(std::make_unique<UserService>(ctx.context())));
+        ctx->provide<GameRoomPreferenceService>(
+            std::make_unique<GameRoomPreferenceService>(ctx.preferences()));
         view.reset(router.createView());
         view->resize(1280, 720);
     }

@@ -5,6 +5,7 @@
 #include "routes/app_route.h"
 #include "routes/auth_guard.h"
 #include "services/channel/member_list_service.h"
+#include "services/game/game_room_preference_service.h"
 #include "support/test_context.h"
 #include "widgets/placeholder_page.h"
 
@@ -257,6 +258,7 @@ TEST(RouteTable, WalkSignedIn) {
     auto& users = ctx->provide<UserService>(std::make_unique<UserService>(ctx.context()));
     test::signIn(users);
     ctx->provide<MemberListService>(std::make_unique<MemberListService>(ctx.preferences()));
+    ctx->provide<GameRoomPreferenceService>(std::make_unique<GameRoomPreferenceService>(ctx.preferences()));
     walk(signedInWalk());
 }
 
