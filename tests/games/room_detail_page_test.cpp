@@ -7,6 +7,7 @@
 #include "widgets/form/app_button.h"
 
 #include <QLabel>
+#include <QPointer>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -290,9 +291,11 @@ TEST_F(RoomDetailPageTest, LeavingAsksByTheOwnerFlagAndNavigatesOnlyWhileShown) 
     online->holdDispose = true;
     dialog->confirm();
     ASSERT_TRUE(waitUntil([&] { return online->disposes == 2; }));
+    QPointer<RoomDetailPage> closed(p);
     router->go("/games/rooms/7");
+    // The page is deleted later; the leave ends only once it is gone.
+    ASSERT_TRUE(waitUntil([&] { return closed.isNull(); }));
     online->holdDispose = false;
-    QCoreApplication::processEvents();
     ASSERT_TRUE(waitUntil([&] { return confirmDialog() == nullptr; }));
     EXPECT_EQ(router->currentLocation(), "/games/rooms/7");
 }

@@ -178,19 +178,14 @@ CreateRoomDialog::CreateRoomDialog(QString gameId, QWidget* parent)
     relayRow->addStretch(1);
     layout->addLayout(relayRow);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    buttons->addStretch(1);
     auto* cancelBox = new CancelBox;
     m_cancel = new HoverContainer(
         cancelBox, [this] { closeWith(); }, 4);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
-    buttons->addWidget(m_cancel);
     m_create->setObjectName(QStringLiteral("createButton"));
     m_create->setOnPressed([this] { create(); });
-    buttons->addWidget(m_create);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(roomDialogButtonRow(m_cancel, m_create));
 
     loadUserNickname();
 }

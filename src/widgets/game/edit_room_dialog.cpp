@@ -53,19 +53,14 @@ EditRoomDialog::EditRoomDialog(GameRoomInfo room, QWidget* parent)
     layout->addWidget(m_seats);
     layout->addSpacing(24);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    buttons->addStretch(1);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setOnPressed([this] {
         if (!m_saving)
             closeWith(false);
     });
-    buttons->addWidget(m_cancel);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setOnPressed([this] { save(); });
-    buttons->addWidget(m_save);
-    layout->addLayout(buttons);
+    layout->addLayout(roomDialogButtonRow(m_cancel, m_save));
 }
 
 EditRoomDialog* EditRoomDialog::open(QWidget* context, const GameRoomInfo& room) {

@@ -88,19 +88,14 @@ GamePathDialog::GamePathDialog(GameRoomInfo room, QWidget* parent)
     layout->addLayout(form);
     layout->addSpacing(24);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    buttons->addStretch(1);
     m_cancel->setObjectName(QStringLiteral("cancelButton"));
     m_cancel->setOnPressed([this] {
         if (!m_saving)
             closeWith();
     });
-    buttons->addWidget(m_cancel);
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setOnPressed([this] { save(); });
-    buttons->addWidget(m_save);
-    layout->addLayout(buttons);
+    layout->addLayout(roomDialogButtonRow(m_cancel, m_save));
 
     loadSettings();
 }

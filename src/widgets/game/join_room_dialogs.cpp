@@ -68,13 +68,8 @@ void RoomJoinDialogBase::addRow(RoomFormRow* row) {
 }
 
 void RoomJoinDialogBase::finishLayout() {
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    buttons->addStretch(1);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_submitButton);
     m_layout->addSpacing(8);
-    m_layout->addLayout(buttons);
+    m_layout->addLayout(roomDialogButtonRow(m_cancel, m_submitButton));
 }
 
 void RoomJoinDialogBase::paintEvent(QPaintEvent* event) {

@@ -106,4 +106,13 @@ AppButton* roomDialogSubmitButton(const QString& text, const QString& busyText) 
     return button;
 }
 
+QHBoxLayout* roomDialogButtonRow(QWidget* cancel, QWidget* submit) {
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    buttons->addWidget(cancel);
+    buttons->addWidget(submit);
+    return buttons;
+}
+
 } // namespace orvo

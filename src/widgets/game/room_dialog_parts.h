@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <optional>
 
+class QHBoxLayout;
+
 namespace orvo {
 
 class AppButton;
@@ -50,5 +52,7 @@ QCoro::Task<bool> closedWithTrue(DialogCard* dialog);
 AppButton* roomDialogCancelButton();
 // The primary button that submits; busy it shows `busyText` beside its spinner.
 AppButton* roomDialogSubmitButton(const QString& text, const QString& busyText);
+// The dialog's closing row: the two buttons at its right end, 12 apart.
+QHBoxLayout* roomDialogButtonRow(QWidget* cancel, QWidget* submit);
 
 } // namespace orvo
