@@ -47,6 +47,9 @@ UpdatingAppDownload::UpdatingAppDownload(UpdatingAppEnvironment environment, QOb
 
 UpdatingAppDownload::~UpdatingAppDownload() {
     m_closing = true;
+    // The abort reports progress once more; the page that listens may be half destroyed by now
+    // (this download is its child).
+    blockSignals(true);
     if (m_reply)
         m_reply->abort();
 }
