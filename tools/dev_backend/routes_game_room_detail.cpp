@@ -264,7 +264,8 @@ public:
 
     // A simulated member answers a message a moment later.
     void replySoon(const QString& roomId) {
-        QTimer::singleShot(kReplyDelayMs, [this, roomId] {
+        // The ticker as context: the answer is dropped with this state.
+        QTimer::singleShot(kReplyDelayMs, &m_ticker, [this, roomId] {
             RoomState* s = existing(roomId);
             if (!s)
                 return;
