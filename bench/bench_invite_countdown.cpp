@@ -7,13 +7,10 @@
 //   bench_invite_countdown    offscreen; the 2,000-code tick should cost at most 1.5 times the
 //                             20-code tick and stay under 2 ms
 #include "app/app_context.h"
+#include "bench_page_context.h"
 #include "benchmark_main.h"
 #include "dev_backend.h"
 #include "foundation/diag.h"
-#include "services/api_service.h"
-#include "services/platform/desktop/api_service_io.h"
-#include "services/user/user_service.h"
-#include "theme/theme_provider.h"
 #include "widgets/channel/invite_settings_page.h"
 #include "widgets/table/common_table.h"
 
@@ -70,13 +67,7 @@ struct Fixture {
             return dev::ok(Json{{"list", list}, {"isNested", page < pages}, {"totalPages", pages}});
         });
         backend.listen(0, 0);
-        config.apiUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(backend.httpPort());
-        context = std::make_unique<AppContext>(config);
-        context->provide<ThemeProvider>(std::make_unique<ThemeProvider>(context->preferences()))
-            .setThemeType(ThemeType::Dark);
-        context->provide<HttpClient>(std::make_unique<HttpClient>());
-        context->provide<UserService>(std::make_unique<UserService>(*context));
-        context->provide<ApiService>(std::make_unique<ApiService>(*context));
+        context = bench::providePageContext(config, backend);
         few = open(20);
         many = open(2000);
     }

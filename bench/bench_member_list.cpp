@@ -14,16 +14,14 @@
 //   bench_member_list    offscreen; `regroup_worst_ms` and every frame (`worstFrameMs`) should
 //                        stay under 16 ms, `addedMB` under 20
 #include "app/app_context.h"
+#include "bench_page_context.h"
 #include "benchmark_main.h"
 #include "dev_backend.h"
 #include "dev_backend_process.h"
 #include "foundation/diag.h"
 #include "frame_figures.h"
 #include "services/api_service.h"
-#include "services/platform/desktop/api_service_io.h"
-#include "services/user/user_service.h"
 #include "theme/pixel_font.h"
-#include "theme/theme_provider.h"
 #include "utils/image_loader.h"
 #include "widgets/channel/member_list.h"
 #include "widgets/channel/member_list_model.h"
@@ -130,13 +128,8 @@ struct Fixture {
                 {"list", list}, {"isNested", page < pages}, {"totalCount", members}, {"totalPages", pages}});
         });
         backend.listen(0, 0);
-        config.apiUrl = QStringLiteral("http://127.0.0.1:%1/api").arg(backend.httpPort());
-        context = std::make_unique<AppContext>(config);
-        context->provide<ThemeProvider>(std::make_unique<ThemeProvider>(context->preferences()))
-            .setThemeType(ThemeType::Dark);
-        context->provide<HttpClient>(std::make_unique<HttpClient>());
-        context->provide<UserService>(std::make_unique<UserService>(*context));
-        api = &context->provide<ApiService>(std::make_unique<ApiService>(*context));
+        context = bench::providePageContext(config, backend);
+        api = &context->get<ApiService>();
 
         // The fonts are loaded before the empty panel is measured: the first text of any page
         // loads them, not the members.
