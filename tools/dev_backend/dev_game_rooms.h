@@ -21,7 +21,6 @@ public:
     virtual ~DevGameRooms() = default;
     virtual std::vector<DemoRoom>& rooms() = 0;
     virtual DemoRoom* room(const QString& id) = 0;
-    virtual QString gameName(const QString& gameId) const = 0;
     virtual QString nodeName(const QString& nodeId) const = 0;
     // A changed room: "game_hall_change" of type "updateRoom" to every client.
     virtual void announceUpdate(const DevRequest& request, const DemoRoom& room) = 0;

@@ -395,7 +395,7 @@ Json roomInfoJson(const DevRequest& r, DevGameRooms& rooms, const DemoRoom& room
                 {"roomShareCode", room.shareCode},
                 {"isAllowJoin", room.allowJoin},
                 {"gameId", room.gameId},
-                {"gameName", rooms.gameName(room.gameId)},
+                {"gameName", gameName(room.gameId)},
                 {"gameIcon", game.value("icon", Json())},
                 {"gameBackground", game.value("background", Json())},
                 {"gameSummary", game.value("summary", Json())},

@@ -245,7 +245,6 @@ public:
 
     std::vector<DemoRoom>& rooms() override { return m_store->rooms(); }
     DemoRoom* room(const QString& id) override { return m_store->byId(id); }
-    QString gameName(const QString& gameId) const override { return kGameNames.value(gameId); }
     QString nodeName(const QString& nodeId) const override {
         for (const DemoNode& n : kNodes)
             if (nodeId == QLatin1String(n.id))
