@@ -19,8 +19,11 @@ fail() { echo "dev_node_contract: $*"; [ -f "$data/stderr" ] && cat "$data/stder
 export ORVO_DATA_DIR="$data"
 folder="$data/program-data/ZeroTier/One"
 mkdir -p "$folder"
-# A free port: bash opens no listener, so probe upwards from a random start.
-port=$((20000 + RANDOM % 20000))
+# A free port: bash opens no listener, so probe upwards from a random start. The start lies below
+# the range the system hands out for port 0, where the tests running beside this one listen and
+# connect, so none of them takes the port between the probe and the node's start.
+low=$(cut -f1 /proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || echo 32768)
+port=$((10000 + RANDOM % (low - 12000)))
 while (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; do port=$((port + 1)); done
 printf '{"settings":{"primaryPort":%d,"forceTcpRelay":false},"devNode":{"assign":"never","ownerPeer":"f00dfeed42"}}' \
     "$port" >"$folder/local.conf"
