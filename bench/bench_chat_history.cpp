@@ -3,16 +3,23 @@
 // (Chinese text and emoji, bold, italic, strike-through, colours, links, inline code, quotes),
 // some HTML and plain text, about one in eight with a picture (fetched from a picture server the
 // benchmark starts on 127.0.0.1, shown at most 260 px wide, a few of them broken), about one in
-// twelve an invitation card; the newest two are being sent and a few failed. Measured:
+// twelve an invitation card; the newest two are being sent and a few failed; 200 distinct
+// avatars. Measured:
 //   - an older page of 50 arriving (the update and the next full frame), a new and a replaced
-//     message (the update alone; a new one also with the host's copy of its list);
+//     message (the update and the frame that shows it);
+//   - one pushed message of 16 MiB into the open history: the GUI thread's time until the frame
+//     that shows it (goal ≤ 50 ms) and the resident memory it adds (goal ≤ 3× its text);
+//   - 20,000 pushed messages at 2,000 a second into the history of 10,000: the worst frame gap
+//     (goal ≤ 50 ms); and the cost of one push, with its frame, into histories of 1,000, 10,000
+//     and 100,000 messages (it must not grow with the history);
 //   - a jump of the scroll bar into a region not seen yet (the frame after it);
 //   - wheel scrolling from the newest to the oldest message in 120 px steps, one step per
 //     16.7 ms frame with the event loop running between them: each step from the wheel event to
 //     the finished paint (mean, p99, max), and the GUI thread's CPU time of the same steps;
 //   - the first full frame after the window is resized;
-//   - resident memory of the empty view, with 1,000 and with 10,000 messages, after the first
-//     and after a second full pass.
+//   - resident memory of the whole process (MiB, after the allocator's free memory is given
+//     back with malloc_trim) with the empty view, with 1,000 and with 10,000 messages, after the
+//     first and after a second full pass.
 //
 //   bench_chat_history                 the benchmarks, offscreen
 //   bench_chat_history --show [--light] [--top] [--skeleton] [--icon=ADDRESS]
@@ -24,6 +31,7 @@
 //                                      with its emoji menu open, or the no-permission box
 #include "app/app_context.h"
 #include "foundation/delta/delta_document.h"
+#include "frame_figures.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
 #include "utils/image_loader.h"
@@ -272,10 +280,12 @@ ChatMessage message(int i, QDateTime time) {
     }
     const QString userId = QString::fromLatin1(author[0]);
     const QString nickname = QString::fromUtf8(author[1]);
+    // 200 distinct avatars over the history, as a busy channel shows.
+    const QString avatar = g_pictures->avatar(QString::number(mixed(i / 3) % 200));
     return ChatMessage{QString::number(100000 + i),
                        userId,
                        nickname,
-                       g_pictures->avatar(userId),
+                       avatar,
                        content,
                        time,
                        type,
@@ -305,14 +315,9 @@ QList<ChatMessage> history(int count) {
     return QList<ChatMessage>(oldestFirst.rbegin(), oldestFirst.rend());
 }
 
+// The whole process's resident memory, after the allocator's free memory went back.
 double residentMiB() {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& row : file.readAll().split('\n'))
-        if (row.startsWith("VmRSS:"))
-            return row.mid(6).trimmed().chopped(3).trimmed().toDouble() / 1024.0;
-    return 0;
+    return double(bench::residentBytes()) / (1024.0 * 1024.0);
 }
 
 // Lets the event loop run for `ms`, as frames go by.
@@ -381,6 +386,14 @@ struct Fixture {
     QList<ChatMessage> loaded() const { return all.mid(0, kMessages); }
     ChatHistoryView& view() const { return *chat->historyView(); }
     void frame() { view().viewport()->repaint(); }
+    // A message handed over as the hosts hand a pushed one, then the end of the turn and the
+    // frame that shows it.
+    void push(ChatMessage message) {
+        chat->insertFirst(std::move(message));
+        chat->scrollToBottomAfterFrame();
+        QCoreApplication::processEvents();
+        frame();
+    }
 
     // One wheel pass from the newest to the oldest message; each step's times.
     std::vector<Step> wheelPass() {
@@ -434,61 +447,136 @@ void BM_PrependPage(benchmark::State& state) {
     f.chat->scrollToBottom();
 }
 
-// A message arrives at the bottom: the view's part of it, with the host's new list ready.
+// A message arrives at the bottom, as every host hands it over: the update and the frame that
+// shows it.
 void BM_NewMessage(benchmark::State& state) {
     Fixture& f = *g_fixture;
-    const QList<ChatMessage> list = f.loaded();
-    f.chat->setMessages(list);
-    f.chat->scrollToBottom();
-    QList<ChatMessage> next;
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        next = list;
-        next.prepend(message(kMessages + 100 + n++, QDateTime::currentDateTime()));
-        state.ResumeTiming();
-        f.chat->setMessages(next);
-        state.PauseTiming();
-        f.chat->setMessages(list);
-        next = {}; // its copies of the records go here, untimed
-        state.ResumeTiming();
-    }
-    counters(state);
-}
-
-// The same as the host does it: a list the view shares is copied on the host's first change
-// (every record once), and the old one is released when the view takes the new one.
-void BM_NewMessageWithTheHostsList(benchmark::State& state) {
-    Fixture& f = *g_fixture;
-    QList<ChatMessage> host = f.loaded();
-    f.chat->setMessages(host);
+    f.chat->setMessages(f.loaded());
     f.chat->scrollToBottom();
     int n = 0;
     for (auto _ : state) {
-        host.prepend(message(kMessages + 100 + n++, QDateTime::currentDateTime()));
-        f.chat->setMessages(host);
+        state.PauseTiming();
+        ChatMessage next = message(kMessages + 100 + n++, QDateTime::currentDateTime());
+        state.ResumeTiming();
+        f.push(std::move(next));
     }
     counters(state);
     f.chat->setMessages(f.loaded());
 }
 
-// The host replaces a message by its sent copy, found by id.
+// A send's outcome replaces its message, found by id: the update and the frame that shows it.
 void BM_ReplacedMessage(benchmark::State& state) {
     Fixture& f = *g_fixture;
-    const QList<ChatMessage> list = f.loaded();
-    f.chat->scrollToBottom();
-    QList<ChatMessage> sending = list;
+    QList<ChatMessage> sending = f.loaded();
     sending[2] = sending[2].copyWith({.loading = true});
     f.chat->setMessages(sending);
-    QList<ChatMessage> sent = sending;
-    sent[2] = sending[2].copyWith({.loading = false});
+    f.chat->scrollToBottom();
+    const ChatMessage sent = sending[2].copyWith({.loading = false});
     bool toSent = true;
     for (auto _ : state) {
-        f.chat->setMessages(toSent ? sent : sending);
+        f.chat->replaceMessage(toSent ? sent : sending[2]);
+        f.frame();
         toSent = !toSent;
     }
     counters(state);
-    f.chat->setMessages(list);
+    f.chat->setMessages(f.loaded());
+}
+
+// One message of 16 MiB of text pushed into the open history: the GUI thread's time from its
+// arrival to the frame that shows it, and the resident memory it adds with its record.
+void BM_HugePushedMessage(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    constexpr qsizetype kBytes = 16 * 1024 * 1024;
+    int n = 0;
+    double addedMiB = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.chat->setMessages(f.loaded());
+        f.chat->scrollToBottom();
+        f.frame();
+        const double before = residentMiB();
+        const QString content = [] {
+            const std::string body = "一段很长的消息 " + std::string(size_t(kBytes), 'a') + "\n";
+            return dumpJsonText(Json::array({Json{{"insert", body}}}));
+        }();
+        const QDateTime now = QDateTime::currentDateTime();
+        ChatMessage huge(QStringLiteral("huge-%1").arg(n++), QStringLiteral("10002"),
+                         QStringLiteral("星辰大海"), g_pictures->avatar(QStringLiteral("10002")), content,
+                         now, QStringLiteral("text"), QStringLiteral("10002"), QStringLiteral("星辰大海"),
+                         {ChatMessageContent{QStringLiteral("text"), content, now, true}}, false, QString());
+        const double cpu = threadCpuMs();
+        state.ResumeTiming();
+        f.push(std::move(huge));
+        state.PauseTiming();
+        state.counters["cpu_ms"] = threadCpuMs() - cpu;
+        addedMiB = residentMiB() - before;
+        state.ResumeTiming();
+    }
+    state.counters["text_MiB"] = double(kBytes) / (1024.0 * 1024.0);
+    state.counters["rssAdded_MiB"] = addedMiB;
+    state.counters["rssAdded_x"] = addedMiB * 1024.0 * 1024.0 / double(kBytes);
+    counters(state);
+    f.chat->setMessages(f.loaded());
+}
+
+// 20,000 messages pushed at 2,000 a second into the history of 10,000, while frames go by at
+// 60 a second: each frame's work from the pushes of its 16.7 ms to the painted view.
+void BM_PushBurst(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    constexpr int kPushes = 20000;
+    constexpr int kPerSecond = 2000;
+    std::vector<double> frames;
+    for (auto _ : state) {
+        f.chat->setMessages(f.loaded());
+        f.chat->scrollToBottom();
+        runFor(200);
+        frames.clear();
+        QElapsedTimer clock;
+        clock.start();
+        int sent = 0;
+        while (sent < kPushes) {
+            QElapsedTimer work;
+            work.start();
+            // The pushes that arrived since the last frame, each as the socket hands it over.
+            const int due = qMin(kPushes, int(clock.nsecsElapsed() * kPerSecond / 1'000'000'000) + 1);
+            const QDateTime now = QDateTime::currentDateTime();
+            for (; sent < due; ++sent) {
+                f.chat->insertFirst(message(kMessages + 1000 + sent, now));
+                f.chat->scrollToBottomAfterFrame();
+            }
+            QCoreApplication::processEvents(); // the end of the turn: the burst is applied once
+            f.frame();
+            frames.push_back(double(work.nsecsElapsed()) / 1e6);
+            QElapsedTimer idle;
+            idle.start();
+            while (idle.nsecsElapsed() + work.nsecsElapsed() < kFrameNs)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        }
+    }
+    state.counters["pushes"] = kPushes;
+    bench::reportFrames(state, frames);
+    counters(state);
+    f.chat->setMessages(f.loaded());
+}
+
+// One push and the frame that shows it, into a history of range(0) messages.
+void BM_PushCost(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    const int held = int(state.range(0));
+    f.chat->setMessages(held == kMessages ? f.loaded() : history(held));
+    f.chat->scrollToBottom();
+    runFor(200);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChatMessage next = message(held + 100 + n++, QDateTime::currentDateTime());
+        state.ResumeTiming();
+        f.push(std::move(next));
+    }
+    state.counters["messages"] = double(f.chat->historyModel()->messages().size());
+    counters(state);
+    f.chat->setMessages(f.loaded());
+    runFor(200);
 }
 
 // The scroll bar dragged into a part of the history not shown yet: the frame after the jump.
@@ -730,8 +818,10 @@ int show(int argc, char** argv, bool light) {
 
 BENCHMARK(BM_PrependPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewMessage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewMessageWithTheHostsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplacedMessage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HugePushedMessage)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PushBurst)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PushCost)->Arg(1000)->Arg(kMessages)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScrollBarJump)->Unit(benchmark::kMillisecond)->Iterations(9);
 BENCHMARK(BM_WheelScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ResizedFrame)->Unit(benchmark::kMillisecond);

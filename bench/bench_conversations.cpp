@@ -4,8 +4,8 @@
 //     the same burst into an empty one: each from the socket frame (parsed as the connection
 //     parses it) to the updated and repainted history. Goal: under 2 ms a push, and the full
 //     conversation at most twice the empty one (a push inserts rows, it never rebuilds the view).
-//     The counters split a push into the update of the rows (`updateUs`) and the repaint of the
-//     history after it (`paintUs`).
+//     The counters split a push into the update of the rows at the end of its event-loop turn
+//     (`updateUs`) and the repaint of the history after it (`paintUs`).
 //   - The list with 1,000 cached conversations: from making the page to its first painted
 //     cached rows. Goal: under 100 ms.
 // The backend is not reachable (the address refuses), so the pages keep what they have.
@@ -145,6 +145,7 @@ void BM_PushIntoOpenConversation(benchmark::State& state) {
         QElapsedTimer timer;
         timer.start();
         f.deliver(text);
+        QApplication::processEvents(); // the end of the turn: the push is added and scrolled to
         const qint64 updated = timer.nsecsElapsed();
         page->chat()->historyView()->viewport()->repaint();
         updateNs += double(updated);

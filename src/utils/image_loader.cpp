@@ -14,6 +14,7 @@
 #include <QNetworkReply>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <optional>
@@ -444,6 +445,16 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
         *tooLarge = true;
         reply->abort();
     };
+    // The stall time-out restarts with every byte: a server that trickles would hold one of the
+    // host's few connections for good, and the pictures queued behind it with it.
+    auto overdue = std::make_shared<bool>(false);
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply, overdue] {
+        *overdue = true;
+        reply->abort();
+    });
+    deadline->start(m_transferDeadline);
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuse] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
             refuse();
@@ -460,6 +471,8 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
     m_replies.removeAll(QPointer<QNetworkReply>(reply));
     if (*tooLarge)
         fail(source, QString::fromLatin1("larger than %1 bytes").arg(limit));
+    if (*overdue)
+        fail(source, QString::fromLatin1("not received within %1 ms").arg(m_transferDeadline.count()));
     if (reply->error() != QNetworkReply::NoError)
         fail(source, reply->errorString());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThreadPool>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -37,7 +38,8 @@ public:
 
 // The one image loader of the client. Sources (ImageSource says which texts become which):
 //   web addresses         fetched with the context's QNetworkAccessManager, without any header of
-//                         the API client, at most 5 redirects and none to a less safe scheme
+//                         the API client, at most 5 redirects and none to a less safe scheme;
+//                         given up after 30 s without a byte, and after transferDeadline() whole
 //   assets                the client's own resources (":/assets/…")
 //   local files           read only when the file's real place (links resolved) lies inside a
 //                         folder the client trusts as its own (trustFolder); the context's
@@ -102,6 +104,10 @@ public:
     // pictures are measured from their header, SVG from its stated size, before decoding.
     void setMaxPixels(qint64 pixels) { m_maxPixels = pixels; }
     qint64 maxPixels() const { return m_maxPixels; }
+    // Longest time one picture may take to arrive, however steadily its bytes come (default
+    // 60 s), so a slow one frees its connection for the others of its host.
+    void setTransferDeadline(std::chrono::milliseconds deadline) { m_transferDeadline = deadline; }
+    std::chrono::milliseconds transferDeadline() const { return m_transferDeadline; }
 
 signals:
     // An image of the source with this text arrived in the cache (views that paint from
@@ -123,6 +129,7 @@ private:
     QStringList m_trusted;
     qint64 m_maxEncodedBytes = 32 * 1024 * 1024;
     qint64 m_maxPixels = 32 * 1024 * 1024;
+    std::chrono::milliseconds m_transferDeadline{60'000};
     QCache<QString, QImage> m_images;
     QCache<QString, QByteArray> m_bytes;
     QCache<QString, bool> m_failed{1024};

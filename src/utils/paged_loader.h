@@ -81,6 +81,11 @@ signals:
     void changed();
     // A page of the current list failed (a first page when `first`); sent before changed().
     void failed(bool first, const QString& error);
+    // An item was put before the first one (insertFirst); changed() is not sent, so a list that
+    // takes pushes shows each in time independent of its length.
+    void insertedFirst();
+    // The item at `index` was replaced (replaceFirst); changed() is not sent.
+    void replaced(qsizetype index);
 
 protected:
     // Starts the request of `page` under `ticket`; the answer comes back through finishPage or
@@ -143,18 +148,19 @@ public:
         emit changed();
     }
 
-    // Puts an item before the first one (a message that arrived since page 1 was loaded). Pages
-    // asked for later still count from the server's page 1.
+    // Puts an item before the first one (a message that arrived since page 1 was loaded), in
+    // amortised constant time, and reports it with insertedFirst(). Pages asked for later still
+    // count from the server's page 1.
     void insertFirst(T item) {
         m_items.prepend(std::move(item));
-        emit changed();
+        emit insertedFirst();
     }
-    // Replaces the first item that matches; false when none does.
+    // Replaces the first item that matches and reports it with replaced(); false when none does.
     template <class Pred> bool replaceFirst(Pred pred, T item) {
-        for (T& existing : m_items) {
-            if (pred(existing)) {
-                existing = std::move(item);
-                emit changed();
+        for (qsizetype i = 0; i < m_items.size(); ++i) {
+            if (pred(std::as_const(m_items)[i])) {
+                m_items[i] = std::move(item);
+                emit replaced(i);
                 return true;
             }
         }

@@ -9,8 +9,11 @@
 #include "utils/paged_loader.h"
 #include "widgets/channel/member_list.h"
 #include "widgets/chat/chat_edit.h"
+#include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_widget.h"
 #include "widgets/form/app_button.h"
+
+#include <QSignalSpy>
 
 namespace orvo {
 namespace {
@@ -135,6 +138,29 @@ TEST_F(TextChannelPageTest, PushedMessagesOfThisSubChannelOnly) {
     EXPECT_EQ(page->messages().front().id(), "p1");
     EXPECT_EQ(page->messages().front().senderName(), "tester");
     EXPECT_FALSE(page->messages().front().headPortrait());
+}
+
+TEST_F(TextChannelPageTest, APushBurstIsAddedOnceAtTheBottomWithoutRegrouping) {
+    TextChannelPage* page = open();
+    ASSERT_TRUE(test::waitUntil([&] { return ready(page); }));
+    QCoreApplication::processEvents();
+    const qsizetype before = page->chat()->historyModel()->messages().size();
+    QSignalSpy inserted(page->chat()->historyModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(page->chat()->historyModel(), &QAbstractItemModel::rowsRemoved);
+    for (int i = 0; i < 1000; ++i)
+        push->dispatch("channel_new_msg",
+                       Json{{"channelSonId", "s1"},
+                            {"id", "p" + std::to_string(i)},
+                            {"type", "text"},
+                            {"content", R"([{"insert":"来了\n"}])"},
+                            {"createTime", "2026-12-27T10:00:00"},
+                            {"user", {{"id", std::to_string(i % 3)}, {"nickname", "tester"}}}});
+    EXPECT_EQ(page->messages().front().id(), "p999");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inserted.size(), 1) << "the burst of one turn is added once";
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(page->chat()->historyModel()->messages().size(), before + 1000);
+    EXPECT_EQ(page->chat()->historyModel()->messages().first().id(), "p999");
 }
 
 TEST_F(TextChannelPageTest, AFailedLaterPageIsAskedForAgain) {

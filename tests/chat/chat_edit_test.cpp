@@ -7,6 +7,7 @@
 #include "utils/chat_utils.h"
 #include "widgets/chat/chat_color_panel.h"
 #include "widgets/chat/chat_edit.h"
+#include "widgets/chat/chat_edit_image_renderer.h"
 #include "widgets/chat/chat_edit_toolbar.h"
 #include "widgets/chat/chat_image_files.h"
 #include "widgets/chat/chat_text_edit.h"
@@ -19,6 +20,7 @@
 #include "widgets/popup/popup_panel.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -456,6 +458,26 @@ TEST_F(ChatEditImageTest, APickedFileIsCopiedAndTheCopyInserted) {
     edit->insertPickedImage(QDir(elsewhere.path()).filePath(QStringLiteral("missing.png")));
     EXPECT_EQ(images().size(), 1);
     EXPECT_EQ(ctx.toasts().errors(), QStringList{chat_texts::kImageCopyFailed});
+}
+
+// The picked picture replaces the box it is first laid out in as soon as it has loaded.
+TEST_F(ChatEditImageTest, APickedPictureShowsOnceLoadedInsteadOfItsBox) {
+    show();
+    edit->toggleExpand();
+    QTemporaryDir elsewhere;
+    const QString original = QDir(elsewhere.path()).filePath(QStringLiteral("small.png"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(original, "PNG"));
+    edit->insertPickedImage(original);
+    ASSERT_EQ(images().size(), 1);
+    auto lineHeight = [&] {
+        const QTextBlock block = text().document()->begin();
+        return text().document()->documentLayout()->blockBoundingRect(block).height();
+    };
+    ASSERT_TRUE(test::waitUntil([&] { return lineHeight() < ChatEditImageRenderer::kMaxSize.height(); }))
+        << "still the " << ChatEditImageRenderer::kMaxSize.height() << " px box";
+    EXPECT_GE(lineHeight(), image.height());
 }
 
 } // namespace

@@ -188,5 +188,90 @@ TEST(ChatHistoryModelTest, TheHeaderComesWithTheLastPage) {
     EXPECT_EQ(spy.changed[0][0].toModelIndex().row(), 0);
 }
 
+TEST(ChatHistoryModelTest, PushedMessagesGroupOnlyTheTailAndMatchAFullRegrouping) {
+    const QDateTime start = test::at(2024, 3, 5, 9, 0);
+    const QList<ChatMessage> history = test::chatHistory(30, start, 3, 2, true);
+    const QString newest = history.first().userId();
+    const QDateTime last = history.first().createTime();
+    struct Case {
+        const char* name;
+        QList<ChatMessage> pushed; // newest first
+        bool incremental;          // inserted at the bottom, or regrouped (a day shown earlier)
+    } cases[] = {
+        {"the newest author again: a further row", {test::chatMessage("p1", newest, last.addSecs(30))}, true},
+        {"another author", {test::chatMessage("p1", "z", last.addSecs(30))}, true},
+        {"a new day", {test::chatMessage("p1", newest, test::at(2024, 3, 6, 8, 0))}, true},
+        {"a burst of authors and days in one call",
+         {test::chatMessage("p4", "y", test::at(2024, 3, 7, 8, 0)),
+          test::chatMessage("p3", "z", test::at(2024, 3, 6, 8, 1)),
+          test::chatMessage("p2", "z", test::at(2024, 3, 6, 8, 0)),
+          test::chatMessage("p1", newest, last.addSecs(30))},
+         true},
+        {"a day shown before, after another day",
+         {test::chatMessage("p2", "z", last.addSecs(60)),
+          test::chatMessage("p1", "z", test::at(2024, 3, 6, 8, 0))},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChatHistoryModel model;
+        model.setChatBegin(kBegin);
+        model.setMessages(history);
+        const int before = model.rowCount();
+        Recorded spy(model);
+        model.prependMessages(c.pushed);
+
+        ChatHistoryModel regrouped;
+        regrouped.setChatBegin(kBegin);
+        regrouped.setMessages(c.pushed + history);
+        EXPECT_EQ(rowsOf(model), rowsOf(regrouped));
+        EXPECT_EQ(model.messages().size(), history.size() + c.pushed.size());
+        EXPECT_EQ(model.messages().first().id(), c.pushed.first().id());
+        if (c.incremental) {
+            ASSERT_EQ(spy.inserted.size(), 1) << "one insertion for the whole burst";
+            EXPECT_EQ(spy.inserted[0][1].toInt(), before);
+            EXPECT_EQ(spy.removed.size(), 0);
+            EXPECT_EQ(spy.changed.size(), 0);
+        }
+        EXPECT_EQ(spy.reset.size(), 0);
+    }
+}
+
+TEST(ChatHistoryModelTest, AReplacedMessageInEachPlaceOfItsGroupReportsOnlyItsRows) {
+    // Newest first: one author's group of three, the middle one of two contents.
+    const QDateTime start = test::at(2024, 3, 5, 9, 0);
+    const ChatMessage middle = test::chatMessage("2", "a", start.addSecs(60), "中", true);
+    const ChatMessage twoContents(middle.id(), middle.senderId(), middle.senderName(), middle.headPortrait(),
+                                  middle.content(), middle.createTime(), middle.type(), middle.userId(),
+                                  middle.nickname(), middle.messages() + middle.messages(), true, QString());
+    const QList<ChatMessage> list{test::chatMessage("3", "a", start.addSecs(120), "尾", true), twoContents,
+                                  test::chatMessage("1", "a", start, "首", true)};
+    for (const auto& [id, rows] : {std::pair{"1", 1}, std::pair{"2", 2}, std::pair{"3", 1}}) {
+        SCOPED_TRACE(id);
+        ChatHistoryModel model;
+        model.setMessages(list);
+        const QStringList before = rowsOf(model);
+        Recorded spy(model);
+        const auto at =
+            std::find_if(list.begin(), list.end(), [&](const ChatMessage& m) { return m.id() == id; });
+        EXPECT_TRUE(
+            model.replaceMessage(at->copyWith({.errorMsg = QStringLiteral("网络错误"), .loading = false})));
+        EXPECT_EQ(rowsOf(model), before);
+        EXPECT_EQ(spy.inserted.size() + spy.removed.size() + spy.reset.size(), 0);
+        ASSERT_EQ(spy.changed.size(), 1);
+        const int first = spy.changed[0][0].toModelIndex().row();
+        const int last = spy.changed[0][1].toModelIndex().row();
+        EXPECT_EQ(last - first + 1, rows);
+        for (int r = first; r <= last; ++r) {
+            EXPECT_EQ(model.row(r).message->id(), id);
+            EXPECT_EQ(model.row(r).message->errorMsg(), QStringLiteral("网络错误"));
+            EXPECT_FALSE(model.row(r).message->loading());
+        }
+    }
+    ChatHistoryModel model;
+    model.setMessages(list);
+    EXPECT_FALSE(model.replaceMessage(test::chatMessage("9", "a", start)));
+}
+
 } // namespace
 } // namespace orvo

@@ -1,5 +1,6 @@
 #include "chat_fixtures.h"
 #include "custom/custom_image_embed_builder.h"
+#include "foundation/delta/delta_document.h"
 #include "support/file_read_watch.h"
 #include "support/png_bytes.h"
 #include "support/run_task.h"
@@ -97,13 +98,17 @@ protected:
     ChatMessageDelegate delegate;
 };
 
-TEST_F(ChatRowsTest, OnlyFurtherContentsShowTheSpinnerAndTheHoverTime) {
+TEST_F(ChatRowsTest, EverySendingMessageShowsTheSpinnerAndOnlyFurtherContentsTheHoverTime) {
     // Newest first: "2" follows "1" in the same group; both are being sent.
     model.setMessages({test::chatMessage("2", "10001", kTime.addSecs(60), "第二条", true),
                        test::chatMessage("1", "10001", kTime, "第一条", true)});
     const ChatRow head = rowOf("1", ChatRowKind::GroupHead);
     const ChatRow further = rowOf("2", ChatRowKind::Content);
-    EXPECT_TRUE(delegate.animatedRect(head, {600, delegate.heightForWidth(head, 600)}).isEmpty());
+    // The head's spinner: on the name line, 8 px after the group's time.
+    const QRect headSpinner = delegate.animatedRect(head, {600, delegate.heightForWidth(head, 600)});
+    EXPECT_EQ(headSpinner.size(), QSize(HoverMessageWidget::kSpinnerSize, HoverMessageWidget::kSpinnerSize));
+    EXPECT_LT(headSpinner.bottom(), group(head).content().box.top());
+    EXPECT_GT(headSpinner.left(), ChatMessageGroupWidget::kAvatarSize + ChatMessageGroupWidget::kAvatarGap);
     const QRect spinner = delegate.animatedRect(further, {600, delegate.heightForWidth(further, 600)});
     EXPECT_EQ(spinner.size(), QSize(HoverMessageWidget::kSpinnerSize, HoverMessageWidget::kSpinnerSize));
     // In the time column, 8 px from its right edge.
@@ -128,6 +133,33 @@ TEST_F(ChatRowsTest, OnlyFurtherContentsShowTheSpinnerAndTheHoverTime) {
             delegate.paint(p, r, size, state);
         }
         EXPECT_EQ(still != hovered, differs) << id;
+    }
+}
+
+// Wherever the read limit cuts a long rich text (inside a text, an escape, a surrogate pair, a
+// key, an attribute or a picture), the row shows the text's beginning with its formats.
+TEST_F(ChatRowsTest, ALongRichTextCutAnywhereShowsItsBeginning) {
+    for (int shift = 0; shift < 48; ++shift) {
+        SCOPED_TRACE(shift);
+        Json ops = Json::array({Json{{"insert", std::string(static_cast<size_t>(shift), 'x')}}});
+        while (test::deltaText(ops).size() < ChatTextLayout::kReadLimit + 200) {
+            ops.push_back(Json{{"insert", "粗体😂"}, {"attributes", {{"bold", true}}}});
+            ops.push_back(Json{{"insert", "链接"}, {"attributes", {{"link", "https://127.0.0.1/a\"b"}}}});
+            ops.push_back(Json{{"insert", "普通 \\ \"引号\"\u0001\n"}});
+            ops.push_back(Json{{"insert", {{"image", "http://127.0.0.1/p.png"}}}});
+            ops.push_back(Json{{"insert", "\n"}});
+        }
+        const QString text = test::deltaText(ops);
+        const std::shared_ptr<ChatTextLayout> layout = delegate.resources().textLayout(text);
+        ASSERT_EQ(layout->kind(), ChatTextKind::Rich);
+        EXPECT_TRUE(layout->isClipped());
+        QTextDocument whole;
+        DeltaDocument::fromText(text).writeTo(whole, delegate.resources().textStyle().delta);
+        QString shown = layout->document()->toPlainText();
+        ASSERT_TRUE(shown.endsWith(ChatTextLayout::kEllipsis));
+        shown.chop(1);
+        EXPECT_GT(shown.size(), 500);
+        EXPECT_TRUE(whole.toPlainText().startsWith(shown));
     }
 }
 

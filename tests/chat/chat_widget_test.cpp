@@ -4,8 +4,10 @@
 #include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_history_view.h"
 #include "widgets/chat/chat_message_delegate.h"
+#include "widgets/chat/chat_message_group_widget.h"
 #include "widgets/chat/chat_row_resources.h"
 #include "widgets/chat/chat_text_edit.h"
+#include "widgets/chat/chat_text_layout.h"
 #include "widgets/chat/chat_widget.h"
 #include "widgets/kit_drawing/spinner.h"
 
@@ -225,6 +227,102 @@ TEST(ChatMessageDelegateTest, TheLayoutCacheNeverExceedsItsCap) {
             most = qMax(most, delegate.layoutCacheSize());
         }
     EXPECT_EQ(most, ChatRowResources::kLayoutCacheCap);
+}
+
+// A send that fails, in each place of its group: the failure line shows at once, at the row's
+// new height, and the sending spinner before it whatever the message's place.
+TEST_F(ChatWidgetTest, EverySendShowsItsStateAndItsFailureAtOnceInEachPlaceOfItsGroup) {
+    const QDateTime start = test::at(2024, 3, 5, 9, 0);
+    QList<ChatMessage> history = test::chatHistory(20, start.addSecs(-3600), 2, 1, true);
+    chat->setMessages(history);
+    show();
+    chat->scrollToBottom();
+    auto& delegate = static_cast<ChatMessageDelegate&>(*view().delegate());
+    const QDateTime last = history.first().createTime();
+    // Three messages of the user in one group, sent one after the other.
+    for (int i = 0; i < 3; ++i) {
+        chat->insertFirst(
+            test::chatMessage(QStringLiteral("s%1").arg(i), "me", last.addSecs(60 + i), "在吗", true));
+        chat->scrollToBottom();
+        QCoreApplication::processEvents();
+        const int row = chat->historyModel()->findRow(QStringLiteral("s%1").arg(i), 0, 0);
+        ASSERT_GE(row, 0);
+        EXPECT_FALSE(
+            delegate.animatedRect(chat->historyModel()->row(row), view().rowRect(row).size()).isEmpty())
+            << "the spinner of message " << i << " from the moment it shows";
+        EXPECT_TRUE(view().isAnimating());
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QString id = QStringLiteral("s%1").arg(i);
+        const int row = chat->historyModel()->findRow(id, 0, 0);
+        const int before = view().rowRect(row).height();
+        const ChatMessage sending = *chat->historyModel()->row(row).message;
+        chat->replaceMessage(sending.copyWith({.errorMsg = QStringLiteral("网络错误"), .loading = false}));
+        const ChatRow now = chat->historyModel()->row(row);
+        ASSERT_EQ(now.message->errorMsg(), QStringLiteral("网络错误")) << i;
+        EXPECT_TRUE(view().isRowLaidOut(row)) << i;
+        const ChatMessageGroupWidget laidOut(delegate.resources(), now, view().rowRect(row).width());
+        EXPECT_FALSE(laidOut.failureRect().isEmpty()) << i;
+        EXPECT_EQ(view().rowRect(row).height(), laidOut.height()) << "measured again at once: " << i;
+        EXPECT_GT(view().rowRect(row).height(), before) << i;
+        EXPECT_TRUE(delegate.animatedRect(now, view().rowRect(row).size()).isEmpty()) << i;
+    }
+    EXPECT_FALSE(view().isAnimating());
+}
+
+// Pushes of one turn of the event loop are added and painted once, at the bottom.
+TEST_F(ChatWidgetTest, APushBurstIsAppliedOnceAtTheEndOfTheTurn) {
+    const QList<ChatMessage> history = test::chatHistory(300, test::at(2024, 3, 5, 9, 0), 3, 2, true);
+    chat->setMessages(history);
+    show();
+    chat->scrollToBottom();
+    QSignalSpy inserted(chat->historyModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(chat->historyModel(), &QAbstractItemModel::modelReset);
+    const QDateTime last = history.first().createTime();
+    for (int i = 0; i < 500; ++i)
+        chat->insertFirst(
+            test::chatMessage(QStringLiteral("p%1").arg(i), QString::number(i % 7), last.addSecs(i + 1)));
+    EXPECT_EQ(inserted.size(), 0) << "nothing before the turn ends";
+    chat->scrollToBottomAfterFrame();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(reset.size(), 0);
+    EXPECT_EQ(chat->historyModel()->messages().size(), 800);
+    EXPECT_EQ(chat->historyModel()->messages().first().id(), "p499");
+    EXPECT_EQ(bar().value(), bar().maximum()) << "kept at the newest message";
+
+    // A page set whole drops what is still waiting: the host's list holds it.
+    chat->insertFirst(test::chatMessage("late", "1", last.addSecs(1000)));
+    chat->setMessages(history);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chat->historyModel()->messages().size(), 300);
+}
+
+// One message of megabytes costs what its first lines cost: the row shows a bounded part of it
+// and ends in an ellipsis; the message keeps the whole text.
+TEST_F(ChatWidgetTest, AHugeMessageShowsABoundedPartOfItself) {
+    const QString huge(1024 * 1024, u'长');
+    const QString rich =
+        test::deltaText(Json::array({Json{{"insert", "标题"}, {"attributes", {{"bold", true}}}},
+                                     Json{{"insert", huge.toStdString() + "\n"}}}));
+    const QString lines = QString(QStringLiteral("一行\n")).repeated(200000);
+    for (const QString& text : {huge, rich, lines, QStringLiteral("<b>") + huge + QStringLiteral("</b>")}) {
+        chat->setMessages({test::chatMessageOf("big", "1", test::at(2024, 3, 5, 9, 0), text)});
+        show();
+        chat->scrollToBottom();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chat->historyModel()->messages().first().content().size(), text.size());
+        auto& delegate = static_cast<ChatMessageDelegate&>(*view().delegate());
+        const int row = chat->historyModel()->findRow("big", 0);
+        const ChatMessageGroupWidget group(delegate.resources(), chat->historyModel()->row(row), 600);
+        ASSERT_TRUE(group.content().text);
+        const ChatTextLayout& layout = *group.content().text;
+        EXPECT_TRUE(layout.isClipped());
+        EXPECT_LE(layout.document()->characterCount(), ChatTextLayout::kShownChars + 2);
+        EXPECT_LE(layout.document()->blockCount(), ChatTextLayout::kShownLines);
+        EXPECT_TRUE(layout.document()->toPlainText().endsWith(ChatTextLayout::kEllipsis));
+        EXPECT_LT(group.height(), 100 * 1000);
+    }
 }
 
 } // namespace

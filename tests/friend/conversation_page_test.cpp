@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTest>
 
 using namespace orvo;
 using test::FakeAnswer;
@@ -216,6 +218,61 @@ TEST_F(ConversationPageTest, ASendShowsAtOnceAndEndsInItsUpdate) {
     ASSERT_TRUE(test::waitUntil([&] { return !page->messages().first().loading(); }));
     EXPECT_EQ(page->messages().size(), 2u) << "the update replaces the local copy";
     EXPECT_TRUE(page->messages().first().errorMsg().isEmpty());
+}
+
+TEST_F(ConversationPageTest, APushBurstIsAddedOnceAtTheBottomWithoutRegrouping) {
+    backend.setAnswer("/friendRecord/getFriendRecord", FakeAnswer::ok(recordsPage("s1", 50, 50, true)));
+    SessionItemPage* page = open("s1", QVariant::fromValue(conversation("s1")));
+    ASSERT_TRUE(test::waitUntil([&] { return page->chat()->historyModel()->messages().size() == 50; }));
+    QSignalSpy inserted(page->chat()->historyModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(page->chat()->historyModel(), &QAbstractItemModel::rowsRemoved);
+    for (int i = 0; i < 1000; ++i)
+        push->dispatch("chat_new_msg", recordJson("p" + std::to_string(i), "s1"));
+    EXPECT_EQ(page->messages().size(), 1050u);
+    EXPECT_EQ(page->messages().first().id(), "p999");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inserted.size(), 1) << "the burst of one turn is added once";
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(page->chat()->historyModel()->messages().size(), 1050);
+    EXPECT_EQ(page->chat()->historyModel()->messages().first().id(), "p999");
+}
+
+// Three messages sent in a row make one group; each fails, whatever its place in the group,
+// and the view holds its sending state and then its failure from the moment each changes.
+TEST_F(ConversationPageTest, AFailedSendShowsInEachPlaceOfItsGroup) {
+    backend.setAnswer("/friendRecord/getFriendRecord", FakeAnswer::ok(recordsPage("s1", 1, 1, false)));
+    backend.setAnswer("/friendRecord/doSend",
+                      FakeAnswer::envelope(500, QStringLiteral("服务器开小差了")).heldBack());
+    SessionItemPage* page = open("s1", QVariant::fromValue(conversation("s1")));
+    ASSERT_TRUE(test::waitUntil([&] { return page->messages().size() == 1; }));
+    for (const char* text : {"一\n", "二\n", "三\n"}) {
+        page->sendMessage(Json::array({Json{{"insert", text}}}));
+        QTest::qWait(2); // the local ids are the time in milliseconds
+    }
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 3; }));
+    QCoreApplication::processEvents();
+    const ChatHistoryModel& model = *page->chat()->historyModel();
+    auto rowsOf = [&](const QString& id) {
+        QList<ChatRow> rows;
+        for (int i = 0; i < model.rowCount(); ++i)
+            if (model.row(i).message && model.row(i).message->id() == id)
+                rows << model.row(i);
+        return rows;
+    };
+    const QList<ChatMessage> sent = page->messages().mid(0, 3);
+    ASSERT_EQ(rowsOf(sent[2].id()).first().kind, ChatRowKind::GroupHead) << "the first of the group";
+    for (const ChatMessage& m : sent)
+        EXPECT_TRUE(rowsOf(m.id()).first().message->loading());
+    backend.releaseHeld();
+    ASSERT_TRUE(test::waitUntil([&] {
+        return std::all_of(sent.begin(), sent.end(),
+                           [&](const ChatMessage& m) { return !rowsOf(m.id()).first().message->loading(); });
+    }));
+    for (const ChatMessage& m : sent) {
+        const ChatRow row = rowsOf(m.id()).first();
+        EXPECT_EQ(row.message->errorMsg(), QStringLiteral("服务器开小差了"));
+    }
+    EXPECT_EQ(page->messages().size(), 4u);
 }
 
 TEST_F(ConversationPageTest, GroupsShowTheMemberPanelWhichTheToggleDiscards) {

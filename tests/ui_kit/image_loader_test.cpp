@@ -12,10 +12,12 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -553,6 +555,62 @@ TEST_F(ImageLoaderTest, ABodyWithoutADeclaredSizeIsCutOffAtTheCap) {
     ASSERT_TRUE(test::waitUntil([&] { return closedByClient; }));
     // The reply reads no further than the cap: what is left lies in the system's socket buffers.
     EXPECT_LT(sent, 32 * 1024 * 1024);
+}
+
+// Six pictures of one host that trickle a byte at a time hold its six connections; each gives
+// up at the whole-transfer deadline, so the seventh picture of that host still arrives.
+TEST_F(ImageLoaderTest, ATricklingPictureGivesUpAtItsDeadlineAndFreesItsConnection) {
+    QTcpServer trickle;
+    ASSERT_TRUE(trickle.listen(QHostAddress::LocalHost, 0));
+    const QByteArray png = pngBytes({8, 8}, Qt::blue);
+    QTimer drip;
+    drip.setInterval(20);
+    QList<QPointer<QTcpSocket>> slow;
+    QObject::connect(&drip, &QTimer::timeout, [&] {
+        for (const QPointer<QTcpSocket>& socket : slow)
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                socket->write("x");
+    });
+    drip.start();
+    QObject::connect(&trickle, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = trickle.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+            const QByteArray request = socket->readAll();
+            if (request.startsWith("GET /fast.png")) {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                              QByteArray::number(png.size()) + "\r\n\r\n" + png);
+                return;
+            }
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 100000\r\n\r\n");
+            slow.append(socket);
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    });
+    loader.setTransferDeadline(std::chrono::milliseconds(400));
+    auto address = [&](const QString& path) {
+        return ImageSource::web(QStringLiteral("http://127.0.0.1:%1/%2").arg(trickle.serverPort()).arg(path));
+    };
+    int failures = 0;
+    std::optional<QImage> fast;
+    auto loadSlow = [&](int i) -> QCoro::Task<> {
+        try {
+            co_await loader.load(address(QStringLiteral("slow-%1.png").arg(i)));
+        } catch (const ImageLoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("not received within"), std::string::npos) << e.what();
+            ++failures;
+        }
+    };
+    auto loadFast = [&]() -> QCoro::Task<> {
+        fast = co_await loader.load(address(QStringLiteral("fast.png")));
+    };
+    std::vector<QCoro::Task<>> loads;
+    for (int i = 0; i < 6; ++i)
+        loads.push_back(loadSlow(i));
+    ASSERT_TRUE(test::waitUntil([&] { return slow.size() == 6; }));
+    loads.push_back(loadFast());
+    ASSERT_TRUE(test::waitUntil([&] { return failures == 6 && fast.has_value(); }));
+    EXPECT_EQ(fast->size(), QSize(8, 8));
+    EXPECT_TRUE(loader.hasFailed(address(QStringLiteral("slow-0.png"))));
 }
 
 TEST_F(ImageLoaderTest, TheCacheStaysWithinItsBound) {

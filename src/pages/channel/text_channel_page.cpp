@@ -232,8 +232,7 @@ void TextChannelPage::sendMessage(const Json& ops) {
     auto onLocal = [self](const ChatMessage& local) {
         if (!self)
             return;
-        self->m_recent.prepend(local);
-        self->refresh();
+        self->showNewest(local);
         self->scrollToBottomAfterFrame();
     };
     auto onUpdate = [self](const ChatMessage& copy) {
@@ -242,7 +241,7 @@ void TextChannelPage::sendMessage(const Json& ops) {
         for (ChatMessage& m : self->m_recent)
             if (m.id() == copy.id()) {
                 m = copy;
-                self->refresh();
+                self->m_chat->replaceMessage(copy);
                 return;
             }
     };
@@ -253,13 +252,19 @@ void TextChannelPage::onNewMessage(const Json& body) {
     try {
         if (!body.is_object() || readOptString(body, "channelSonId") != m_subChannel)
             return;
-        m_recent.prepend(pushedMessage(body));
+        showNewest(pushedMessage(body));
     } catch (const std::exception& e) {
         diag(pt::kNewMessageFailed + QStringLiteral(": ") + QString::fromUtf8(e.what()));
         return;
     }
-    refresh();
     scrollToBottomAfterFrame();
+}
+
+void TextChannelPage::showNewest(ChatMessage message) {
+    m_recent.prepend(message);
+    // While the placeholder shows, the history shown next is set whole.
+    if (!showsPlaceholder())
+        m_chat->insertFirst(std::move(message));
 }
 
 void TextChannelPage::showEvent(QShowEvent* event) {
@@ -291,7 +296,7 @@ QCoro::Task<> TextChannelPage::clearUnread() {
 }
 
 void TextChannelPage::scrollToBottomAfterFrame() {
-    QTimer::singleShot(0, m_chat, [chat = m_chat] { chat->scrollToBottom(); });
+    m_chat->scrollToBottomAfterFrame();
 }
 
 void TextChannelPage::toggleMemberList() {

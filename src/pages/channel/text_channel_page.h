@@ -79,6 +79,8 @@ private:
     void historyChanged();
     void sendMessage(const Json& ops);
     void onNewMessage(const Json& body);
+    // A sent or pushed message goes first, in time independent of the history's length.
+    void showNewest(ChatMessage message);
     QCoro::Task<> clearUnread();
     void clearUnreadAfterFrame();
     void scrollToBottomAfterFrame();

@@ -199,6 +199,12 @@ SessionItemPage::SessionItemPage(const QString& sessionId, const QVariant& sessi
     connect(m_chat, &ChatWidget::sendRequested, this, &SessionItemPage::sendMessage);
     connect(m_chat, &ChatWidget::loadMoreRequested, &m_messages, &PagedLoaderBase::loadMore);
     connect(&m_messages, &PagedLoaderBase::changed, this, &SessionItemPage::syncMessages);
+    // Pushed and sent messages, and a send's outcome, reach the view one by one: their cost does
+    // not grow with the history.
+    connect(&m_messages, &PagedLoaderBase::insertedFirst, this,
+            [this] { m_chat->insertFirst(m_messages.items().first()); });
+    connect(&m_messages, &PagedLoaderBase::replaced, this,
+            [this](qsizetype index) { m_chat->replaceMessage(m_messages.items().at(index)); });
 
     QTimer::singleShot(0, this, &SessionItemPage::afterFirstFrame);
     if (std::optional<FriendSession> passed = sessionOf(session))
@@ -244,7 +250,7 @@ void SessionItemPage::onPushedMessage(const Json& body) {
     try {
         const FriendRecord record = FriendRecord::fromJson(body);
         m_messages.insertFirst(record.toChatMessage());
-        QTimer::singleShot(0, m_chat, [chat = m_chat] { chat->scrollToBottom(); });
+        m_chat->scrollToBottomAfterFrame();
         if (!mainWindowVisible())
             return;
         fireAndForget(markReadOnServer(m_api, m_sessionId), t::kPushedMessageFailed);
@@ -324,7 +330,7 @@ void SessionItemPage::syncMessages() {
     const bool firstPageArrived = m_awaitingFirstPage && !m_messages.isFirstLoading();
     m_awaitingFirstPage = m_messages.isFirstLoading();
     if (firstPageArrived)
-        QTimer::singleShot(0, m_chat, [chat = m_chat] { chat->scrollToBottom(); });
+        m_chat->scrollToBottomAfterFrame();
 }
 
 void SessionItemPage::sendMessage(const Json& ops) {
@@ -333,7 +339,7 @@ void SessionItemPage::sendMessage(const Json& ops) {
         if (!self)
             return;
         self->m_messages.insertFirst(message);
-        QTimer::singleShot(0, self->m_chat, [chat = self->m_chat] { chat->scrollToBottom(); });
+        self->m_chat->scrollToBottomAfterFrame();
     };
     ChatSendSteps::Show onUpdate = [self](const ChatMessage& message) {
         if (self)

@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -81,6 +80,12 @@ RoomChatSection::RoomChatSection(ApiService& api, QString roomId, QWidget* paren
         },
         options);
     connect(m_history.get(), &PagedLoaderBase::changed, this, &RoomChatSection::historyChanged);
+    // Pushed and sent entries, and a send's outcome, reach the view one by one: their cost does
+    // not grow with the history.
+    connect(m_history.get(), &PagedLoaderBase::insertedFirst, this,
+            [this] { m_chat->insertFirst(m_history->items().first()); });
+    connect(m_history.get(), &PagedLoaderBase::replaced, this,
+            [this](qsizetype index) { m_chat->replaceMessage(m_history->items().at(index)); });
 
     auto* toggle = new HoverIconButton([this] { toggleSize(); });
     toggle->setIcon(QStringLiteral("arrow_up"));
@@ -127,7 +132,7 @@ void RoomChatSection::historyChanged() {
 }
 
 void RoomChatSection::scrollToBottomAfterFrame() {
-    QTimer::singleShot(0, m_chat, [chat = m_chat] { chat->scrollToBottom(); });
+    m_chat->scrollToBottomAfterFrame();
 }
 
 void RoomChatSection::sendMessage(const Json& ops) {

@@ -87,15 +87,119 @@ QVariant ChatHistoryModel::data(const QModelIndex& index, int role) const {
 }
 
 void ChatHistoryModel::setMessages(QList<ChatMessage> messages) {
-    apply(State{std::move(messages), m_state.chatBegin, m_state.hasMore, {}, {}});
+    apply(State{std::move(messages), m_state.chatBegin, m_state.hasMore, {}, {}, {}});
 }
 
 void ChatHistoryModel::setChatBegin(std::optional<ChatBegin> chatBegin) {
-    apply(State{m_state.messages, std::move(chatBegin), m_state.hasMore, {}, {}});
+    apply(State{m_state.messages, std::move(chatBegin), m_state.hasMore, {}, {}, {}});
 }
 
 void ChatHistoryModel::setHasMore(bool hasMore) {
-    apply(State{m_state.messages, m_state.chatBegin, hasMore, {}, {}});
+    apply(State{m_state.messages, m_state.chatBegin, hasMore, {}, {}, {}});
+}
+
+void ChatHistoryModel::prependMessages(const QList<ChatMessage>& newestFirst) {
+    if (newestFirst.isEmpty())
+        return;
+    if (!joinsTail(m_state, newestFirst)) {
+        apply(State{newestFirst + m_state.messages, m_state.chatBegin, m_state.hasMore, {}, {}, {}});
+        return;
+    }
+    emit aboutToUpdate();
+    // The rows shown keep their oldest-first indices and dates: the new messages and groups are
+    // added first, their rows then inserted at the end.
+    std::vector<Entry> added;
+    for (qsizetype i = newestFirst.size() - 1; i >= 0; --i)
+        appendNewest(m_state, newestFirst[i], added);
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(added.size()) - 1);
+    m_state.rows.insert(m_state.rows.end(), added.begin(), added.end());
+    endInsertRows();
+    emit updated();
+}
+
+bool ChatHistoryModel::joinsTail(const State& state, const QList<ChatMessage>& newestFirst) {
+    bool hasLast = !state.runs.isEmpty();
+    if (hasLast && state.runs.last().first + state.runs.last().count != state.messages.size())
+        return false; // the newest message is not in the last group
+    QDate lastDay = hasLast ? state.runs.last().date : QDate();
+    QSet<QDate> fresh;
+    for (qsizetype i = newestFirst.size() - 1; i >= 0; --i) {
+        const QDate day = newestFirst[i].createDate();
+        if (hasLast && day == lastDay)
+            continue;
+        if (state.dates.contains(day) || fresh.contains(day))
+            return false;
+        fresh.insert(day);
+        lastDay = day;
+        hasLast = true;
+    }
+    return true;
+}
+
+void ChatHistoryModel::appendNewest(State& state, const ChatMessage& message, std::vector<Entry>& rows) {
+    const qsizetype index = state.messages.size(); // oldest first
+    const QDate day = message.createDate();
+    const bool sameDay = !state.runs.isEmpty() && state.runs.last().date == day;
+    const bool joins =
+        sameDay && sameChatText(messageAt(state.messages, index - 1).userId(), message.userId());
+    state.messages.prepend(message);
+    const int contents = static_cast<int>(message.messages().size());
+    int c = 0;
+    if (joins) {
+        ++state.runs.last().count;
+    } else {
+        state.runs.append(ChatMessageRun{index, 1, day});
+        state.dates.insert(day);
+        const int run = static_cast<int>(state.runs.size()) - 1;
+        if (!sameDay)
+            rows.push_back(Entry{ChatRowKind::DateDivider, run, -1, -1});
+        rows.push_back(Entry{ChatRowKind::GroupHead, run, index, contents > 0 ? 0 : -1});
+        c = 1;
+    }
+    const int run = static_cast<int>(state.runs.size()) - 1;
+    for (; c < contents; ++c)
+        rows.push_back(Entry{ChatRowKind::Content, run, index, c});
+}
+
+bool ChatHistoryModel::replaceMessage(const ChatMessage& message) {
+    const QList<ChatMessage>& messages = m_state.messages;
+    qsizetype at = -1; // newest first
+    for (qsizetype i = 0; i < messages.size() && at < 0; ++i)
+        if (sameChatText(messages[i].id(), message.id()))
+            at = i;
+    if (at < 0)
+        return false;
+    const ChatMessage& old = messages[at];
+    // The grouping reads the author and the day, the rows the number of contents: a change
+    // of those moves rows, which only a regrouping places.
+    if (!sameChatText(old.userId(), message.userId()) || old.createDate() != message.createDate() ||
+        old.messages().size() != message.messages().size()) {
+        QList<ChatMessage> next = messages;
+        next[at] = message;
+        setMessages(std::move(next));
+        return true;
+    }
+    const qsizetype oldestFirst = messages.size() - 1 - at;
+    const int last = rowCount() - 1;
+    int firstRow = -1;
+    int lastRow = -1;
+    // The message's rows are next to each other; recent messages lie near the end.
+    for (int i = last; i >= 0; --i) {
+        const Entry& e = m_state.rows[static_cast<size_t>(i)];
+        if (e.message == oldestFirst) {
+            lastRow = lastRow < 0 ? i : lastRow;
+            firstRow = i;
+        } else if (firstRow >= 0) {
+            break;
+        }
+    }
+    emit aboutToUpdate();
+    m_state.messages[at] = message;
+    if (firstRow >= 0)
+        emit dataChanged(index(firstRow), index(lastRow));
+    emit updated();
+    return true;
 }
 
 void ChatHistoryModel::build(State& state) {
@@ -107,6 +211,9 @@ void ChatHistoryModel::build(State& state) {
     const bool header = state.chatBegin.has_value() && !state.hasMore;
     rows.clear();
     rows.reserve(static_cast<size_t>(messages.size() + runs.size() + 1));
+    state.dates.clear();
+    for (const ChatMessageRun& run : runs)
+        state.dates.insert(run.date);
     if (header)
         rows.push_back(Entry{ChatRowKind::Header, -1, -1, -1});
     for (int r = 0; r < runs.size(); ++r) {

@@ -7,6 +7,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,10 @@ namespace orvo {
 // bottom, an older page inserts rows at the top, and a message replaced by one with the same id
 // reports only its own rows as changed. Each change is bracketed by aboutToUpdate() and
 // updated(), so a view can hold its first visible row in place across it.
+//
+// Pushed and sent messages take their own paths, in time independent of the history's length:
+// prependMessages() groups only the tail they touch and inserts their rows at the bottom, and
+// replaceMessage() reports only the rows of the message it replaces.
 class ChatHistoryModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -36,6 +41,10 @@ public:
     void setMessages(QList<ChatMessage> messages);
     void setChatBegin(std::optional<ChatBegin> chatBegin);
     void setHasMore(bool hasMore);
+    // Messages newer than every one held (newest first), as one insertion.
+    void prependMessages(const QList<ChatMessage>& newestFirst);
+    // Puts `message` in place of the newest one with its id; false when none has it.
+    bool replaceMessage(const ChatMessage& message);
 
     const QList<ChatMessage>& messages() const { return m_state.messages; }
     const std::optional<ChatBegin>& chatBegin() const { return m_state.chatBegin; }
@@ -66,12 +75,18 @@ private:
         bool hasMore = false;
         QList<ChatMessageRun> runs;
         std::vector<Entry> rows;
+        QSet<QDate> dates; // of the runs
     };
 
     // The groups and rows of the state's inputs.
     static void build(State& state);
     // Regroups `next` and moves to it, reporting the rows that differ from the current ones.
     void apply(State next);
+    // Whether messages newer than all of `state` (newest first) group after its last group
+    // without a regrouping: each is of the last group's day or of a day not shown yet.
+    static bool joinsTail(const State& state, const QList<ChatMessage>& newestFirst);
+    // Adds `message` as the newest to the messages and groups of `state`, and its rows to `rows`.
+    static void appendNewest(State& state, const ChatMessage& message, std::vector<Entry>& rows);
 
     State m_state;
 };

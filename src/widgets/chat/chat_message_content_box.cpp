@@ -85,13 +85,15 @@ int ChatMessageContentBox::estimateHeight(const ChatRowResources& resources,
         return height;
     if (!isText(content) || content->content.isEmpty() || width <= 0)
         return 0;
-    const QString& text = content->content;
+    // Only what a row can show is guessed at, as only that is laid out.
+    const QStringView text = QStringView(content->content).left(ChatTextLayout::kReadLimit);
     // Line breaks in a delta document are written as the two characters "\n".
-    const int breaks = int(text.count(QLatin1String("\\n")));
-    const int wrapped = int(std::ceil(text.size() * kAverageAdvance / width));
-    const int pictures = int(text.count(QLatin1String("{\"image\"")));
-    return qMax(1, qMax(breaks, wrapped)) * resources.lineHeight(ChatRowResources::Body) +
-           pictures * kPictureGuess + 2 * kTextPadding;
+    const int breaks = int(text.count(QStringView(u"\\n")));
+    const qsizetype shown = qMin<qsizetype>(text.size(), ChatTextLayout::kShownChars);
+    const int wrapped = int(std::ceil(shown * kAverageAdvance / width));
+    const int lines = qMin(ChatTextLayout::kShownLines + 1, qMax(1, qMax(breaks, wrapped)));
+    const int pictures = int(text.count(QStringView(u"{\"image\"")));
+    return lines * resources.lineHeight(ChatRowResources::Body) + pictures * kPictureGuess + 2 * kTextPadding;
 }
 
 QRect ChatMessageContentBox::textRect() const {

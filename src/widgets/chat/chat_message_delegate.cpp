@@ -79,7 +79,8 @@ std::optional<ChatRowSelectable> ChatMessageDelegate::selectable(const ChatRow& 
 }
 
 QRect ChatMessageDelegate::animatedRect(const ChatRow& row, const QSize& size) {
-    if (row.kind != ChatRowKind::Content || !row.message || !row.message->loading())
+    if ((row.kind != ChatRowKind::Content && row.kind != ChatRowKind::GroupHead) || !row.message ||
+        !row.message->loading())
         return {};
     return ChatMessageGroupWidget(*m_resources, row, size.width()).spinnerRect();
 }

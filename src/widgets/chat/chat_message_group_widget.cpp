@@ -7,6 +7,7 @@
 #include "widgets/chat/chat_text_layout.h"
 #include "widgets/chat/game_invite_widget.h"
 #include "widgets/kit_drawing/line_icon.h"
+#include "widgets/kit_drawing/spinner.h"
 #include "widgets/user/user_avatar.h"
 
 #include <QFontMetrics>
@@ -101,12 +102,18 @@ void ChatMessageGroupWidget::layoutHead() {
     const int timeWidth = small.horizontalAdvance(time);
     const QFontMetrics name(m_resources.font(ChatRowResources::Name));
     const int lineHeight = m_resources.lineHeight(ChatRowResources::Name);
-    m_nickname =
-        name.elidedText(m_row.message->nickname(), Qt::ElideRight, qMax(0, column - kTimeGap - timeWidth));
+    const bool loading = m_row.message->loading();
+    const int spinnerWidth = loading ? kTimeGap + HoverMessageWidget::kSpinnerSize : 0;
+    m_nickname = name.elidedText(m_row.message->nickname(), Qt::ElideRight,
+                                 qMax(0, column - kTimeGap - timeWidth - spinnerWidth));
     m_name = QRect(left, kHeadTop, name.horizontalAdvance(m_nickname), lineHeight);
     const int smallHeight = m_resources.lineHeight(ChatRowResources::Small);
     m_time = QRect(m_name.right() + 1 + kTimeGap, kHeadTop + (lineHeight - smallHeight) / 2, timeWidth,
                    smallHeight);
+    if (loading)
+        m_spinner = QRect(m_time.right() + 1 + kTimeGap,
+                          kHeadTop + (lineHeight - HoverMessageWidget::kSpinnerSize) / 2,
+                          HoverMessageWidget::kSpinnerSize, HoverMessageWidget::kSpinnerSize);
     m_content = ChatMessageContentBox::layout(m_resources, m_row.content(),
                                               QPoint(left, kHeadTop + lineHeight), column);
     const int failure = failureHeight(m_resources, m_row);
@@ -210,7 +217,7 @@ std::optional<ChatRowSelectable> ChatMessageGroupWidget::selectableAt(const QPoi
 }
 
 QRect ChatMessageGroupWidget::spinnerRect() const {
-    return m_further ? m_further->spinnerRect() : QRect();
+    return m_further ? m_further->spinnerRect() : m_spinner;
 }
 
 ChatCardState ChatMessageGroupWidget::cardState(const ChatRowState& state) {
@@ -267,6 +274,9 @@ void ChatMessageGroupWidget::paintHead(QPainter& p, const ChatRowState& state) c
         p.setPen(ThemeHelper::secondaryTextColor());
         p.drawText(m_time, Qt::AlignLeft | Qt::AlignTop, headTime());
     }
+    if (!m_spinner.isEmpty())
+        Spinner::paintFrame(p, m_spinner, ThemeHelper::primaryColor(), HoverMessageWidget::kSpinnerStroke,
+                            Spinner::sharedPhase());
     const int part = state.hovered ? state.hit.part : Nothing;
     m_content.paint(p, m_resources, part == ContentPart || part == LinkPart || part == ImagePart,
                     state.overlaidPart != ContentPart, cardState(state));

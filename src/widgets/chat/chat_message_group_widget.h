@@ -21,7 +21,8 @@ class ChatRowResources;
 //   head (`_buildFirstMessage`): after a 10 px margin the 40 px avatar, 12 px, and a column of
 //     the nickname (14 px medium, one line) with the group's time 8 px after it (12 px,
 //     selectable), then the group's first content in its highlight and the message's failure
-//     line; no hover time and no spinner;
+//     line; no hover time; while the message is being sent, the sending spinner 8 px after the
+//     time, so the first message of a group shows its state as every later one does;
 //   further content (`_buildRemainingMessages`): indented 8 px, a 2 px gap, the content in a
 //     HoverMessageWidget, and the failure line indented 45 px.
 // The failure line, only for a message whose errorMsg is not "": a 14 px error-outline icon in
@@ -96,6 +97,7 @@ private:
     QRect m_name; // the nickname, as drawn (elided)
     QString m_nickname;
     QRect m_time;    // the head's time
+    QRect m_spinner; // the head's sending spinner, while its message is sent
     QRect m_failure; // the failure line
 };
 

@@ -63,10 +63,12 @@ void ChatRowResources::restyle() {
 std::shared_ptr<ChatTextLayout> ChatRowResources::textLayout(const QString& text) {
     if (text.isEmpty())
         return nullptr;
-    if (Entry* entry = m_layouts.object(text))
+    // A long text is found by what of it is drawn: hashing it whole would cost its length.
+    const QString key = ChatTextLayout::layoutKey(text);
+    if (Entry* entry = m_layouts.object(key))
         return entry->layout;
     auto layout = std::make_shared<ChatTextLayout>(text, m_style, *m_embeds);
-    m_layouts.insert(text, new Entry{layout});
+    m_layouts.insert(key, new Entry{layout});
     return layout;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/chat/chat_text_edit.h"
 
+#include "app/app_context.h"
 #include "custom/time_stamp_embed_builder.h"
 #include "foundation/delta/delta_editing.h"
 #include "foundation/delta/delta_embed.h"
@@ -26,6 +27,26 @@ ChatTextEdit::ChatTextEdit(QWidget* parent) : RichTextEdit(parent) {
     m_embeds->install(*document());
     connect(document(), &QTextDocument::documentLayoutChanged, this,
             [this] { m_embeds->install(*document()); });
+    if (AppContext::hasCurrent()) {
+        ImageLoader& loader = ImageLoader::instance();
+        connect(&loader, &ImageLoader::loaded, this, &ChatTextEdit::pictureArrived);
+        connect(&loader, &ImageLoader::failed, this, &ChatTextEdit::pictureArrived);
+    }
+}
+
+void ChatTextEdit::pictureArrived(const QString& source) {
+    // The embed was laid out at the placeholder's size: its line takes the picture's now.
+    QTextDocument* doc = document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const std::optional<DeltaEmbed> embed = DeltaEmbed::fromCharFormat(fragment.charFormat());
+            if (embed && embed->type == DeltaEmbed::Image &&
+                ImageSource::fromAddress(embed->text()).text() == source)
+                doc->markContentsDirty(fragment.position(), fragment.length());
+        }
+    }
+    viewport()->update();
 }
 
 ChatTextEdit::~ChatTextEdit() = default;

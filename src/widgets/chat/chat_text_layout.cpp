@@ -1,5 +1,6 @@
 #include "widgets/chat/chat_text_layout.h"
 
+#include "foundation/delta/delta_document.h"
 #include "foundation/delta/delta_embed.h"
 #include "foundation/delta/delta_embed_handler.h"
 #include "foundation/delta/delta_styler.h"
@@ -8,9 +9,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <vector>
 
 namespace orvo {
 
@@ -35,6 +38,141 @@ void fitPictureLines(QTextDocument& document) {
     }
 }
 
+// The JSON text `prefix`, cut anywhere, closed as what it began: a string cut inside is ended
+// (without a half escape or half surrogate pair), a key without its value is dropped, and the
+// open lists and objects are closed.
+QString closeCutJson(QStringView prefix) {
+    QString out = prefix.toString();
+    std::vector<QChar> open;
+    bool inString = false;
+    bool escape = false;
+    bool expectKey = false;
+    bool stringIsKey = false;
+    qsizetype stringStart = -1;
+    qsizetype keyStart = -1; // of the last key of the innermost object
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        if (inString) {
+            if (escape)
+                escape = false;
+            else if (c == u'\\')
+                escape = true;
+            else if (c == u'"')
+                inString = false;
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'"':
+            inString = true;
+            stringStart = i;
+            stringIsKey = !open.empty() && open.back() == u'{' && expectKey;
+            if (stringIsKey)
+                keyStart = i;
+            break;
+        case u'{':
+        case u'[':
+            open.push_back(c);
+            expectKey = c == u'{';
+            break;
+        case u'}':
+        case u']':
+            if (!open.empty())
+                open.pop_back();
+            expectKey = false;
+            break;
+        case u',':
+            expectKey = !open.empty() && open.back() == u'{';
+            break;
+        case u':':
+            expectKey = false;
+            break;
+        default:
+            break;
+        }
+    }
+    if (inString) {
+        if (stringIsKey) {
+            out.truncate(stringStart);
+        } else {
+            if (escape)
+                out.chop(1);
+            static const QRegularExpression halfEscape(QStringLiteral("\\\\u[0-9A-Fa-f]{0,3}$"));
+            out.remove(halfEscape);
+            if (!out.isEmpty() && out.back().isHighSurrogate())
+                out.chop(1);
+            out.append(u'"');
+        }
+    } else {
+        // A number or word cut anywhere may read as another value: it goes with its key.
+        while (!out.isEmpty() && (out.back().isLetterOrNumber() || out.back() == u'.' || out.back() == u'-' ||
+                                  out.back() == u'+'))
+            out.chop(1);
+    }
+    for (;;) {
+        while (!out.isEmpty() && out.back().isSpace())
+            out.chop(1);
+        if (out.endsWith(u',')) {
+            out.chop(1);
+        } else if (out.endsWith(u':') && keyStart >= 0 && keyStart < out.size()) {
+            out.truncate(keyStart);
+            keyStart = -1;
+        } else {
+            break;
+        }
+    }
+    for (auto it = open.rbegin(); it != open.rend(); ++it)
+        out.append(*it == u'{' ? u'}' : u']');
+    return out;
+}
+
+// The delta document that the cut JSON text `prefix` began: its whole operations, and the text
+// of the one it was cut in; nothing when it began no document.
+std::optional<DeltaDocument> cutDocument(QStringView prefix) {
+    if (!prefix.trimmed().startsWith(u'['))
+        return std::nullopt;
+    Json ops;
+    try {
+        ops = parseJson(closeCutJson(prefix));
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+    if (!ops.is_array())
+        return std::nullopt;
+    // The operation that was cut: its text stays, a cut picture or address does not.
+    if (!ops.empty() &&
+        !(ops.back().is_object() && ops.back().contains("insert") && ops.back()["insert"].is_string()))
+        ops.erase(ops.end() - 1);
+    for (int attempt = 0; attempt < 2 && !ops.empty(); ++attempt) {
+        Json closed = ops;
+        closed.push_back(Json{{"insert", "\n"}});
+        if (std::optional<DeltaDocument> document = DeltaDocument::tryFromJson(closed))
+            return document;
+        ops.erase(ops.end() - 1); // the cut operation, with an attribute cut short
+    }
+    return std::nullopt;
+}
+
+// Leaves at most kShownChars characters in at most kShownLines lines; true when it cut.
+bool clipDocument(QTextDocument& document) {
+    int end = -1;
+    if (document.blockCount() > ChatTextLayout::kShownLines) {
+        const QTextBlock last = document.findBlockByNumber(ChatTextLayout::kShownLines - 1);
+        end = last.position() + last.length() - 1;
+    }
+    if (document.characterCount() - 1 > ChatTextLayout::kShownChars)
+        end = end < 0 ? ChatTextLayout::kShownChars : qMin(end, ChatTextLayout::kShownChars);
+    if (end < 0)
+        return false;
+    QTextCursor cursor(&document);
+    cursor.setPosition(end);
+    // Never between the two halves of a surrogate pair.
+    if (end > 0 && document.characterAt(end - 1).isHighSurrogate())
+        cursor.setPosition(end - 1);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    return true;
+}
+
 QTextOption wrapping() {
     QTextOption option;
     // Long addresses and CJK runs without spaces wrap too.
@@ -44,9 +182,26 @@ QTextOption wrapping() {
 
 } // namespace
 
-ChatTextLayout::ChatTextLayout(const QString& text, const ChatTextStyle& style, DeltaEmbedHandler& embeds)
+QString ChatTextLayout::layoutKey(const QString& text) {
+    if (text.size() <= kReadLimit)
+        return text;
+    return text.left(kReadLimit) + kEllipsis;
+}
+
+ChatTextLayout::ChatTextLayout(const QString& whole, const ChatTextStyle& style, DeltaEmbedHandler& embeds)
     : m_delta(style.delta) {
-    ChatTextContent content = _buildTextContent(text);
+    const bool cut = whole.size() > kReadLimit;
+    const QString text = cut ? whole.left(kReadLimit) : whole;
+    ChatTextContent content;
+    if (!cut) {
+        content = _buildTextContent(text);
+    } else if (std::optional<DeltaDocument> document = cutDocument(text)) {
+        content = {ChatTextKind::Rich, std::move(document)};
+    } else {
+        content = _buildTextContent(text);
+        if (content.kind == ChatTextKind::Rich) // the prefix happens to be a whole list
+            content = {ChatTextKind::Plain, std::nullopt};
+    }
     m_kind = content.kind;
     switch (m_kind) {
     case ChatTextKind::Rich: {
@@ -73,6 +228,12 @@ ChatTextLayout::ChatTextLayout(const QString& text, const ChatTextStyle& style, 
     }
     case ChatTextKind::Empty:
         return;
+    }
+    m_clipped = clipDocument(*m_document) || cut;
+    if (m_clipped) {
+        QTextCursor end(m_document.get());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QString(kEllipsis));
     }
     m_document->setDocumentMargin(0);
     m_document->setUndoRedoEnabled(false);

@@ -31,12 +31,29 @@ struct ChatTextStyle {
 // overlay selects it (both share it): rich text written by the delta layer with the message
 // embed renderers, HTML in an InertTextDocument (nothing is ever loaded), or plain text; without
 // margins, wrapped at the width it is laid out at.
+//
+// However long the text, the work is bounded: only its first kReadLimit characters are read (a
+// rich text cut there is closed as the list it began), and the document shows at most
+// kShownChars characters in at most kShownLines lines, ending in "…" when anything was left
+// out. The message keeps its whole text; only what one row shows is bounded.
 class ChatTextLayout {
 public:
+    static constexpr int kReadLimit = 16384;
+    static constexpr int kShownChars = 4000;
+    static constexpr int kShownLines = 100;
+    static constexpr QChar kEllipsis = QChar(0x2026);
+
+    // What of `text` decides how it is drawn: the text itself, or for a text longer than
+    // kReadLimit its first kReadLimit characters with a mark that it goes on. Two texts with
+    // the same key draw the same.
+    static QString layoutKey(const QString& text);
+
     ChatTextLayout(const QString& text, const ChatTextStyle& style, DeltaEmbedHandler& embeds);
     ~ChatTextLayout();
 
     ChatTextKind kind() const { return m_kind; }
+    // Part of the text was left out.
+    bool isClipped() const { return m_clipped; }
     // Lays the document out at `width` (again only when it changed); its height then.
     qreal heightAt(int width);
     int width() const { return m_width; }
@@ -58,6 +75,7 @@ private:
     DeltaStyle m_delta;
     QList<QRectF> m_quoteBars;
     int m_width = -1;
+    bool m_clipped = false;
 };
 
 } // namespace orvo

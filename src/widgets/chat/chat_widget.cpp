@@ -31,7 +31,13 @@ const SoftShadow kExpandedShadow{QColor(0, 0, 0, 26), 8, QPointF(0, -2)};
 ChatWidget::ChatWidget(QWidget* parent)
     : QWidget(parent), m_model(new ChatHistoryModel(this)), m_view(new ChatHistoryView(m_model, this)),
       m_editor(new ChatEdit(this)), m_spinner(new Spinner(kSpinnerSize, kSpinnerStroke)),
-      m_spinnerRow(new QWidget(this)) {
+      m_spinnerRow(new QWidget(this)), m_pendingTimer(new QTimer(this)), m_scrollTimer(new QTimer(this)) {
+    m_scrollTimer->setSingleShot(true);
+    m_scrollTimer->setInterval(0);
+    connect(m_scrollTimer, &QTimer::timeout, this, &ChatWidget::scrollToBottom);
+    m_pendingTimer->setSingleShot(true);
+    m_pendingTimer->setInterval(0);
+    connect(m_pendingTimer, &QTimer::timeout, this, &ChatWidget::applyPending);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -66,7 +72,33 @@ void ChatWidget::setChatBegin(std::optional<ChatBegin> chatBegin) {
 }
 
 void ChatWidget::setMessages(QList<ChatMessage> messages) {
+    m_pending.clear();
+    m_pendingTimer->stop();
     m_model->setMessages(std::move(messages));
+}
+
+void ChatWidget::insertFirst(ChatMessage message) {
+    m_pending.prepend(std::move(message));
+    if (!m_pendingTimer->isActive())
+        m_pendingTimer->start();
+}
+
+void ChatWidget::replaceMessage(const ChatMessage& message) {
+    for (ChatMessage& pending : m_pending) {
+        if (pending.id() == message.id()) {
+            pending = message;
+            return;
+        }
+    }
+    m_model->replaceMessage(message);
+}
+
+void ChatWidget::applyPending() {
+    m_pendingTimer->stop();
+    if (m_pending.isEmpty())
+        return;
+    const QList<ChatMessage> batch = std::exchange(m_pending, {});
+    m_model->prependMessages(batch);
 }
 
 void ChatWidget::setHasMore(bool hasMore) {
@@ -101,7 +133,13 @@ void ChatWidget::setCanSend(bool canSend) {
 }
 
 void ChatWidget::scrollToBottom() {
+    applyPending();
     m_view->scrollToBottom();
+}
+
+void ChatWidget::scrollToBottomAfterFrame() {
+    if (!m_scrollTimer->isActive())
+        m_scrollTimer->start();
 }
 
 // The paging rule: every change of the scroll offset within reach of the top asks for more,

@@ -5,6 +5,7 @@
 #include "models/chat/chat_message.h"
 
 #include <QList>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -29,7 +30,18 @@ public:
     ~ChatWidget() override;
 
     void setChatBegin(std::optional<ChatBegin> chatBegin);
+    // The whole list again (a page arrived): messages put in since are dropped, as the list
+    // holds them.
     void setMessages(QList<ChatMessage> messages);
+    // A message newer than every one shown (pushed or sent). The messages put in within one
+    // turn of the event loop are added, grouped and painted once, at its end, in time
+    // independent of the history's length.
+    void insertFirst(ChatMessage message);
+    // Puts `message` in place of the newest one with its id (a send's outcome) and redraws only
+    // its rows; nothing when none has it.
+    void replaceMessage(const ChatMessage& message);
+    // Adds the messages put in so far now.
+    void applyPending();
     void setHasMore(bool hasMore);
     // The host is loading a page: a spinner shows above the history and paging waits.
     void setLoading(bool loading);
@@ -44,6 +56,8 @@ public:
     // Jumps to the newest message, without animation; nothing before the history was first
     // laid out.
     void scrollToBottom();
+    // scrollToBottom after the next frame; asked again before then, it still jumps once.
+    void scrollToBottomAfterFrame();
 
     bool isLoading() const { return m_loading; }
     bool isTranslucent() const { return m_translucent; }
@@ -65,6 +79,9 @@ private:
     void scrolled(int offset);
 
     ChatHistoryModel* m_model;
+    QList<ChatMessage> m_pending; // put in this turn, newest first
+    QTimer* m_pendingTimer;
+    QTimer* m_scrollTimer;
     ChatHistoryView* m_view;
     ChatEdit* m_editor;
     Spinner* m_spinner;
