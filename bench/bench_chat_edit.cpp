@@ -1,9 +1,10 @@
 // Typing into a long draft, as users wait for it: a 1280 × 720 chat view whose editor holds a
 // stored draft of 5,000 characters in 100 lines with 20 pasted pictures (so it opens expanded),
 // over the real preference store in a private folder. Measured: one typed character at the end,
-// from the key event to the finished draft save, beside the same key typed into a bare
-// rich-text edit holding the same document in the same run. Goal: under 4 ms a key, and at most
-// three times the bare edit.
+// from the key event to the repainted editor (the draft saved in memory on the way), beside the
+// same key typed into a bare rich-text edit holding the same document in the same run, goal
+// under 4 ms a key and at most three times the bare edit; and the draft's write to its file
+// (the store writes it kSyncDelayMs after a burst of keys, off the typing path).
 //
 //   bench_chat_edit        the benchmark, offscreen
 #include "app/app_context.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -124,13 +126,15 @@ struct Fixture {
 
 Fixture* g_fixture = nullptr;
 
-qint64 timeKey(QWidget* target) {
+// One key into `target`, from the key event to its repainted text.
+qint64 timeKey(QTextEdit* target) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QElapsedTimer timer;
     timer.start();
     QCoreApplication::sendEvent(target, &press);
     QCoreApplication::sendEvent(target, &release);
+    target->viewport()->repaint();
     return timer.nsecsElapsed();
 }
 
@@ -194,10 +198,26 @@ void BM_DraftStore(benchmark::State& state) {
                                           text + QString::number(n++ % 2));
 }
 
+// The draft's write to the preference file, as the store does it after a burst of keys.
+void BM_DraftWriteToFile(benchmark::State& state) {
+    Fixture& f = *g_fixture;
+    auto& store = static_cast<IniPreferences&>(f.context->preferences());
+    const QString text = DeltaDocument::fromTextDocument(*f.editor().document()).toJsonText();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        store.setValue(QStringLiteral("draft_message_") + kKey, text + QString::number(n++ % 2));
+        state.ResumeTiming();
+        store.sync();
+    }
+    state.counters["file_kb"] = double(QFileInfo(store.fileName()).size()) / 1024;
+}
+
 } // namespace
 
 BENCHMARK(BM_DraftText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DraftStore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DraftWriteToFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeIntoLongDraft)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 int main(int argc, char** argv) {

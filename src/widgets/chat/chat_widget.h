@@ -79,13 +79,13 @@ private:
     void scrolled(int offset);
 
     ChatHistoryModel* m_model;
-    QList<ChatMessage> m_pending; // put in this turn, newest first
-    QTimer* m_pendingTimer;
-    QTimer* m_scrollTimer;
     ChatHistoryView* m_view;
     ChatEdit* m_editor;
     Spinner* m_spinner;
     QWidget* m_spinnerRow;
+    QList<ChatMessage> m_pending; // put in this turn, newest first
+    QTimer* m_pendingTimer;
+    QTimer* m_scrollTimer;
     bool m_loading = false;
     bool m_translucent = false;
 };
