@@ -7,9 +7,12 @@
 #include "support/diag_capture.h"
 #include "utils/chat_image_folder.h"
 #include "utils/paged_loader.h"
+#include "widgets/chat/chat_history_model.h"
+#include "widgets/chat/chat_widget.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -99,6 +102,21 @@ TEST_F(RoomChatTest, PushedEntriesGoToTheFront) {
     push->dispatch("game_room_chat", Json{{"id", "c3"}});
     EXPECT_EQ(messageIds(chat(p)->messages()), (QStringList{"c2", "c1"}));
     EXPECT_TRUE(diag.contains("处理聊天消息失败: "));
+}
+
+TEST_F(RoomChatTest, APushBurstReachesTheViewOnceAtTheBottom) {
+    backend.setAnswer(kChatPath, FakeAnswer::ok(chatPage({chatEntry("c1")}, false)));
+    RoomDetailPage* p = open();
+    ASSERT_TRUE(waitUntil([&] { return chat(p)->chat()->historyModel()->messages().size() == 1; }));
+    QSignalSpy inserted(chat(p)->chat()->historyModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(chat(p)->chat()->historyModel(), &QAbstractItemModel::rowsRemoved);
+    for (int i = 0; i < 1000; ++i)
+        push->dispatch("game_room_chat", chatEntry(QStringLiteral("p%1").arg(i)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(inserted.size(), 1) << "the burst of one turn is added once";
+    EXPECT_EQ(removed.size(), 0);
+    EXPECT_EQ(chat(p)->chat()->historyModel()->messages().size(), 1001);
+    EXPECT_EQ(chat(p)->chat()->historyModel()->messages().first().id(), "p999");
 }
 
 TEST_F(RoomChatTest, SendsShowAtOnceAndEachReplacesOnlyItsOwnEntry) {
