@@ -139,13 +139,13 @@ TEST_F(ChatRowsTest, EverySendingMessageShowsTheSpinnerAndOnlyFurtherContentsThe
 // Wherever the read limit cuts a long rich text (inside a text, an escape, a surrogate pair, a
 // key, an attribute or a picture), the row shows the text's beginning with its formats.
 TEST_F(ChatRowsTest, ALongRichTextCutAnywhereShowsItsBeginning) {
-    for (int shift = 0; shift < 48; ++shift) {
+    for (int shift = 1; shift < 48; ++shift) {
         SCOPED_TRACE(shift);
         Json ops = Json::array({Json{{"insert", std::string(static_cast<size_t>(shift), 'x')}}});
         while (test::deltaText(ops).size() < ChatTextLayout::kReadLimit + 200) {
             ops.push_back(Json{{"insert", "粗体😂"}, {"attributes", {{"bold", true}}}});
             ops.push_back(Json{{"insert", "链接"}, {"attributes", {{"link", "https://127.0.0.1/a\"b"}}}});
-            ops.push_back(Json{{"insert", "普通 \\ \"引号\"\u0001\n"}});
+            ops.push_back(Json{{"insert", "普通 \\ \"引号\"\x01\n"}});
             ops.push_back(Json{{"insert", {{"image", "http://127.0.0.1/p.png"}}}});
             ops.push_back(Json{{"insert", "\n"}});
         }

@@ -50,6 +50,7 @@ QString closeCutJson(QStringView prefix) {
     bool stringIsKey = false;
     qsizetype stringStart = -1;
     qsizetype keyStart = -1; // of the last key of the innermost object
+    bool lastClosedWasKey = false;
     for (qsizetype i = 0; i < out.size(); ++i) {
         const QChar c = out[i];
         if (inString) {
@@ -57,8 +58,10 @@ QString closeCutJson(QStringView prefix) {
                 escape = false;
             else if (c == u'\\')
                 escape = true;
-            else if (c == u'"')
+            else if (c == u'"') {
                 inString = false;
+                lastClosedWasKey = stringIsKey;
+            }
             continue;
         }
         switch (c.unicode()) {
@@ -111,7 +114,11 @@ QString closeCutJson(QStringView prefix) {
     for (;;) {
         while (!out.isEmpty() && out.back().isSpace())
             out.chop(1);
-        if (out.endsWith(u',')) {
+        if (!inString && lastClosedWasKey && out.endsWith(u'"') && keyStart >= 0) {
+            out.truncate(keyStart); // a key cut before its colon
+            keyStart = -1;
+            lastClosedWasKey = false;
+        } else if (out.endsWith(u',')) {
             out.chop(1);
         } else if (out.endsWith(u':') && keyStart >= 0 && keyStart < out.size()) {
             out.truncate(keyStart);
