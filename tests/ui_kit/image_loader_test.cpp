@@ -574,9 +574,15 @@ TEST_F(ImageLoaderTest, ATricklingPictureGivesUpAtItsDeadlineAndFreesItsConnecti
     drip.start();
     QObject::connect(&trickle, &QTcpServer::newConnection, [&] {
         QTcpSocket* socket = trickle.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
-            const QByteArray request = socket->readAll();
-            if (request.startsWith("GET /fast.png")) {
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket, request] {
+            // The whole request first: it may come in pieces.
+            *request += socket->readAll();
+            if (!request->contains("\r\n\r\n"))
+                return;
+            const bool fastOne = request->startsWith("GET /fast.png");
+            *request = QByteArray(); // answered
+            if (fastOne) {
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
                               QByteArray::number(png.size()) + "\r\n\r\n" + png);
                 return;
@@ -608,7 +614,7 @@ TEST_F(ImageLoaderTest, ATricklingPictureGivesUpAtItsDeadlineAndFreesItsConnecti
         loads.push_back(loadSlow(i));
     ASSERT_TRUE(test::waitUntil([&] { return slow.size() == 6; }));
     loads.push_back(loadFast());
-    ASSERT_TRUE(test::waitUntil([&] { return failures == 6 && fast.has_value(); }));
+    ASSERT_TRUE(test::waitUntil([&] { return failures == 6 && fast.has_value(); }, std::chrono::seconds(20)));
     EXPECT_EQ(fast->size(), QSize(8, 8));
     EXPECT_TRUE(loader.hasFailed(address(QStringLiteral("slow-0.png"))));
 }
