@@ -108,7 +108,7 @@ public:
         p->setPen(ThemeHelper::secondaryTextColor());
         p->drawText(
             QRect(left, top + nameHeight + 2, width, codeHeight), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(code).elidedText(QStringLiteral("#") + f.nicknameCode, Qt::ElideRight, width));
+            QFontMetrics(code).elidedText(FriendList::tagText(f.nicknameCode), Qt::ElideRight, width));
 
         const bool busy = m_owner->isButtonBusy(f);
         const bool hovered = (option.state & QStyle::State_MouseOver) && m_owner->isButtonActive(f) &&
@@ -243,6 +243,11 @@ QRect FriendList::buttonRect(int row) const {
 
 QString FriendList::buttonLabel(const FriendInfo& f) const {
     return m_invited.contains(f.sessionId) ? user_texts::kPickerInvited : user_texts::kPickerInvite;
+}
+
+QString FriendList::tagText(const QString& nicknameCode) {
+    const qsizetype hash = nicknameCode.lastIndexOf(u'#');
+    return hash < 0 ? QStringLiteral("#") + nicknameCode : nicknameCode.mid(hash);
 }
 
 bool FriendList::isButtonActive(const FriendInfo& f) const {
