@@ -4,6 +4,7 @@
 #include "friend_fixture.h"
 #include "pages/friend/friend_page.h"
 #include "widgets/friend/rename_group_dialog.h"
+#include "widgets/friend/search_field.h"
 #include "widgets/friend/skeleton_screen.h"
 
 #include <QLineEdit>

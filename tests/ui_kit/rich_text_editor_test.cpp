@@ -1,9 +1,9 @@
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "theme/app_theme.h"
-#include "widgets/rich_text/rich_text_theme.h"
 #include "widgets/rich_text/rich_text_edit.h"
 #include "widgets/rich_text/rich_text_editor.h"
+#include "widgets/rich_text/rich_text_theme.h"
 #include "widgets/rich_text/rich_text_toolbar.h"
 #include "widgets/rich_text/rich_text_viewer.h"
 

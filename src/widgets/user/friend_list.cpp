@@ -89,8 +89,10 @@ public:
         const FriendInfo& f = m_owner->friends()[index.row()];
         if (option.state & QStyle::State_MouseOver)
             p->fillRect(row, ThemeHelper::hoverColor());
+        // On whole pixels: a picture drawn clipped to a circle half a pixel off loses a band of
+        // its lines.
         UserAvatar::paint(
-            *p, QRectF(row.left() + kPadding, row.center().y() - kAvatar / 2.0 + 0.5, kAvatar, kAvatar),
+            *p, QRectF(row.left() + kPadding, row.top() + (row.height() - kAvatar) / 2, kAvatar, kAvatar),
             f.headPortrait.value_or(QString()), f.isOnline);
         const QRect button = buttonIn(row);
         const int left = row.left() + kPadding + kAvatar + 12;
