@@ -3,6 +3,7 @@
 #include "services/api_service.h"
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
+#include "utils/image_loader.h"
 #include "utils/paged_loader.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
@@ -89,10 +90,8 @@ public:
         const FriendInfo& f = m_owner->friends()[index.row()];
         if (option.state & QStyle::State_MouseOver)
             p->fillRect(row, ThemeHelper::hoverColor());
-        // On whole pixels: a picture drawn clipped to a circle half a pixel off loses a band of
-        // its lines.
         UserAvatar::paint(
-            *p, QRectF(row.left() + kPadding, row.top() + (row.height() - kAvatar) / 2, kAvatar, kAvatar),
+            *p, QRectF(row.left() + kPadding, row.center().y() - kAvatar / 2.0 + 0.5, kAvatar, kAvatar),
             f.headPortrait.value_or(QString()), f.isOnline);
         const QRect button = buttonIn(row);
         const int left = row.left() + kPadding + kAvatar + 12;
@@ -192,6 +191,9 @@ FriendList::FriendList(const QSet<QString>& invited, const QSet<QString>& sendin
     connect(m_search, &SearchField::textChanged, m_loader, &PagedLoaderBase::setKeyword);
     m_loader->watch(m_list->verticalScrollBar());
     followTheme(this, [this] { m_list->viewport()->update(); });
+    // A picture that arrives replaces the placeholder at once, not only where a hover repaints.
+    connect(&ImageLoader::instance(), &ImageLoader::loaded, m_list->viewport(),
+            qOverload<>(&QWidget::update));
     // The busy buttons' and the loading row's spinners turn.
     auto* spin = new QTimer(this);
     spin->setInterval(16);
