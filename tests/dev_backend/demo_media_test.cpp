@@ -96,6 +96,16 @@ TEST_F(DemoMediaTest, AnotherRunOfTheBackendDrawsTheSamePictures) {
     }
 }
 
+// A negative font size in an SVG makes every reader warn once per group while it parses.
+TEST_F(DemoMediaTest, SvgPicturesCarryNoNegativeFontSize) {
+    for (const char* path : {"avatar/10001.svg", "drawing/x.svg"}) {
+        SCOPED_TRACE(path);
+        const Answer answer = get(media(QLatin1String(path)));
+        ASSERT_EQ(answer.status, 200);
+        EXPECT_FALSE(answer.body.contains("font-size=\"-"));
+    }
+}
+
 TEST_F(DemoMediaTest, AnUnknownKindOrNameAnswers404) {
     for (const char* path : {"poster/x.png", "avatar/x.gif", "avatar/.png", "avatar/x", "photo-large/x.png",
                              "account/avatar/10001.png"}) {

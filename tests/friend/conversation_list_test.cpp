@@ -4,6 +4,7 @@
 #include "friend_fixture.h"
 #include "pages/friend/friend_page.h"
 #include "widgets/friend/rename_group_dialog.h"
+#include "widgets/friend/search_field.h"
 #include "widgets/friend/skeleton_screen.h"
 
 #include <QLineEdit>
@@ -80,6 +81,28 @@ TEST_F(ConversationListTest, PushesUpdateCreateAndDelete) {
 
     push->dispatch("chat_delete_session", Json{{"sessionId", "a"}});
     ASSERT_TRUE(test::waitUntil([&] { return ids(*page) == QStringList({"9", "b"}); }));
+}
+
+TEST_F(ConversationListTest, ASearchWithoutMatchSaysSoInPlaceOfTheList) {
+    backend.setAnswer("/friendSession/getSessionList",
+                      FakeAnswer::ok(Json::array({sessionJson("a", "甲队"), sessionJson("b", "乙队")})));
+    FriendPage* page = open();
+    ASSERT_TRUE(test::waitUntil([&] { return ids(*page).size() == 2; }));
+    const struct {
+        const char* typed;
+        bool noMatch;
+        int shownRows;
+    } cases[] = {{"丙", true, 0}, {" 甲 ", false, 1}, {"队", false, 2}, {"", false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        page->searchField()->lineEdit()->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(page->noMatch()->isVisible(), c.noMatch);
+        EXPECT_EQ(page->list()->isVisible(), !c.noMatch);
+        int shown = 0;
+        for (int row = 0; row < 2; ++row)
+            shown += page->list()->isRowHidden(row) ? 0 : 1;
+        EXPECT_EQ(shown, c.shownRows);
+    }
 }
 
 TEST_F(ConversationListTest, OpeningMarksReadOnlyWithUnreadAndStopsWhenThatFails) {

@@ -82,6 +82,19 @@ TEST_F(FriendListTest, ASearchDuringALoadRunsAfterItAndOlderAnswersGo) {
     EXPECT_FALSE(backend.requestsTo(kFriends).back().query.hasQueryItem("keyword"));
 }
 
+TEST(FriendListTag, ShowsTheTagOnceWhetherTheCodeCarriesTheNameOrNot) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("星辰之海#5398"), QStringLiteral("#5398")},
+        {QStringLiteral("5398"), QStringLiteral("#5398")},
+        {QStringLiteral("a#b#7"), QStringLiteral("#7")},
+        {QString(), QStringLiteral("#")},
+    };
+    for (const auto& [code, shown] : cases) {
+        SCOPED_TRACE(code.toStdString());
+        EXPECT_EQ(FriendList::tagText(code), shown);
+    }
+}
+
 TEST_F(FriendListTest, ButtonsFollowTheHostsSets) {
     backend.setAnswer(kFriends, FakeAnswer::ok(test::page(test::friendList(0, 3), false)));
     FriendList* list = open();

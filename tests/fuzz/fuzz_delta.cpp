@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Another theme: the look changes, the semantics must not.
     DeltaStyle dark;
-    dark.fontFamily = QStringLiteral("serif");
+    dark.fontFamilies = {QStringLiteral("serif")};
     dark.fontPixelSize = 21;
     dark.linkColor = QColor(0xff, 0xcc, 0x00);
     dark.quoteIndent = 30;

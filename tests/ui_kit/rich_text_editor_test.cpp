@@ -1,7 +1,9 @@
 #include "support/run_task.h"
 #include "support/test_context.h"
+#include "theme/app_theme.h"
 #include "widgets/rich_text/rich_text_edit.h"
 #include "widgets/rich_text/rich_text_editor.h"
+#include "widgets/rich_text/rich_text_theme.h"
 #include "widgets/rich_text/rich_text_toolbar.h"
 #include "widgets/rich_text/rich_text_viewer.h"
 
@@ -252,6 +254,18 @@ TEST_F(RichTextEditorTest, ViewerShowsDocumentsReadOnlyUpToItsHeight) {
 
     viewer.setDocumentText(QStringLiteral(R"([{"insert":"1\n2\n3\n4\n5\n6\n7\n"}])"));
     EXPECT_EQ(viewer.height(), 60);
+}
+
+TEST_F(RichTextEditorTest, EditorAndViewerDrawWithTheThemesWholeFamilyList) {
+    // The whole list, not its first family: emoji then come from the theme's colour emoji font.
+    const QStringList families = AppTheme::fontFamilies();
+    ASSERT_GT(families.size(), 1);
+    EXPECT_EQ(RichTextTheme::deltaStyle().font().families(), families);
+    RichTextEditor editor(QStringLiteral(R"([{"insert":"好 😂\n"}])"));
+    EXPECT_EQ(editor.textEdit()->document()->defaultFont().families(), families);
+    RichTextViewer viewer;
+    viewer.setDocumentText(QStringLiteral(R"([{"insert":"🎮\n"}])"));
+    EXPECT_EQ(viewer.document()->defaultFont().families(), families);
 }
 
 } // namespace

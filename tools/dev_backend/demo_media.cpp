@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCache>
 #include <QCryptographicHash>
+#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -344,6 +345,12 @@ QByteArray svg(const Row& row, const QString& seed) {
     {
         QPainter p(&generator);
         p.setRenderHint(QPainter::Antialiasing);
+        // The generator writes the painter font's point size into every group; a font sized in
+        // pixels has none (-1) and comes out as font-size="-1.33333", which every reader of the
+        // picture warns about.
+        QFont font = p.font();
+        font.setPointSize(12);
+        p.setFont(font);
         row.draw(p, QSizeF(row.kind.size), seed);
     }
     // The generator gives the size in millimetres; readers differ on how many pixels that is.

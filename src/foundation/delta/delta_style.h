@@ -3,13 +3,16 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace orvo {
 
 // How delta documents look. The caller (the theme) fills it; the document layer knows no theme.
 // Semantics never depend on it: a document restyled with another style writes back the same.
 struct DeltaStyle {
-    QString fontFamily;       // empty: the application's font family
+    // In fallback order, so characters the first lacks (emoji) come from the next ones, not from
+    // whatever the system falls back to. Empty: the application's font families.
+    QStringList fontFamilies;
     qreal fontPixelSize = 15; // paragraphs, quotes and code alike
     qreal lineHeight = 1.4;   // proportional line height of every line
     QColor linkColor = QColor(0x1e, 0x88, 0xe5);
@@ -22,8 +25,8 @@ struct DeltaStyle {
 
     QFont font() const {
         QFont f;
-        if (!fontFamily.isEmpty())
-            f.setFamilies({fontFamily});
+        if (!fontFamilies.isEmpty())
+            f.setFamilies(fontFamilies);
         f.setPixelSize(qMax(1, qRound(fontPixelSize)));
         return f;
     }

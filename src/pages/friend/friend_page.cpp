@@ -15,6 +15,7 @@
 #include "theme/theme_helper.h"
 #include "utils/image_loader.h"
 #include "widgets/dialogs/confirm_dialog.h"
+#include "widgets/dialogs/themed_label.h"
 #include "widgets/friend/message_item.h"
 #include "widgets/friend/multi_select_friend_dialog.h"
 #include "widgets/friend/rename_group_dialog.h"
@@ -143,8 +144,14 @@ FriendPage::FriendPage(QWidget* child, QWidget* parent)
     m_list->setModel(m_model);
     m_delegate = new MessageItem(*m_model, m_unread, m_list);
     m_list->setItemDelegate(m_delegate);
+    auto* noMatch = new ThemedLabel(t::kNoSessionMatch, &ThemeHelper::secondaryTextColor, 13, m_stack);
+    noMatch->setObjectName(QStringLiteral("noSessionMatch"));
+    noMatch->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    noMatch->setContentsMargins(10, 24, 10, 0);
+    m_noMatch = noMatch;
     m_stack->addWidget(m_skeleton);
     m_stack->addWidget(m_list);
+    m_stack->addWidget(m_noMatch);
     columnLayout->addWidget(m_stack, 1);
     layout->addWidget(column);
 
@@ -217,7 +224,6 @@ QCoro::Task<> FriendPage::loadSessions() {
     if (!self)
         co_return;
     m_loading = false;
-    m_stack->setCurrentWidget(m_list);
     m_model->setSessions(std::move(cached));
     applyFilter();
     try {
@@ -410,9 +416,15 @@ void FriendPage::showRowMenu(const QString& id, const QPoint& globalPos) {
 
 void FriendPage::applyFilter() {
     const QString keyword = m_search->text().trimmed();
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        m_list->setRowHidden(row, !keyword.isEmpty() && !m_model->sessions().at(row).title.contains(
-                                                            keyword, Qt::CaseInsensitive));
+    bool anyShown = false;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const bool hidden =
+            !keyword.isEmpty() && !m_model->sessions().at(row).title.contains(keyword, Qt::CaseInsensitive);
+        m_list->setRowHidden(row, hidden);
+        anyShown = anyShown || !hidden;
+    }
+    if (!m_loading)
+        m_stack->setCurrentWidget(keyword.isEmpty() || anyShown ? static_cast<QWidget*>(m_list) : m_noMatch);
 }
 
 bool FriendPage::eventFilter(QObject* watched, QEvent* event) {

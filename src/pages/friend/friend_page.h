@@ -41,6 +41,8 @@ public:
     QListView* list() const { return m_list; }
     SkeletonScreen* skeleton() const { return m_skeleton; }
     SearchField* searchField() const { return m_search; }
+    // The "no match" text that stands in for the list while a search hides every row.
+    QWidget* noMatch() const { return m_noMatch; }
     QWidget* addButton() const { return m_addButton; }
     QWidget* friendsEntry() const { return m_friendsEntry; }
 
@@ -77,6 +79,7 @@ private:
     QStackedWidget* m_stack;
     SkeletonScreen* m_skeleton;
     QListView* m_list;
+    QWidget* m_noMatch;
     QString m_selectedId;
     bool m_loading = true;
     bool m_friendsHovered = false;

@@ -55,6 +55,7 @@ inline const QString kRetry = QStringLiteral("重试");
 
 // The conversation list.
 inline const QString kSearchSessions = QStringLiteral("搜索");
+inline const QString kNoSessionMatch = QStringLiteral("未找到匹配的会话");
 inline const QString kFriendsEntry = QStringLiteral("好友");
 inline const QString kAddFriend = QStringLiteral("添加好友");
 inline const QString kCreateGroup = QStringLiteral("创建群组");

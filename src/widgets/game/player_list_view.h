@@ -9,7 +9,9 @@ namespace orvo {
 class PlayerListView : public PlayerView {
     Q_OBJECT
 public:
-    static constexpr int kRowHeight = 56;
+    // Low enough that the header, five members and the invitation row fit the members area of
+    // the smallest window (60 % of the game area) without cutting the invitation row.
+    static constexpr int kRowHeight = 52;
     static constexpr int kHeaderHeight = 36;
 
     // The columns of a row or of the header over `row`.

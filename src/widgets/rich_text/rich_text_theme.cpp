@@ -10,8 +10,7 @@ DeltaStyle RichTextTheme::deltaStyle(std::optional<QColor> color) {
     const RichTextStyles s = ThemeHelper::getRichTextEditorStyles(color);
     const ThemeData& data = ThemeHelper::data();
     DeltaStyle d;
-    const QStringList& families = data.textStyle(TextRole::BodyMedium).families;
-    d.fontFamily = families.isEmpty() ? QString() : families.first();
+    d.fontFamilies = data.textStyle(TextRole::BodyMedium).families;
     d.fontPixelSize = s.paragraph.pixelSize;
     d.lineHeight = s.paragraph.lineHeight;
     d.linkColor = s.link.color;

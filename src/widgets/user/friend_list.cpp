@@ -3,6 +3,7 @@
 #include "services/api_service.h"
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
+#include "utils/image_loader.h"
 #include "utils/paged_loader.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
@@ -108,7 +109,7 @@ public:
         p->setPen(ThemeHelper::secondaryTextColor());
         p->drawText(
             QRect(left, top + nameHeight + 2, width, codeHeight), Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetrics(code).elidedText(QStringLiteral("#") + f.nicknameCode, Qt::ElideRight, width));
+            QFontMetrics(code).elidedText(FriendList::tagText(f.nicknameCode), Qt::ElideRight, width));
 
         const bool busy = m_owner->isButtonBusy(f);
         const bool hovered = (option.state & QStyle::State_MouseOver) && m_owner->isButtonActive(f) &&
@@ -190,6 +191,9 @@ FriendList::FriendList(const QSet<QString>& invited, const QSet<QString>& sendin
     connect(m_search, &SearchField::textChanged, m_loader, &PagedLoaderBase::setKeyword);
     m_loader->watch(m_list->verticalScrollBar());
     followTheme(this, [this] { m_list->viewport()->update(); });
+    // A picture that arrives replaces the placeholder at once, not only where a hover repaints.
+    connect(&ImageLoader::instance(), &ImageLoader::loaded, m_list->viewport(),
+            qOverload<>(&QWidget::update));
     // The busy buttons' and the loading row's spinners turn.
     auto* spin = new QTimer(this);
     spin->setInterval(16);
@@ -243,6 +247,11 @@ QRect FriendList::buttonRect(int row) const {
 
 QString FriendList::buttonLabel(const FriendInfo& f) const {
     return m_invited.contains(f.sessionId) ? user_texts::kPickerInvited : user_texts::kPickerInvite;
+}
+
+QString FriendList::tagText(const QString& nicknameCode) {
+    const qsizetype hash = nicknameCode.lastIndexOf(u'#');
+    return hash < 0 ? QStringLiteral("#") + nicknameCode : nicknameCode.mid(hash);
 }
 
 bool FriendList::isButtonActive(const FriendInfo& f) const {

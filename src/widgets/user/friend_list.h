@@ -51,6 +51,9 @@ public:
     QString buttonLabel(const FriendInfo& friendInfo) const;
     bool isButtonActive(const FriendInfo& friendInfo) const;
     bool isButtonBusy(const FriendInfo& friendInfo) const;
+    // The tag line under a name: "#" and the tag. A code that already carries its "#" (the backend
+    // sends the nickname, "#" and the number) shows from its last "#", so the name is not repeated.
+    static QString tagText(const QString& nicknameCode);
     // A press on the button of row `row`, as a click there does.
     void pressButton(int row);
 
