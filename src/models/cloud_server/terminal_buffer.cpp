@@ -214,7 +214,7 @@ TerminalLine TerminalBuffer::line(int index) const {
     if (index < scrollbackCount())
         return m_scrollback[size_t(index)];
     const int row = index - scrollbackCount();
-    std::vector<VTermScreenCell> cells(size_t(m_columns));
+    std::vector<VTermScreenCell> cells(static_cast<size_t>(m_columns));
     for (int col = 0; col < m_columns; ++col)
         vterm_screen_get_cell(m_screen, VTermPos{row, col}, &cells[size_t(col)]);
     return TerminalCallbacks::lineOfCells(m_screen, cells.data(), m_columns);
