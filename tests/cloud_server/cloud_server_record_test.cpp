@@ -46,11 +46,13 @@ TEST(CloudServerRecord, IntegersAreReadLenientlyAndTextsTakeNumbers) {
 }
 
 TEST(CloudServerRecord, EggRules) {
-    const CloudServer images = read(R"({"egg":{"id":5,"name":"Java","modType":"steam",)"
-                                    R"("dockerImages":"{\"Java 21\":\"img:21\",\"Java 8\":\"img:8\",\"Java 17\":17}"}})");
+    const CloudServer images =
+        read(R"({"egg":{"id":5,"name":"Java","modType":"steam",)"
+             R"("dockerImages":"{\"Java 21\":\"img:21\",\"Java 8\":\"img:8\",\"Java 17\":17}"}})");
     ASSERT_TRUE(images.egg);
     ASSERT_TRUE(images.egg->dockerImages);
-    const QList<QPair<QString, QString>> expected = {{"Java 21", "img:21"}, {"Java 8", "img:8"}, {"Java 17", "17"}};
+    const QList<QPair<QString, QString>> expected = {
+        {"Java 21", "img:21"}, {"Java 8", "img:8"}, {"Java 17", "17"}};
     EXPECT_EQ(*images.egg->dockerImages, expected); // the sent order, not sorted
     EXPECT_EQ(images.egg->modType, "steam");
 
@@ -76,8 +78,8 @@ TEST(CloudServerRecord, StatusTextAndColour) {
         QString title;
         QRgb color;
     } running[] = {
-        {"running", t::kRunning, c::kRunningGreen},   {"offline", t::kStopped, c::kStoppedRed},
-        {"stopping", t::kStopping, c::kStoppedRed},   {"starting", t::kStarting, c::kStartingYellow},
+        {"running", t::kRunning, c::kRunningGreen},      {"offline", t::kStopped, c::kStoppedRed},
+        {"stopping", t::kStopping, c::kStoppedRed},      {"starting", t::kStarting, c::kStartingYellow},
         {"connecting", t::kConnecting, c::kUnknownGrey}, {"error", t::kConnectionError, c::kStoppedRed},
         {"sleeping", t::kUnknown, c::kUnknownGrey},
     };
@@ -151,5 +153,6 @@ TEST(CloudServerRecord, ExpiryAndWrittenForm) {
     EXPECT_EQ(CloudServer::fromJson(written, kNow).expireTime, kNow.addSecs(30 * 24 * 3600));
 
     const CloudServer egg = read(R"({"egg":{"id":1,"dockerImages":"{\"b\":\"2\",\"a\":\"1\"}"}})");
-    EXPECT_EQ(dumpJson(egg.toJson().at("egg")), R"({"id":1,"name":"","dockerImages":{"b":"2","a":"1"},"modType":null})");
+    EXPECT_EQ(dumpJson(egg.toJson().at("egg")),
+              R"({"id":1,"name":"","dockerImages":{"b":"2","a":"1"},"modType":null})");
 }

@@ -36,8 +36,8 @@ struct ShapeCase {
     const char* name;
     std::function<QCoro::Task<>(ApiService&)> call;
     const char* method;
-    const char* rawPath;  // as sent, below "/api", percent-encoded
-    const char* payload;  // the body of a POST, the decoded query of a GET ("" for none)
+    const char* rawPath; // as sent, below "/api", percent-encoded
+    const char* payload; // the body of a POST, the decoded query of a GET ("" for none)
 };
 
 std::vector<ShapeCase> shapeCases() {
@@ -61,46 +61,56 @@ std::vector<ShapeCase> shapeCases() {
          [](ApiService& a) { return ServersApi(a).createBackup("s1", "每日", true, std::nullopt); }, "POST",
          "/servers/netWorks/create", R"({"serverId":"s1","name":"每日","isLocked":true,"ignored":null})"},
         {"backup with an ignore list",
-         [](ApiService& a) { return ServersApi(a).createBackup("s1", "b", false, QStringLiteral("*.log\nlogs/")); },
+         [](ApiService& a) {
+             return ServersApi(a).createBackup("s1", "b", false, QStringLiteral("*.log\nlogs/"));
+         },
          "POST", "/servers/netWorks/create",
          R"({"serverId":"s1","name":"b","isLocked":false,"ignored":"*.log\nlogs/"})"},
-        {"delete backup, two segments", [](ApiService& a) { return ServersApi(a).deleteBackup("s/1", "u#2"); },
-         "POST", "/servers/backups/delete/s%2F1/u%232", "{}"},
+        {"delete backup, two segments",
+         [](ApiService& a) { return ServersApi(a).deleteBackup("s/1", "u#2"); }, "POST",
+         "/servers/backups/delete/s%2F1/u%232", "{}"},
         {"lock backup", [](ApiService& a) { return ServersApi(a).toggleBackupLock("s1", "u2"); }, "POST",
          "/servers/backups/lock/s1/u2", "{}"},
-        {"download address", [](ApiService& a) { return ignore(ServersApi(a).getBackupDownloadUrl("s1", "u2")); },
-         "GET", "/servers/backups/download/s1/u2", ""},
+        {"download address",
+         [](ApiService& a) { return ignore(ServersApi(a).getBackupDownloadUrl("s1", "u2")); }, "GET",
+         "/servers/backups/download/s1/u2", ""},
         {"restore", [](ApiService& a) { return ServersApi(a).restoreBackup("s1", "u2", true); }, "POST",
          "/servers/backups/restore", R"({"serverId":"s1","uuid":"u2","truncate":true})"},
         {"databases", [](ApiService& a) { return ignore(ServersApi(a).getDatabases("s1")); }, "GET",
          "/servers/databases/getDatabases/s1", ""},
-        {"create database", [](ApiService& a) { return ignore(ServersApi(a).createDatabase("s1", "world", "%")); },
-         "POST", "/servers/databases/create", R"({"serverId":"s1","database":"world","remote":"%"})"},
-        {"reset password", [](ApiService& a) { return ServersApi(a).resetDatabasePassword("s1", "d3"); }, "POST",
-         "/servers/databases/password/s1/d3", "{}"},
+        {"create database",
+         [](ApiService& a) { return ignore(ServersApi(a).createDatabase("s1", "world", "%")); }, "POST",
+         "/servers/databases/create", R"({"serverId":"s1","database":"world","remote":"%"})"},
+        {"reset password", [](ApiService& a) { return ServersApi(a).resetDatabasePassword("s1", "d3"); },
+         "POST", "/servers/databases/password/s1/d3", "{}"},
         {"delete database", [](ApiService& a) { return ServersApi(a).deleteDatabase("s1", "d3"); }, "POST",
          "/servers/databases/delete/s1/d3", "{}"},
         {"reinstall an official package: three keys",
          [](ApiService& a) {
-             return ServersApi(a).integrationPackageReinstall("s1", "egg", QStringLiteral("12"), std::nullopt);
+             return ServersApi(a).integrationPackageReinstall("s1", "egg", QStringLiteral("12"),
+                                                              std::nullopt);
          },
-         "POST", "/servers/integrationPackageReinstall", R"({"serverId":"s1","packageType":"egg","eggId":"12"})"},
+         "POST", "/servers/integrationPackageReinstall",
+         R"({"serverId":"s1","packageType":"egg","eggId":"12"})"},
         {"reinstall a user package",
          [](ApiService& a) {
-             return ServersApi(a).integrationPackageReinstall("s1", "integration", std::nullopt, QStringLiteral("u9"));
+             return ServersApi(a).integrationPackageReinstall("s1", "integration", std::nullopt,
+                                                              QStringLiteral("u9"));
          },
          "POST", "/servers/integrationPackageReinstall",
          R"({"serverId":"s1","packageType":"integration","integrationId":"u9"})"},
         {"upgrade price, the parameters key by key",
          [upgrade](ApiService& a) { return ignore(ServersApi(a).getUpgradationPrice(upgrade)); }, "GET",
          "/servers/getUpgradationPrice", "serverId=s1&cpu=200&memory=4096"},
-        {"upgrade order", [upgrade](ApiService& a) { return ignore(ServersApi(a).saveUpgradeOrder(upgrade)); },
-         "POST", "/cloudServerUpgradeOrder/saveUpgradeOrder", R"({"serverId":"s1","cpu":200,"memory":"4096"})"},
+        {"upgrade order",
+         [upgrade](ApiService& a) { return ignore(ServersApi(a).saveUpgradeOrder(upgrade)); }, "POST",
+         "/cloudServerUpgradeOrder/saveUpgradeOrder", R"({"serverId":"s1","cpu":200,"memory":"4096"})"},
         {"upgrade balance payment",
          [](ApiService& a) { return ServersApi(a).balancePayUpgradeOrder("NO1", "123456"); }, "POST",
          "/cloudServerUpgradeOrder/balancePay", R"({"orderNo":"NO1","code":"123456"})"},
-        {"command tree", [](ApiService& a) { return ignore(CloudServerCommandGroupApi(a).getCommandTree("s1")); },
-         "GET", "/cloudServerCommandGroup/getCommandTree/s1", ""},
+        {"command tree",
+         [](ApiService& a) { return ignore(CloudServerCommandGroupApi(a).getCommandTree("s1")); }, "GET",
+         "/cloudServerCommandGroup/getCommandTree/s1", ""},
     };
 }
 
@@ -158,7 +168,8 @@ TEST_F(ServersApiTest, ListsFailWholeOnOneBadElement) {
     answer("/servers/getNetWorks/s1",
            Json::array({Json{{"id", 1}, {"port", 25565}, {"isDefault", true}}, Json{{"id", "2"}}}));
     EXPECT_THROW(runTask(servers.getNetworks("s1")), JsonError);
-    answer("/servers/backups/getBackups/s1", Json::array({Json{{"uuid", "u1"}}, Json{{"created_at", "昨天"}}}));
+    answer("/servers/backups/getBackups/s1",
+           Json::array({Json{{"uuid", "u1"}}, Json{{"created_at", "昨天"}}}));
     EXPECT_THROW(runTask(servers.getBackups("s1")), JsonError);
     answer("/servers/databases/getDatabases/s1", Json::array({Json{{"id", "d1"}}, Json{{"name", 5}}}));
     EXPECT_THROW(runTask(servers.getDatabases("s1")), JsonError);
@@ -171,7 +182,8 @@ TEST_F(ServersApiTest, ListsFailWholeOnOneBadElement) {
     ASSERT_EQ(tree.size(), 1);
     EXPECT_EQ(tree.at(0).cloudServerCommands.at(0).introduce, "问好");
     answer("/cloudServerCommandGroup/getCommandTree/s1",
-           Json::array({Json{{"name", "常用"}, {"cloudServerCommands", Json::array({command})}}, Json{{"name", "空"}}}));
+           Json::array({Json{{"name", "常用"}, {"cloudServerCommands", Json::array({command})}},
+                        Json{{"name", "空"}}}));
     EXPECT_THROW(runTask(commands.getCommandTree("s1")), JsonError);
 }
 
@@ -212,12 +224,8 @@ TEST(ServerBackupRecord, SizeAndCreationTime) {
     struct Size {
         qint64 bytes;
         const char* shown;
-    } sizes[] = {{0, "0 B"},
-                 {1023, "1023 B"},
-                 {1536, "1.50 KB"},
-                 {1048576, "1.00 MB"},
-                 {1073741823, "1024.00 MB"},
-                 {1073741824, "1.00 GB"}};
+    } sizes[] = {{0, "0 B"},           {1023, "1023 B"},           {1536, "1.50 KB"},
+                 {1048576, "1.00 MB"}, {1073741823, "1024.00 MB"}, {1073741824, "1.00 GB"}};
     for (const Size& s : sizes) {
         ServerBackup b;
         b.bytes = s.bytes;

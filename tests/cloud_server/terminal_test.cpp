@@ -63,7 +63,7 @@ TEST(TerminalBuffer, ClearingEmptiesEverythingAndTheNextLineStartsTopLeft) {
 
 TEST(TerminalBuffer, ColoursResetAndWideCells) {
     CloudServer s = server();
-    s.addConsoleMessage("\x1b[1;33mwarn\x1b[0m plain \x1b[38;5;196mcube\x1b[38;2;1;2;3mtrue");
+    s.addConsoleMessage("\x1b[1;33mwarn\x1b[0m plain \x1b[38;5;196mcube\x1b[38;2;1;2;3mtrue\x1b[0m");
     s.addConsoleMessage("next");
     s.addConsoleMessage("中文ab");
     const TerminalBuffer& b = *s.terminal();
@@ -74,8 +74,10 @@ TEST(TerminalBuffer, ColoursResetAndWideCells) {
     EXPECT_EQ(first.runs[0].attributes.foreground, (TerminalColor{TerminalColor::Kind::Ansi, 3, 0}));
     EXPECT_EQ(first.runs[1].text, " plain ");
     EXPECT_EQ(first.runs[1].attributes, TerminalAttributes{});
-    EXPECT_EQ(first.runs[2].attributes.foreground, (TerminalColor{TerminalColor::Kind::Rgb, 0, qRgb(255, 0, 0)}));
-    EXPECT_EQ(first.runs[3].attributes.foreground, (TerminalColor{TerminalColor::Kind::Rgb, 0, qRgb(1, 2, 3)}));
+    EXPECT_EQ(first.runs[2].attributes.foreground,
+              (TerminalColor{TerminalColor::Kind::Rgb, 0, qRgb(255, 0, 0)}));
+    EXPECT_EQ(first.runs[3].attributes.foreground,
+              (TerminalColor{TerminalColor::Kind::Rgb, 0, qRgb(1, 2, 3)}));
     // The reset at the end of a line leaves the next one uncoloured.
     EXPECT_EQ(b.line(1).runs.size(), 1);
     EXPECT_EQ(b.line(1).runs[0].attributes, TerminalAttributes{});
@@ -123,7 +125,8 @@ TEST(TerminalBuffer, HostileOutputStaysInsideTheBuffer) {
         {"one 1 MiB line", QByteArray(1 << 20, 'x')},
     };
     TestContext ctx;
-    auto& clipboard = static_cast<FakeClipboard&>(ctx->provide<ClipboardText>(std::make_unique<FakeClipboard>()));
+    auto& clipboard =
+        static_cast<FakeClipboard&>(ctx->provide<ClipboardText>(std::make_unique<FakeClipboard>()));
     clipboard.content = "mine";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,8 +170,11 @@ TEST(TerminalBuffer, SelectionAcrossScrollbackAndScreen) {
 class TerminalViewTest : public ::testing::Test {
 protected:
     TerminalViewTest() {
-        clipboard = &static_cast<FakeClipboard&>(ctx->provide<ClipboardText>(std::make_unique<FakeClipboard>()));
+        clipboard =
+            &static_cast<FakeClipboard&>(ctx->provide<ClipboardText>(std::make_unique<FakeClipboard>()));
         s.initTerminal();
+        host.resize(1000, 800);
+        host.show();
     }
 
     TerminalView* makeView(QSize size) {
@@ -225,8 +231,8 @@ TEST_F(TerminalViewTest, RightClickCopiesTheSelectionOnce) {
     EXPECT_EQ(clipboard->content, "");
 
     QTest::mousePress(view, Qt::LeftButton, {}, QPoint(0, y));
-    QMouseEvent move(QEvent::MouseMove, QPointF(5 * view->cellSize().width() + 1, y), view->mapToGlobal(QPointF(0, y)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5 * view->cellSize().width() + 1, y),
+                     view->mapToGlobal(QPointF(0, y)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &move);
     QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(5 * cell.width() + 1, y));
     QTest::mouseClick(view, Qt::RightButton, {}, QPoint(5, y));

@@ -4,12 +4,6 @@
 #include "fuzz_support.h"
 
 #include "models/channel/channel.h"
-#include "models/cloud_server/cloud_server.h"
-#include "models/cloud_server/cloud_server_command_group.h"
-#include "models/cloud_server/server_backup.h"
-#include "models/cloud_server/server_database.h"
-#include "models/cloud_server/server_port.h"
-#include "models/cloud_server/websocket_info.h"
 #include "models/channel/channel_hot_channel.h"
 #include "models/channel/channel_info.h"
 #include "models/channel/channel_invite.h"
@@ -28,6 +22,12 @@
 #include "models/channel/channel_user.h"
 #include "models/channel/channel_user_setting.h"
 #include "models/channel/join_channel_result.h"
+#include "models/cloud_server/cloud_server.h"
+#include "models/cloud_server/cloud_server_command_group.h"
+#include "models/cloud_server/server_backup.h"
+#include "models/cloud_server/server_database.h"
+#include "models/cloud_server/server_port.h"
+#include "models/cloud_server/websocket_info.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
 #include "models/friend/friend_record.h"
@@ -239,7 +239,8 @@ void checkCloudServerRecords(const Json& body) {
     checkRoundTrip<ServerDatabase>(body, "a written database reads back differently");
     checkRoundTrip<CloudServerCommandGroup>(body, "a written command group reads back differently");
     tryRead([&] {
-        const ServerBackup backup = ServerBackup::fromJson(body, QDateTime::fromMSecsSinceEpoch(1700000000123));
+        const ServerBackup backup =
+            ServerBackup::fromJson(body, QDateTime::fromMSecsSinceEpoch(1700000000123));
         backup.toJson();
         backup.formattedCreatedAt();
         backup.formattedSize();

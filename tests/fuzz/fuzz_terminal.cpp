@@ -19,9 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expect(terminal.rows() == TerminalBuffer::kDefaultRows &&
                      terminal.columns() == TerminalBuffer::kDefaultColumns,
                  "the output changed the screen's size");
-    fuzz::expect(terminal.scrollbackCount() <= TerminalBuffer::kScrollbackLimit, "the scrollback grew past its limit");
-    fuzz::expect(terminal.cursorRow() >= 0 && terminal.cursorRow() < terminal.rows() && terminal.cursorColumn() >= 0 &&
-                     terminal.cursorColumn() <= terminal.columns(),
+    fuzz::expect(terminal.scrollbackCount() <= TerminalBuffer::kScrollbackLimit,
+                 "the scrollback grew past its limit");
+    fuzz::expect(terminal.cursorRow() >= 0 && terminal.cursorRow() < terminal.rows() &&
+                     terminal.cursorColumn() >= 0 && terminal.cursorColumn() <= terminal.columns(),
                  "the cursor left the screen");
     for (int i = 0; i < terminal.lineCount(); ++i)
         fuzz::expect(terminal.line(i).columns() <= terminal.columns(), "a line is wider than the screen");

@@ -36,16 +36,17 @@ const DemoServer kServers[] = {
     {"srv-1001", "生存服务器", "Minecraft (Java)", "/dev/media/game-wide/nest-minecraft.jpg", 5, "Paper",
      R"({"Java 21":"ghcr.io/demo/yolks:java_21","Java 17":"ghcr.io/demo/yolks:java_17","Java 8":"ghcr.io/demo/yolks:java_8"})",
      nullptr, "normal", 26, nullptr, 400, 8192, 40960, 3, 2, 5, 25565, "月付"},
-    {"srv-1002", "泰拉瑞亚开荒", "Terraria", "/dev/media/game-wide/nest-terraria.jpg", 7, "TShock", nullptr, nullptr,
-     "normal", 12, nullptr, 200, 4096, 20480, 2, 1, 3, 7777, "月付"},
-    {"srv-1003", "旧存档服", "Minecraft (Java)", "/dev/media/game-wide/nest-minecraft.jpg", 5, "Vanilla", nullptr,
-     nullptr, "expire", -3, nullptr, 200, 4096, 20480, 1, 1, 2, 25566, "季付"},
-    {"srv-1004", "新开的服", "Palworld", "/dev/media/game-wide/nest-palworld.jpg", 21, "Palworld", nullptr, nullptr,
-     "normal", 30, "installing", 800, 16384, 61440, 2, 1, 3, 8211, "月付"},
-    {"srv-1005", "饥荒联机", "DoNotStarveTogether", "/dev/media/game-wide/nest-dst.jpg", 18, "DoNotStarveTogether",
-     nullptr, "steam", "normal", 58, nullptr, 300, 6144, 30720, 2, 1, 3, 10999, "季付"},
-    {"srv-1006", "体验服", "Valheim", "/dev/media/game-wide/nest-valheim.jpg", 24, "Valheim", nullptr, nullptr,
-     "normal", 5, nullptr, 100, 2048, 10240, 1, 0, 0, 2456, "周付"},
+    {"srv-1002", "泰拉瑞亚开荒", "Terraria", "/dev/media/game-wide/nest-terraria.jpg", 7, "TShock", nullptr,
+     nullptr, "normal", 12, nullptr, 200, 4096, 20480, 2, 1, 3, 7777, "月付"},
+    {"srv-1003", "旧存档服", "Minecraft (Java)", "/dev/media/game-wide/nest-minecraft.jpg", 5, "Vanilla",
+     nullptr, nullptr, "expire", -3, nullptr, 200, 4096, 20480, 1, 1, 2, 25566, "季付"},
+    {"srv-1004", "新开的服", "Palworld", "/dev/media/game-wide/nest-palworld.jpg", 21, "Palworld", nullptr,
+     nullptr, "normal", 30, "installing", 800, 16384, 61440, 2, 1, 3, 8211, "月付"},
+    {"srv-1005", "饥荒联机", "DoNotStarveTogether", "/dev/media/game-wide/nest-dst.jpg", 18,
+     "DoNotStarveTogether", nullptr, "steam", "normal", 58, nullptr, 300, 6144, 30720, 2, 1, 3, 10999,
+     "季付"},
+    {"srv-1006", "体验服", "Valheim", "/dev/media/game-wide/nest-valheim.jpg", 24, "Valheim", nullptr,
+     nullptr, "normal", 5, nullptr, 100, 2048, 10240, 1, 0, 0, 2456, "周付"},
 };
 
 Json serverJson(const DemoServer& s, int index) {
@@ -71,8 +72,8 @@ Json serverJson(const DemoServer& s, int index) {
     j["expireTime"] = QDateTime::currentDateTime().addDays(s.expireDay).toString(Qt::ISODate);
     j["autoRenew"] = index == 0 ? 1 : 0;
     j["state"] = s.state;
-    j["allocation"] = Json{{"id", 3000 + index}, {"ip", "127.0.0.1"}, {"ipAlias", host}, {"port", s.port},
-                           {"serverId", s.id}};
+    j["allocation"] = Json{
+        {"id", 3000 + index}, {"ip", "127.0.0.1"}, {"ipAlias", host}, {"port", s.port}, {"serverId", s.id}};
     j["nest"] = Json{{"id", index + 1}, {"description", s.game}, {"image", s.nestImage}};
     j["expireDay"] = s.expireDay;
     j["addrPort"] = QStringLiteral("%1:%2").arg(host).arg(s.port);

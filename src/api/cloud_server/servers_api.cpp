@@ -110,9 +110,9 @@ QCoro::Task<QList<ServerDatabase>> ServersApi::getDatabases(QString serverId) {
 
 QCoro::Task<ServerDatabase> ServersApi::createDatabase(QString serverId, QString database, QString remote) {
     Json body = Json{{"serverId", serverId}, {"database", database}, {"remote", remote}};
-    return readBody(m_api.post(QStringLiteral("/servers/databases/create"), std::move(body)), [](const Json& b) {
-        return ServerDatabase::fromJson(requireBodyObject(b, "the new database"));
-    });
+    return readBody(
+        m_api.post(QStringLiteral("/servers/databases/create"), std::move(body)),
+        [](const Json& b) { return ServerDatabase::fromJson(requireBodyObject(b, "the new database")); });
 }
 
 QCoro::Task<> ServersApi::resetDatabasePassword(QString serverId, QString databaseId) {
@@ -135,12 +135,14 @@ QCoro::Task<> ServersApi::integrationPackageReinstall(QString serverId, QString 
 }
 
 QCoro::Task<QString> ServersApi::getUpgradationPrice(Json upgradeParam) {
-    return readBody(m_api.get(QStringLiteral("/servers/getUpgradationPrice"), std::move(upgradeParam)), &readText);
+    return readBody(m_api.get(QStringLiteral("/servers/getUpgradationPrice"), std::move(upgradeParam)),
+                    &readText);
 }
 
 QCoro::Task<Json> ServersApi::saveUpgradeOrder(Json upgradeParam) {
-    return readBody(m_api.post(QStringLiteral("/cloudServerUpgradeOrder/saveUpgradeOrder"), std::move(upgradeParam)),
-                    &keepBody);
+    return readBody(
+        m_api.post(QStringLiteral("/cloudServerUpgradeOrder/saveUpgradeOrder"), std::move(upgradeParam)),
+        &keepBody);
 }
 
 QCoro::Task<> ServersApi::balancePayUpgradeOrder(QString orderNo, QString code) {

@@ -47,7 +47,8 @@ public:
     QCoro::Task<> deleteDatabase(QString serverId, QString databaseId);
 
     // "eggId" and "integrationId" are sent only when given.
-    QCoro::Task<> integrationPackageReinstall(QString serverId, QString packageType, std::optional<QString> eggId,
+    QCoro::Task<> integrationPackageReinstall(QString serverId, QString packageType,
+                                              std::optional<QString> eggId,
                                               std::optional<QString> integrationId);
     // The upgrade parameters as one JSON object, sent key by key in the query.
     QCoro::Task<QString> getUpgradationPrice(Json upgradeParam);

@@ -130,8 +130,9 @@ QString CloudServer::toString() const {
                           "addrPort: %7, cycleName: %8, image: %9")
                .arg(id, nodeId, name, status.value_or(QStringLiteral("null")), QString::number(memory),
                     QString::number(disk), addrPort, cycleName, image) +
-           QStringLiteral(", sftpUsername: %1, serverCycleId: %2, packageType: %3, eggId: %4, integrationId: %5, "
-                          "node: %6)")
+           QStringLiteral(
+               ", sftpUsername: %1, serverCycleId: %2, packageType: %3, eggId: %4, integrationId: %5, "
+               "node: %6)")
                .arg(sftpUsername, serverCycleId, packageType, eggId, integrationId, node.toString());
 }
 

@@ -17,9 +17,9 @@ Node Node::fromJson(const Json& j) {
 }
 
 Json Node::toJson() const {
-    return Json{{"id", id},         {"name", name},     {"daemonSFTP", daemonSFTP}, {"cpuMax", cpuMax},
-                {"memoryMax", memoryMax}, {"diskMax", diskMax}, {"portMax", portMax}, {"dbMax", dbMax},
-                {"backupsMax", backupsMax}};
+    return Json{{"id", id},           {"name", name},           {"daemonSFTP", daemonSFTP},
+                {"cpuMax", cpuMax},   {"memoryMax", memoryMax}, {"diskMax", diskMax},
+                {"portMax", portMax}, {"dbMax", dbMax},         {"backupsMax", backupsMax}};
 }
 
 QString Node::toString() const {

@@ -3,12 +3,15 @@
 namespace orvo {
 
 ServerPort ServerPort::fromJson(const Json& j) {
-    return ServerPort{readInt(j, "id"), readString(j, "ipAlias"), readInt(j, "port"), readOptString(j, "notes"),
-                      readBool(j, "isDefault")};
+    return ServerPort{readInt(j, "id"), readString(j, "ipAlias"), readInt(j, "port"),
+                      readOptString(j, "notes"), readBool(j, "isDefault")};
 }
 
 Json ServerPort::toJson() const {
-    return Json{{"id", id}, {"ipAlias", ipAlias}, {"port", port}, {"notes", jsonOrNull(notes)},
+    return Json{{"id", id},
+                {"ipAlias", ipAlias},
+                {"port", port},
+                {"notes", jsonOrNull(notes)},
                 {"isDefault", isDefault}};
 }
 

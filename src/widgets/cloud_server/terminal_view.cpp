@@ -51,7 +51,8 @@ QFont terminalFont(bool bold, bool italic) {
 } // namespace
 
 TerminalView::TerminalView(TerminalBuffer* buffer, TerminalController* controller, QWidget* parent)
-    : QWidget(parent), m_buffer(buffer), m_controller(controller), m_scrollBar(new QScrollBar(Qt::Vertical, this)) {
+    : QWidget(parent), m_buffer(buffer), m_controller(controller),
+      m_scrollBar(new QScrollBar(Qt::Vertical, this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::IBeamCursor);
@@ -165,21 +166,25 @@ void TerminalView::paintEvent(QPaintEvent*) {
             if (a.underline)
                 p.drawLine(QPointF(box.left(), baseline + 2), QPointF(box.right(), baseline + 2));
             if (a.strike)
-                p.drawLine(QPointF(box.left(), y + m_lineHeight / 2.0), QPointF(box.right(), y + m_lineHeight / 2.0));
+                p.drawLine(QPointF(box.left(), y + m_lineHeight / 2.0),
+                           QPointF(box.right(), y + m_lineHeight / 2.0));
             column += run.columns();
         }
         if (m_controller) {
             const auto [from, to] = m_controller->selectedColumns(m_buffer->firstLineNumber() + index);
             if (from < to) {
-                const qreal right = std::min<qreal>(textRight, std::min(to, m_buffer->columns()) * m_cellWidth);
-                p.fillRect(QRectF(from * m_cellWidth, y, right - from * m_cellWidth, m_lineHeight), selection);
+                const qreal right =
+                    std::min<qreal>(textRight, std::min(to, m_buffer->columns()) * m_cellWidth);
+                p.fillRect(QRectF(from * m_cellWidth, y, right - from * m_cellWidth, m_lineHeight),
+                           selection);
             }
         }
     }
     const int cursorIndex = m_buffer->scrollbackCount() + m_buffer->cursorRow();
     if (m_buffer->cursorVisible() && cursorIndex >= top && cursorIndex < top + rows) {
         const int y = kVerticalMargin + (cursorIndex - top) * m_lineHeight;
-        p.fillRect(QRectF(m_buffer->cursorColumn() * m_cellWidth, y + m_lineHeight - 2, m_cellWidth, 2), selection);
+        p.fillRect(QRectF(m_buffer->cursorColumn() * m_cellWidth, y + m_lineHeight - 2, m_cellWidth, 2),
+                   selection);
     }
 }
 
