@@ -59,7 +59,9 @@ TerminalView::TerminalView(TerminalBuffer* buffer, TerminalController* controlle
     for (int i = 0; i < 4; ++i)
         m_fonts[i] = terminalFont(i & 1, i & 2);
     const QFontMetricsF metrics(m_fonts[0]);
-    m_cellWidth = metrics.horizontalAdvance(u'M');
+    // The advance a run of text really takes per character, hinting included, so that runs,
+    // backgrounds and wide cells stay on one grid.
+    m_cellWidth = metrics.horizontalAdvance(QString(100, u'M')) / 100;
     m_lineHeight = qRound(kFontPixelSize * 1.2);
     m_ascent = qRound((m_lineHeight - metrics.height()) / 2 + metrics.ascent());
     m_scrollBar->setCursor(Qt::ArrowCursor);
