@@ -95,6 +95,10 @@ void TerminalView::sizeEmulator() {
     const int textWidth = width() - m_scrollBar->sizeHint().width();
     const int columns = int(std::floor(textWidth / m_cellWidth));
     const int rows = (height() - 2 * kVerticalMargin) / m_lineHeight;
+    // A view not laid out yet has no size to give: narrowing the screen to it would cut every
+    // line on it.
+    if (rows < 1 || columns < 2)
+        return;
     m_buffer->resize(rows, columns);
     syncScrollBar();
 }
