@@ -191,6 +191,13 @@ protected:
 };
 
 TEST_F(TerminalViewTest, SizesTheEmulatorAndFollowsOutputUnlessScrolledUp) {
+    // A view without a size yet leaves the screen, and the lines on it, as they are.
+    s.addConsoleMessage("a line wider than a tiny view");
+    makeView(QSize(4, 4));
+    EXPECT_EQ(s.terminal()->columns(), TerminalBuffer::kDefaultColumns);
+    EXPECT_EQ(screenText(*s.terminal(), 0), "a line wider than a tiny view");
+    TerminalService::clearTerminal(*s.terminal());
+
     TerminalView* view = makeView(QSize(800, 400));
     const QSize cell = view->cellSize();
     TerminalBuffer& b = *s.terminal();
