@@ -1,11 +1,18 @@
 #include "foundation/url_encoding.h"
 
 #include <QUrl>
+#include <stdexcept>
 
 namespace orvo {
 
 QString apiPathSegment(const QString& value) {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QString checkedApiPathSegment(const QString& value) {
+    if (value.isEmpty() || value == u"." || value == u"..")
+        throw std::invalid_argument("an empty, \".\" or \"..\" path segment names no resource");
+    return apiPathSegment(value);
 }
 
 QUrlQuery encodedQuery(const QList<QPair<QString, QString>>& items) {

@@ -12,6 +12,11 @@ namespace orvo {
 // segment, so "a/b", "..", "?" or "#" can never change which endpoint is called.
 QString apiPathSegment(const QString& value);
 
+// The same for a value that must name one resource below the path: "", "." and ".." would
+// address the parent or the listing instead, so they raise std::invalid_argument before any
+// request is made.
+QString checkedApiPathSegment(const QString& value);
+
 // A query whose keys and values are fully percent-encoded, "+" included: QUrlQuery alone leaves
 // "+" as it is, and servers read a bare "+" in a query as a space.
 QUrlQuery encodedQuery(const QList<QPair<QString, QString>>& items);

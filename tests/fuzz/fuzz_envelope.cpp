@@ -22,6 +22,12 @@
 #include "models/channel/channel_user.h"
 #include "models/channel/channel_user_setting.h"
 #include "models/channel/join_channel_result.h"
+#include "models/cloud_server/cloud_server.h"
+#include "models/cloud_server/cloud_server_command_group.h"
+#include "models/cloud_server/server_backup.h"
+#include "models/cloud_server/server_database.h"
+#include "models/cloud_server/server_port.h"
+#include "models/cloud_server/websocket_info.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
 #include "models/friend/friend_record.h"
@@ -218,6 +224,38 @@ void checkRoomRecords(const Json& body) {
     }
 }
 
+// The hosted-server list refuses only an unreadable template's images; its written form keeps the
+// expiry under "expiresAt" alone. The strict records read what they wrote.
+void checkCloudServerRecords(const Json& body) {
+    if (body.is_array())
+        tryRead([&] {
+            for (const Json& item : body) {
+                const Json written = CloudServer::fromJson(item).toJson();
+                fuzz::expect(written.contains("expiresAt") && !written.contains("expireTime"),
+                             "a written server keeps its listed expiry key", dumpJsonText(written));
+            }
+        });
+    checkRoundTrip<ServerPort>(body, "a written port reads back differently");
+    checkRoundTrip<ServerDatabase>(body, "a written database reads back differently");
+    checkRoundTrip<CloudServerCommandGroup>(body, "a written command group reads back differently");
+    tryRead([&] {
+        const ServerBackup backup =
+            ServerBackup::fromJson(body, QDateTime::fromMSecsSinceEpoch(1700000000123));
+        backup.toJson();
+        backup.formattedCreatedAt();
+        backup.formattedSize();
+    });
+    tryRead([&] {
+        const WebsocketInfo info = WebsocketInfo::fromJson(body);
+        fuzz::expect(info.toString() == QStringLiteral("WebsocketInfo(socket: ") + info.socket + u')',
+                     "the text form of a daemon address holds more than the socket");
+    });
+    readList<ServerPort>(body);
+    readList<ServerBackup>(body);
+    readList<ServerDatabase>(body);
+    readList<CloudServerCommandGroup>(body);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -261,6 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkRoomRecords(body);
     readRecord<GameRoomChat>(body);
     checkConversation(body);
+    checkCloudServerRecords(body);
     readPage<GroupUser>(body);
     readRecord<GroupUser>(body);
     readPage<FriendRecord>(body);

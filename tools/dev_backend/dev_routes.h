@@ -30,6 +30,9 @@ Json devGameRecord(const QString& gameId);
 // POST "/dev/push-demo" kind "game_room" with "action" create, update or delete. A room's page
 // comes with it (dev_game_rooms.h).
 void registerGameRoomRoutes(DevBackend& backend);
+// The user's six hosted servers: running, stopped, expired, installing, DoNotStarveTogether with
+// workshop mods, and one without backups or databases.
+void registerCloudServerRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);
 

@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     registerChannelRoutes(backend);
     registerGameRoutes(backend);
     registerGameRoomRoutes(backend);
+    registerCloudServerRoutes(backend);
     registerMediaRoutes(backend);
 
     const quint16 port =

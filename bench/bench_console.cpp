@@ -1,0 +1,139 @@
+// A hosted server's console: 1 MiB of generated server log (16, 256 and true colours, Chinese,
+// CR LF) written line by line into its terminal, beside the emulator's bare parse of the same
+// bytes (goal: at least 50 MB/s); resident memory after 10 MiB beside after 1 MiB (goal: within
+// 10 %, the scrollback is bounded); one full repaint of a 160 × 48 view (goal: under 4 ms).
+#include "benchmark_main.h"
+#include "frame_figures.h"
+#include "models/cloud_server/cloud_server.h"
+#include "models/cloud_server/terminal_buffer.h"
+#include "models/cloud_server/terminal_controller.h"
+#include "widgets/cloud_server/terminal_view.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+#include <benchmark/benchmark.h>
+#include <vterm.h>
+
+using namespace orvo;
+
+namespace {
+
+QStringList makeLog(qint64 bytes) {
+    QStringList lines;
+    qint64 total = 0;
+    for (int i = 0; total < bytes; ++i) {
+        QString line;
+        switch (i % 5) {
+        case 0:
+            line = QStringLiteral("[12:%1:%2] [Server thread/INFO]: Preparing spawn area: %3%")
+                       .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+                       .arg(i % 60, 2, 10, QLatin1Char('0'))
+                       .arg(i % 100);
+            break;
+        case 1:
+            line = QStringLiteral(
+                       "\x1b[33m[WARN]\x1b[0m Can't keep up! Running %1ms behind, skipping %2 tick(s)")
+                       .arg(i % 5000)
+                       .arg(i % 40);
+            break;
+        case 2:
+            line = QStringLiteral("\x1b[38;5;%1m玩家 Steve_%2 加入了游戏\x1b[0m").arg(16 + i % 216).arg(i);
+            break;
+        case 3:
+            line = QStringLiteral("\x1b[38;2;%1;%2;200m[Chunk] loaded region r.%3.%4.mca\x1b[0m")
+                       .arg(i % 256)
+                       .arg(255 - i % 256)
+                       .arg(i % 32)
+                       .arg(i % 17);
+            break;
+        default:
+            line = QStringLiteral("\x1b[1;31m[错误] 保存世界时出错：磁盘空间不足\x1b[0m");
+            break;
+        }
+        total += line.toUtf8().size() + 2;
+        lines << line;
+    }
+    return lines;
+}
+
+struct Fixture {
+    QStringList log = makeLog(1 << 20);
+    QByteArray bytes = [this] {
+        QByteArray all;
+        for (const QString& line : log)
+            all += line.toUtf8() + "\r\n";
+        return all;
+    }();
+};
+
+Fixture* g_fixture = nullptr;
+
+void BM_ConsoleIngest(benchmark::State& state) {
+    const Fixture& f = *g_fixture;
+    for (auto _ : state) {
+        CloudServer server;
+        for (const QString& line : f.log)
+            server.addConsoleMessage(line);
+        benchmark::DoNotOptimize(server.terminal()->scrollbackCount());
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+
+void BM_BareEmulatorParse(benchmark::State& state) {
+    const Fixture& f = *g_fixture;
+    for (auto _ : state) {
+        VTerm* vt = vterm_new(24, 80);
+        vterm_set_utf8(vt, 1);
+        vterm_screen_reset(vterm_obtain_screen(vt), 1);
+        vterm_input_write(vt, f.bytes.constData(), size_t(f.bytes.size()));
+        vterm_free(vt);
+    }
+    state.SetBytesProcessed(state.iterations() * f.bytes.size());
+}
+
+void BM_ScrollbackMemory(benchmark::State& state) {
+    const Fixture& f = *g_fixture;
+    for (auto _ : state) {
+        CloudServer server;
+        for (const QString& line : f.log)
+            server.addConsoleMessage(line);
+        const qint64 afterOne = bench::residentBytes();
+        for (int round = 1; round < 10; ++round)
+            for (const QString& line : f.log)
+                server.addConsoleMessage(line);
+        const qint64 afterTen = bench::residentBytes();
+        state.counters["afterOneMiB_MB"] = double(afterOne) / 1048576.0;
+        state.counters["afterTenMiB_MB"] = double(afterTen) / 1048576.0;
+        state.counters["growthPercent"] = 100.0 * double(afterTen - afterOne) / double(afterOne);
+    }
+}
+
+void BM_FullRepaint(benchmark::State& state) {
+    CloudServer server;
+    for (const QString& line : g_fixture->log.mid(0, 2000))
+        server.addConsoleMessage(line);
+    TerminalView view(server.terminal(), server.terminalController());
+    const QSize cell = view.cellSize();
+    view.resize(160 * cell.width() + 24, 48 * cell.height() + 2 * TerminalView::kVerticalMargin);
+    view.show();
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        view.render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    state.counters["columns"] = server.terminal()->columns();
+    state.counters["rows"] = server.terminal()->rows();
+}
+
+} // namespace
+
+BENCHMARK(BM_ConsoleIngest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareEmulatorParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollbackMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return orvo::bench::runWithFixture<QApplication>(argc, argv, g_fixture);
+}

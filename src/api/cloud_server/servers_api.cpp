@@ -1,0 +1,153 @@
+#include "api/cloud_server/servers_api.h"
+
+#include "api/channel/json_list.h"
+#include "api/user/answer_body.h"
+#include "foundation/url_encoding.h"
+#include "models/cloud_server/cloud_server.h"
+#include "services/api_service.h"
+
+namespace orvo {
+
+namespace {
+
+QString serverPath(const char* prefix, const QString& serverId) {
+    return QLatin1String(prefix) + checkedApiPathSegment(serverId);
+}
+
+QString serverItemPath(const char* prefix, const QString& serverId, const QString& itemId) {
+    return serverPath(prefix, serverId) + u'/' + checkedApiPathSegment(itemId);
+}
+
+// Records hold their terminal, so they are read straight into shared records; an answer without
+// data is an empty list.
+QList<std::shared_ptr<CloudServer>> readServers(const Json& body) {
+    QList<std::shared_ptr<CloudServer>> servers;
+    if (carriesNoData(body))
+        return servers;
+    if (!body.is_array())
+        throw JsonError("body", std::string("the server list should be a list but is ") + body.type_name());
+    servers.reserve(qsizetype(body.size()));
+    for (const Json& element : body)
+        servers.append(std::make_shared<CloudServer>(CloudServer::fromJson(element)));
+    return servers;
+}
+
+template <class T> QList<T> readListOrNone(const Json& body) {
+    return carriesNoData(body) ? QList<T>() : readJsonList<T>(body, "the list");
+}
+
+QString readText(const Json& body) {
+    return carriesNoData(body) ? QString() : idTextOf(body);
+}
+
+Json keepBody(const Json& body) {
+    return body;
+}
+
+} // namespace
+
+QCoro::Task<QList<std::shared_ptr<CloudServer>>> ServersApi::getMyServers() {
+    return readBody(m_api.get(QStringLiteral("/servers/getMyServers")), &readServers);
+}
+
+QCoro::Task<WebsocketInfo> ServersApi::getWebsocket(QString serverId) {
+    return readBody(m_api.get(serverPath("/servers/getWebsocket/", serverId)), [](const Json& body) {
+        return WebsocketInfo::fromJson(requireBodyObject(body, "the daemon connection"));
+    });
+}
+
+QCoro::Task<QList<ServerPort>> ServersApi::getNetworks(QString serverId) {
+    return readBody(m_api.get(serverPath("/servers/getNetWorks/", serverId)), &readListOrNone<ServerPort>);
+}
+
+QCoro::Task<> ServersApi::setDefaultNetwork(QString serverId, qint64 portId) {
+    Json body = Json{{"serverId", serverId}, {"networkId", portId}};
+    return discardBody(m_api.post(QStringLiteral("/servers/netWorks/primary"), std::move(body)));
+}
+
+QCoro::Task<> ServersApi::updateNetworkNotes(QString serverId, qint64 portId, QString notes) {
+    Json body = Json{{"serverId", serverId}, {"networkId", portId}, {"notes", notes}};
+    return discardBody(m_api.post(QStringLiteral("/servers/netWorks/setNote"), std::move(body)));
+}
+
+QCoro::Task<QList<ServerBackup>> ServersApi::getBackups(QString serverId) {
+    return readBody(m_api.get(serverPath("/servers/backups/getBackups/", serverId)),
+                    &readListOrNone<ServerBackup>);
+}
+
+QCoro::Task<> ServersApi::createBackup(QString serverId, QString name, bool isLocked,
+                                       std::optional<QString> ignored) {
+    Json body = Json::object();
+    body["serverId"] = serverId;
+    body["name"] = name;
+    body["isLocked"] = isLocked;
+    body["ignored"] = jsonOrNull(ignored);
+    // The backend keeps backup creation under the port paths.
+    return discardBody(m_api.post(QStringLiteral("/servers/netWorks/create"), std::move(body)));
+}
+
+QCoro::Task<> ServersApi::deleteBackup(QString serverId, QString uuid) {
+    return discardBody(m_api.post(serverItemPath("/servers/backups/delete/", serverId, uuid)));
+}
+
+QCoro::Task<> ServersApi::toggleBackupLock(QString serverId, QString uuid) {
+    return discardBody(m_api.post(serverItemPath("/servers/backups/lock/", serverId, uuid)));
+}
+
+QCoro::Task<QString> ServersApi::getBackupDownloadUrl(QString serverId, QString uuid) {
+    return readBody(m_api.get(serverItemPath("/servers/backups/download/", serverId, uuid)), &readText);
+}
+
+QCoro::Task<> ServersApi::restoreBackup(QString serverId, QString uuid, bool truncate) {
+    Json body = Json{{"serverId", serverId}, {"uuid", uuid}, {"truncate", truncate}};
+    return discardBody(m_api.post(QStringLiteral("/servers/backups/restore"), std::move(body)));
+}
+
+QCoro::Task<QList<ServerDatabase>> ServersApi::getDatabases(QString serverId) {
+    return readBody(m_api.get(serverPath("/servers/databases/getDatabases/", serverId)),
+                    &readListOrNone<ServerDatabase>);
+}
+
+QCoro::Task<ServerDatabase> ServersApi::createDatabase(QString serverId, QString database, QString remote) {
+    Json body = Json{{"serverId", serverId}, {"database", database}, {"remote", remote}};
+    return readBody(
+        m_api.post(QStringLiteral("/servers/databases/create"), std::move(body)),
+        [](const Json& b) { return ServerDatabase::fromJson(requireBodyObject(b, "the new database")); });
+}
+
+QCoro::Task<> ServersApi::resetDatabasePassword(QString serverId, QString databaseId) {
+    return discardBody(m_api.post(serverItemPath("/servers/databases/password/", serverId, databaseId)));
+}
+
+QCoro::Task<> ServersApi::deleteDatabase(QString serverId, QString databaseId) {
+    return discardBody(m_api.post(serverItemPath("/servers/databases/delete/", serverId, databaseId)));
+}
+
+QCoro::Task<> ServersApi::integrationPackageReinstall(QString serverId, QString packageType,
+                                                      std::optional<QString> eggId,
+                                                      std::optional<QString> integrationId) {
+    Json body = Json{{"serverId", serverId}, {"packageType", packageType}};
+    if (eggId)
+        body["eggId"] = *eggId;
+    if (integrationId)
+        body["integrationId"] = *integrationId;
+    return discardBody(m_api.post(QStringLiteral("/servers/integrationPackageReinstall"), std::move(body)));
+}
+
+QCoro::Task<QString> ServersApi::getUpgradationPrice(Json upgradeParam) {
+    return readBody(m_api.get(QStringLiteral("/servers/getUpgradationPrice"), std::move(upgradeParam)),
+                    &readText);
+}
+
+QCoro::Task<Json> ServersApi::saveUpgradeOrder(Json upgradeParam) {
+    return readBody(
+        m_api.post(QStringLiteral("/cloudServerUpgradeOrder/saveUpgradeOrder"), std::move(upgradeParam)),
+        &keepBody);
+}
+
+QCoro::Task<> ServersApi::balancePayUpgradeOrder(QString orderNo, QString code) {
+    Json body = Json{{"orderNo", orderNo}, {"code", code}};
+    return discardBody(m_api.post(QStringLiteral("/cloudServerUpgradeOrder/balancePay"), std::move(body)));
+}
+
+} // namespace orvo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "foundation/json.h"
+#include "models/cloud_server/server_backup.h"
+#include "models/cloud_server/server_database.h"
+#include "models/cloud_server/server_port.h"
+#include "models/cloud_server/websocket_info.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace orvo {
+
+class ApiService;
+class CloudServer;
+
+// The backend's hosted-server endpoints. Every server id, backup uuid and database id goes into
+// the path as one checked segment: an empty, "." or ".." value raises std::invalid_argument at
+// the call, before any request.
+class ServersApi {
+public:
+    explicit ServersApi(ApiService& api) : m_api(api) {}
+
+    // In the backend's order, which is the display order; one unreadable record fails the list.
+    QCoro::Task<QList<std::shared_ptr<CloudServer>>> getMyServers();
+    QCoro::Task<WebsocketInfo> getWebsocket(QString serverId);
+
+    QCoro::Task<QList<ServerPort>> getNetworks(QString serverId);
+    QCoro::Task<> setDefaultNetwork(QString serverId, qint64 portId);
+    QCoro::Task<> updateNetworkNotes(QString serverId, qint64 portId, QString notes);
+
+    QCoro::Task<QList<ServerBackup>> getBackups(QString serverId);
+    // No ignore list sends "ignored": null.
+    QCoro::Task<> createBackup(QString serverId, QString name, bool isLocked, std::optional<QString> ignored);
+    QCoro::Task<> deleteBackup(QString serverId, QString uuid);
+    QCoro::Task<> toggleBackupLock(QString serverId, QString uuid);
+    // A signed download address; empty when the backend gave none.
+    QCoro::Task<QString> getBackupDownloadUrl(QString serverId, QString uuid);
+    QCoro::Task<> restoreBackup(QString serverId, QString uuid, bool truncate);
+
+    QCoro::Task<QList<ServerDatabase>> getDatabases(QString serverId);
+    QCoro::Task<ServerDatabase> createDatabase(QString serverId, QString database, QString remote);
+    QCoro::Task<> resetDatabasePassword(QString serverId, QString databaseId);
+    QCoro::Task<> deleteDatabase(QString serverId, QString databaseId);
+
+    // "eggId" and "integrationId" are sent only when given.
+    QCoro::Task<> integrationPackageReinstall(QString serverId, QString packageType,
+                                              std::optional<QString> eggId,
+                                              std::optional<QString> integrationId);
+    // The upgrade parameters as one JSON object, sent key by key in the query.
+    QCoro::Task<QString> getUpgradationPrice(Json upgradeParam);
+    // The body unchanged: the upgrade page reads it as the payment order.
+    QCoro::Task<Json> saveUpgradeOrder(Json upgradeParam);
+    QCoro::Task<> balancePayUpgradeOrder(QString orderNo, QString code);
+
+private:
+    ApiService& m_api;
+};
+
+} // namespace orvo

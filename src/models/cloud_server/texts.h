@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace orvo::cloud_server_texts {
+
+// Running states as the daemon reports them.
+inline const QString kRunning = QStringLiteral("运行中");
+inline const QString kStopped = QStringLiteral("已停止");
+inline const QString kStopping = QStringLiteral("停止中");
+inline const QString kStarting = QStringLiteral("启动中");
+inline const QString kConnecting = QStringLiteral("正在连接");
+inline const QString kConnectionError = QStringLiteral("无法连接，我们正在修复中...");
+inline const QString kUnknown = QStringLiteral("未知");
+// Panel states.
+inline const QString kInstalling = QStringLiteral("安装中");
+inline const QString kRestoring = QStringLiteral("回档中");
+inline const QString kExpired = QStringLiteral("已过期");
+inline const QString kError = QStringLiteral("错误");
+
+} // namespace orvo::cloud_server_texts
