@@ -258,6 +258,9 @@ QCoro::Task<> Startup::run() {
         reportFirstFrame();
 
     // Everything below is not needed for the first frame.
+    // The stored session is read while the version check is on its way: the keyring answers in
+    // its own time, and reading it shows nothing and starts nothing.
+    QCoro::Task<> restoring = guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
     // 5. Self-update gate: its checking screen stays until the root screen replaces it. With an
     // update due, the update screen owns the process from here: nothing else starts.
     const std::unique_ptr<StartupUpdateGate> gate = StartupUpdateGate::forMainWindow(m_context, window);
@@ -269,7 +272,7 @@ QCoro::Task<> Startup::run() {
         co_return;
     }
 
-    co_await guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
+    co_await std::move(restoring);
     if (!self)
         co_return;
     co_await startAppServices(m_context, window);
