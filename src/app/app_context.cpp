@@ -37,19 +37,11 @@ AppContext& AppContext::current() {
     return *g_current;
 }
 
-Preferences& AppContext::preferences() {
-    return get<Preferences>();
-}
-Clock& AppContext::clock() {
-    return get<Clock>();
-}
-ToastPresenter& AppContext::toasts() {
-    return get<ToastPresenter>();
-}
+Preferences& AppContext::preferences() { return get<Preferences>(); }
+Clock& AppContext::clock() { return get<Clock>(); }
+ToastPresenter& AppContext::toasts() { return get<ToastPresenter>(); }
 
-bool AppContext::hasCurrent() {
-    return g_current != nullptr;
-}
+bool AppContext::hasCurrent() { return g_current != nullptr; }
 
 void AppContext::put(std::type_index type, void* object, std::function<void()> destroy) {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
