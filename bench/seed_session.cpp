@@ -10,6 +10,7 @@
 //   ORVO_API_URL=http://127.0.0.1:N/api ORVO_DATA_DIR=DIR seed_session [--tutorial-shown] [phone] [password]
 #include "api/user/user_api.h"
 #include "app/app_context.h"
+#include "foundation/preferences.h"
 #include "os/os_factory.h"
 #include "os/secret_store.h"
 #include "pages/app_tutorial_guide_texts.h"
