@@ -1,17 +1,18 @@
 // The friend grid as users scroll it: a 1280 × 720 card grid holding 3,000 friend cards (their
-// avatars served by the development backend on 127.0.0.1, loaded as the cards come into view).
+// avatars served by the development backend's program on 127.0.0.1, so what the server keeps is
+// not counted as the grid's, loaded as the cards come into view).
 // Measured: one full scroll pass from the top to the end, a frame every 60 px, each frame the
 // scroll step and the repaint of the viewport (pictures arriving between frames are handled
 // untimed, as the event loop does between frames); counters give the worst, the 99th percentile
 // and the mean frame, and the worst frame's GUI-thread CPU time (what the painting itself costs).
-// Then the resident memory the 3,000 cards and their pictures add beside the empty grid.
+// Then the resident memory the 3,000 cards and their pictures add beside the empty grid, read
+// after the allocator's free memory has gone back to the system (malloc_trim).
 //
 //   bench_card_grid          offscreen; every frame (`worstFrameMs`) should stay under 16 ms,
-//                            `addedMB` under 20
+//                            `added_MiB` under 20 MB (19.1 MiB)
 #include "app/app_context.h"
 #include "benchmark_main.h"
-#include "dev_backend.h"
-#include "dev_routes.h"
+#include "dev_backend_process.h"
 #include "frame_figures.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
@@ -42,7 +43,7 @@ const QSize kWindow(1280, 720);
 // The friend cards of the all-friends tab, painted as the page paints them.
 class Cards : public CardPainter {
 public:
-    explicit Cards(quint16 port) : m_port(port) {}
+    explicit Cards(QString media) : m_media(std::move(media)) {}
 
     void fill(int count) {
         m_cards.clear();
@@ -54,7 +55,7 @@ public:
             d.subtitle = online ? QStringLiteral("在线") : QStringLiteral("离线");
             d.online = online;
             if (i % 7 != 6) // some friends have no avatar
-                d.avatar = QStringLiteral("http://127.0.0.1:%1/dev/media/avatar/f%2.png").arg(m_port).arg(i);
+                d.avatar = QStringLiteral("%1/dev/media/avatar/f%2.png").arg(m_media).arg(i);
             d.actions = {FriendCardActions::messageButton(), FriendCardActions::deleteButton()};
             m_cards.append(d);
         }
@@ -72,7 +73,7 @@ public:
     }
 
 private:
-    quint16 m_port;
+    QString m_media;
     QList<FriendCardData> m_cards;
 };
 
@@ -86,7 +87,7 @@ CardGridLayout friendLayout() {
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<AppContext> context;
-    dev::DevBackend backend;
+    bench::DevBackendProcess media;
     std::unique_ptr<Cards> cards;
     std::unique_ptr<CardGridView> grid;
 
@@ -97,9 +98,9 @@ struct Fixture {
         auto& theme =
             context->provide<ThemeProvider>(std::make_unique<ThemeProvider>(context->preferences()));
         theme.setThemeType(ThemeType::Dark);
-        dev::registerMediaRoutes(backend);
-        backend.listen(0, 0);
-        cards = std::make_unique<Cards>(backend.httpPort());
+        if (!media.start())
+            qFatal("bench_card_grid: %s", qPrintable(media.error()));
+        cards = std::make_unique<Cards>(media.webHost());
         grid = std::make_unique<CardGridView>(*cards, friendLayout());
         grid->resize(kWindow);
         grid->show();
@@ -143,7 +144,8 @@ void BM_ResidentMemory(benchmark::State& state) {
         }
         added = residentBytes() - empty;
     }
-    state.counters["addedMB"] = added / (1024.0 * 1024.0);
+    state.counters["added_MiB"] = added / (1024.0 * 1024.0);
+    state.counters["imageCache_MiB"] = ImageLoader::instance().cachedImageBytes() / (1024.0 * 1024.0);
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 //  - login:        `orvo` signed out with ORVO_EXIT_AFTER_FIRST_FRAME=root, the first frame of the
 //                  root screen (the login page);
 //  - signed_in:    `orvo` with a stored session and ORVO_EXIT_AFTER_FIRST_FRAME=root, the first
-//                  frame of the shell (menu, title bar, the default page).
+//                  frame of the shell (menu, title bar, the default page), for a returning user
+//                  (the first-run tour marked as seen, as after a first run);
+//  - first_run:    the same for a user who has not seen the tour yet (the shell's first frame;
+//                  the tour follows it).
 // Each iteration starts each program once, rotating the order; the time runs from just before the
 // process is started to the monotonic time it reports for the frame. Medians are reported. The
 // signed-in case needs the isolated session (own keyring) that bench/cold_start.sh sets up; without it
@@ -52,8 +55,9 @@ void BM_ColdStart(benchmark::State& state) {
         state.SkipWithError(backend.error().toUtf8().constData());
         return;
     }
-    QTemporaryDir signedOutData, signedInData;
-    const bool signedIn = backend.seedSession(signedInData.path());
+    QTemporaryDir signedOutData, signedInData, firstRunData;
+    const bool signedIn = backend.seedSession(signedInData.path(), DevBackendProcess::Visit::Returning) &&
+                          backend.seedSession(firstRunData.path(), DevBackendProcess::Visit::FirstRun);
     if (!signedIn)
         std::printf("cold start: signed-in case left out: %s\n", backend.error().toUtf8().constData());
 
@@ -70,8 +74,10 @@ void BM_ColdStart(benchmark::State& state) {
     cases.push_back(Case{{"bare", bareWindowProgram(), {}, offscreen(nullptr), {}}, {}});
     cases.push_back(orvoCase("signed_out", "1", signedOutData, Keyring::Empty, nullptr));
     cases.push_back(orvoCase("login", "root", signedOutData, Keyring::Empty, orvo::kLoginLocation));
-    if (signedIn)
+    if (signedIn) {
+        cases.push_back(orvoCase("first_run", "root", firstRunData, Keyring::Stored, orvo::kHomeLocation));
         cases.push_back(orvoCase("signed_in", "root", signedInData, Keyring::Stored, orvo::kHomeLocation));
+    }
 
     // Warm the page cache (and let the first signed-in start create its database) so that every
     // program starts from the same state.
@@ -108,7 +114,11 @@ void BM_ColdStart(benchmark::State& state) {
             state.counters[std::string(c.launch.name) + "_ratio"] = m / bare;
         std::printf(" %s %.1f ms", c.launch.name, m);
     }
-    std::printf("; signed_out / bare %.2f (goal <= 1.5)\n", median(cases[1].ms) / bare);
+    std::printf("; signed_out / bare %.2f (goal <= 1.5)", median(cases[1].ms) / bare);
+    if (signedIn)
+        std::printf(", signed_in / bare %.2f (goal <= 3), first_run / bare %.2f",
+                    median(cases.back().ms) / bare, median(cases[cases.size() - 2].ms) / bare);
+    std::printf("\n");
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

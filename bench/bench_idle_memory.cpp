@@ -1,8 +1,10 @@
 // Idle memory: the resident memory of the signed-in shell (against the development backend, on
-// the platform of QT_QPA_PLATFORM, offscreen when unset) 10 s after its first frame, beside a bare
-// Qt program's one empty 1280 × 720 window 10 s after its first frame. Read from /proc/PID/status
-// (VmRSS, RssAnon, RssFile) and /proc/PID/smaps_rollup (Pss, which shares the libraries' pages
-// out among the processes that map them). Values in MiB, medians of the iterations.
+// the platform of QT_QPA_PLATFORM, offscreen when unset) 10 s after its first frame, for a
+// returning user (the first-run tour marked as seen) and beside it a first run (the tour over the
+// shell), and of a bare Qt program's one empty 1280 × 720 window 10 s after its first frame. Read
+// from /proc/PID/status (VmRSS, RssAnon, RssFile) and /proc/PID/smaps_rollup (Pss, which shares
+// the libraries' pages out among the processes that map them), as the program holds it: the
+// allocator's free memory is not released first. Values in MiB, medians of the iterations.
 // ORVO_BENCH_IDLE_MS changes the 10 s. Needs the isolated session (own keyring) of bench/idle_memory.sh,
 // which runs it offscreen and under Xvfb.
 #include "benchmark_main.h"
@@ -146,8 +148,9 @@ void BM_IdleMemory(benchmark::State& state) {
     if (platform.isEmpty())
         platform = QStringLiteral("offscreen");
     DevBackendProcess backend;
-    QTemporaryDir data;
-    if (!backend.start() || !backend.seedSession(data.path())) {
+    QTemporaryDir data, firstRunData;
+    if (!backend.start() || !backend.seedSession(data.path(), DevBackendProcess::Visit::Returning) ||
+        !backend.seedSession(firstRunData.path(), DevBackendProcess::Visit::FirstRun)) {
         state.SkipWithError(backend.error().toUtf8().constData());
         return;
     }
@@ -155,16 +158,21 @@ void BM_IdleMemory(benchmark::State& state) {
     base.insert("QT_QPA_PLATFORM", platform);
     // Both end on their own well after the sample, should this benchmark stop before it.
     const QString stayMs = QString::number(idleMs + 30000);
-    QProcessEnvironment shellEnv =
-        backend.clientEnvironment(base, data.path(), DevBackendProcess::Keyring::Stored);
-    shellEnv.insert("ORVO_EXIT_AFTER_FIRST_FRAME", QStringLiteral("root:") + stayMs);
+    auto shellEnv = [&](const QTemporaryDir& folder) {
+        QProcessEnvironment env =
+            backend.clientEnvironment(base, folder.path(), DevBackendProcess::Keyring::Stored);
+        env.insert("ORVO_EXIT_AFTER_FIRST_FRAME", QStringLiteral("root:") + stayMs);
+        return env;
+    };
+    const QString home = QString::fromUtf8(orvo::kHomeLocation);
 
     Program bare{{"bare", bareWindowProgram(), {QStringLiteral("--stay-ms"), stayMs}, base, {}}, {}, {}};
-    Program shell{{"shell", orvoProgram(), {}, shellEnv, QString::fromUtf8(orvo::kHomeLocation)}, {}, {}};
+    Program shell{{"shell", orvoProgram(), {}, shellEnv(data), home}, {}, {}};
+    Program firstRun{{"first_run", orvoProgram(), {}, shellEnv(firstRunData), home}, {}, {}};
 
     QString error;
     for (auto _ : state) {
-        for (Program* p : {&shell, &bare}) {
+        for (Program* p : {&shell, &firstRun, &bare}) {
             const auto memory = sampleIdle(*p, idleMs, error);
             if (!memory) {
                 state.SkipWithError(error.toUtf8().constData());
@@ -174,19 +182,25 @@ void BM_IdleMemory(benchmark::State& state) {
         }
     }
 
-    const Memory s = medianOf(shell.samples), b = medianOf(bare.samples);
-    state.counters["shell_rss_mb"] = s.rss;
-    state.counters["shell_pss_mb"] = s.pss;
-    state.counters["shell_anon_mb"] = s.anon;
-    state.counters["bare_rss_mb"] = b.rss;
-    state.counters["bare_pss_mb"] = b.pss;
-    state.counters["bare_anon_mb"] = b.anon;
-    std::printf("idle memory %.0f s after the first frame (%s, median of %zu): signed-in shell RSS %.1f MB, "
-                "PSS %.1f MB (anon %.1f, file %.1f); bare window RSS %.1f MB, PSS %.1f MB (anon %.1f, "
-                "file %.1f); goal shell < 60 MB\n",
-                idleMs / 1000.0, platform.toUtf8().constData(), shell.samples.size(), s.rss, s.pss, s.anon,
-                s.file, b.rss, b.pss, b.anon, b.file);
-    std::printf("RSS by kind (MB), shell: %s\n                bare:  %s\n",
+    const Memory s = medianOf(shell.samples), f = medianOf(firstRun.samples), b = medianOf(bare.samples);
+    state.counters["shell_rss_MiB"] = s.rss;
+    state.counters["shell_pss_MiB"] = s.pss;
+    state.counters["shell_anon_MiB"] = s.anon;
+    state.counters["first_run_rss_MiB"] = f.rss;
+    state.counters["bare_rss_MiB"] = b.rss;
+    state.counters["bare_pss_MiB"] = b.pss;
+    state.counters["bare_anon_MiB"] = b.anon;
+    auto line = [](const char* name, const Memory& m) {
+        std::printf("  %-10s RSS %.1f MiB, PSS %.1f MiB (anon %.1f, file %.1f)\n", name, m.rss, m.pss, m.anon,
+                    m.file);
+    };
+    std::printf("idle memory %.0f s after the first frame (%s, median of %zu); goal: signed-in shell RSS "
+                "under 60 MB (57.2 MiB)\n",
+                idleMs / 1000.0, platform.toUtf8().constData(), shell.samples.size());
+    line("shell", s);
+    line("first_run", f);
+    line("bare", b);
+    std::printf("RSS by kind (MiB), shell: %s\n                 bare:  %s\n",
                 kindsText(shell.lastKinds).toUtf8().constData(),
                 kindsText(bare.lastKinds).toUtf8().constData());
 }

@@ -9,10 +9,11 @@
 //     the scroll step and the repaint (avatars arriving between frames are handled untimed, as the
 //     event loop does between frames);
 //   - the resident memory the loaded panel adds beside an empty one in the same run, after a full
-//     pass has loaded every avatar (the image cache keeps them within its bounds).
+//     pass has loaded every avatar (the image cache keeps them within its bounds), read after the
+//     allocator's free memory has gone back to the system (malloc_trim).
 //
 //   bench_member_list    offscreen; `regroup_worst_ms` and every frame (`worstFrameMs`) should
-//                        stay under 16 ms, `addedMB` under 20
+//                        stay under 16 ms, `added_MiB` under 20 MB (19.1 MiB)
 #include "app/app_context.h"
 #include "bench_page_context.h"
 #include "benchmark_main.h"
@@ -210,13 +211,13 @@ void BM_ResidentMemory(benchmark::State& state) {
         }
         added = residentBytes() - f.emptyPanelBytes;
     }
-    constexpr double kMB = 1024.0 * 1024.0;
-    state.counters["addedMB"] = double(added) / kMB;
-    state.counters["membersMB"] = double(f.loadedPanelBytes - f.emptyPanelBytes) / kMB;
-    state.counters["imageCacheMB"] = double(ImageLoader::instance().cachedImageBytes()) / kMB;
+    constexpr double kMiB = 1024.0 * 1024.0;
+    state.counters["added_MiB"] = double(added) / kMiB;
+    state.counters["members_MiB"] = double(f.loadedPanelBytes - f.emptyPanelBytes) / kMiB;
+    state.counters["imageCache_MiB"] = double(ImageLoader::instance().cachedImageBytes()) / kMiB;
     ImageLoader::instance().clear();
     f.settle();
-    state.counters["afterCacheClearMB"] = double(residentBytes() - f.emptyPanelBytes) / kMB;
+    state.counters["afterCacheClear_MiB"] = double(residentBytes() - f.emptyPanelBytes) / kMiB;
 }
 
 } // namespace

@@ -61,7 +61,7 @@ QProcessEnvironment DevBackendProcess::clientEnvironment(QProcessEnvironment bas
     return base;
 }
 
-bool DevBackendProcess::seedSession(const QString& dataDir) {
+bool DevBackendProcess::seedSession(const QString& dataDir, Visit visit) {
     if (qEnvironmentVariable("ORVO_BENCH_PRIVATE_KEYRING") != u"1") {
         m_error = QStringLiteral("the signed-in case needs the isolated session of the bench scripts");
         return false;
@@ -70,7 +70,10 @@ bool DevBackendProcess::seedSession(const QString& dataDir) {
     seed.setProcessEnvironment(
         clientEnvironment(QProcessEnvironment::systemEnvironment(), dataDir, Keyring::Stored));
     seed.setProcessChannelMode(QProcess::MergedChannels);
-    seed.start(QStringLiteral(SEED_SESSION_BIN), {});
+    QStringList arguments;
+    if (visit == Visit::Returning)
+        arguments << QStringLiteral("--tutorial-shown");
+    seed.start(QStringLiteral(SEED_SESSION_BIN), arguments);
     if (!seed.waitForFinished(30000) || seed.exitStatus() != QProcess::NormalExit || seed.exitCode() != 0) {
         m_error = QStringLiteral("signing in failed: ") + QString::fromUtf8(seed.readAll()).trimmed();
         return false;

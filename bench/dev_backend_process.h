@@ -37,8 +37,9 @@ public:
     // Signs the demo account in for `dataDir` through the client's own services (the
     // seed_session program). Needs the isolated session of the bench scripts (bench/isolated_session.sh):
     // without ORVO_BENCH_PRIVATE_KEYRING=1 it refuses, so a run by hand never writes into the user's own
-    // keyring.
-    bool seedSession(const QString& dataDir);
+    // keyring. A returning user has the first-run tour marked as seen, as after a first run.
+    enum class Visit { FirstRun, Returning };
+    bool seedSession(const QString& dataDir, Visit visit = Visit::Returning);
 
 private:
     QProcess m_process;

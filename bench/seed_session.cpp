@@ -3,13 +3,17 @@
 // the data-protection API on Windows), so that the next `orvo` started with the same
 // ORVO_DATA_DIR (and on Linux the same D-Bus session) restores a signed-in session. Used by the
 // benchmarks of the signed-in shell and the smoke test of the Windows build; exits 0 only when the
-// token reads back through a fresh store, which has no copy of its own in this process.
+// token reads back through a fresh store, which has no copy of its own in this process. With
+// --tutorial-shown the first-run tour is also marked as seen, as after a first run: the next
+// start is a returning user's.
 //
-//   ORVO_API_URL=http://127.0.0.1:N/api ORVO_DATA_DIR=DIR seed_session [phone] [password]
+//   ORVO_API_URL=http://127.0.0.1:N/api ORVO_DATA_DIR=DIR seed_session [--tutorial-shown] [phone] [password]
 #include "api/user/user_api.h"
 #include "app/app_context.h"
+#include "foundation/preferences.h"
 #include "os/os_factory.h"
 #include "os/secret_store.h"
+#include "pages/app_tutorial_guide_texts.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
@@ -62,11 +66,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "seed_session: ORVO_DATA_DIR must be set\n");
         return 2;
     }
-    const QStringList args = QCoreApplication::arguments();
+    QStringList args = QCoreApplication::arguments();
+    const bool tutorialShown = args.removeAll(QStringLiteral("--tutorial-shown")) > 0;
     const QString phone = args.value(1, QStringLiteral("13800000000"));
     const QString password = args.value(2, QStringLiteral("bench"));
 
     AppContext context(config);
+    if (tutorialShown)
+        context.preferences().setValue(tutorial_texts::kShownKey, true);
     context.provide<HttpClient>(std::make_unique<HttpClient>());
     context.provide<SecretStore>(os::createSecretStore(context.preferences()));
     context.provide<UserService>(std::make_unique<UserService>(context));

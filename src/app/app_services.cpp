@@ -6,6 +6,7 @@
 #include "app/main_app.h"
 #include "app/room_tool_services.h"
 #include "app/startup.h"
+#include "app/startup_trace.h"
 #include "app/system_services.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
@@ -171,6 +172,10 @@ void provideAppServices(AppContext& context) {
 
 QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
     QPointer<MainWindow> alive(&window);
+    auto step = [&context](const char* name) {
+        if (const auto* trace = context.find<StartupTrace>())
+            trace->step(name);
+    };
 
     // 6-7. Tray icon and menu, then tray messages bridged to the window host.
     guardedNow(QStringLiteral("初始化托盘"), [&] {
@@ -191,6 +196,7 @@ QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
         messages.initialize();
     });
 
+    step("tray");
     // 8. Platform: HTTP settings, push, database and process monitor (signed in only), loopback.
     if (auto* http = context.find<HttpService>())
         http->setMainWindowProvider([alive] { return static_cast<QWidget*>(alive.data()); });
@@ -201,6 +207,7 @@ QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
             co_return;
     }
 
+    step("platform");
     // 9. Long-lived push handlers of unread counts: the conversations', then the channels'.
     if (auto* unread = context.find<UnreadProvider>())
         guardedNow(QStringLiteral("注册未读消息处理"), [&] { setupUnreadWebSocketHandlers(*unread); });
@@ -210,6 +217,7 @@ QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
 
     // 10. The root screen over the route table, the overlay above it, toasts in the overlay.
     QWidget* root = buildRootScreen(context);
+    step("root-built");
     window.setContent(root);
     auto* overlay = new OverlayHost(root);
     overlay->registerIn(context);

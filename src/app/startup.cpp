@@ -5,7 +5,9 @@
 #include "app/app_services.h"
 #include "app/instance_lock.h"
 #include "app/startup_process_monitor.h"
+#include "app/startup_trace.h"
 #include "app/startup_update_gate.h"
+#include "app/startup_warm_up.h"
 #include "foundation/async.h"
 #include "foundation/delete_later.h"
 #include "foundation/diag.h"
@@ -234,6 +236,9 @@ void Startup::reportFirstFrame(const QString& location, int exitDelayMs) {
 
 QCoro::Task<> Startup::run() {
     QPointer<Startup> self(this);
+    const StartupTrace& trace =
+        m_context.provide<StartupTrace>(std::make_unique<StartupTrace>(m_processStart));
+    trace.step("run");
     // 2. Single instance: the lock on the data folder decides. A second start asks the running
     // client to raise its window and ends quietly, whether or not that client can answer.
     m_instanceLock = std::make_unique<InstanceLock>(InstanceLock::folderFor(m_context.config()));
@@ -246,6 +251,8 @@ QCoro::Task<> Startup::run() {
         co_return;
     }
 
+    warmUpInBackground();
+
     // 3–4. The window, shown unless "-min".
     const bool hidden = startHidden(m_arguments);
     MainWindow& window = m_context.get<WindowService>().initializeMainWindow(hidden);
@@ -253,34 +260,44 @@ QCoro::Task<> Startup::run() {
         co_await qCoro(&window, &MainWindow::firstFrameShown);
     if (!self)
         co_return;
+    trace.step("window-first-frame");
     const FirstFrameRequest frameRequest = firstFrameRequest();
     if (!hidden && frameRequest.enabled && !frameRequest.rootScreen)
         reportFirstFrame();
 
     // Everything below is not needed for the first frame.
+    // The stored session is read while the version check is on its way: the keyring answers in
+    // its own time, and reading it shows nothing and starts nothing.
+    QCoro::Task<> restoring = guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
     // 5. Self-update gate: its checking screen stays until the root screen replaces it. With an
     // update due, the update screen owns the process from here: nothing else starts.
     const std::unique_ptr<StartupUpdateGate> gate = StartupUpdateGate::forMainWindow(m_context, window);
     const bool goOn = co_await gate->run();
     if (!self)
         co_return;
+    trace.step("update-check");
     if (!goOn) {
         m_updating = true;
         co_return;
     }
 
-    co_await guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
+    co_await std::move(restoring);
     if (!self)
         co_return;
+    trace.step("session-restored");
     co_await startAppServices(m_context, window);
     if (!self)
         co_return;
-    if (!hidden && frameRequest.rootScreen && window.content()) {
-        new FirstPaintWatch(*window.content(), [self, delay = frameRequest.exitDelayMs] {
+    if (!hidden && window.content() && (frameRequest.rootScreen || trace.enabled())) {
+        new FirstPaintWatch(*window.content(), [self, frameRequest] {
             if (!self)
                 return;
+            self->m_context.get<StartupTrace>().step("root-first-paint");
+            if (!frameRequest.rootScreen)
+                return;
             const auto* navigator = self->m_context.find<Navigator>();
-            self->reportFirstFrame(navigator ? navigator->currentLocation() : QStringLiteral("?"), delay);
+            self->reportFirstFrame(navigator ? navigator->currentLocation() : QStringLiteral("?"),
+                                   frameRequest.exitDelayMs);
         });
     }
     emit finished();

@@ -2,7 +2,7 @@
 
 #include "models/process_info.h"
 
-#include <QHash>
+#include <QCoro/QCoroTask>
 #include <memory>
 #include <vector>
 
@@ -15,7 +15,7 @@ class WindowEnumerator;
 } // namespace os
 
 // The running processes with their executable names, start times and window titles, for the
-// activity report. Synchronous: one process snapshot and one pass over the top-level windows.
+// activity report: one process snapshot and one pass over the top-level windows.
 class ProcessService {
 public:
     ProcessService(AppContext& context, std::unique_ptr<os::ProcessEnumerator> processes,
@@ -27,6 +27,9 @@ public:
     // diagnostic line) or no snapshot can be taken. A process whose start time cannot be read
     // gets the snapshot time. Other failures of the snapshot reach the caller.
     std::vector<ProcessInfo> getProcessList();
+    // The same list, the snapshot and the windows taken on a worker thread: a machine with
+    // hundreds of processes does not hold up the window meanwhile.
+    QCoro::Task<std::vector<ProcessInfo>> getProcessListInBackground();
 
     // The titles of that process's top-level windows: no duplicates, in the order found, without
     // empty and input-method titles and those starting with "Microsoft". Never fails.
@@ -36,11 +39,10 @@ public:
     static constexpr int kMaxTitleLength = 259;
 
 private:
-    QHash<qint64, QStringList> titlesByPid();
-
     AppContext& m_context;
-    std::unique_ptr<os::ProcessEnumerator> m_processes;
-    std::unique_ptr<os::WindowEnumerator> m_windows;
+    // Shared with a scan still running on a worker thread.
+    std::shared_ptr<os::ProcessEnumerator> m_processes;
+    std::shared_ptr<os::WindowEnumerator> m_windows;
 };
 
 } // namespace orvo

@@ -108,10 +108,13 @@ void UserProcessService::stopMonitoring() {
 }
 
 QCoro::Task<> UserProcessService::report(std::uint64_t ticket) {
+    QPointer<UserProcessService> self(this);
     try {
-        std::vector<ProcessSubmitData> entries = buildEntries(m_watched, m_processes.getProcessList());
-        if (!stillWanted(ticket))
+        QCoro::Task<std::vector<ProcessInfo>> scanning = m_processes.getProcessListInBackground();
+        const std::vector<ProcessInfo> local = co_await std::move(scanning);
+        if (!self || !stillWanted(ticket))
             co_return;
+        std::vector<ProcessSubmitData> entries = buildEntries(m_watched, local);
         try {
             UserProcessApi api(m_api);
             co_await api.submitProcess(std::move(entries));

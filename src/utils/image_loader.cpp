@@ -412,6 +412,9 @@ QCoro::Task<QByteArray> ImageLoader::encodedBytes(ImageSource source) {
                     }
                     if (!*alive)
                         fail(source.text(), QString::fromLatin1("the loader was closed"));
+                    // The reads leave room to grow, often several times the picture: the cache
+                    // holds (and counts) the bytes alone.
+                    bytes.squeeze();
                     self->m_bytes.insert(key, new QByteArray(bytes), costOf(bytes.size()));
                     self->m_fetching.remove(key);
                     promise->addResult(bytes);

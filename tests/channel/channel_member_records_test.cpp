@@ -7,6 +7,7 @@
 #include "api/channel/channel_son_record_api.h"
 #include "api/channel/channel_user_api.h"
 #include "api/channel/channel_user_role_api.h"
+#include "models/shared_texts.h"
 #include "services/api_service.h"
 #include "services/user/user_service.h"
 #include "support/fake_backend.h"
@@ -309,6 +310,26 @@ TEST_F(ChannelMemberClientsTest, MemberPagesFailWhole) {
     row["channelUserRoles"][0]["channelRole"] = nullptr;
     answer(settings, Json{{"isNested", false}, {"totalCount", 1}, {"totalPages", 1}, {"list", {row}}});
     EXPECT_THROW(runTask(users.getChannelUserBySetting("c1", std::nullopt, 1, std::nullopt)), JsonError);
+}
+
+TEST(ChannelMemberRecordsTest, SharedTextsKeepTheRecordsAndHoldRepeatsOnce) {
+    ChannelUser a = ChannelUser::fromJson(member("1", true));
+    ChannelUser b = ChannelUser::fromJson(member("2", false));
+    const Json before = b.toJson();
+    SharedTexts texts;
+    a.shareTexts(texts);
+    b.shareTexts(texts);
+
+    EXPECT_EQ(b.toJson(), before);
+    // The server, the role's id and name: one copy for both members.
+    EXPECT_EQ(a.channelId->constData(), b.channelId->constData());
+    const channel::ChannelUserRole &ra = a.channelUserRoles[0], &rb = b.channelUserRoles[0];
+    EXPECT_EQ(ra.roleId->constData(), rb.roleId->constData());
+    EXPECT_EQ(ra.channelRole.id.constData(), rb.roleId->constData());
+    EXPECT_EQ(ra.channelRole.roleName->constData(), rb.channelRole.roleName->constData());
+    // The member's own user id once within the record, and never another member's.
+    EXPECT_EQ(b.user.id.constData(), b.userId->constData());
+    EXPECT_NE(a.userId->constData(), b.userId->constData());
 }
 
 Json record(const char* id) {

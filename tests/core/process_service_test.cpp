@@ -3,9 +3,11 @@
 #include "support/diag_capture.h"
 #include "support/fake_process_enumerator.h"
 #include "support/fake_process_window_enumerator.h"
+#include "support/run_task.h"
 #include "support/test_context.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace orvo;
 
@@ -132,4 +134,38 @@ TEST(ProcessInfo, TextForm) {
     p.startTime = QDateTime(QDate(2026, 1, 15), QTime(12, 0, 1, 5));
     EXPECT_EQ(p.toString(), "ProcessInfo(pid: 4, name: javaw.exe, windowTitles: [Minecraft, Launcher], "
                             "startTime: 2026-01-15 12:00:01.005)");
+}
+
+TEST_F(ProcessServiceTest, BackgroundScanGivesTheSameListFromAnotherThread) {
+    processes->processes = {{4, "javaw.exe", "", kStartMs}, {9, "QQMusic.exe", "", std::nullopt}};
+    windows->windows = {{4, "Minecraft"}, {4, "Default IME"}, {9, "晴天 - 周杰伦"}};
+
+    const std::vector<ProcessInfo> list = test::runTask(service->getProcessListInBackground());
+
+    EXPECT_NE(processes->lastThread, std::this_thread::get_id());
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].name, "javaw.exe");
+    EXPECT_EQ(list[0].windowTitles, QStringList{"Minecraft"});
+    EXPECT_EQ(list[0].startTime, QDateTime::fromMSecsSinceEpoch(kStartMs, Qt::UTC).toLocalTime());
+    EXPECT_EQ(list[1].startTime, ctx.clock().now());
+    EXPECT_EQ(list[1].windowTitles, QStringList{"晴天 - 周杰伦"});
+}
+
+TEST_F(ProcessServiceTest, BackgroundScanFailuresArriveLikeTheDirectOnes) {
+    processes->processes = {{1, "init", "", kStartMs}};
+    {
+        test::DiagCapture diag;
+        windows->failure = test::FakeProcessWindowEnumerator::Failure::EnumerationFailed;
+        const auto list = test::runTask(service->getProcessListInBackground());
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(diag.lines(), QStringList{"枚举窗口失败: EnumWindows failed"});
+    }
+    {
+        test::DiagCapture diag;
+        processes->failure = test::FakeProcessEnumerator::Failure::Unavailable;
+        EXPECT_TRUE(test::runTask(service->getProcessListInBackground()).empty());
+        EXPECT_EQ(diag.lines(), QStringList{"无法初始化 Windows API: Failed to load psapi.dll: not found"});
+    }
+    processes->failure = test::FakeProcessEnumerator::Failure::Other;
+    EXPECT_THROW(test::runTask(service->getProcessListInBackground()), std::runtime_error);
 }

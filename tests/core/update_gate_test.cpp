@@ -151,8 +151,8 @@ TEST_F(StartupGateTest, AnUpdateEndsStartUpWithOnlyTheUpdateScreen) {
 
     EXPECT_TRUE(startup.updateTookOver());
     EXPECT_EQ(finished.count(), 0);
-    // Nothing after the gate ran: not even the session was read back, and no tray exists.
-    EXPECT_EQ(secrets->reads, 0);
+    // Nothing after the gate ran (the stored session is read meanwhile, which shows and starts
+    // nothing): no tray, no push connection, no loopback server.
     EXPECT_FALSE(ctx->has<TrayService>());
     EXPECT_FALSE(ctx->has<AppExitService>());
     EXPECT_FALSE(push.isConnected());

@@ -3,6 +3,7 @@
 #include "os/process_enumerator.h"
 
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace orvo::test {
@@ -15,9 +16,11 @@ public:
     std::vector<os::RawProcess> processes;
     Failure failure = Failure::None;
     int snapshots = 0;
+    std::thread::id lastThread; // the thread of the last snapshot
 
     std::vector<os::RawProcess> snapshot() override {
         ++snapshots;
+        lastThread = std::this_thread::get_id();
         if (failure == Failure::Unavailable)
             throw os::ProcessApiUnavailable("Failed to load psapi.dll: not found");
         if (failure == Failure::Other)

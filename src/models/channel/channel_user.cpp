@@ -1,6 +1,7 @@
 #include "models/channel/channel_user.h"
 
 #include "models/channel/record_lists.h"
+#include "models/shared_texts.h"
 #include "models/sys/record_readers.h"
 
 namespace orvo {
@@ -56,6 +57,24 @@ ChannelUser ChannelUser::fromJson(const Json& j) {
     u.online = requireBool(j, "online");
     u.channelUserProcess = readOptString(j, "channelUserProcess");
     return u;
+}
+
+void ChannelUser::shareTexts(SharedTexts& texts) {
+    texts.share(channelId);
+    if (userId == user.id)
+        user.id = *userId;
+    texts.share(channelUserProcess);
+    for (channel::ChannelUserRole& role : channelUserRoles) {
+        if (role.channelUserId == id)
+            role.channelUserId = id;
+        texts.share(role.roleId);
+        if (role.channelRole.id == role.roleId)
+            role.channelRole.id = *role.roleId;
+        else
+            texts.share(role.channelRole.id);
+        texts.share(role.channelRole.roleName);
+        texts.share(role.channelRole.roleMark);
+    }
 }
 
 Json ChannelUser::toJson() const {

@@ -8,6 +8,8 @@
 
 namespace orvo {
 
+class SharedTexts;
+
 namespace channel {
 
 // A role as a member-list entry names it: not the full orvo::ChannelRole, which also carries the
@@ -58,6 +60,9 @@ struct ChannelUser {
 
     static ChannelUser fromJson(const Json& j);
     Json toJson() const;
+    // Holds the texts that members repeat (the server, the roles, what they play) once in
+    // `texts`, and the ids that repeat within the record (the user's, the membership's) once.
+    void shareTexts(SharedTexts& texts);
 };
 
 // One page of the member panel. Any record missing a required key fails the whole page.

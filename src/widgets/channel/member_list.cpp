@@ -2,6 +2,7 @@
 
 #include "foundation/async.h"
 #include "foundation/diag.h"
+#include "models/shared_texts.h"
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
 #include "utils/image_loader.h"
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 #include <QTimer>
+#include <memory>
 
 namespace orvo {
 
@@ -39,8 +41,12 @@ PaginationResult<ChannelUser> asPage(ChannelUserResponse response) {
     return page;
 }
 
-QCoro::Task<PaginationResult<ChannelUser>> fetchMembers(QCoro::Task<ChannelUserResponse> request) {
+// A page of members, their repeated texts held once across the pages of one server.
+QCoro::Task<PaginationResult<ChannelUser>> fetchMembers(QCoro::Task<ChannelUserResponse> request,
+                                                        std::shared_ptr<SharedTexts> texts) {
     ChannelUserResponse response = co_await std::move(request);
+    for (ChannelUser& member : response.list)
+        member.shareTexts(*texts);
     co_return asPage(std::move(response));
 }
 
@@ -136,8 +142,8 @@ void MemberList::restart() {
     options.pageSize = ChannelUserApi::kMemberPageSize;
     options.name = QStringLiteral("member list");
     m_loader = std::make_unique<PagedLoader<ChannelUser>>(
-        [users, channelId](qint64 page, qint64) {
-            return fetchMembers(users->getChannelUser(channelId, page));
+        [users, channelId, texts = std::make_shared<SharedTexts>()](qint64 page, qint64) {
+            return fetchMembers(users->getChannelUser(channelId, page), texts);
         },
         options,
         [](const PaginationResult<ChannelUser>& answer, qint64 page) { return page < answer.totalPages; });

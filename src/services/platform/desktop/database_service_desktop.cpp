@@ -350,6 +350,18 @@ void DatabaseServiceDesktop::openFor(const QString& userId) {
                     if (!foreignKeys.exec(QStringLiteral("PRAGMA foreign_keys = ON")))
                         failQuery(foreignKeys);
                     foreignKeys.finish();
+                    // What the database holds is a cache of the backend's answers: with the
+                    // write-ahead log a commit appends to one file and is not synced to the disk
+                    // each time (only at checkpoints), and a crash can lose at most the last
+                    // commits, never the file's integrity.
+                    QSqlQuery journal(db);
+                    if (!journal.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+                        failQuery(journal);
+                    journal.finish();
+                    QSqlQuery sync(db);
+                    if (!sync.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
+                        failQuery(sync);
+                    sync.finish();
                     QSqlQuery version(db);
                     if (!version.exec(QStringLiteral("PRAGMA user_version")))
                         failQuery(version);

@@ -1,0 +1,20 @@
+#include "app/startup_warm_up.h"
+
+#include "theme/app_theme.h"
+
+#include <QFontMetrics>
+#include <QSslSocket>
+#include <QThreadPool>
+
+namespace orvo {
+
+void warmUpInBackground() {
+    // Both are process-wide and guarded by Qt for use from any thread: measuring a Chinese text
+    // in the client's font fills the font database and finds the fallback fonts of the script.
+    QThreadPool::globalInstance()->start([] {
+        QFontMetrics(AppTheme::baseFont()).horizontalAdvance(QStringLiteral("欧沃开黑正在检查更新好友"));
+        QSslSocket::supportsSsl();
+    });
+}
+
+} // namespace orvo
