@@ -334,6 +334,7 @@ void ServerTreeView::rebuildGroups() {
         for (const ChannelSon& son : group.channelSons) {
             auto* room = new HoverRow(rows);
             room->setObjectName(QStringLiteral("roomItem"));
+            rowsLayout->addWidget(room);
             auto* line = new QHBoxLayout(room);
             line->setContentsMargins(24, 6, 4, 6);
             line->setSpacing(8);
