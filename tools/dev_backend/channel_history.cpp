@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace orvo::dev {
@@ -199,6 +200,9 @@ const SonTalk kSonTalk[] = {
       {"0|建议加一个夜间模式", "1|已经有了，在设置里"}}},
 };
 
+// Where nobody has talked about anything else yet: a newcomer's hello.
+const std::vector<std::vector<const char*>> kWelcome = {{"0|大家好，刚加入", "1|欢迎新朋友！"}};
+
 uint mixed(uint x) {
     x *= 2654435761u;
     x ^= x >> 15;
@@ -373,9 +377,11 @@ void seedChannelHistory(ChannelState& s) {
                     seedThreads(s, son.id, hallThreads(), authors, owner, 6, salt);
                     continue;
                 }
-                for (const SonTalk& talk : kSonTalk)
-                    if (son.id == QLatin1String(talk.sonId))
-                        seedThreads(s, son.id, threadsOf(talk.threads), authors, owner, 3, salt);
+                const auto talk =
+                    std::find_if(std::begin(kSonTalk), std::end(kSonTalk),
+                                 [&son](const SonTalk& t) { return son.id == QLatin1String(t.sonId); });
+                seedThreads(s, son.id, threadsOf(talk != std::end(kSonTalk) ? talk->threads : kWelcome),
+                            authors, owner, 3, salt);
             }
     }
 }

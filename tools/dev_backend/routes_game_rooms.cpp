@@ -308,7 +308,7 @@ void registerGameRoomRoutes(DevBackend& backend) {
                     if (std::none_of(std::begin(kNodes), std::end(kNodes),
                                      [&](const DemoNode& n) { return nodeId == QLatin1String(n.id); }))
                         return fail(500, QStringLiteral("游戏节点不可用"));
-                    const Json user = backend.users().value(userId);
+                    const Json user = backend.userView(r, userId);
                     DemoRoom room;
                     room.gameId = gameId;
                     room.title = title;
