@@ -5,6 +5,7 @@
 #include "models/friend/friend_session.h"
 #include "support/run_task.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -94,6 +95,28 @@ protected:
             << where.toStdString();
     }
 
+    // An invitation card leads where it says: a room its share code finds, a server its code
+    // joins (unless it has run out); a room's card names the room's owner.
+    void checkInvitation(const Json& record, const QString& where) {
+        SCOPED_TRACE(where.toStdString());
+        if (record.at("type") == "game_invite") {
+            const Json invite = parseJson(toQString(record.at("content")));
+            const Json room = get(QStringLiteral("/gameRooms/getRoomInfoByShareCode"),
+                                  Json{{"roomShareCode", invite.at("roomShareCode")}});
+            EXPECT_EQ(room.at("gameRoomName"), invite.at("gameRoomName"));
+            sawUser(invite.at("userId"), invite.at("nickname"), invite.at("headPortrait"),
+                    "a room invitation");
+        } else if (record.at("type") == "channel_invite") {
+            const Json invite = parseJson(toQString(record.at("content")));
+            const Json expiry = invite.value("expireTime", Json());
+            if (expiry.is_string() &&
+                QDateTime::fromString(toQString(expiry), Qt::ISODate) < QDateTime::currentDateTime())
+                return;
+            const Json info = get("/channelInvite/getInviteInfo/" + toQString(invite.at("inviteCode")));
+            EXPECT_EQ(info.at("channelName"), invite.at("channelName"));
+        }
+    }
+
     // The preview and unread count of a sub-channel against its history.
     void checkSubChannel(const Json& son, const QString& where) {
         if (son.at("type") != "text")
@@ -104,6 +127,7 @@ protected:
             allPages(QStringLiteral("/channelSonRecord/getChannelRecord"), Json{{"subChannel", sonId}}, 200);
         EXPECT_LE(son.value("unreadCount", 0), int(history.size()));
         for (const Json& record : history) {
+            checkInvitation(record, "the messages of " + sonId);
             sawUser(record.at("userId"), record.at("userNickname"), record.at("userHeadPortrait"),
                     "the messages of " + sonId);
             sawUser(record.at("user").at("id"), record.at("user").at("nickname"),
@@ -176,9 +200,11 @@ TEST_F(DemoStoryTest, EverySeededReferenceResolves) {
         const std::vector<Json> records =
             allPages(QStringLiteral("/friendRecord/getFriendRecord"), Json{{"sessionId", id}}, 100);
         EXPECT_LE(session.value("unreadCount", 0), int(records.size()));
-        for (const Json& r : records)
+        for (const Json& r : records) {
+            checkInvitation(r, "the messages of " + id);
             sawUser(r.at("user").at("id"), r.at("user").at("nickname"), r.at("user").at("headPortrait"),
                     "the messages of " + id);
+        }
         if (session.at("type") == "group")
             for (const Json& m :
                  allPages(QStringLiteral("/friendSession/getGroupUsers"), Json{{"sessionId", id}}, 100))

@@ -1,4 +1,5 @@
 #include "channel_demo.h"
+#include "dev_game_rooms.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -244,21 +245,7 @@ Line lineOf(const QString& row, int n) {
 
 // The invitation a member posted to the room he plays in.
 Line inviteLine() {
-    const Json invite = {{"gameRoomId", "gr-501"},
-                         {"gameRoomName", "周末生存服"},
-                         {"maxHeadcount", 8},
-                         {"roomNo", "2048"},
-                         {"roomShareCode", "MC2048"},
-                         {"gameId", "1"},
-                         {"gameName", "我的世界"},
-                         {"gameIcon", "/dev/media/game-icon/1.jpg"},
-                         {"nodeName", "华东一区"},
-                         {"joinUserTotal", 3},
-                         {"userId", "10002"},
-                         {"nickname", "星辰大海"},
-                         {"nicknameCode", "星辰大海#2048"},
-                         {"headPortrait", "/dev/media/avatar/10002.png"}};
-    return Line{0, QStringLiteral("game_invite"), dumpJsonText(invite)};
+    return Line{0, QStringLiteral("game_invite"), dumpJsonText(seededRoomInvite())};
 }
 
 struct Author {

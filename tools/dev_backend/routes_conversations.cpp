@@ -5,6 +5,7 @@
 // days), one with a user who is not a friend, three groups (one of 45 members), and a bot friend
 // who answers every message a second later.
 #include "account_state.h"
+#include "dev_game_rooms.h"
 #include "dev_routes.h"
 
 #include <QTimer>
@@ -318,17 +319,7 @@ void addLongHistory(ConversationState& s) {
                                     Json(nullptr));
         } else if (i == 450) {
             type = QStringLiteral("game_invite");
-            content = dumpJsonText(Json{{"gameIcon", "/dev/media/game-icon/1.jpg"},
-                                        {"gameName", "我的世界"},
-                                        {"gameRoomName", "生存服一起玩"},
-                                        {"roomNo", "8848"},
-                                        {"nodeName", "华东节点"},
-                                        {"maxHeadcount", 8},
-                                        {"joinUserTotal", 3},
-                                        {"userId", "10002"},
-                                        {"nickname", "星辰大海"},
-                                        {"nicknameCode", "星辰大海#2048"},
-                                        {"headPortrait", "/dev/media/avatar/10002.png"}});
+            content = dumpJsonText(seededRoomInvite());
         } else {
             content = document(ops);
         }

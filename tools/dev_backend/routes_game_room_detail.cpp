@@ -296,7 +296,7 @@ private:
         if (!room.ownerUserId.isEmpty()) {
             owner = realMember(r, room.ownerUserId);
         } else {
-            owner.userId = QStringLiteral("9") + room.ownerCode;
+            owner.userId = ownerIdOf(room);
             owner.nickname = room.ownerName;
             owner.code = room.ownerCode;
             owner.avatar = demoAvatar(room.ownerName);
