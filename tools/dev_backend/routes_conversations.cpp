@@ -504,6 +504,7 @@ Conversation* conversationOf(ConversationState& s, const QString& id, const QStr
             Conversation& c = s.conversations[id];
             c.id = id;
             c.members = {uid, other};
+            c.lastTime = isoNow(); // opened now: the top of the list
             return &c;
         }
     return nullptr;
