@@ -347,6 +347,8 @@ void ServerTreeView::rebuildGroups() {
             auto* button = new AppButton(t::kTreeInvite, room);
             button->setObjectName(QStringLiteral("invite:") + son.id);
             button->setButtonSize(56, 28);
+            // Room for "已邀请" in the small button.
+            button->setPadding(QMargins(8, 0, 8, 0));
             button->setFontSize(13);
             button->setBorderRadius(4);
             button->setLoadingText(QString());
