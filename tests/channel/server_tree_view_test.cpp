@@ -66,6 +66,13 @@ TEST_F(ServerTreeViewTest, ButtonsFollowTheCallersSets) {
     }
     button(*view, "s3")->click();
     EXPECT_EQ(pressed, QStringList{"s3"});
+
+    // Every sub-channel row is laid out under its group's header, one below the other.
+    QWidget* pane = view->groupPane();
+    const auto top = [&](const char* son) { return button(*view, son)->mapTo(pane, QPoint()).y(); };
+    EXPECT_TRUE(button(*view, "s1")->isVisibleTo(view.get()));
+    EXPECT_LT(top("s1"), top("s2"));
+    EXPECT_LT(top("s2"), top("s3"));
 }
 
 TEST_F(ServerTreeViewTest, SelectionRefetchesAndForgetsCollapsedGroups) {

@@ -81,10 +81,18 @@ struct AccountState {
             return path;
         return demoMediaUrl(*backend, path.section(u'/', 0, 0), path.section(u'/', 1));
     }
+    // The profile of `id`; a user another area made up (a server's member, a room's player) keeps
+    // the name and picture that area gave him.
     Profile& profile(const QString& id) {
-        if (!profiles.contains(id))
-            profiles.insert(id, Profile{id, "", "欧沃玩家", id.right(4), "avatar/" + id + ".png",
-                                        "banner/" + id + ".png", "", "", isoNow(), isoNow(), true});
+        if (!profiles.contains(id)) {
+            const Json known = backend ? backend->users().value(id) : Json();
+            const QString picture = readString(known, "headPortrait").remove(QStringLiteral("/dev/media/"));
+            profiles.insert(id, Profile{id, "", readString(known, "nickname", QStringLiteral("欧沃玩家")),
+                                        readString(known, "tagNumber", id.right(4)),
+                                        picture.isEmpty() ? QString("avatar/" + id + ".png") : picture,
+                                        "banner/" + id + ".png", "", "", isoNow(), isoNow(),
+                                        readBool(known, "online", true)});
+        }
         return profiles[id];
     }
 };

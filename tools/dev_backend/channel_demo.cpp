@@ -302,11 +302,13 @@ void seedHotServers(ChannelState& s) {
     indie.online = 61;
     s.servers.push_back(std::move(indie));
 
-    // No colours at all, no level, no counts.
+    // No colours at all, no level.
     DemoServer coders = hotServer("20015", "C++ 服务器 开发者之家", 23041, "代码交流", "结对语音");
     coders.icon.clear();
     coders.backgroundColorId.clear();
     coders.introduce = introDocument("写游戏", "的程序员聚集地：引擎、工具链与 mod 开发。");
+    coders.members = 1536;
+    coders.online = 88;
     s.servers.push_back(std::move(coders));
 
     DemoServer racing = hotServer("20016", "极速赛车俱乐部", 23051, "车队招募", "车队语音");
@@ -334,6 +336,8 @@ void seedHotServers(ChannelState& s) {
     closed.hotColors = Json::array({"#614385", "#516395"});
     closed.hotFontColor = QStringLiteral("#FFFFFF");
     closed.introduce = introDocument("新赛季", "内容整理中，敬请期待。");
+    closed.members = 64;
+    closed.online = 3;
     s.servers.push_back(std::move(closed));
 
     for (const DemoServer& server : s.servers)

@@ -1,7 +1,9 @@
 #include "channel_demo.h"
+#include "dev_game_rooms.h"
 
 #include <QDateTime>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace orvo::dev {
@@ -199,6 +201,9 @@ const SonTalk kSonTalk[] = {
       {"0|建议加一个夜间模式", "1|已经有了，在设置里"}}},
 };
 
+// Where nobody has talked about anything else yet: a newcomer's hello.
+const std::vector<std::vector<const char*>> kWelcome = {{"0|大家好，刚加入", "1|欢迎新朋友！"}};
+
 uint mixed(uint x) {
     x *= 2654435761u;
     x ^= x >> 15;
@@ -240,21 +245,7 @@ Line lineOf(const QString& row, int n) {
 
 // The invitation a member posted to the room he plays in.
 Line inviteLine() {
-    const Json invite = {{"gameRoomId", "gr-501"},
-                         {"gameRoomName", "周末生存服"},
-                         {"maxHeadcount", 8},
-                         {"roomNo", "2048"},
-                         {"roomShareCode", "MC2048"},
-                         {"gameId", "1"},
-                         {"gameName", "我的世界"},
-                         {"gameIcon", "/dev/media/game-icon/1.jpg"},
-                         {"nodeName", "华东一区"},
-                         {"joinUserTotal", 3},
-                         {"userId", "10002"},
-                         {"nickname", "星辰大海"},
-                         {"nicknameCode", "星辰大海#2048"},
-                         {"headPortrait", "/dev/media/avatar/10002.png"}};
-    return Line{0, QStringLiteral("game_invite"), dumpJsonText(invite)};
+    return Line{0, QStringLiteral("game_invite"), dumpJsonText(seededRoomInvite())};
 }
 
 struct Author {
@@ -373,9 +364,11 @@ void seedChannelHistory(ChannelState& s) {
                     seedThreads(s, son.id, hallThreads(), authors, owner, 6, salt);
                     continue;
                 }
-                for (const SonTalk& talk : kSonTalk)
-                    if (son.id == QLatin1String(talk.sonId))
-                        seedThreads(s, son.id, threadsOf(talk.threads), authors, owner, 3, salt);
+                const auto talk =
+                    std::find_if(std::begin(kSonTalk), std::end(kSonTalk),
+                                 [&son](const SonTalk& t) { return son.id == QLatin1String(t.sonId); });
+                seedThreads(s, son.id, threadsOf(talk != std::end(kSonTalk) ? talk->threads : kWelcome),
+                            authors, owner, 3, salt);
             }
     }
 }

@@ -185,7 +185,7 @@ void seedServer(DevBackend& backend, MemberState& m, const DemoServer& server, i
             member.tag = QString::fromLatin1(kKnown[i].tag);
             member.online = kKnown[i].online;
         } else {
-            member.userId = QString::number(11000 + salt * 1000 + i);
+            member.userId = QString::number(50000 + salt * 1000 + i);
             member.nickname = nicknameOf(i + salt * 5);
             member.tag = QStringLiteral("%1").arg((i * 37 + salt * 101) % 10000, 4, 10, QLatin1Char('0'));
             member.online = (i * 7 + salt) % 3 == 0;

@@ -2,6 +2,7 @@
 #include "dev_backend.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace orvo::dev {
 
@@ -50,6 +51,21 @@ Json channelRecordJson(const QString& id, const QString& sonId, const QString& t
 
 void registerChannelMessageRoutes(DevBackend& backend, const std::shared_ptr<ChannelState>& s) {
     seedChannelHistory(*s);
+    // The tree tells what the history holds: its newest message as the preview, and never more
+    // unread than there are messages.
+    for (DemoServer& server : s->servers)
+        for (DemoGroup& group : server.groups)
+            for (DemoSon& son : group.sons) {
+                const auto history = s->records.constFind(son.id);
+                if (history == s->records.cend() || history->empty()) {
+                    son.lastMessage.clear();
+                    son.unread = 0;
+                    continue;
+                }
+                const Json& newest = history->back();
+                son.lastMessage = previewOf(readString(newest, "type"), readString(newest, "content"));
+                son.unread = std::min(son.unread, int(history->size()));
+            }
 
     // Newest first; a sub-channel of a server the user has not joined is readable when the server
     // is public (the preview).

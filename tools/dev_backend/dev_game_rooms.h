@@ -13,6 +13,9 @@ struct DevRequest;
 
 // The demo picture of a person of this name ("/dev/media/avatar/…").
 QString demoAvatar(const QString& name);
+// The "game_invite" content of the seeded room with the share code ROOM2048, as the seeded chats
+// hold it ("/dev/media/…" paths).
+Json seededRoomInvite();
 
 // What the game areas beside the rooms list (a room's page, sharing) read and change of the
 // rooms, which the rooms area keeps.

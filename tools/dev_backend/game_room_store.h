@@ -66,6 +66,8 @@ Json joinAnswer(const DemoRoom& room);
 // The owner's node address: ten hex digits that stay the same for the same owner.
 QString ownerNodeAddress(const DemoRoom& room);
 QString gameName(const QString& gameId);
+// The owner's user id: the signed-in user who made the room, else the seeded owner's own.
+QString ownerIdOf(const DemoRoom& room);
 // "game_hall_change" to every client, with `extra` and the game's new totals.
 // The answer to a join or a new room while the user is still in another room: status 501.
 DevReply stillInRoom(const DemoRoom& room);

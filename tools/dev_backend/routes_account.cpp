@@ -104,6 +104,10 @@ void seedInvites(AccountState& s) {
                                      {"createTime", isoDaysAgo(i * 4 + k, 10 + k)}});
         }
         total += earned;
+        // Invited users are users like any other: their profile card shows the same name.
+        s.profiles.insert(id, Profile{id, "", names[i], QString::number(3000 + i * 37),
+                                      "avatar/" + id + ".png", "banner/" + id + ".png", "", "",
+                                      isoDaysAgo(i * 6 + 20), isoDaysAgo(i), i % 3 == 0});
         s.sonUsers.push_back(Json{{"id", id},
                                   {"nickname", names[i]},
                                   {"nicknameCode", code},
@@ -416,14 +420,10 @@ void registerProfile(DevBackend& b, const std::shared_ptr<AccountState>& s) {
           }));
     b.api("GET", "/user/getInfoByUserId", authed(s, [s](const DevRequest& r, const QString&) {
               const QString id = r.queryValue("userId");
-              // Members of the demo servers have a profile made from their member record.
-              const Json member = s->backend->users().value(id);
-              if (!s->profiles.contains(id) && member.is_object()) {
-                  Profile& p = s->profile(id);
-                  p.nickname = readString(member, "nickname");
-                  p.tagNumber = readString(member, "tagNumber");
-                  p.online = readBool(member, "online");
-              }
+              // Members of the demo servers and players of its rooms have a profile made from
+              // the record their area keeps.
+              if (!s->profiles.contains(id) && s->backend->users().contains(id))
+                  s->profile(id);
               if (!s->profiles.contains(id))
                   return fail(500, QStringLiteral("用户不存在"));
               Json badges = Json::array();

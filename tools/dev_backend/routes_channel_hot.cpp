@@ -24,8 +24,8 @@ Json hotJson(const DemoServer& server) {
     j["tag"] = nullptr;
     j["introduce"] = server.introduce.isEmpty() ? Json(nullptr) : Json(server.introduce);
     j["channelBadges"] = server.badges.empty() ? Json(nullptr) : badges;
-    j["channelUserNum"] = server.members > 0 ? Json(server.members) : Json(nullptr);
-    j["channelOnlineUserNum"] = server.members > 0 ? Json(server.online) : Json(nullptr);
+    j["channelUserNum"] = server.members;
+    j["channelOnlineUserNum"] = server.online;
     return j;
 }
 

@@ -5,6 +5,7 @@
 // days), one with a user who is not a friend, three groups (one of 45 members), and a bot friend
 // who answers every message a second later.
 #include "account_state.h"
+#include "dev_game_rooms.h"
 #include "dev_routes.h"
 
 #include <QTimer>
@@ -210,7 +211,7 @@ void addOneToOne(ConversationState& s, const Seed& seed) {
                  QStringLiteral("text"),
                  QDateTime::currentDateTime()
                      .addDays(-seed.daysAgo)
-                     .addSecs(-3600 + 60 * minute++)
+                     .addSecs(-3600 + 25 * minute++)
                      .toString(Qt::ISODateWithMs),
                  fromOther ? other : demo};
         c.lastMessage = previewOf(r);
@@ -302,7 +303,7 @@ void addLongHistory(ConversationState& s) {
                 {text(QStringLiteral("看看我新盖的城堡\n")),
                  Json{{"insert",
                        Json{{"image",
-                             QStringLiteral("/dev/media/photo-wide/castle-%1.png").arg(i).toStdString()}}}},
+                             QStringLiteral("/dev/media/photo-wide/castle-%1.jpg").arg(i).toStdString()}}}},
                  text(QStringLiteral("\n"))});
             break;
         case 20:
@@ -318,15 +319,7 @@ void addLongHistory(ConversationState& s) {
                                     Json(nullptr));
         } else if (i == 450) {
             type = QStringLiteral("game_invite");
-            content = dumpJsonText(Json{{"gameIcon", "/dev/media/game-icon/1.png"},
-                                        {"gameName", "我的世界"},
-                                        {"gameRoomName", "生存服一起玩"},
-                                        {"roomNo", "8848"},
-                                        {"nodeName", "华东节点"},
-                                        {"maxHeadcount", 8},
-                                        {"joinUserTotal", 3},
-                                        {"nickname", "小鹿"},
-                                        {"headPortrait", ""}});
+            content = dumpJsonText(seededRoomInvite());
         } else {
             content = document(ops);
         }
@@ -382,12 +375,19 @@ void seedConversations(ConversationState& s) {
     a.friends[kBotId].prepend(demo);
 
     addLongHistory(s);
+    // A friend who wrote on and on while the demo user was away: more unread than a badge shows.
+    const char* const chatty[] = {"周末有空吗？", "在吗在吗",    "我新开了个生存档", "一起玩嘛",
+                                  "就差你了",     "人呢？",      "看到回我",         "😀",
+                                  "我先去挖矿了", "回来记得找我"};
+    std::vector<std::pair<bool, const char*>> waiting;
+    for (int i = 0; i < 120; ++i)
+        waiting.emplace_back(true, chatty[i % std::size(chatty)]);
     const std::vector<Seed> seeds = {
         {"30099", {{true, "你好，我是欧沃小助手，给我发消息试试吧！"}}, 0, 1},
         {"10003", {{true, "明天还来吗"}, {false, "来！"}, {true, "那我把存档带上"}}, 0, 2},
         {"10004", {{false, "谢谢你帮我搭的农场"}, {true, "不客气～"}}, 1, 0},
         {"10005", {{true, "上次的截图发我一下"}, {false, "好的，晚点发"}}, 2, 0},
-        {"30001", {{true, "周末有空吗？"}}, 0, 120},
+        {"30001", waiting, 0, 120},
         {"30002", {{false, "新地图好大"}, {true, "我迷路了三次 😂"}}, 3, 0},
         {"30003", {{true, "兄弟，借我点铁锭"}, {false, "来基地拿"}}, 4, 0},
         {"30004", {{true, "晚安"}}, 5, 0},
@@ -408,7 +408,19 @@ void seedConversations(ConversationState& s) {
     addGroup(s, QStringLiteral("group-3"), QStringLiteral("欧沃生存服玩家群"), big,
              {{"30010", "欢迎新朋友，进服先看公告"},
               {"30015", "今天的活动几点开始？"},
-              {"30010", "晚上九点，主城集合"}},
+              {"30010", "晚上九点，主城集合"},
+              {"30021", "要带什么装备吗？"},
+              {"30010", "带够食物和火把就行"},
+              {"30033", "我能带朋友一起来吗"},
+              {"30010", "可以，先让他申请进群"},
+              {"30018", "主城在哪个坐标？"},
+              {"30027", "出生点往东两百格"},
+              {"30018", "谢谢！"},
+              {"30040", "今晚有抽奖吗 🎉"},
+              {"30010", "有，头奖是限定头像框"},
+              {"30052", "冲冲冲"},
+              {"30015", "我先去囤点烟花"},
+              {"30033", "九点见"}},
              12);
 
     // Invitation cards: one to join, one already expired.
@@ -480,6 +492,24 @@ QStringList idsOf(const Json& j) {
     return ids;
 }
 
+// The member's conversation `id`; two friends always have their one-to-one conversation, made
+// the first time either of them opens it (a friendship seeded or accepted since). Null when there
+// is none.
+Conversation* conversationOf(ConversationState& s, const QString& id, const QString& uid) {
+    const auto it = s.conversations.find(id);
+    if (it != s.conversations.end())
+        return it->members.contains(uid) ? &*it : nullptr;
+    for (const QString& other : s.account->friends.value(uid))
+        if (oneToOneId(uid, other) == id) {
+            Conversation& c = s.conversations[id];
+            c.id = id;
+            c.members = {uid, other};
+            c.lastTime = isoNow(); // opened now: the top of the list
+            return &c;
+        }
+    return nullptr;
+}
+
 using Handler = std::function<DevReply(ConversationState&, Conversation&, const DevRequest&, const QString&)>;
 
 // Runs `handler` on the member's conversation named by the path or "sessionId".
@@ -490,10 +520,10 @@ DevHandler withConversation(const std::shared_ptr<ConversationState>& s, Handler
             id = r.queryValue("sessionId");
         if (id.isEmpty())
             id = readIdText(r.json(), "sessionId");
-        const auto it = s->conversations.find(id);
-        if (it == s->conversations.end() || !it->members.contains(uid))
+        Conversation* c = conversationOf(*s, id, uid);
+        if (!c)
             return fail(500, QStringLiteral("会话不存在"));
-        return handler(*s, *it, r, uid);
+        return handler(*s, *c, r, uid);
     });
 }
 
@@ -659,10 +689,10 @@ void registerConversationRoutes(DevBackend& backend, const std::shared_ptr<Accou
     registerPushDemos(backend, state);
     backend.setMessageWriter([state](const QString& sessionId, const QString& userId, const QString& type,
                                      const QString& content) {
-        const auto it = state->conversations.find(sessionId);
-        if (it == state->conversations.end() || !it->members.contains(userId))
+        Conversation* c = conversationOf(*state, sessionId, userId);
+        if (!c)
             return false;
-        deliver(*state, *it, newRecord(*state, *it, userId, content, type));
+        deliver(*state, *c, newRecord(*state, *c, userId, content, type));
         return true;
     });
 }

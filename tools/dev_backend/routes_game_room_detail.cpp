@@ -151,15 +151,15 @@ public:
     DevGameRooms& rooms() { return *m_rooms; }
 
     // The room's members, made up the first time someone of the room asks; the asking user is in.
-    RoomState& state(const DemoRoom& room, const QString& userId) {
+    RoomState& state(const DevRequest& r, const DemoRoom& room, const QString& userId) {
         const QString id = QString::number(room.id);
         auto it = m_states.find(id);
         if (it == m_states.end()) {
-            it = m_states.insert(id, seed(room));
+            it = m_states.insert(id, seed(r, room));
         }
         RoomState& s = *it;
         if (!userId.isEmpty() && !isMember(s, userId)) {
-            DevMember me = realMember(userId);
+            DevMember me = realMember(r, userId);
             me.owner = false;
             me.ip = QStringLiteral("10.147.17.%1").arg(20 + int(s.members.size()));
             me.latency = 18;
@@ -192,8 +192,9 @@ public:
                 m_backend.push(m.userId, type, body);
     }
 
-    DevMember realMember(const QString& userId) const {
-        const Json user = m_backend.users().value(userId);
+    // A signed-in member as every other answer shows that user.
+    DevMember realMember(const DevRequest& r, const QString& userId) const {
+        const Json user = m_backend.userView(r, userId);
         DevMember m;
         m.userId = userId;
         m.nickname = lenientString(user, "nickname", QStringLiteral("欧沃玩家"));
@@ -289,13 +290,13 @@ public:
     }
 
 private:
-    RoomState seed(const DemoRoom& room) {
+    RoomState seed(const DevRequest& r, const DemoRoom& room) {
         RoomState s;
         DevMember owner;
         if (!room.ownerUserId.isEmpty()) {
-            owner = realMember(room.ownerUserId);
+            owner = realMember(r, room.ownerUserId);
         } else {
-            owner.userId = QStringLiteral("9") + room.ownerCode;
+            owner.userId = ownerIdOf(room);
             owner.nickname = room.ownerName;
             owner.code = room.ownerCode;
             owner.avatar = demoAvatar(room.ownerName);
@@ -414,11 +415,11 @@ void registerGameRoomDetailRoutes(DevBackend& backend, std::shared_ptr<DevGameRo
         DemoRoom* room = nullptr;
         RoomState* members = nullptr;
     };
-    const auto find = [state](const QString& roomId, const QString& userId) {
+    const auto find = [state](const DevRequest& r, const QString& roomId, const QString& userId) {
         Found f;
         f.room = state->rooms().room(roomId);
         if (f.room)
-            f.members = &state->state(*f.room, userId);
+            f.members = &state->state(r, *f.room, userId);
         return f;
     };
     const auto gone = [] { return fail(500, QStringLiteral("房间不存在或已解散")); };
@@ -428,14 +429,14 @@ void registerGameRoomDetailRoutes(DevBackend& backend, std::shared_ptr<DevGameRo
 
     backend.api("GET", "/gameRooms/getRoomInfo",
                 backend.signedIn([state, find, gone](const DevRequest& r, const QString& userId) {
-                    const Found f = find(r.queryValue(QStringLiteral("gameRoomId")), userId);
+                    const Found f = find(r, r.queryValue(QStringLiteral("gameRoomId")), userId);
                     if (!f.room)
                         return gone();
                     return ok(roomInfoJson(r, state->rooms(), *f.room));
                 }));
     backend.api("GET", "/gameRoomUsers/getGameRoomUsers",
                 backend.signedIn([find, gone](const DevRequest& r, const QString& userId) {
-                    const Found f = find(r.queryValue(QStringLiteral("gameRoomId")), userId);
+                    const Found f = find(r, r.queryValue(QStringLiteral("gameRoomId")), userId);
                     if (!f.room)
                         return gone();
                     Json list = Json::array();
@@ -446,7 +447,7 @@ void registerGameRoomDetailRoutes(DevBackend& backend, std::shared_ptr<DevGameRo
     backend.api("POST", "/gameRooms/allowJoinSetting",
                 backend.signedIn([state, find, gone, notOwner](const DevRequest& r, const QString& userId) {
                     const Json j = r.json();
-                    const Found f = find(readIdText(j, "gameRoomId"), userId);
+                    const Found f = find(r, readIdText(j, "gameRoomId"), userId);
                     if (!f.room)
                         return gone();
                     if (notOwner(*f.members, userId))
@@ -459,7 +460,7 @@ void registerGameRoomDetailRoutes(DevBackend& backend, std::shared_ptr<DevGameRo
         "POST", "/gameRooms/kingTransfer",
         backend.signedIn([state, find, gone, notOwner](const DevRequest& r, const QString& userId) {
             const Json j = r.json();
-            const Found f = find(readIdText(j, "gameRoomId"), userId);
+            const Found f = find(r, readIdText(j, "gameRoomId"), userId);
             if (!f.room)
                 return gone();
             if (notOwner(*f.members, userId))
@@ -474,7 +475,7 @@ void registerGameRoomDetailRoutes(DevBackend& backend, std::shared_ptr<DevGameRo
         "POST", "/gameRoomUsers/removeUser",
         backend.signedIn([&backend, state, find, gone, notOwner](const DevRequest& r, const QString& userId) {
             const Json j = r.json();
-            const Found f = find(readIdText(j, "gameRoomId"), userId);
+            const Found f = find(r, readIdText(j, "gameRoomId"), userId);
             if (!f.room)
                 return gone();
             if (notOwner(*f.members, userId))
@@ -500,7 +501,7 @@ void registerGameRoomDetailRoutes(DevBackend& backend, std::shared_ptr<DevGameRo
     backend.api("GET", "/gameRoomChat/getGameRoomChat",
                 backend.signedIn([find, gone](const DevRequest& r, const QString& userId) {
                     const QString roomId = r.queryValue(QStringLiteral("gameRoomId"));
-                    const Found f = find(roomId, userId);
+                    const Found f = find(r, roomId, userId);
                     if (!f.room)
                         return gone();
                     const int page = std::max(1, r.queryValue(QStringLiteral("currentPage")).toInt());
@@ -521,7 +522,7 @@ void registerGameRoomDetailRoutes(DevBackend& backend, std::shared_ptr<DevGameRo
                 backend.signedIn([state, find, gone](const DevRequest& r, const QString& userId) {
                     const Json j = r.json();
                     const QString roomId = readIdText(j, "gameRoomId");
-                    const Found f = find(roomId, userId);
+                    const Found f = find(r, roomId, userId);
                     if (!f.room)
                         return gone();
                     const QString content = lenientString(j, "content");

@@ -226,6 +226,33 @@ QString gameName(const QString& gameId) {
     return kGameNames.value(gameId);
 }
 
+QString ownerIdOf(const DemoRoom& room) {
+    return room.ownerUserId.isEmpty() ? QStringLiteral("9") + room.ownerCode : room.ownerUserId;
+}
+
+Json seededRoomInvite() {
+    RoomStore store;
+    const DemoRoom& room = store.rooms().front();
+    QString node;
+    for (const DemoNode& n : kNodes)
+        if (room.nodeId == QLatin1String(n.id))
+            node = QString::fromUtf8(n.name);
+    return Json{{"gameRoomId", QString::number(room.id)},
+                {"gameRoomName", room.title},
+                {"maxHeadcount", room.maxHeadcount},
+                {"roomNo", room.roomNo},
+                {"roomShareCode", room.shareCode},
+                {"gameId", room.gameId},
+                {"gameName", gameName(room.gameId)},
+                {"gameIcon", QStringLiteral("/dev/media/game-icon/%1.jpg").arg(room.gameId)},
+                {"nodeName", node},
+                {"joinUserTotal", room.joinCount},
+                {"userId", ownerIdOf(room)},
+                {"nickname", room.ownerName},
+                {"nicknameCode", room.ownerCode},
+                {"headPortrait", demoAvatar(room.ownerName)}};
+}
+
 void pushHallChange(DevBackend& backend, RoomStore& store, const QString& type, const QString& gameId,
                     Json extra) {
     Json body{{"type", type}, {"gameId", gameId}};
@@ -308,7 +335,7 @@ void registerGameRoomRoutes(DevBackend& backend) {
                     if (std::none_of(std::begin(kNodes), std::end(kNodes),
                                      [&](const DemoNode& n) { return nodeId == QLatin1String(n.id); }))
                         return fail(500, QStringLiteral("游戏节点不可用"));
-                    const Json user = backend.users().value(userId);
+                    const Json user = backend.userView(r, userId);
                     DemoRoom room;
                     room.gameId = gameId;
                     room.title = title;

@@ -145,7 +145,7 @@ void registerGameSessionRoutes(DevBackend& backend, std::shared_ptr<RoomStore> s
         const QString owner = readString(r.json(), "userId", DevBackend::demoUserId());
         room->ownerUserId = owner;
         room->ownerCode = QString::number(qHash(owner) % 9000 + 1000);
-        const Json user = backend.users().value(owner);
+        const Json user = backend.userView(r, owner);
         room->ownerName = lenientString(user, "nickname", room->ownerName);
         const Json body{{"gameRoomId", QString::number(room->id)},
                         {"virtualIp", kOwnerAddress},

@@ -22,9 +22,9 @@ struct Inviter {
     const char* tag;
 };
 // Who made the seeded codes: the demo user for his own server, else a community member.
-const Inviter kInviters[] = {{"10001", "欧沃玩家", "0001"}, {"10003", "晚风", "0715"},
-                             {"10005", "橘子汽水", "5201"}, {"10002", "星辰大海", "2048"},
-                             {"10004", "像素猎人", "3306"}, {"10006", "北城以北", "8848"}};
+const Inviter kInviters[] = {{"10001", "欧沃小队长", "1001"}, {"10003", "晚风", "0715"},
+                             {"10005", "橘子汽水", "5201"},   {"10002", "星辰大海", "2048"},
+                             {"10004", "像素猎人", "3306"},   {"10006", "北城以北", "8848"}};
 
 const Inviter& inviterOf(const QString& userId) {
     for (const Inviter& i : kInviters)

@@ -8,8 +8,8 @@ namespace {
 Json demoUser() {
     return Json{{"id", DevBackend::demoUserId()},
                 {"phone", DevBackend::demoPhone()},
-                {"nickname", "欧沃玩家"},
-                {"nicknameCode", "0427"},
+                {"nickname", "欧沃小队长"},
+                {"nicknameCode", "欧沃小队长#1001"},
                 {"headPortrait", "/dev/media/avatar/10001.png"},
                 {"background", "/dev/media/banner/10001.png"},
                 {"introduction", "周末常在线，开黑随时叫我。"},

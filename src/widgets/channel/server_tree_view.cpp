@@ -334,6 +334,7 @@ void ServerTreeView::rebuildGroups() {
         for (const ChannelSon& son : group.channelSons) {
             auto* room = new HoverRow(rows);
             room->setObjectName(QStringLiteral("roomItem"));
+            rowsLayout->addWidget(room);
             auto* line = new QHBoxLayout(room);
             line->setContentsMargins(24, 6, 4, 6);
             line->setSpacing(8);
@@ -346,6 +347,8 @@ void ServerTreeView::rebuildGroups() {
             auto* button = new AppButton(t::kTreeInvite, room);
             button->setObjectName(QStringLiteral("invite:") + son.id);
             button->setButtonSize(56, 28);
+            // Room for "已邀请" in the small button.
+            button->setPadding(QMargins(8, 0, 8, 0));
             button->setFontSize(13);
             button->setBorderRadius(4);
             button->setLoadingText(QString());
