@@ -303,16 +303,16 @@ QCoro::Task<Json> ApiService::executeWithRetry(Kind kind, QUrl url, QByteArray b
         }
         if (!self)
             std::rethrow_exception(last);
-        // The failure of an ended session's request is as quiet as its answer.
-        if (session.ended()) {
-            diag(texts::kAnswerOfEndedSession + url.path());
-            throw SessionEnded{};
-        }
         try {
             std::rethrow_exception(last);
         } catch (const ApiException&) {
-            break; // an envelope arrived: answers are never retried
+            break; // an envelope arrived (in this session): answers are never retried
         } catch (...) {
+        }
+        // A transport failure of an ended session's request is as quiet as its answer.
+        if (session.ended()) {
+            diag(texts::kAnswerOfEndedSession + url.path());
+            throw SessionEnded{};
         }
         const QString text = failureText(last);
         const bool mayResend = kind == Kind::Get || postMayBeResent(last);

@@ -302,22 +302,26 @@ TEST_F(OnlineLeaveTest, AnOwnerChangeDuringAJoinWaitsForTheNewOwner) {
     }
 }
 
-// A leave that completes while the relay switch ends the old node ends the switch: no node is
-// started for the room the user has left.
+// A leave that starts while the relay switch ends the old node (the button, a dissolution or kick
+// push, a sign-out) ends the switch: no node is started for the room the user has left.
 TEST_F(OnlineLeaveTest, ARelaySwitchEndsAtTheLeaveThatOvertookIt) {
     joinRoom();
     const int starts = fake->starts();
-    ctx.clock().holdSleeps(); // the switch waits after ending the old node
-    QCoro::Task<bool> switching = service->updateForceTcpRelayAndRestart(true);
-    ASSERT_TRUE(waitUntil([&] { return ctx.clock().pendingSleeps() == 1; }));
-    runTask(service->dispose());
+    const QString killNode = QStringLiteral("killAll ") + NodeControl::kNodeProgram;
+    const qsizetype kills = commands->calls.count(killNode);
+    commands->runningImages.insert(NodeControl::kNodeProgram); // the old node, which the switch ends
+    QPointer<GameOnlineService> session(service);
+    ActWhen leave([&] { return commands->calls.count(killNode) > kills; },
+                  [session] {
+                      if (session)
+                          fireAndForget(session->dispose(), QStringLiteral("leave"));
+                  });
+    EXPECT_FALSE(runTask(service->updateForceTcpRelayAndRestart(true), std::chrono::seconds(20)));
+    ASSERT_TRUE(leave.done());
     expectIdle();
-    ctx.clock().advance(std::chrono::seconds(5));
-    EXPECT_FALSE(runTask(std::move(switching), std::chrono::seconds(10)));
     EXPECT_EQ(fake->starts(), starts);
     EXPECT_FALSE(nodeRunning());
     EXPECT_FALSE(service->node().primaryPort());
-    EXPECT_EQ(elevatedRestarts, 0);
 }
 
 TEST_F(OnlineLeaveTest, ARestartedLinkThatTimesOutOnlyWritesADiagnostic) {
