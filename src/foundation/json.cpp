@@ -105,11 +105,17 @@ QString toQString(const Json& j) {
 Json parseJson(const QByteArray& bytes) {
     if (nestedTooDeep(bytes))
         throw JsonError("", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+    // The parser's own messages quote the text it last read, which can be a message's content:
+    // the error says only where and how long, so a diagnostic line never carries outside text.
+    const std::string length = std::to_string(bytes.size());
     try {
         return Json::parse(bytes.constBegin(), bytes.constEnd());
-    } catch (const Json::exception& e) {
-        // Not only parse_error: a number beyond double's range ("1e400") is an out_of_range.
-        throw JsonError("", e.what());
+    } catch (const Json::parse_error& e) {
+        throw JsonError("",
+                        "not valid JSON: syntax error at byte " + std::to_string(e.byte) + " of " + length);
+    } catch (const Json::exception&) {
+        // A number beyond double's range ("1e400") is an out_of_range, not a parse_error.
+        throw JsonError("", "not valid JSON: a value out of range in " + length + " bytes");
     }
 }
 

@@ -152,11 +152,15 @@ QCoro::Task<> UpdatingAppDownload::fetch(QUrl url, QString path) {
     connect(raw, &QNetworkReply::readyRead, this, drain);
     connect(raw, &QNetworkReply::downloadProgress, this, &UpdatingAppDownload::onProgress);
     m_reply = raw;
+    const std::optional<RequestSession> session =
+        m_env.requestSession ? std::optional<RequestSession>(m_env.requestSession()) : std::nullopt;
     if (!raw->isFinished())
         co_await raw;
     if (!self || m_closing)
         co_return; // the screen is gone; the unfinished file is discarded with `file`
     QObject::disconnect(raw, nullptr, this, nullptr); // `drain` refers to locals of this frame
+    if (session)
+        session->check();
 
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (writeFailed)

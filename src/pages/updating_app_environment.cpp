@@ -4,6 +4,7 @@
 #include "foundation/clock.h"
 #include "os/installer_verifier.h"
 #include "os/os_factory.h"
+#include "services/api_service.h"
 #include "services/update_check_service.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,8 @@ UpdatingAppEnvironment UpdatingAppEnvironment::production(AppContext& context, Q
             target->close();
     };
     env.ownExecutable = QCoreApplication::applicationFilePath();
+    if (auto* api = context.find<ApiService>())
+        env.requestSession = [api] { return api->requestSession(); };
     if (auto* check = context.find<UpdateCheckService>()) {
         env.stallTimeout = check->stallTimeout();
         try {

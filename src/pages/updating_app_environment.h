@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/session.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
@@ -33,6 +35,8 @@ struct UpdatingAppEnvironment {
     std::chrono::milliseconds stallTimeout{15000};
     std::chrono::milliseconds speedInterval{1000};
     const Clock* clock = nullptr; // times the speed samples
+    // Notes the session a download started now belongs to (foundation/session.h); empty: none.
+    std::function<RequestSession()> requestSession;
 
     // The real environment of `window` in `context`: the temporary folder below ORVO_DATA_DIR when
     // set (else the system's), the platform's installer verifier for the configured publisher.

@@ -8,6 +8,7 @@
 #include "foundation/navigator.h"
 #include "foundation/online_play_control.h"
 #include "foundation/room_leave_prompt.h"
+#include "foundation/session.h"
 #include "foundation/url_encoding.h"
 #include "services/api_exception.h"
 #include "services/api_service_envelope.h"
@@ -157,9 +158,13 @@ std::optional<QString> ApiService::sessionToken() const {
     return token;
 }
 
-QCoro::Task<Json> ApiService::send(Kind kind, QUrl url, QByteArray body, QDeadlineTimer deadline) {
+RequestSession ApiService::requestSession() const {
+    return RequestSession(m_context.session(), sessionToken().has_value());
+}
+
+QCoro::Task<Json> ApiService::send(Kind kind, QUrl url, QByteArray body, std::optional<QString> token,
+                                   RequestSession session, QDeadlineTimer deadline) {
     QPointer<ApiService> self(this);
-    const std::optional<QString> token = sessionToken();
     QNetworkRequest request = makeRequest(url, kind, token);
     setRequestDeadline(request, deadline);
     HttpResponse response;
@@ -168,11 +173,14 @@ QCoro::Task<Json> ApiService::send(Kind kind, QUrl url, QByteArray body, QDeadli
             co_await m_client.send(kind == Kind::Post ? QByteArrayLiteral("POST") : QByteArrayLiteral("GET"),
                                    std::move(request), std::move(body));
     } catch (const AnswerTooLarge& e) {
+        session.check();
         diag(QStringLiteral("接口应答格式错误: ") + QString::fromUtf8(e.what()));
         throw MalformedAnswer(e.httpStatus(), e.what());
     }
     if (!self)
         throw std::runtime_error("request cancelled: the API client was closed");
+    // Before the envelope is read: an answer of an ended session ends nothing (no 401, no prompt).
+    session.check();
     co_return co_await handleResponse(std::move(response), token);
 }
 
@@ -188,9 +196,8 @@ QCoro::Task<Json> ApiService::handleResponse(HttpResponse response, std::optiona
     case 200:
         co_return envelope.body.is_null() ? Json(true) : std::move(envelope.body);
     case 401: {
-        // The answer to a request of an earlier session ends nothing: the one now running may
-        // belong to somebody else.
-        if (!token || token != sessionToken())
+        // A request sent signed out had no session to end.
+        if (!token)
             throw ApiException(envelope.message, true);
         QPointer<ApiService> self(this);
         if (auto* users = m_context.find<UserService>())
@@ -274,16 +281,21 @@ QCoro::Task<Json> ApiService::executeWithRetry(Kind kind, QUrl url, QByteArray b
     if (!shouldTryReconnect())
         throw std::runtime_error(texts::kServerDown.toStdString());
     QPointer<ApiService> self(this);
-    const std::optional<QString> session = sessionToken();
+    // Every attempt goes out with the token the call started with, under the session noted here.
+    const std::optional<QString> token = sessionToken();
+    const RequestSession session(m_context.session(), token.has_value());
     // One deadline for the call: a retry only uses what the attempts before it left over.
     const QDeadlineTimer deadline = deadlineAfter(m_client.settings().requestDeadline);
     std::exception_ptr last;
     for (int n = 1; n <= kAttempts; ++n) {
         try {
-            Json result = co_await send(kind, url, body, deadline);
+            Json result = co_await send(kind, url, body, token, session, deadline);
             if (self)
                 markServerUp();
             co_return result;
+        } catch (const SessionEnded&) {
+            diag(texts::kAnswerOfEndedSession + url.path());
+            throw;
         } catch (const std::exception&) {
             last = std::current_exception();
         } catch (...) {
@@ -294,8 +306,13 @@ QCoro::Task<Json> ApiService::executeWithRetry(Kind kind, QUrl url, QByteArray b
         try {
             std::rethrow_exception(last);
         } catch (const ApiException&) {
-            break; // an envelope arrived: answers are never retried
+            break; // an envelope arrived (in this session): answers are never retried
         } catch (...) {
+        }
+        // A transport failure of an ended session's request is as quiet as its answer.
+        if (session.ended()) {
+            diag(texts::kAnswerOfEndedSession + url.path());
+            throw SessionEnded{};
         }
         const QString text = failureText(last);
         const bool mayResend = kind == Kind::Get || postMayBeResent(last);
@@ -314,8 +331,10 @@ QCoro::Task<Json> ApiService::executeWithRetry(Kind kind, QUrl url, QByteArray b
         if (!self)
             std::rethrow_exception(last);
         // A request of one session is not sent again in another (signed out, or a new user).
-        if (sessionToken() != session)
-            throw std::runtime_error(texts::kSessionChanged.toStdString());
+        if (session.ended()) {
+            diag(texts::kAnswerOfEndedSession + url.path());
+            throw SessionEnded{};
+        }
         recreateHttpClient();
     }
     if (feedback == Feedback::Toast)

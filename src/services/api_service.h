@@ -17,11 +17,14 @@ namespace orvo {
 
 class AppContext;
 class HttpClient;
+class RequestSession;
 struct HttpResponse;
 
 // The one client of the backend's HTTP JSON API: fixed headers and the session token, the
 // response envelope, retries within one deadline, the server-down gate and one error toast per
-// failed call. An answer ends the session (401) only when its request carried the current token.
+// failed call. A request sent signed in belongs to its session: an answer or failure that arrives
+// after that session ended reaches the caller as SessionEnded (foundation/session.h), quietly and
+// before any of those steps, so it ends no session (401) and opens no prompt.
 // Needs an HttpClient in the context; reads the token from UserService, navigates through
 // Navigator and offers to leave a game room through RoomLeavePrompt when those are registered.
 class ApiService : public QObject {
@@ -44,6 +47,10 @@ public:
     QCoro::Task<Json> post(QString path, Json body = nullptr, Feedback feedback = Feedback::Toast);
 
     const QString& baseUrl() const { return m_baseUrl; }
+    // The session a request sent now belongs to: the current one while signed in, none while
+    // signed out. The other paths to the backend (uploads, the update check, the installer
+    // download) note it when they send and check it after every await.
+    RequestSession requestSession() const;
     bool isServerDown() const { return m_serverDown; }
 
     // The classification of failure texts (lower-cased substring tests).
@@ -57,7 +64,8 @@ private:
     // Coroutines here take their parameters by value and capture nothing in lambdas: g++ 12
     // mis-copies lambda captures and aggregates inside coroutine frames.
     QCoro::Task<Json> executeWithRetry(Kind kind, QUrl url, QByteArray body, Feedback feedback);
-    QCoro::Task<Json> send(Kind kind, QUrl url, QByteArray body, QDeadlineTimer deadline);
+    QCoro::Task<Json> send(Kind kind, QUrl url, QByteArray body, std::optional<QString> token,
+                           RequestSession session, QDeadlineTimer deadline);
     std::optional<QString> sessionToken() const; // nothing when signed out
     // `token`: the one the request was sent with.
     QCoro::Task<Json> handleResponse(HttpResponse response, std::optional<QString> token);

@@ -14,7 +14,7 @@ inline const QString kRoomLeft = QStringLiteral("退出房间成功");
 inline const QString kRoomLeaveFailed = QStringLiteral("退出房间失败: ");
 // The answer is not an envelope; followed by the HTTP status in brackets.
 inline const QString kMalformedAnswer = QStringLiteral("服务器应答无法解析");
-// A retry dropped because the user signed out or another user signed in meanwhile (no toast).
-inline const QString kSessionChanged = QStringLiteral("登录状态已变化，请求已取消");
+// The one diagnostic line of a call whose session ended before its answer; followed by the path.
+inline const QString kAnswerOfEndedSession = QStringLiteral("会话已结束，应答已丢弃: ");
 
 } // namespace orvo::texts

@@ -2,6 +2,8 @@
 
 #include "api/sys/sys_version_api.h"
 #include "app/app_context.h"
+#include "foundation/session.h"
+#include "services/api_service.h"
 
 #include <QCoreApplication>
 #include <stdexcept>
@@ -29,7 +31,22 @@ QCoro::Task<VersionCheckResult> UpdateCheckService::checkUpdate() {
     // Read before the request: a missing version fails the check like a refused answer.
     const QString version = currentVersion();
     const QString baseUrl = m_context.config().apiUrl;
-    co_return co_await SysVersionApi::checkUpdateAt(baseUrl, version, m_options.stallTimeout);
+    // Sent before sign-in it belongs to no session; sent signed in, to that one.
+    const auto* api = m_context.find<ApiService>();
+    const std::optional<RequestSession> session =
+        api ? std::optional<RequestSession>(api->requestSession()) : std::nullopt;
+    try {
+        QCoro::Task<VersionCheckResult> asking =
+            SysVersionApi::checkUpdateAt(baseUrl, version, m_options.stallTimeout);
+        VersionCheckResult result = co_await std::move(asking);
+        if (session)
+            session->check();
+        co_return result;
+    } catch (const std::exception&) {
+        if (session)
+            session->check();
+        throw;
+    }
 }
 
 std::optional<QString> UpdateCheckService::installerFileName(const QString& targetVersion) {

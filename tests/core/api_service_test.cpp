@@ -1,3 +1,4 @@
+#include "foundation/async.h"
 #include "foundation/diag.h"
 #include "foundation/navigator.h"
 #include "foundation/online_play_control.h"
@@ -8,16 +9,17 @@
 #include "services/api_service_texts.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
-#include "support/recording_online_play.h"
 #include "support/diag_capture.h"
 #include "support/fake_backend.h"
 #include "support/fake_secret_store.h"
+#include "support/recording_online_play.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 
 #include <QCoro/QCoroSignal>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -299,12 +301,7 @@ TEST_F(ApiServiceTest, ARetryIsNotSentInAnotherSession) {
                 c.change();
         };
         ctx.toasts().clear();
-        try {
-            test::runTask(a.post("/user/process"));
-            FAIL() << "no failure";
-        } catch (const std::exception& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), texts::kSessionChanged);
-        }
+        EXPECT_THROW(test::runTask(a.post("/user/process")), SessionEnded);
         EXPECT_EQ(scripted->sends, before + 1);
         EXPECT_TRUE(ctx.toasts().errors().isEmpty());
         ctx.clock().advance(31s); // past the server-down window the first failure opened
@@ -402,21 +399,121 @@ TEST_F(ApiServiceTest, UnauthorizedEndsSessionBeforeLogin) {
     EXPECT_EQ(backend.count("/me"), 1);
 }
 
-TEST_F(ApiServiceTest, AnUnauthorizedAnswerToAnEarlierSessionEndsNothing) {
+TEST_F(ApiServiceTest, AnAnswerOfAnEndedSessionNeverReachesItsCaller) {
+    api();
+    auto& nav = ctx->provide<Navigator>(std::make_unique<RecordingNavigator>(ctx->get<UserService>()));
+    auto& prompt = ctx->provide<RoomLeavePrompt>(std::make_unique<HeldPrompt>());
+    struct Case {
+        const char* name;
+        FakeAnswer answer;
+        bool nextUser; // another user signs in (else the session only ends)
+    } cases[] = {
+        {"an answer, signed out", FakeAnswer::ok(Json{{"secret", "A's"}}), false},
+        {"an answer, another user", FakeAnswer::ok(Json{{"secret", "A's"}}), true},
+        {"401, another user", FakeAnswer::envelope(401, "登录已过期"), true},
+        {"a refusal, another user", FakeAnswer::envelope(500, "服务异常"), true},
+        {"the room prompt, another user", FakeAnswer::envelope(501, "您还在房间中"), true},
+        {"an unreadable answer, signed out", FakeAnswer::raw(502, "text/html", "<html>"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::runTask(signIn("tok-a"));
+        ctx.toasts().clear();
+        backend.enqueue("/me", FakeAnswer(c.answer).heldBack());
+        QCoro::Task<Json> late = api().get("/me");
+        ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
+        test::runTask(ctx->get<UserService>().logout());
+        if (c.nextUser)
+            test::runTask(signIn("tok-b"));
+        test::DiagCapture lines;
+        backend.releaseHeld();
+        EXPECT_THROW(test::runTask(std::move(late)), SessionEnded);
+        EXPECT_LE(lines.lines().size(), 1);
+        EXPECT_TRUE(ctx.toasts().all().empty());
+        EXPECT_EQ(ctx->get<UserService>().getToken(),
+                  c.nextUser ? std::optional<QString>("tok-b") : std::nullopt)
+            << "no 401 handling";
+        EXPECT_EQ(nav.location, "/friend");
+        EXPECT_TRUE(static_cast<HeldPrompt&>(prompt).asked.empty());
+        EXPECT_EQ(backend.count("/me"), 1) << "never retried";
+        backend.clearLog();
+        test::runTask(ctx->get<UserService>().logout());
+    }
+}
+
+TEST_F(ApiServiceTest, ARequestSentSignedOutAnswersWhateverHappensMeanwhile) {
+    api();
+    // The captcha asked for before a sign-in, and the sign-in's own answer, reach their callers.
+    backend.enqueue("/captcha/get", FakeAnswer::ok(Json{{"token", "c-1"}}).heldBack());
+    QCoro::Task<Json> captcha = api().get("/captcha/get");
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
+    test::runTask(signIn("tok-a"));
+    backend.releaseHeld();
+    EXPECT_EQ(test::runTask(std::move(captcha)), (Json{{"token", "c-1"}}));
+    EXPECT_EQ(backend.last().header("Authorization"), "");
+
+    test::runTask(ctx->get<UserService>().logout());
+    const Json loginAnswer{{"user", {{"id", "8"}, {"nickname", "乙"}}}, {"token", "tok-b"}};
+    backend.enqueue("/user/login", FakeAnswer::ok(loginAnswer).heldBack());
+    QCoro::Task<Json> login = api().post("/user/login");
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
+    test::runTask(signIn("tok-a")); // another sign-in finished first
+    test::runTask(ctx->get<UserService>().logout());
+    backend.releaseHeld();
+    const Json answer = test::runTask(std::move(login));
+    EXPECT_EQ(answer, loginAnswer);
+    test::runTask(ctx->get<UserService>().saveUserInfo(answer));
+    EXPECT_EQ(ctx->get<UserService>().getToken(), "tok-b");
+
+    // A 401 to a request sent signed out ends no session, not even one that began meanwhile.
+    test::runTask(ctx->get<UserService>().logout());
+    backend.enqueue("/sms/send", FakeAnswer::envelope(401, "未登录").heldBack());
+    QCoro::Task<Json> sms = api().post("/sms/send");
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
+    test::runTask(signIn("tok-c"));
+    backend.releaseHeld();
+    EXPECT_THROW(test::runTask(std::move(sms)), ApiException);
+    EXPECT_EQ(ctx->get<UserService>().getToken(), "tok-c");
+    EXPECT_TRUE(ctx.toasts().errors().isEmpty());
+}
+
+TEST_F(ApiServiceTest, CatchesThatReportPassAnEndedSessionBy) {
     api();
     test::runTask(signIn("tok-a"));
-    auto& nav = ctx->provide<Navigator>(std::make_unique<RecordingNavigator>(ctx->get<UserService>()));
-    backend.enqueue("/me", FakeAnswer::envelope(401, "登录已过期").heldBack());
-    QCoro::Task<Json> late = api().get("/me");
-    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
-    // A signs out and B signs in while A's request is still out.
+    backend.setAnswer("/list", FakeAnswer::ok(Json::array({1})).heldBack());
+    // A page's generic catches: one for std::exception, one for anything that reports its text.
+    QStringList reported;
+    auto page = [&]() -> QCoro::Task<> {
+        try {
+            QCoro::Task<Json> asking = api().get("/list");
+            co_await std::move(asking);
+            reported << "answer";
+        } catch (const std::exception& e) {
+            reported << QString::fromUtf8(e.what());
+        }
+    };
+    auto dialog = [&]() -> QCoro::Task<> {
+        try {
+            QCoro::Task<Json> asking = api().get("/list");
+            co_await std::move(asking);
+            reported << "answer";
+        } catch (...) {
+            reported << exceptionText(std::current_exception());
+        }
+    };
+    fireAndForget(page(), QStringLiteral("page"));
+    fireAndForget(dialog(), QStringLiteral("dialog"));
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 2; }));
     test::runTask(ctx->get<UserService>().logout());
-    test::runTask(signIn("tok-b"));
+    test::DiagCapture lines;
     backend.releaseHeld();
-    EXPECT_THROW(test::runTask(std::move(late)), ApiException);
-    EXPECT_EQ(ctx->get<UserService>().getToken(), "tok-b");
-    EXPECT_EQ(nav.location, "/friend");
-    EXPECT_TRUE(ctx.toasts().errors().isEmpty());
+    ASSERT_TRUE(test::waitUntil([&] { return lines.lines().size() >= 2; }));
+    QTest::qWait(20);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+    EXPECT_EQ(lines.lines().size(), 2) << "one line for each call, none for the tasks";
+    for (const QString& line : lines.lines())
+        EXPECT_TRUE(line.startsWith(texts::kAnswerOfEndedSession)) << line.toStdString();
+    EXPECT_TRUE(ctx.toasts().all().empty());
 }
 
 TEST_F(ApiServiceTest, AnswersAreReadWithASizeBoundAndMessagesShownInPart) {

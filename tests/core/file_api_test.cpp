@@ -1,5 +1,6 @@
 #include "api/file/file_api.h"
 #include "api/file/texts.h"
+#include "foundation/session.h"
 #include "models/pagination_params.h"
 #include "models/pagination_result.h"
 #include "services/api_service.h"
@@ -8,7 +9,10 @@
 #include "support/run_task.h"
 #include "support/test_context.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -214,3 +218,51 @@ TEST_F(FileApiTest, MergeNeedsAnAddress) {
 }
 
 } // namespace
+
+TEST_F(FileApiTest, AnUploadAnsweredAfterTheSessionEndedReachesNobody) {
+    struct Case {
+        const char* name;
+        const char* path;
+        FakeAnswer answer;
+        std::function<QCoro::Task<>(FileApi&)> upload;
+    } cases[] = {
+        {"a stored image", "/file/upload", FakeAnswer::ok("http://cdn/a.jpg"),
+         [](FileApi& f) -> QCoro::Task<> { co_await f.uploadImageData("img"); }},
+        {"a refused image", "/file/upload", FakeAnswer::raw(413, "text/html", "<h1>too large</h1>"),
+         [](FileApi& f) -> QCoro::Task<> { co_await f.uploadImageData("img"); }},
+        {"a piece", "/file/upload/chunk", FakeAnswer::ok(true),
+         [](FileApi& f) -> QCoro::Task<> { co_await f.uploadChunk("x", 1, "a.zip", 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        signIn();
+        ctx.toasts().clear();
+        backend.enqueue(c.path, FakeAnswer(c.answer).heldBack());
+        QCoro::Task<> upload = c.upload(*files);
+        ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
+        test::runTask(ctx->get<UserService>().logout());
+        backend.releaseHeld();
+        EXPECT_THROW(test::runTask(std::move(upload)), SessionEnded);
+        EXPECT_TRUE(ctx.toasts().all().empty());
+    }
+
+    // A file in pieces stops at the first await after the sign-out: no piece and no merge follow.
+    signIn();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.bin");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(FileApi::kChunkBytes + 1, 'z'));
+    file.close();
+    backend.clearLog();
+    backend.enqueue("/file/upload/chunk", FakeAnswer::ok(true).heldBack());
+    backend.setAnswer("/file/upload/chunk", FakeAnswer::ok(true));
+    QCoro::Task<QString> whole = files->uploadFileInChunks(path, "big.bin");
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
+    test::runTask(ctx->get<UserService>().logout());
+    backend.releaseHeld();
+    EXPECT_THROW(test::runTask(std::move(whole)), SessionEnded);
+    EXPECT_EQ(backend.count("/file/upload/chunk"), 1);
+    EXPECT_EQ(backend.count("/file/upload/mergeChunks"), 0);
+    EXPECT_TRUE(ctx.toasts().all().empty());
+}

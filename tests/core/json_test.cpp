@@ -65,6 +65,31 @@ TEST(Json, ParseErrorIsJsonError) {
     }
 }
 
+TEST(Json, AParseErrorSaysWhereButQuotesNothingOfTheText) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* said;
+    } cases[] = {
+        {"a control character in a message", QByteArray("{\"content\":\"hello a\0b secret\"}", 30),
+         "syntax error at byte 20 of 30"},
+        {"cut short", QByteArray(R"({"content":"my secret)"), " of 21"},
+        {"a number out of range", QByteArray(R"({"secret":1e400})"), "out of range in 16 bytes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            parseJson(c.text);
+            FAIL() << "read";
+        } catch (const JsonError& e) {
+            const std::string said = e.what();
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+            EXPECT_EQ(said.find("secret"), std::string::npos) << said;
+            EXPECT_EQ(said.find("content"), std::string::npos) << said;
+        }
+    }
+}
+
 namespace {
 
 // The same values under the key "v" (or without it), for the readers of outside identifiers

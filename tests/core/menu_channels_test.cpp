@@ -131,7 +131,7 @@ TEST_F(ChannelProviderTest, ASecondLoadWhileOneRunsDoesNothingAndASignOutDropsTh
     channels->reset();
     unread->reset();
     EXPECT_FALSE(channels->isLoading());
-    runTask(std::move(late));
+    EXPECT_THROW(runTask(std::move(late)), SessionEnded);
     EXPECT_TRUE(channels->channels().isEmpty());
     EXPECT_TRUE(unread->channelUnread().isEmpty());
 }

@@ -94,7 +94,7 @@ TEST_F(SessionTest, TheRecordOfAnEndedSessionNeverComesBack) {
     // A signs out while the reload is on its way: nothing of A comes back.
     test::runTask(users->logout());
     backend.releaseHeld();
-    test::runTask(std::move(reload));
+    EXPECT_THROW(test::runTask(std::move(reload)), SessionEnded);
     EXPECT_FALSE(users->getCurrentUser().has_value());
     EXPECT_FALSE(users->getUserId().has_value());
     EXPECT_FALSE(ctx.preferences().contains("user_info"));
@@ -107,7 +107,7 @@ TEST_F(SessionTest, TheRecordOfAnEndedSessionNeverComesBack) {
     test::runTask(users->logout());
     signIn("3", "丙", "tok-c");
     backend.releaseHeld();
-    test::runTask(std::move(reload));
+    EXPECT_THROW(test::runTask(std::move(reload)), SessionEnded);
     EXPECT_EQ(users->getUserId(), "3");
     EXPECT_EQ(users->getCurrentUser()->nickname, "丙");
     EXPECT_EQ(storedUserId(), "3");

@@ -1,11 +1,15 @@
 // The version check: how answers are read, the request on the wire, the stall time-out, and the
 // installer file names that may come out of an answer.
 #include "api/sys/sys_version_api.h"
+#include "foundation/session.h"
+#include "services/api_service.h"
 #include "services/update_check_service.h"
+#include "services/user/user_service.h"
 #include "support/fake_backend.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -128,6 +132,51 @@ TEST(UpdateCheck, SendsThePlainRequestWithTheRunningVersion) {
     UpdateCheckService unknown(ctx.context(), options);
     EXPECT_THROW(test::runTask(unknown.checkUpdate()), std::runtime_error);
     EXPECT_EQ(backend.count(kPath), 1);
+}
+
+TEST(UpdateCheck, BelongsToTheSessionItWasSentInOnlyWhenSignedIn) {
+    test::TestContext ctx;
+    test::FakeBackend backend;
+    test::provideApiServices(ctx.context(), backend);
+    UpdateCheckService::Options options;
+    options.currentVersion = [] { return QStringLiteral("1.0.0"); };
+    UpdateCheckService service(ctx.context(), options);
+    SysVersionApi api(ctx->get<ApiService>());
+    const auto signIn = [&] {
+        test::runTask(ctx->get<UserService>().saveUserInfo(Json{{"user", {{"id", "1"}}}, {"token", "tok"}}));
+    };
+
+    // Before sign-in: the answer arrives after the sign-in and is read.
+    backend.enqueue(kPath, FakeAnswer::ok(Json{{"isUpdate", true}}).heldBack());
+    QCoro::Task<VersionCheckResult> beforeSignIn = service.checkUpdate();
+    ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
+    signIn();
+    backend.releaseHeld();
+    EXPECT_TRUE(test::runTask(std::move(beforeSignIn)).isUpdate);
+
+    // Signed in: an answer (or a failure) after the sign-out reaches nobody, on both paths.
+    struct Case {
+        const char* name;
+        FakeAnswer answer;
+        std::function<QCoro::Task<VersionCheckResult>()> check;
+    } cases[] = {
+        {"the service", FakeAnswer::ok(Json{{"isUpdate", true}}), [&] { return service.checkUpdate(); }},
+        {"the update log", FakeAnswer::ok(Json{{"isUpdate", true}}),
+         [&] { return api.checkUpdate(QStringLiteral("1.0.0")); }},
+        {"a refusal", FakeAnswer::raw(500, "text/html", "<html>"), [&] { return service.checkUpdate(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!ctx->get<UserService>().isLoggedIn())
+            signIn();
+        backend.enqueue(kPath, FakeAnswer(c.answer).heldBack());
+        QCoro::Task<VersionCheckResult> late = c.check();
+        ASSERT_TRUE(test::waitUntil([&] { return backend.heldCount() == 1; }));
+        test::runTask(ctx->get<UserService>().logout());
+        backend.releaseHeld();
+        EXPECT_THROW(test::runTask(std::move(late)), SessionEnded);
+    }
+    EXPECT_TRUE(ctx.toasts().all().empty());
 }
 
 TEST(UpdateCheck, ASilentServerFailsTheCheckInsteadOfHoldingStartUp) {

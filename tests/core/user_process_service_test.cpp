@@ -275,7 +275,11 @@ TEST_F(UserProcessServiceTest, SignOutEndsTheReportsAndDropsAStartStillOnItsWay)
     const int before = reports();
     bool started = false;
     auto start = [&]() -> QCoro::Task<> {
-        co_await monitor->startMonitoring();
+        try {
+            co_await monitor->startMonitoring();
+        } catch (const SessionEnded&) {
+            // The watched list of the ended session never arrives.
+        }
         started = true;
     };
     auto running = start();

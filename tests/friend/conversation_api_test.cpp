@@ -174,8 +174,15 @@ TEST(FriendRecordReader, DefaultsAndFailures) {
     EXPECT_LT(qAbs(r.createTime.secsTo(QDateTime::currentDateTime())), 60) << "no time is now";
     EXPECT_FALSE(r.user.headPortrait);
 
-    for (const char* bad : {R"({"id":"1"})", R"({"user":{},"createTime":"soon"})", R"({"user":{},"id":7})",
-                            R"({"user":"u1"})"}) {
+    // A time that does not read is taken as a missing one: its page stays readable.
+    for (const char* time : {"soon", "0122-04-15T08:-0:00"}) {
+        SCOPED_TRACE(time);
+        const FriendRecord unreadable =
+            FriendRecord::fromJson(Json{{"user", Json::object()}, {"createTime", time}});
+        EXPECT_LT(qAbs(unreadable.createTime.secsTo(QDateTime::currentDateTime())), 60);
+    }
+
+    for (const char* bad : {R"({"id":"1"})", R"({"user":{},"id":7})", R"({"user":"u1"})"}) {
         SCOPED_TRACE(bad);
         EXPECT_ANY_THROW(FriendRecord::fromJson(parseJson(QByteArray(bad))));
     }

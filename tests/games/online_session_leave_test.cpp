@@ -261,6 +261,69 @@ TEST_F(OnlineLeaveTest, AnOwnerChangeToSomebodyElseShowsNothing) {
     EXPECT_TRUE(dialogs().isEmpty());
 }
 
+// An owner change while the join waits for the owner's first answer: the join waits for the new
+// owner's machine instead, and answers true only once that one answered.
+TEST_F(OnlineLeaveTest, AnOwnerChangeDuringAJoinWaitsForTheNewOwner) {
+    const QString newOwner = QStringLiteral("10.147.17.9");
+    struct Case {
+        const char* name;
+        bool answers; // the new owner's machine answers
+    } cases[] = {{"the new owner answers", true}, {"the new owner never answers", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        commands->pings.clear(); // the first owner never answers
+        if (c.answers)
+            commands->pings.insert(newOwner, 11);
+        timings.ownerConnectLimit = c.answers ? std::chrono::seconds(30) : std::chrono::milliseconds(1500);
+        make();
+        backend.clearLog();
+        QCoro::Task<bool> joining = join();
+        ASSERT_TRUE(
+            waitUntil([&] { return commands->calls.contains(QStringLiteral("pingIp ") + kOwnerIp); }));
+        pushServer.sendText(pushFrame(
+            "game_king_transfer",
+            Json{{"gameRoomId", "r-77"}, {"virtualIp", newOwner}, {"zeroUid", "a0"}, {"userId", "8"}}));
+        EXPECT_EQ(runTask(std::move(joining), std::chrono::seconds(20)), c.answers);
+        EXPECT_EQ(room.isInRoom(), c.answers);
+        if (c.answers) {
+            EXPECT_EQ(room.roomId(), kRoomId);
+            EXPECT_EQ(loadingPage(), nullptr);
+            EXPECT_EQ(relaySockets->listens, 1) << "the relay runs for the room's game";
+            EXPECT_TRUE(waitUntil([&] { return !navigator.locations.isEmpty(); }));
+        } else {
+            EXPECT_TRUE(waitUntil([&] { return dialogTitles().contains(texts::kJoinFailedTitle); }));
+            EXPECT_EQ(loadingPage(), nullptr);
+            for (ConfirmDialog* dialog : dialogs())
+                dialog->confirm();
+        }
+        runTask(service->dispose());
+        expectIdle();
+        navigator.locations.clear();
+    }
+}
+
+// A leave that starts while the relay switch ends the old node (the button, a dissolution or kick
+// push, a sign-out) ends the switch: no node is started for the room the user has left.
+TEST_F(OnlineLeaveTest, ARelaySwitchEndsAtTheLeaveThatOvertookIt) {
+    joinRoom();
+    const int starts = fake->starts();
+    const QString killNode = QStringLiteral("killAll ") + NodeControl::kNodeProgram;
+    const qsizetype kills = commands->calls.count(killNode);
+    commands->runningImages.insert(NodeControl::kNodeProgram); // the old node, which the switch ends
+    QPointer<GameOnlineService> session(service);
+    ActWhen leave([&] { return commands->calls.count(killNode) > kills; },
+                  [session] {
+                      if (session)
+                          fireAndForget(session->dispose(), QStringLiteral("leave"));
+                  });
+    EXPECT_FALSE(runTask(service->updateForceTcpRelayAndRestart(true), std::chrono::seconds(20)));
+    ASSERT_TRUE(leave.done());
+    expectIdle();
+    EXPECT_EQ(fake->starts(), starts);
+    EXPECT_FALSE(nodeRunning());
+    EXPECT_FALSE(service->node().primaryPort());
+}
+
 TEST_F(OnlineLeaveTest, ARestartedLinkThatTimesOutOnlyWritesADiagnostic) {
     timings.ownerConnectLimit = std::chrono::milliseconds(300);
     make();

@@ -124,6 +124,44 @@ TEST_F(OnlineSessionTest, ARejoinDoesNothingWithoutANodeOrWhileSignedOut) {
     EXPECT_EQ(backend.count(QStringLiteral("/gameRooms/initGameRooms")), 0);
 }
 
+TEST_F(OnlineSessionTest, ARejoinAnsweredAfterTheSessionEndedStartsNothing) {
+    struct Case {
+        const char* name;
+        bool nextUser; // another user signs in before the answer arrives
+    } cases[] = {{"signed out", false}, {"another user signed in", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!UserService::instance().isLoggedIn())
+            runTask(UserService::instance().saveUserInfo(
+                Json{{"user", {{"id", "7"}, {"nickname", "tester"}}}, {"token", "t-1"}}));
+        userId = QStringLiteral("7");
+        backend.clearLog();
+        // A's room with A's password, answered only once A's session has ended.
+        backend.enqueue(
+            QStringLiteral("/gameRooms/initGameRooms"),
+            FakeAnswer::ok(
+                Json{{"gameRoomId", 77}, {"nwid", kNwid}, {"node", roomNode()}, {"password", "x1"}})
+                .heldBack());
+        QCoro::Task<> rejoin = service->init();
+        ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
+        runTask(UserService::instance().logout());
+        userId.reset();
+        if (c.nextUser) {
+            runTask(UserService::instance().saveUserInfo(
+                Json{{"user", {{"id", "8"}, {"nickname", "B"}}}, {"token", "t-2"}}));
+            userId = QStringLiteral("8");
+        }
+        backend.releaseHeld();
+        runTask(std::move(rejoin));
+        QTest::qWait(20);
+        EXPECT_EQ(backend.count(QStringLiteral("/gameRooms/initJoinRoom")), 0);
+        EXPECT_EQ(fake->starts(), 0);
+        EXPECT_EQ(loadingPage(), nullptr);
+        EXPECT_FALSE(service->hasRoom());
+        EXPECT_EQ(service->state(), GameOnlineService::State::Idle);
+    }
+}
+
 struct AcquisitionCase {
     const char* name;
     // Sets the node up before the join.

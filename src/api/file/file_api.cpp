@@ -3,6 +3,7 @@
 #include "api/file/texts.h"
 #include "app/app_context.h"
 #include "foundation/clock.h"
+#include "foundation/session.h"
 #include "foundation/url_encoding.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
@@ -107,14 +108,17 @@ QCoro::Task<ImageUpload> FileApi::sendImage(AppContext* context, QByteArray byte
     }
     QNetworkRequest request(QUrl(context->config().apiUrl + QStringLiteral("/file/upload")));
     request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    const RequestSession session(context->session(), true);
     HttpResponse response;
     try {
         response = co_await context->get<HttpClient>().sendMultipart(
             request, filePart(bytes, QStringLiteral("image.jpg")));
     } catch (const std::exception& e) {
+        session.check();
         ToastManager::showError(texts::kUploadError + QString::fromUtf8(e.what()));
         throw;
     }
+    session.check();
     result.status = ImageUpload::Status::Failed;
     if (response.status != 200) {
         ToastManager::showError(texts::kUploadHttpFailed + QString::number(response.status));
@@ -155,16 +159,19 @@ QCoro::Task<bool> FileApi::sendChunk(AppContext* context, QByteArray bytes, int 
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
     request.setRawHeader("Accept", "application/json");
+    const RequestSession session(context->session(), true);
+    HttpResponse response;
     try {
-        const HttpResponse response =
-            co_await context->get<HttpClient>().sendMultipart(request, filePart(bytes, fileName));
-        if (response.status != 200)
-            co_return false;
-        const auto envelope = uploadEnvelope(response.body);
-        co_return envelope&& statusIs200(*envelope);
+        response = co_await context->get<HttpClient>().sendMultipart(request, filePart(bytes, fileName));
     } catch (const std::exception&) {
+        session.check();
         co_return false;
     }
+    session.check();
+    if (response.status != 200)
+        co_return false;
+    const auto envelope = uploadEnvelope(response.body);
+    co_return envelope&& statusIs200(*envelope);
 }
 
 QCoro::Task<QString> FileApi::merge(AppContext* context, QString fileName, int totalChunks) {
@@ -187,6 +194,9 @@ QCoro::Task<QString> FileApi::wholeFile(AppContext* context, QString filePath, Q
     if (size <= 0)
         throw std::runtime_error(texts::kUploadEmptyFile.toStdString());
     const QString name = multipartFileName(fileName);
+    // The whole upload belongs to the session it started in: a piece sent after that session
+    // ended would go out without its token and fail as if the backend had refused it.
+    const RequestSession session(context->session(), tokenOf(*context).has_value());
     const int total = static_cast<int>((size + kChunkBytes - 1) / kChunkBytes);
     for (int number = 1; number <= total; ++number) {
         const QByteArray piece = file.read(kChunkBytes);
@@ -197,8 +207,10 @@ QCoro::Task<QString> FileApi::wholeFile(AppContext* context, QString filePath, Q
             throw std::runtime_error(texts::kUploadChunkFailed.arg(number).arg(total).toStdString());
         if (progress)
             progress(number, total);
-        if (number < total)
+        if (number < total) {
             co_await context->clock().sleep(std::chrono::milliseconds(10));
+            session.check();
+        }
     }
     co_return co_await merge(context, name, total);
 }

@@ -20,7 +20,8 @@ struct ImageUpload {
 
 // Uploads to the backend: single images, and large files in numbered pieces with a final merge.
 // The multipart requests go straight to the backend with the session token (no retries, no
-// server-down gate); the merge goes through ApiService.
+// server-down gate); the merge goes through ApiService. Like every request to the backend, an
+// upload answered after its session ended gives SessionEnded and shows nothing.
 class FileApi {
 public:
     static constexpr qint64 kMaxImageBytes = 5242880;

@@ -1,6 +1,7 @@
 #include "api/sys/sys_version_api.h"
 
 #include "api/user/answer_body.h"
+#include "foundation/session.h"
 #include "foundation/url_encoding.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
@@ -39,7 +40,17 @@ QCoro::Task<std::vector<VersionRecord>> SysVersionApi::getVersionRecord() {
 }
 
 QCoro::Task<VersionCheckResult> SysVersionApi::checkUpdate(QString appVersion) {
-    return checkUpdateAt(m_api.baseUrl(), std::move(appVersion), kDefaultStallTimeout);
+    const RequestSession session = m_api.requestSession();
+    try {
+        QCoro::Task<VersionCheckResult> asking =
+            checkUpdateAt(m_api.baseUrl(), std::move(appVersion), kDefaultStallTimeout);
+        VersionCheckResult result = co_await std::move(asking);
+        session.check();
+        co_return result;
+    } catch (const std::exception&) {
+        session.check();
+        throw;
+    }
 }
 
 QCoro::Task<VersionCheckResult> SysVersionApi::checkUpdateAt(QString baseUrl, QString appVersion,

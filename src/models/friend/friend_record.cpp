@@ -10,8 +10,11 @@ FriendRecord FriendRecord::fromJson(const Json& j) {
     r.sessionId = readString(j, "sessionId");
     r.content = readString(j, "content");
     r.type = readString(j, "type", QStringLiteral("text"));
-    r.createTime = hasValue(j, "createTime") ? parseIsoDateTime(readString(j, "createTime"))
-                                             : QDateTime::currentDateTime();
+    // A time that does not read is taken as a missing one: one such message must not make its
+    // whole page unreadable.
+    const std::optional<QDateTime> createTime =
+        hasValue(j, "createTime") ? tryParseIsoDateTime(readString(j, "createTime")) : std::nullopt;
+    r.createTime = createTime.value_or(QDateTime::currentDateTime());
     const Json& user = requireObject(j, "user");
     r.user.id = readString(user, "id");
     r.user.nickname = readString(user, "nickname");

@@ -28,9 +28,9 @@ struct FriendRecord {
     QDateTime createTime;
     ChatUser user;
 
-    // Missing or null texts give the empty text ("type" gives "text"); a missing "createTime"
-    // gives the current local time. A "createTime" that does not read as a date-time, a missing
-    // "user" or a value of the wrong kind raises JsonError.
+    // Missing or null texts give the empty text ("type" gives "text"); a missing "createTime", or
+    // one that does not read as a date-time, gives the current local time. A missing "user" or a
+    // value of the wrong kind raises JsonError.
     static FriendRecord fromJson(const Json& j);
     Json toJson() const;
     // The chat view's record of this message: one content item, sent.

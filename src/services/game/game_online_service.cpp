@@ -68,6 +68,7 @@ GameOnlineService::GameOnlineService(Services services, OnlinePlayTimings timing
       m_users(m_services.api) {}
 
 GameOnlineService::~GameOnlineService() {
+    m_leaves.invalidate(); // a join waiting on the link ends as one that a leave overtook
     stopOwnerLink();
 }
 
@@ -108,6 +109,8 @@ QCoro::Task<> GameOnlineService::init() {
                                          : std::nullopt;
         QCoro::Task<bool> joining = initialize(roomId, answer.at("node"), nwid, password, false, true);
         co_await std::move(joining);
+    } catch (const SessionEnded&) {
+        // Asked for the user before: their room and its password are not this session's to join.
     } catch (const std::exception&) {
         diag(texts::kRejoinFailed + currentErrorText());
     }
@@ -158,7 +161,7 @@ QCoro::Task<bool> GameOnlineService::initialize(QString gameRoomId, Json node, Q
         {0.6, texts::kStepAddress, [&] { return getNetworkStatusAndIp(1, true); }},
         {0.7, texts::kStepReady, [&] { return notifyReady(); }},
         {0.8, texts::kStepForwarder, [&] { return startWinIPBroadcast(); }},
-        {0.9, texts::kStepOwnerLink, [&] { return startPingRoomKing(m_ownerLink); }},
+        {0.9, texts::kStepOwnerLink, [&] { return reachOwner(); }},
     }};
 
     try {
@@ -177,14 +180,18 @@ QCoro::Task<bool> GameOnlineService::initialize(QString gameRoomId, Json node, Q
                 co_return false;
             }
         }
+    } catch (const SessionEnded&) {
+        // A sign-out leaves the room before the session moves on: that leave has overtaken the join.
+        if (self)
+            abandonJoin();
+        co_return false;
     } catch (...) {
-        const QString text = currentErrorText();
         if (overtaken()) {
             if (self)
                 abandonJoin();
             co_return false;
         }
-        showNotification(text);
+        showNotification(currentErrorText());
         co_return false;
     }
     co_return true;
@@ -323,6 +330,10 @@ QCoro::Task<> GameOnlineService::getNetworkStatusAndIp(int retryCount, bool allo
 
 QCoro::Task<bool> GameOnlineService::updateForceTcpRelayAndRestart(bool enable) {
     const QPointer<GameOnlineService> self(this);
+    if (m_exiting)
+        co_return false;
+    const std::uint64_t ticket = m_leaves.current();
+    const auto overtaken = [&] { return !self || !m_leaves.isCurrent(ticket); };
     try {
         if (!m_gameRoomId || !m_nwid)
             throw ClientError(texts::kNoActiveRoom);
@@ -342,11 +353,23 @@ QCoro::Task<bool> GameOnlineService::updateForceTcpRelayAndRestart(bool enable) 
         m_forceTcpRelay = enable;
         const QString nwid = *m_nwid;
         co_await m_node.killExistingOrvoNetwork();
+        if (overtaken())
+            co_return false;
         co_await m_node.startZeroTierNode();
+        if (overtaken()) {
+            // The leave ended the node it knew of; the one this switch started is ended here.
+            if (self)
+                m_node.endNode();
+            co_return false;
+        }
         co_await m_node.joinZeroTierNetwork(nwid);
+        if (overtaken())
+            co_return false;
         co_await getNetworkStatusAndIp(1, false);
-        co_return true;
+        co_return !overtaken();
     } catch (const std::exception&) {
+        if (overtaken())
+            co_return false;
         diag(texts::kRelaySettingFailed + currentErrorText());
     }
     co_return false;
@@ -393,18 +416,41 @@ void GameOnlineService::stopOwnerLink() {
     }
 }
 
-QCoro::Task<> GameOnlineService::startPingRoomKing(Json linkJson) {
-    stopOwnerLink();
+std::shared_ptr<OwnerLink> GameOnlineService::startOwnerLink(const Json& linkJson) {
     auto link = std::make_shared<OwnerLink>(linkJson, m_timings.ownerPing, m_timings.ownerConnectLimit);
-    m_link = link;
     connect(link.get(), &OwnerLink::tick, this, [this, weak = std::weak_ptr<OwnerLink>(link)] {
         if (const std::shared_ptr<OwnerLink> run = weak.lock())
             fireAndForget(pingTick(run), texts::kLatencyReportFailed);
     });
+    // In place before the old run is cancelled: its waits end inside the cancel and find the run
+    // that replaced it.
+    if (const std::shared_ptr<OwnerLink> old = std::exchange(m_link, link))
+        old->cancel();
     link->start();
+    return link;
+}
+
+QCoro::Task<> GameOnlineService::startPingRoomKing(Json linkJson) {
+    const std::shared_ptr<OwnerLink> link = startOwnerLink(linkJson);
     const OwnerLink::Outcome outcome = co_await link->settled();
     if (outcome == OwnerLink::Outcome::TimedOut)
         throw ClientError(texts::kOwnerTimeout, true);
+}
+
+QCoro::Task<> GameOnlineService::reachOwner() {
+    const QPointer<GameOnlineService> self(this);
+    const std::uint64_t ticket = m_leaves.current();
+    std::shared_ptr<OwnerLink> link = startOwnerLink(m_ownerLink);
+    for (;;) {
+        const OwnerLink::Outcome outcome = co_await link->settled();
+        if (!self || !m_leaves.isCurrent(ticket))
+            co_return; // a leave: the join ends at its step boundary
+        if (outcome == OwnerLink::Outcome::Connected)
+            co_return;
+        if (outcome == OwnerLink::Outcome::TimedOut || !m_link || m_link == link)
+            throw ClientError(texts::kOwnerTimeout, true);
+        link = m_link; // cancelled by an owner change: the new owner's machine answers for the join
+    }
 }
 
 QCoro::Task<> GameOnlineService::pingTick(std::shared_ptr<OwnerLink> link) {
@@ -498,8 +544,10 @@ QCoro::Task<> GameOnlineService::handleKingTransfer(Json body) {
     if (!isThisRoom(body))
         co_return;
     try {
+        // The game stays the room's: the relay that the new owner's answer starts needs it.
         const Json link{{"roomKingIp", lenientString(body, "virtualIp")},
-                        {"zeroUid", lenientString(body, "zeroUid")}};
+                        {"zeroUid", lenientString(body, "zeroUid")},
+                        {"gameId", m_link ? m_link->gameId() : lenientString(m_ownerLink, "gameId")}};
         const QString newOwner = readIdText(body, "userId");
         const QPointer<GameOnlineService> self(this);
         co_await startPingRoomKing(link);
@@ -542,7 +590,11 @@ QCoro::Task<> GameOnlineService::dispose() {
     m_exiting = true;
     m_leaves.invalidate();
     const auto failed = [](const char* step) {
-        diag(texts::kLeaveStepFailed.arg(QLatin1String(step), currentErrorText()));
+        try {
+            diag(texts::kLeaveStepFailed.arg(QLatin1String(step), currentErrorText()));
+        } catch (const SessionEnded&) {
+            // The answer came after a sign-out: nothing to report, and every further step still runs.
+        }
     };
 
     stopOwnerLink();

@@ -70,7 +70,8 @@ public:
                       QObject* parent = nullptr);
     ~GameOnlineService() override;
 
-    // Rejoins the room the backend still counts the signed-in user in; never fails.
+    // Rejoins the room the backend still counts the signed-in user in; never fails. The answer of
+    // a session that ended meanwhile starts nothing.
     QCoro::Task<> init() override;
 
     QCoro::Task<bool> initialize(QString gameRoomId, Json node, QString nwid, std::optional<QString> password,
@@ -78,6 +79,8 @@ public:
     // Every step runs when an earlier one fails, and the session always ends empty. A call while a
     // leave runs waits for that leave and starts no second one.
     QCoro::Task<> dispose() override;
+    // A leave that starts meanwhile ends the switch at its next step: nothing is started after it,
+    // and the answer is false.
     QCoro::Task<bool> updateForceTcpRelayAndRestart(bool enable) override;
     bool forceTcpRelay() const override { return m_forceTcpRelay; }
     bool isLeaving() const override { return m_exiting; }
@@ -103,8 +106,13 @@ private:
     QCoro::Task<> notifyReady();
     QCoro::Task<> startWinIPBroadcast();
     QCoro::Task<> stopWinIPBroadcast();
-    // Starts the owner link loop (cancelling one that runs) and completes at its first answer.
+    // Starts the owner link loop, cancelling one that runs.
+    std::shared_ptr<OwnerLink> startOwnerLink(const Json& link);
+    // Starts the owner link loop and completes at its first answer.
     QCoro::Task<> startPingRoomKing(Json link);
+    // The join's last step: completes once an owner's machine has answered. An owner change
+    // meanwhile replaces the link, and the join waits for the new owner's answer instead.
+    QCoro::Task<> reachOwner();
     QCoro::Task<> pingTick(std::shared_ptr<OwnerLink> link);
     QCoro::Task<> reportLatency(std::shared_ptr<OwnerLink> link, int latency);
     void linkEstablished(const std::shared_ptr<OwnerLink>& link);

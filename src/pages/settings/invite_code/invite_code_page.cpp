@@ -4,6 +4,7 @@
 #include "api/user/user_rebate_api.h"
 #include "app/app_context.h"
 #include "foundation/async.h"
+#include "foundation/iso_time.h"
 #include "foundation/json.h"
 #include "pages/settings/invite_code/texts.h"
 #include "services/api_service.h"
@@ -40,6 +41,15 @@ TableCell nicknameCell(const QString& headPortrait, const QString& nickname, con
 
 QString money(double amount) {
     return QStringLiteral("¥") + QString::number(amount, 'f', 2);
+}
+
+// A time that does not read shows as an empty cell: one such row must not leave the table unbuilt.
+QString timeCellText(const QString& isoText) {
+    try {
+        return DateFormatter::formatYMD_HMS(isoText);
+    } catch (const IsoTimeError&) {
+        return {};
+    }
 }
 
 } // namespace
@@ -133,14 +143,12 @@ TableRow InviteCodePageContent::rebateRow(const UserRebateRecord& r) {
     return {nicknameCell(r.headPortrait, r.nickname, r.nicknameCode),
             TableCell::plain(money(r.rebateAmount), 1),
             TableCell::plain(QString::number(r.inviteRatio * 100, 'f', 0) + u'%', 1),
-            TableCell::plain(useTypeLabel(r.useType), 1),
-            TableCell::plain(DateFormatter::formatYMD_HMS(r.createTime), 2)};
+            TableCell::plain(useTypeLabel(r.useType), 1), TableCell::plain(timeCellText(r.createTime), 2)};
 }
 
 TableRow InviteCodePageContent::sonUserRow(const UserSonUser& u) {
     return {nicknameCell(u.headPortrait, u.nickname, u.nicknameCode),
-            TableCell::plain(money(u.totalRebate), 2),
-            TableCell::plain(DateFormatter::formatYMD_HMS(u.createTime), 2)};
+            TableCell::plain(money(u.totalRebate), 2), TableCell::plain(timeCellText(u.createTime), 2)};
 }
 
 void InviteCodePageContent::selectTab(int tab) {
