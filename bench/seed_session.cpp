@@ -3,8 +3,10 @@
 // the data-protection API on Windows), so that the next `orvo` started with the same
 // ORVO_DATA_DIR (and on Linux the same D-Bus session) restores a signed-in session. Used by the
 // benchmarks of the signed-in shell and the smoke test of the Windows build; exits 0 only when the
-// token reads back through a fresh store, which has no copy of its own in this process. With
-// --tutorial-shown the first-run tour is also marked as seen, as after a first run: the next
+// token reads back through a fresh store, which has no copy of its own in this process. It also
+// prints whether the platform service reads the autostart entry as on (the registry's Run value on
+// Windows, the autostart file on Linux), for the smoke test that seeds it.
+// With --tutorial-shown the first-run tour is also marked as seen, as after a first run: the next
 // start is a returning user's.
 //
 //   ORVO_API_URL=http://127.0.0.1:N/api ORVO_DATA_DIR=DIR seed_session [--tutorial-shown] [phone] [password]
@@ -12,10 +14,12 @@
 #include "app/app_context.h"
 #include "foundation/preferences.h"
 #include "os/os_factory.h"
+#include "os/registry.h"
 #include "os/secret_store.h"
 #include "pages/app_tutorial_guide_texts.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
+#include "services/platform/desktop/platform_service_desktop.h"
 #include "services/user/user_service.h"
 
 #include <QCoreApplication>
@@ -43,6 +47,8 @@ QCoro::Task<int> signIn(AppContext& context, QString phone, QString password) {
         }
         std::printf("seed_session: signed in as user %s\n",
                     restored.getUserId().value_or(QString()).toUtf8().constData());
+        DesktopPlatformService platform(context);
+        std::printf("seed_session: autostart %s\n", platform.isAutoLaunchEnabled() ? "on" : "off");
         co_return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "seed_session: sign-in failed: %s\n", e.what());
@@ -76,6 +82,7 @@ int main(int argc, char** argv) {
         context.preferences().setValue(tutorial_texts::kShownKey, true);
     context.provide<HttpClient>(std::make_unique<HttpClient>());
     context.provide<SecretStore>(os::createSecretStore(context.preferences()));
+    context.provide<Registry>(os::createRegistry());
     context.provide<UserService>(std::make_unique<UserService>(context));
     context.provide<ApiService>(std::make_unique<ApiService>(context));
 

@@ -20,3 +20,7 @@ find_program(ORVO_WINE64 wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(ORVO_WINE64)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVO_WINE64})
 endif()
+
+# The client's resources are compiled by Debian's rcc, which compresses with zstd when it can; the
+# cross-built Qt has no zstd to read them back with.
+set(CMAKE_AUTORCC_OPTIONS --no-zstd)

@@ -102,3 +102,12 @@ template <> struct adl_serializer<QString> {
     }
 };
 } // namespace nlohmann
+
+class QDebug;
+
+// Json converts implicitly to every type it has a reader for, so asking whether it can be written
+// to QDebug (Qt asks for each type a signal carries) weighs every operator<< Qt declares; on
+// Windows one of them takes a system type that is only declared there, and that check does not
+// compile. Json has no QDebug operator on any platform.
+template <> struct QTypeTraits::has_ostream_operator<QDebug, orvo::Json> : std::false_type {};
+
