@@ -435,7 +435,7 @@ void PaymentDialog::applyOrder(const QString& payType, const QString& amount,
     }
     const bool qrShown = payType != kBalance && m_qrCode && !m_qrCode->qrCode.isEmpty();
     if (qrShown) {
-        const PayTypeLook look = payment::lookOf(payType);
+        const payment::PayTypeLook look = payment::lookOf(payType);
         m_qrView->setAccessibleName(look.codeLabel);
         if (m_qrView->setText(m_qrCode->qrCode)) {
             m_qrView->loadLogo(m_qrCode->logoSrc);
