@@ -131,8 +131,9 @@ TEST_F(PaymentDialogTest, AnAnswerAfterCloseIsDroppedAndNoListenerStays) {
     orders.answer(0, qrCode(kLinkA, "R0"));
     ASSERT_TRUE(test::waitUntil([&] { return orders.released() == 1; }));
     QCoreApplication::processEvents();
-    if (alive)
+    if (alive) {
         EXPECT_FALSE(alive->qrCode().has_value());
+    }
     EXPECT_TRUE(test::waitUntil([&] { return dialogClosed(); }));
     EXPECT_EQ(successes, 0);
 }
@@ -249,7 +250,7 @@ TEST_F(PaymentDialogTest, BalanceRowsAreComputedOnTheTexts) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
         backend.setAnswer(QStringLiteral("/userProperty/getProperty"),
-                          FakeAnswer::ok(Json{{"balance", c.balance}, {"phone", "13800001234"}}));
+                          test::FakeAnswer::ok(Json{{"balance", c.balance}, {"phone", "13800001234"}}));
         PaymentDialogOptions o = options(true);
         o.amount = QString::fromUtf8(c.amount);
         PaymentDialog* dialog = openDialog(o);
@@ -268,7 +269,7 @@ TEST_F(PaymentDialogTest, BalanceRowsAreComputedOnTheTexts) {
 }
 
 TEST_F(PaymentDialogTest, AFailedBalanceFetchKeepsThePlaceholders) {
-    backend.setAnswer(QStringLiteral("/userProperty/getProperty"), FakeAnswer::envelope(500, "服务繁忙"));
+    backend.setAnswer(QStringLiteral("/userProperty/getProperty"), test::FakeAnswer::envelope(500, "服务繁忙"));
     PaymentDialog* dialog = openDialog(options(true));
     ASSERT_TRUE(
         test::waitUntil([&] { return backend.count(QStringLiteral("/userProperty/getProperty")) == 1; }));

@@ -37,8 +37,9 @@ TEST(DecimalTest, ReadsDecimalTextsOnly) {
         SCOPED_TRACE(c.text);
         const std::optional<Decimal> d = Decimal::parse(QString::fromUtf8(c.text));
         ASSERT_EQ(d.has_value(), c.read != nullptr);
-        if (d)
+        if (d) {
             EXPECT_EQ(d->toText(), c.read);
+        }
     }
 }
 
@@ -113,8 +114,9 @@ TEST(PayNoticeTest, ReadsStateAndOrderNumberOfAnyBody) {
         const PayNotice notice = PayNotice::read(parseJson(QByteArray(c.body)));
         EXPECT_EQ(notice.paid, c.paid);
         ASSERT_EQ(notice.orderNo.has_value(), c.orderNo != nullptr);
-        if (c.orderNo)
+        if (c.orderNo) {
             EXPECT_EQ(*notice.orderNo, c.orderNo);
+        }
     }
 }
 
