@@ -202,7 +202,7 @@ TEST_F(StorePageTest, TheCloseButtonReturnsToThePageTheUserCameFrom) {
         const std::optional<StorePage::CloseTarget> target = StorePage::closeTargetOf(c.extra);
         ASSERT_EQ(target.has_value(), c.location.has_value());
         recording.visits.clear();
-        showStore(c.extra)->close();
+        showStore(c.extra)->leave();
         if (c.location) {
             EXPECT_EQ(target->location, *c.location);
             EXPECT_EQ(target->extra, c.extra.toMap().value("fromExtra"));

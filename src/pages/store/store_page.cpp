@@ -49,7 +49,7 @@ StorePage::StorePage(QVariant extra, QWidget* parent)
         logo->setFixedSize(logoPixmap.width() * 28 / std::max(1, logoPixmap.height()), 28);
     top->addWidget(logo, 0, Qt::AlignLeft | Qt::AlignTop);
     top->addStretch(1);
-    top->addWidget(new StoreCloseButton([this] { close(); }, this), 0, Qt::AlignTop);
+    top->addWidget(new StoreCloseButton([this] { leave(); }, this), 0, Qt::AlignTop);
     column->addLayout(top);
     column->addSpacing(16);
 
@@ -87,7 +87,7 @@ QString StorePage::balanceLabelText() const {
     return StringFormatter::formatAmount(m_balance == t::kPlaceholder ? QString() : m_balance);
 }
 
-void StorePage::close() {
+void StorePage::leave() {
     if (!AppContext::hasCurrent())
         return;
     if (const std::optional<CloseTarget> target = closeTargetOf(m_extra)) {

@@ -42,7 +42,7 @@ public:
     void openRecharge();
     void openConsumeRecords();
     void openCdk();
-    void close();
+    void leave();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
