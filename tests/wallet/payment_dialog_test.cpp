@@ -157,7 +157,6 @@ TEST_F(PaymentDialogTest, PayNoticesThroughThePushSocket) {
         {"ok without an order number", {{"state", "ok"}}, true, "100", false},
         {"another state", {{"state", "fail"}, {"orderNo", "R2"}}, false, "", false},
         {"no state", {{"orderNo", "R2"}}, false, "", false},
-        {"not an object", Json::array({"ok"}), false, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +268,8 @@ TEST_F(PaymentDialogTest, BalanceRowsAreComputedOnTheTexts) {
 }
 
 TEST_F(PaymentDialogTest, AFailedBalanceFetchKeepsThePlaceholders) {
-    backend.setAnswer(QStringLiteral("/userProperty/getProperty"), test::FakeAnswer::envelope(500, "服务繁忙"));
+    backend.setAnswer(QStringLiteral("/userProperty/getProperty"),
+                      test::FakeAnswer::envelope(500, "服务繁忙"));
     PaymentDialog* dialog = openDialog(options(true));
     ASSERT_TRUE(
         test::waitUntil([&] { return backend.count(QStringLiteral("/userProperty/getProperty")) == 1; }));

@@ -44,7 +44,7 @@ TEST(QrCodeViewTest, ThePaintedCodeDecodesToTheExactTextWithAndWithoutTheLogo) {
         for (bool withLogo : {false, true}) {
             SCOPED_TRACE(text.toStdString() + (withLogo ? " with the logo" : ""));
             QrCodeView view;
-            ASSERT_TRUE(view.setText(text));
+            ASSERT_TRUE(view.setText(text, withLogo));
             if (withLogo)
                 view.setLogo(logo());
             const QImage image = view.image();
@@ -61,6 +61,8 @@ TEST(QrCodeViewTest, TextsTheEncoderRefusesGiveNoCode) {
     EXPECT_TRUE(view.setText(QStringLiteral("x")));
     EXPECT_TRUE(view.hasCode());
     EXPECT_FALSE(view.setText(QString(3000, QLatin1Char('a')))); // beyond the largest symbol at level L
+    EXPECT_TRUE(view.setText(QString(1200, QLatin1Char('a'))));
+    EXPECT_FALSE(view.setText(QString(1300, QLatin1Char('a')), true)); // level H holds 1273 bytes
     EXPECT_FALSE(view.hasCode());
     EXPECT_TRUE(view.image().isNull());
     EXPECT_FALSE(view.setText(QString()));

@@ -55,7 +55,7 @@ TEST(DecimalTest, ExactArithmeticComparisonAndRounding) {
     EXPECT_EQ(dec("7").scaledByTen(2)->toText(), "700");
     EXPECT_EQ(dec("1.25").toText(4), "1.2500");
     EXPECT_FALSE(dec("9223372036854775807").plus(dec("1")).has_value());
-    EXPECT_FALSE(dec("922337203685477580").scaledByTen().has_value());
+    EXPECT_FALSE(dec("922337203685477581").scaledByTen().has_value());
     EXPECT_EQ(dec("100.0"), dec("100"));
     EXPECT_LT(dec("39.9"), dec("39.91"));
     EXPECT_GT(dec("-1"), dec("-1.5"));

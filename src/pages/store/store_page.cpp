@@ -16,6 +16,7 @@
 #include "widgets/dialogs/store_close_button.h"
 #include "widgets/dialogs/store_dialogs.h"
 #include "widgets/dialogs/themed_label.h"
+#include "widgets/dialogs/wallet_resources.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/popup/custom_tooltip.h"
 
@@ -30,8 +31,9 @@ namespace orvo {
 namespace t = store_texts;
 
 StorePage::StorePage(QVariant extra, QWidget* parent)
-    : QWidget(parent), m_extra(std::move(extra)), m_balance(t::kPlaceholder),
-      m_background(QStringLiteral(":/assets/images/app/store_bg.png")) {
+    : QWidget(parent), m_extra(std::move(extra)), m_balance(t::kPlaceholder) {
+    registerWalletResources();
+    m_background = QPixmap(QStringLiteral(":/assets/images/app/store_bg.png"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

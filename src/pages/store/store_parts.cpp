@@ -4,6 +4,7 @@
 #include "theme/theme_helper.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/menu/shell_icons.h"
 #include "widgets/popup/custom_tooltip.h"
 #include "widgets/popup/soft_shadow.h"
 
@@ -77,8 +78,8 @@ private:
 
 } // namespace
 
-StoreActionButton::StoreActionButton(const QString& icon, const QString& label, QWidget* parent)
-    : QAbstractButton(parent), m_icon(QIcon(icon)) {
+StoreActionButton::StoreActionButton(const QIcon& icon, const QString& label, QWidget* parent)
+    : QAbstractButton(parent), m_icon(icon) {
     setText(label);
     setAccessibleName(label);
     setFont(pixelFont(font(), 15, false, 0));
@@ -147,14 +148,16 @@ BalanceCard::BalanceCard(QWidget* parent) : QWidget(parent) {
     } actions[] = {
         {":/icons/wallet/add_card.svg", t::kRecharge, &BalanceCard::rechargeRequested},
         {":/icons/wallet/receipt.svg", t::kConsumeRecords, &BalanceCard::consumeRecordsRequested},
-        {":/icons/shell/gift_card.svg", t::kCdk, &BalanceCard::cdkRequested},
+        {nullptr, t::kCdk, &BalanceCard::cdkRequested},
     };
     bool first = true;
     for (const auto& action : actions) {
         if (!first)
             row->addWidget(new Rule(1.2, 28, 0.1, 10, this), 0, Qt::AlignVCenter);
         first = false;
-        auto* button = new StoreActionButton(QString::fromLatin1(action.icon), action.label, this);
+        const QIcon icon =
+            action.icon ? QIcon(QString::fromLatin1(action.icon)) : shellIcon(QStringLiteral("gift_card"));
+        auto* button = new StoreActionButton(icon, action.label, this);
         connect(button, &QAbstractButton::clicked, this, action.signal);
         row->addWidget(button, 0, Qt::AlignVCenter);
     }

@@ -14,7 +14,7 @@ namespace orvo::store {
 class StoreActionButton : public QAbstractButton {
     Q_OBJECT
 public:
-    StoreActionButton(const QString& icon, const QString& label, QWidget* parent = nullptr);
+    StoreActionButton(const QIcon& icon, const QString& label, QWidget* parent = nullptr);
     bool isHovered() const { return m_hovered; }
     QSize sizeHint() const override;
 

@@ -8,12 +8,14 @@
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
 #include "utils/decimal.h"
+#include "utils/image_source.h"
 #include "widgets/captcha/block_puzzle_captcha.h"
 #include "widgets/dialogs/countdown_text.h"
 #include "widgets/dialogs/payment_dialog_parts.h"
 #include "widgets/dialogs/qr_code_view.h"
 #include "widgets/dialogs/texts.h"
 #include "widgets/dialogs/themed_label.h"
+#include "widgets/dialogs/wallet_resources.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/flat_text_button.h"
 #include "widgets/form/theme_watch.h"
@@ -107,6 +109,7 @@ Decimal amountValue(const QString& amount) {
 PaymentDialog::PaymentDialog(PaymentDialogOptions options, QWidget* parent)
     : DialogCard(8, parent), m_options(std::move(options)), m_amount(m_options.amount),
       m_remainingBalance(t::kPlaceholder) {
+    registerWalletResources();
     if (m_options.title.isEmpty())
         m_options.title = t::kDefaultTitle;
     m_userProperty.balance = t::kPlaceholder;
@@ -437,7 +440,7 @@ void PaymentDialog::applyOrder(const QString& payType, const QString& amount,
     if (qrShown) {
         const payment::PayTypeLook look = payment::lookOf(payType);
         m_qrView->setAccessibleName(look.codeLabel);
-        if (m_qrView->setText(m_qrCode->qrCode)) {
+        if (m_qrView->setText(m_qrCode->qrCode, ImageSource::web(m_qrCode->logoSrc).isValid())) {
             m_qrView->loadLogo(m_qrCode->logoSrc);
             m_countdown->start(m_refreshSecond, m_refreshSecond);
         }

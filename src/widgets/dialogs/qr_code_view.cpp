@@ -29,12 +29,13 @@ QrCodeView::QrCodeView(QWidget* parent) : QWidget(parent) {
     setFixedSize(kSide, kSide);
 }
 
-bool QrCodeView::setText(const QString& text) {
+bool QrCodeView::setText(const QString& text, bool roomForLogo) {
     m_dark.clear();
     m_modules = 0;
     const QByteArray bytes = text.toUtf8();
     if (!bytes.isEmpty()) {
-        QRcode* code = QRcode_encodeString(bytes.constData(), 0, QR_ECLEVEL_L, QR_MODE_8, 1);
+        QRcode* code = QRcode_encodeString(bytes.constData(), 0, roomForLogo ? QR_ECLEVEL_H : QR_ECLEVEL_L,
+                                           QR_MODE_8, 1);
         if (code) {
             m_modules = code->width;
             m_dark.resize(qsizetype(code->width) * code->width);

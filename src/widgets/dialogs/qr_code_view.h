@@ -8,8 +8,10 @@
 namespace orvo {
 
 // A payment link as a QR code: 190 px square on white with a 10 px margin, the automatic symbol
-// version, error correction level L, 8-bit data and whole-pixel square modules. The text is
-// encoded once, when it is set; an optional logo is drawn 35 × 35 in the middle.
+// version, 8-bit data and whole-pixel square modules. The text is encoded once, when it is set;
+// an optional logo is drawn 35 × 35 in the middle. Error correction is level L, except for a code
+// that leaves room for a logo: the logo hides about a twentieth of the modules, more than level L
+// repairs, so such a code is encoded at level H and still scans.
 class QrCodeView : public QWidget {
     Q_OBJECT
 public:
@@ -20,7 +22,7 @@ public:
     explicit QrCodeView(QWidget* parent = nullptr);
 
     // False (and no code) when the text cannot be encoded: empty, or beyond the largest symbol.
-    bool setText(const QString& text);
+    bool setText(const QString& text, bool roomForLogo = false);
     bool hasCode() const { return m_modules > 0; }
     int moduleCount() const { return m_modules; }
 

@@ -2,13 +2,14 @@
 
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/menu/shell_icons.h"
 
 #include <QPainter>
 
 namespace orvo {
 
 StoreCloseButton::StoreCloseButton(std::function<void()> onTap, QWidget* parent)
-    : QAbstractButton(parent), m_icon(QIcon(QStringLiteral(":/icons/shell/close.svg"))) {
+    : QAbstractButton(parent), m_icon(shellIcon(QStringLiteral("close"))) {
     setFixedSize(kSide, kSide);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
