@@ -28,7 +28,8 @@ void StoreCloseButton::paintEvent(QPaintEvent*) {
     p.setBrush(m_hovered ? ThemeHelper::hoverColor() : ThemeHelper::cardColor());
     p.drawEllipse(QRectF(rect()).adjusted(0.7, 0.7, -0.7, -0.7));
     const qreal o = (kSide - 24) / 2.0;
-    m_icon.paint(p, QRectF(o, o, 24, 24), Qt::white);
+    // White on the dark theme; the text colour keeps it visible on the light theme's card too.
+    m_icon.paint(p, QRectF(o, o, 24, 24), ThemeHelper::textColor());
 }
 
 void StoreCloseButton::enterEvent(QEnterEvent*) {
