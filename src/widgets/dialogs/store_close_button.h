@@ -8,8 +8,8 @@
 namespace orvo {
 
 // The circular close button of the store and of its dialogs: 44 across, a close icon in the text
-// colour (white on the dark theme), a
-// border and fill that follow the hover state. A tap runs the given action.
+// colour (white on the dark theme), a border and fill that follow the hover state. A tap runs the
+// given action.
 class StoreCloseButton : public QAbstractButton {
     Q_OBJECT
 public:
