@@ -53,6 +53,7 @@
 #include "utils/session_item_service.h"
 #include "widgets/channel/channel_dialogs.h"
 #include "widgets/dialogs/dialog_room_leave_prompt.h"
+#include "widgets/dialogs/payment_dialog_opener.h"
 #include "widgets/game/overlay_online_play_screen.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
@@ -156,6 +157,7 @@ void provideAppServices(AppContext& context) {
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());
     context.provide<ChannelUnreadProvider>(std::make_unique<ChannelUnreadProvider>());
     context.provide<ChannelDialogs>(std::make_unique<ChannelDialogs>());
+    context.provide<PaymentDialogOpener>(std::make_unique<PaymentDialogOpener>());
     context.provide<MemberListService>(std::make_unique<MemberListService>(context.preferences()));
     context.provide<SoundService>(std::make_unique<SoundService>());
     context.provide<HttpService>(std::make_unique<HttpService>(context));

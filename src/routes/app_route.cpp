@@ -335,8 +335,9 @@ std::vector<Route> shellChildren() {
             return new RoomDetailPage(s.param(QStringLiteral("roomId")));
         }).named(QStringLiteral("RoomDetailPage")));
     routes.push_back(channelRoute());
-    routes.push_back(
-        Route::page(QStringLiteral("/store"), plainPage<StorePage>()).named(QStringLiteral("StorePage")));
+    routes.push_back(Route::page(QStringLiteral("/store"), [](const RouteState& s) -> QWidget* {
+                         return new StorePage(s.extra);
+                     }).named(QStringLiteral("StorePage")));
     return routes;
 }
 

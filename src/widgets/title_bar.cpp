@@ -3,11 +3,10 @@
 #include "app/app_context.h"
 #include "foundation/router/router.h"
 #include "theme/theme_helper.h"
+#include "widgets/dialogs/store_dialogs.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/form/tinted_icon.h"
 #include "widgets/menu/shell_icons.h"
-#include "widgets/overlay/overlay_host.h"
-#include "widgets/placeholder_page.h"
 #include "widgets/popup/custom_tooltip.h"
 #include "widgets/settings/settings_overlay.h"
 #include "widgets/settings/settings_parts.h"
@@ -78,28 +77,6 @@ protected:
     }
 };
 
-// The redeem-code dialog's card: at most 880 px wide, 16 px rounded corners.
-class RedeemCodeCard : public QWidget {
-public:
-    explicit RedeemCodeCard(QWidget* parent = nullptr) : QWidget(parent) {
-        setMaximumWidth(880);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(16, 16, 16, 16);
-        layout->addWidget(new PlaceholderPage(QStringLiteral("CDKPage"), {}, nullptr, this));
-        followTheme(this);
-    }
-    QSize sizeHint() const override { return {880, 560}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ThemeHelper::cardColor());
-        p.drawRoundedRect(QRectF(rect()), 16, 16);
-    }
-};
-
 QWidget* withHint(QWidget* child, const QString& text) {
     CustomTooltipOptions options;
     options.preferBelow = true;
@@ -147,17 +124,7 @@ QWidget* TitleBar::findCdkButton(const QWidget* root) {
 }
 
 void TitleBar::openRedeemCode() {
-    OverlayHost* host = OverlayHost::of(this);
-    if (!host)
-        return;
-    ModalOptions options;
-    options.barrierColor = Qt::transparent;
-    options.placeCard = [](const QRect& area, const QSize& hint) {
-        const QRect inner = area.adjusted(24, 24, -24, -24);
-        const QSize size(std::min(hint.width(), inner.width()), std::min(hint.height(), inner.height()));
-        return QRect(inner.center() - QPoint(size.width() / 2, size.height() / 2), size);
-    };
-    host->openModal(new RedeemCodeCard, options);
+    showCdkDialog(this);
 }
 
 void TitleBar::openStore() {

@@ -209,6 +209,19 @@ std::vector<ShapeCase> shapeCases() {
          "/userProperty/balanceRecharge",
          {},
          R"({"rechargeAmount":30.5,"payType":"WeChat"})"},
+        // The amount goes out as the number the text read as: 50 stays an integer, "50." a float.
+        {"recharge order for an integer amount",
+         [](ApiService& a) { return ignore(UserPropertyApi(a).balanceRecharge("Alipay", Json(50))); },
+         "POST",
+         "/userProperty/balanceRecharge",
+         {},
+         R"({"rechargeAmount":50,"payType":"Alipay"})"},
+        {"recharge order for a float amount without decimals",
+         [](ApiService& a) { return ignore(UserPropertyApi(a).balanceRecharge("WeChat", Json(50.0))); },
+         "POST",
+         "/userProperty/balanceRecharge",
+         {},
+         R"({"rechargeAmount":50.0,"payType":"WeChat"})"},
         {"rebate page",
          [](ApiService& a) {
              return ignore(UserRebateApi(a).getRebatePage({2, 20}));

@@ -3,11 +3,13 @@
 // listeners of its type, once each and with its body; a throwing listener stops no other; a
 // listener removed by an earlier one during the same dispatch is skipped. The conversation pages'
 // readings of their bodies (the conversation id of any kind, a pushed message as a chat record)
-// refuse a body only with JsonError.
+// refuse a body only with JsonError. The payment dialog's reading of "pay_notice" takes any body:
+// it never throws, reports paid only for the state "ok" and names an order only when the body has one.
 #include "fuzz_support.h"
 
 #include "models/friend/friend_record.h"
 #include "models/push_dispatcher.h"
+#include "models/wallet/pay_notice.h"
 #include "models/websocket_message.h"
 
 #include <map>
@@ -44,6 +46,15 @@ void readAsConversationPages(const QString& type, const Json& body) {
     }
 }
 
+// What the payment dialog reads of a "pay_notice" body.
+void readAsPaymentDialog(const Json& body) {
+    const PayNotice notice = PayNotice::read(body);
+    const bool ok = body.is_object() && body.contains("state") && body.at("state") == "ok";
+    fuzz::expect(notice.paid == ok, "a notice is read as paid without the state \"ok\", or not with it");
+    const bool named = body.is_object() && hasValue(body, "orderNo");
+    fuzz::expect(notice.orderNo.has_value() == named, "a notice's order number is lost or made up");
+}
+
 struct Recorder {
     std::map<QString, std::vector<Json>> received; // by the type the listener was added for
     int removedCalls = 0;
@@ -69,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dispatcher.addListener(
         busy, [&dispatcher, &doomed, busy](const Json&) { dispatcher.removeListener(busy, doomed); });
     doomed = dispatcher.addListener(busy, [&recorder](const Json&) { ++recorder.removedCalls; });
+    const QString payNotice = QStringLiteral("pay_notice");
+    dispatcher.addListener(payNotice, readAsPaymentDialog);
 
     const PushDispatcher::FrameOutcome outcome = dispatcher.handleTextFrame(frame);
 
@@ -98,5 +111,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool busyAddressed = outcome == PushDispatcher::FrameOutcome::Dispatched && message->type == busy;
     fuzz::expect(dispatcher.listenerCount(busy) == (busyAddressed ? 3 : 4),
                  "the dispatch lost a listener or kept the removed one");
+    fuzz::expect(dispatcher.listenerCount(payNotice) == 2, "the dispatch lost a payment listener");
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <QUrlQuery>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -123,6 +124,20 @@ public:
     const DevHandler* pushDemo(const QString& kind) const;
     QStringList pushDemoKinds() const { return m_pushDemos.keys(); }
 
+    // Kinds of the pay helper GET "/dev/pay/<kind>/<orderNo>" (routes_wallet.cpp): the handler
+    // marks an open order of its kind paid and answers it, or none for an unknown or paid order.
+    struct DevPaidOrder {
+        QString userId;
+        QString amount; // a decimal text
+        QString title;  // what was paid, for the consumption record and the page
+    };
+    using DevPayKind = std::function<std::optional<DevPaidOrder>(const QString& orderNo)>;
+    void addPayKind(const QString& kind, DevPayKind handler) { m_payKinds.insert(kind, std::move(handler)); }
+    const DevPayKind* payKind(const QString& kind) const {
+        auto it = m_payKinds.constFind(kind);
+        return it == m_payKinds.cend() ? nullptr : &it.value();
+    }
+
     // The conversation area stores a message that another area sends (an invitation into a
     // friend's conversation) through this: false when the conversation is unknown or the sender
     // is not in it.
@@ -165,6 +180,7 @@ private:
     QHash<QString, Json> m_users;           // user id → record
     QHash<QString, DevFile> m_files;        // name → media
     QHash<QString, DevHandler> m_pushDemos; // kind → handler
+    QHash<QString, DevPayKind> m_payKinds;  // kind → handler
     DevUserView m_userView;
     DevMemberRoles m_memberRoles;
     DevMessageWriter m_messageWriter;

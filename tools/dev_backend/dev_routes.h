@@ -12,6 +12,8 @@ void registerFileRoutes(DevBackend& backend);
 void registerSysRoutes(DevBackend& backend);
 void registerAccountRoutes(DevBackend& backend);
 void registerPushRoutes(DevBackend& backend); // POST /dev/push-demo
+// GET "/dev/pay/<kind>/<orderNo>": the pay helper over the kinds areas add (DevBackend::addPayKind).
+void registerWalletRoutes(DevBackend& backend);
 // Version check, installer download ("--update-available") and the activity report.
 void registerUpdateRoutes(DevBackend& backend);
 // The demo community's servers with their trees, powers, settings, unread counts and mute

@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
             "  POST /dev/game-room/kick {\"gameRoomId\"?, \"userId\"?}  the owner removes a member "
             "(default:\n"
             "                                             the demo user)\n"
-            "  GET  /dev/pay/recharge/<orderNo>           pays a recharge order\n"
+            "  GET  /dev/pay/<kind>/<orderNo>             pays an order as scanning its QR code would and\n"
+            "                                             pushes pay_notice; kinds: recharge (the pay\n"
+            "                                             links are printed here)\n"
             "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
             "  GET  /dev/media/<kind>/<name>              demo pictures, drawn from the name:\n") +
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     registerFileRoutes(backend);
     registerSysRoutes(backend);
     registerAccountRoutes(backend);
+    registerWalletRoutes(backend);
     registerPushRoutes(backend);
     registerUpdateRoutes(backend);
     registerChannelRoutes(backend);

@@ -526,7 +526,10 @@ void registerWalletAndInvites(DevBackend& b, const std::shared_ptr<AccountState>
                              {"rebate", money(s->rebateTotal)},
                              {"phone", s->profile(uid).phone}});
           }));
-    b.api("POST", "/userProperty/balanceRecharge", authed(s, [s](const DevRequest& r, const QString&) {
+    // The user of each open recharge order, so its pay helper pushes the notice to them.
+    auto owners = std::make_shared<QHash<QString, QString>>();
+    b.api("POST", "/userProperty/balanceRecharge",
+          authed(s, [s, owners](const DevRequest& r, const QString& uid) {
               const Json j = r.json();
               const double amount = readDouble(j, "rechargeAmount", 0);
               if (!(amount > 0) || amount > 50000)
@@ -537,24 +540,29 @@ void registerWalletAndInvites(DevBackend& b, const std::shared_ptr<AccountState>
                       .arg(QDateTime::currentDateTime().toString("yyyyMMddHHmmss"))
                       .arg(QRandomGenerator::global()->bounded(10000), 4, 10, QLatin1Char('0'));
               s->openRecharges.insert(orderNo, amount);
+              owners->insert(orderNo, uid);
+              const QString link = QStringLiteral("http://127.0.0.1:%1/dev/pay/recharge/%2")
+                                       .arg(s->backend->httpPort())
+                                       .arg(orderNo);
+              std::printf("orvo-dev-backend: recharge %s (%s) by %s: open %s to pay it\n",
+                          money(amount).toUtf8().constData(), payType.toUtf8().constData(),
+                          uid.toUtf8().constData(), link.toUtf8().constData());
+              std::fflush(stdout);
               return ok(Json{{"logoSrc", s->mediaUrl("pay/" + payType.toLower() + ".png")},
-                             {"qrCode", QStringLiteral("http://127.0.0.1:%1/dev/pay/recharge/%2")
-                                            .arg(s->backend->httpPort())
-                                            .arg(orderNo)},
+                             {"qrCode", link},
                              {"refreshSecond", 60},
                              {"orderNo", orderNo}});
           }));
-    // Opening the QR code's address in a browser pays the order.
-    b.control("GET", "/dev/pay/recharge/:orderNo", [s](const DevRequest& r) {
-        const QString orderNo = r.params.value("orderNo");
-        const QString html = s->openRecharges.contains(orderNo)
-                                 ? QStringLiteral("<h2>支付成功</h2><p>已充值 %1 元</p>")
-                                       .arg(money(s->openRecharges.value(orderNo)))
-                                 : QStringLiteral("<h2>订单不存在或已支付</h2>");
-        if (s->openRecharges.contains(orderNo))
-            s->balance += s->openRecharges.take(orderNo);
-        return raw(200, "text/html; charset=utf-8", html.toUtf8());
-    });
+    // Paying a recharge order credits the balance.
+    b.addPayKind(
+        QStringLiteral("recharge"),
+        [s, owners](const QString& orderNo) -> std::optional<DevBackend::DevPaidOrder> {
+            if (!s->openRecharges.contains(orderNo))
+                return std::nullopt;
+            const double amount = s->openRecharges.take(orderNo);
+            s->balance += amount;
+            return DevBackend::DevPaidOrder{owners->take(orderNo), money(amount), QStringLiteral("沃豆充值")};
+        });
 }
 
 void registerSys(DevBackend& b, const std::shared_ptr<AccountState>&) {

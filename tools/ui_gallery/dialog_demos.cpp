@@ -7,11 +7,13 @@
 #include "widgets/dialogs/file_download_dialog.h"
 #include "widgets/dialogs/html_content_dialog.h"
 #include "widgets/dialogs/input_dialog.h"
+#include "widgets/dialogs/payment_dialog.h"
 #include "widgets/toast_manager.h"
 
 #include <QBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <stdexcept>
 
 namespace orvo::gallery {
@@ -87,6 +89,26 @@ QPushButton* addButton(QBoxLayout* row, const QString& label, QWidget* owner, st
     return button;
 }
 
+// The payment dialog over a code answered at once; `balance` switches it to the balance view.
+void paymentDemo(QWidget* w, bool balance) {
+    PaymentDialogOptions options;
+    options.amount = QStringLiteral("39.9");
+    options.qrProvider = [](QString payType) -> QCoro::Task<std::optional<PaymentQRCode>> {
+        PaymentQRCode code;
+        code.qrCode = QStringLiteral("http://127.0.0.1:9/dev/pay/order/DEMO-") + payType;
+        code.orderNo = QStringLiteral("DEMO-") + payType;
+        co_return code;
+    };
+    options.balancePay = [](QString, QString) -> QCoro::Task<> { co_return; };
+    fireAndForget(PaymentDialog::open(w, std::move(options)), QStringLiteral("gallery payment"));
+    if (!balance)
+        return;
+    QTimer::singleShot(50, w, [w] {
+        if (auto* dialog = w->findChild<PaymentDialog*>())
+            dialog->selectPayType(PaymentDialog::kBalance);
+    });
+}
+
 } // namespace
 
 bool openDialogDemo(GalleryWindow& window, const QString& name) {
@@ -120,7 +142,11 @@ bool openDialogDemo(GalleryWindow& window, const QString& name) {
         fireAndForget(FileDownloadDialog::show(w, QStringLiteral("我的世界存档_2026-01-15") + suffix + ".zip",
                                                QStringLiteral("http://127.0.0.1:9/backup.zip")),
                       QStringLiteral("gallery download"));
-    } else
+    } else if (name == u"payment")
+        paymentDemo(w, false);
+    else if (name == u"payment-balance")
+        paymentDemo(w, true);
+    else
         return false;
     return true;
 }
@@ -150,6 +176,8 @@ void addDialogDemos(GalleryWindow& window) {
         {"下载 (无总大小)", "download-no-total"},
         {"下载 (失败)", "download-fail"},
         {"下载 (取消选择)", "download-cancel-picker"},
+        {"支付 (二维码)", "payment"},
+        {"支付 (沃豆)", "payment-balance"},
     };
     for (const auto& [label, name] : demos) {
         const QString demo = QString::fromUtf8(name);

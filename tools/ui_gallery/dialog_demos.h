@@ -10,7 +10,8 @@ class GalleryWindow;
 void addDialogDemos(GalleryWindow& window);
 
 // Opens one dialog demo by name ("confirm", "processing", "input", "input-error", "html",
-// "agreement", "agreement-error", "download", "download-no-total", "download-fail"), for
+// "agreement", "agreement-error", "download", "download-no-total", "download-fail", "payment",
+// "payment-balance"), for
 // screenshots. False for an unknown name.
 bool openDialogDemo(GalleryWindow& window, const QString& name);
 

@@ -45,6 +45,13 @@ GalleryAgreementServer::GalleryAgreementServer(QObject* parent) : QObject(parent
             return QHttpServerResponse("application/json", agreement(key));
         });
     });
+    // The payment dialog's balance view.
+    m_server.route(QStringLiteral("/api/userProperty/getProperty"), [] {
+        return QHttpServerResponse(
+            "application/json",
+            envelope(200, QStringLiteral("ok"),
+                     Json{{"balance", "128.50"}, {"rebate", "0"}, {"phone", "13800001234"}}));
+    });
     m_port = m_server.listen(QHostAddress::LocalHost, 0);
 }
 

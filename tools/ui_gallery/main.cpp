@@ -6,6 +6,7 @@
 #include "rich_kit_demos.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
+#include "services/websocket_service.h"
 #include "simulated_download_platform.h"
 #include "theme/theme_provider.h"
 #include "widgets/overlay/overlay_host.h"
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
         QStringLiteral("dialog"),
         QStringLiteral("Open a dialog demo at start: confirm, processing, input, input-error,\n"
                        "html, agreement, agreement-error, agreement-empty, download,\n"
-                       "download-no-total, download-fail, download-cancel-picker."),
+                       "download-no-total, download-fail, download-cancel-picker, payment,\n"
+                       "payment-balance."),
         QStringLiteral("NAME"));
     QCommandLineOption demoOption(
         QStringLiteral("demo"),
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
     context.provide<HttpClient>(std::make_unique<HttpClient>());
     context.provide<ApiService>(std::make_unique<ApiService>(context));
     context.provide<PlatformService>(std::make_unique<gallery::SimulatedDownloadPlatform>());
+    // Never connected: the payment dialog only listens on it.
+    context.provide<WebSocketService>(std::make_unique<WebSocketService>(context));
 
     // Start-up order of the client: theme first (so the first frame is themed and the overlay can
     // cross-fade later changes), then the window content, then the overlay over it, then toasts.

@@ -12,9 +12,9 @@ QCoro::Task<UserProperty> UserPropertyApi::getProperty() {
     });
 }
 
-QCoro::Task<PaymentQRCode> UserPropertyApi::balanceRecharge(QString payType, double rechargeAmount) {
+QCoro::Task<PaymentQRCode> UserPropertyApi::balanceRecharge(QString payType, Json rechargeAmount) {
     return readBody(m_api.post(QStringLiteral("/userProperty/balanceRecharge"),
-                               Json{{"rechargeAmount", rechargeAmount}, {"payType", payType}}),
+                               Json{{"rechargeAmount", std::move(rechargeAmount)}, {"payType", payType}}),
                     [](const Json& body) {
                         return carriesNoData(body)
                                    ? PaymentQRCode{}

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace orvo {
+
+// The store's two dialogs over `context`'s window, each a rounded card on a transparent
+// background, 24 from the window's edges and closed by a click outside it or its close button:
+// the consumption records (at most 980 wide) and the redemption of codes (at most 880 wide; the
+// title bar's "CDK兑换" opens this one too).
+void showConsumeRecordDialog(QWidget* context);
+void showCdkDialog(QWidget* context);
+
+} // namespace orvo
