@@ -32,6 +32,12 @@ qsizetype StringUtils::graphemeCount(const QString& text) {
     return count;
 }
 
+QString StringUtils::previewPrefix(const QString& text) {
+    // Wider than any preview line; the grapheme walk only sees a bounded start of the text.
+    constexpr qsizetype kCharacters = 300;
+    return leftGraphemes(text.left(kCharacters * 4), kCharacters);
+}
+
 QString StringUtils::leftGraphemes(const QString& text, qsizetype count) {
     if (count <= 0)
         return {};

@@ -18,6 +18,9 @@ public:
     static qsizetype graphemeCount(const QString& text);
     // The text cut after its first `count` user-perceived characters.
     static QString leftGraphemes(const QString& text, qsizetype count);
+    // Enough of an outside text's start to fill one line of a preview (a last message, a tray
+    // message): eliding a text lays all of it out, so a megabyte-long one would stall every paint.
+    static QString previewPrefix(const QString& text);
 };
 
 } // namespace orvo

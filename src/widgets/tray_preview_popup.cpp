@@ -1,6 +1,7 @@
 #include "widgets/tray_preview_popup.h"
 
 #include "utils/badge_text.h"
+#include "utils/string_utils.h"
 #include "widgets/tray_preview_popup_texts.h"
 
 #include <QApplication>
@@ -112,12 +113,14 @@ protected:
         p.setFont(nameFont);
         p.setPen(c.text);
         p.drawText(QRect(textLeft, 9, textWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(nameFont).elidedText(m_message.name, Qt::ElideRight, textWidth));
+                   QFontMetrics(nameFont).elidedText(StringUtils::previewPrefix(m_message.name),
+                                                     Qt::ElideRight, textWidth));
         QFont contentFont = font();
         contentFont.setPixelSize(12);
         p.setFont(contentFont);
         p.setPen(c.secondaryText);
-        const QString oneLine = QString(m_message.content).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString oneLine =
+            StringUtils::previewPrefix(m_message.content).replace(QLatin1Char('\n'), QLatin1Char(' '));
         p.drawText(QRect(textLeft, 29, textWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(contentFont).elidedText(oneLine, Qt::ElideRight, textWidth));
     }

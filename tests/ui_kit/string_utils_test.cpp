@@ -61,3 +61,22 @@ TEST(StringUtils, IsDocument) {
         EXPECT_EQ(StringUtils::isDocument(QString::fromUtf8(c.text)), c.document);
     }
 }
+
+TEST(StringUtilsTest, APreviewPrefixKeepsAShortTextAndBoundsALongOne) {
+    EXPECT_EQ(StringUtils::previewPrefix(QStringLiteral("你好 😀")), QStringLiteral("你好 😀"));
+    EXPECT_EQ(StringUtils::previewPrefix(QString()), QString());
+
+    const QString longText = QString(4 * 1024 * 1024, QLatin1Char('a'));
+    const QString prefix = StringUtils::previewPrefix(longText);
+    EXPECT_GE(prefix.size(), 100);
+    EXPECT_LE(prefix.size(), 2000);
+    EXPECT_TRUE(longText.startsWith(prefix));
+
+    // A cut never splits an emoji: the prefix ends on a whole character.
+    QString emoji;
+    for (int i = 0; i < 5000; ++i)
+        emoji += QStringLiteral("😀");
+    const QString emojiPrefix = StringUtils::previewPrefix(emoji);
+    EXPECT_FALSE(emojiPrefix.isEmpty());
+    EXPECT_FALSE(emojiPrefix.back().isHighSurrogate());
+}

@@ -6,6 +6,7 @@
 #include "theme/app_theme.h"
 #include "theme/theme_helper.h"
 #include "utils/badge_text.h"
+#include "utils/string_utils.h"
 #include "widgets/channel/channel_colors.h"
 #include "widgets/channel/channel_texts.h"
 #include "widgets/form/theme_watch.h"
@@ -273,7 +274,7 @@ void ChannelItemWithActions::paintEvent(QPaintEvent*) {
                    titleMetrics.elidedText(m_son.name, Qt::ElideRight, room));
         p.setFont(m_style->subtitle);
         p.setPen(ThemeHelper::secondaryTextColor());
-        const QString line = m_son.lastMessage->simplified();
+        const QString line = StringUtils::previewPrefix(*m_son.lastMessage).simplified();
         p.drawText(QRect(textLeft, top + titleMetrics.height() + 2, room, subMetrics.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, subMetrics.elidedText(line, Qt::ElideRight, room));
     } else {

@@ -4,6 +4,7 @@
 #include "theme/theme_helper.h"
 #include "utils/badge_text.h"
 #include "utils/date_formatter.h"
+#include "utils/string_utils.h"
 #include "widgets/user/account_icons.h"
 #include "widgets/user/user_avatar.h"
 
@@ -159,14 +160,16 @@ void MessageItem::paint(QPainter* p, const QStyleOptionViewItem& option, const Q
     p->setFont(title);
     p->setPen(ThemeHelper::textColor());
     const QFontMetrics titleMetrics(title);
-    p->drawText(QRect(textLeft, lineTop, titleRight - textLeft, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                titleMetrics.elidedText(s.title, Qt::ElideRight, titleRight - textLeft));
+    p->drawText(
+        QRect(textLeft, lineTop, titleRight - textLeft, 20), Qt::AlignLeft | Qt::AlignVCenter,
+        titleMetrics.elidedText(StringUtils::previewPrefix(s.title), Qt::ElideRight, titleRight - textLeft));
     p->setFont(small);
     p->setPen(ThemeHelper::secondaryTextColor());
     const QFontMetrics smallMetrics(small);
-    p->drawText(QRect(textLeft, lineTop + 22, right - textLeft, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                smallMetrics.elidedText(s.lastMessage.value_or(QString()).simplified(), Qt::ElideRight,
-                                        right - textLeft));
+    p->drawText(
+        QRect(textLeft, lineTop + 22, right - textLeft, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        smallMetrics.elidedText(StringUtils::previewPrefix(s.lastMessage.value_or(QString())).simplified(),
+                                Qt::ElideRight, right - textLeft));
 
     if (hovered) {
         const QRect close = closeButtonRect(r);
