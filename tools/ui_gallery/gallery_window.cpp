@@ -9,6 +9,7 @@
 #include "heading.h"
 #include "popup_demo.h"
 #include "rich_kit_demos.h"
+#include "terminal_demo.h"
 #include "swatch_grid.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
@@ -99,6 +100,7 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     addAccountDemos(*this);
     buildSwatches();
     addRichKitSections(*this);
+    addTerminalSection(*this);
     m_sections->addStretch();
 
     if (auto* theme = AppContext::current().find<ThemeProvider>())
