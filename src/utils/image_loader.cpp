@@ -457,7 +457,12 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
         *overdue = true;
         reply->abort();
     });
-    deadline->start(m_transferDeadline);
+    // From the moment the request goes out, not from the moment it was queued: a picture waiting
+    // for one of the host's connections has not started its transfer yet.
+    connect(reply, &QNetworkReply::requestSent, deadline, [deadline, limit = m_transferDeadline] {
+        if (!deadline->isActive())
+            deadline->start(limit);
+    });
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, limit, refuse] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
             refuse();

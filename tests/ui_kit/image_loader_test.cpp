@@ -558,7 +558,8 @@ TEST_F(ImageLoaderTest, ABodyWithoutADeclaredSizeIsCutOffAtTheCap) {
 }
 
 // Six pictures of one host that trickle a byte at a time hold its six connections; each gives
-// up at the whole-transfer deadline, so the seventh picture of that host still arrives.
+// up at the whole-transfer deadline, so the seventh picture of that host, queued behind them,
+// still arrives.
 TEST_F(ImageLoaderTest, ATricklingPictureGivesUpAtItsDeadlineAndFreesItsConnection) {
     QTcpServer trickle;
     ASSERT_TRUE(trickle.listen(QHostAddress::LocalHost, 0));
@@ -612,8 +613,9 @@ TEST_F(ImageLoaderTest, ATricklingPictureGivesUpAtItsDeadlineAndFreesItsConnecti
     std::vector<QCoro::Task<>> loads;
     for (int i = 0; i < 6; ++i)
         loads.push_back(loadSlow(i));
-    ASSERT_TRUE(test::waitUntil([&] { return slow.size() == 6; }));
+    // Queued at once behind them: its deadline runs from when it goes out, not from the queue.
     loads.push_back(loadFast());
+    ASSERT_TRUE(test::waitUntil([&] { return slow.size() == 6; }));
     ASSERT_TRUE(test::waitUntil([&] { return failures == 6 && fast.has_value(); }, std::chrono::seconds(20)));
     EXPECT_EQ(fast->size(), QSize(8, 8));
     EXPECT_TRUE(loader.hasFailed(address(QStringLiteral("slow-0.png"))));
