@@ -183,7 +183,10 @@ TerminalBuffer::~TerminalBuffer() {
 void TerminalBuffer::write(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return;
-    vterm_input_write(m_vterm, bytes.data(), size_t(bytes.size()));
+    // The emulator's reader of string sequences can look up to 32 bytes past what it is given
+    // until a NUL stops it: it always gets a terminated copy, whatever the view points into.
+    const QByteArray terminated(bytes.data(), bytes.size());
+    vterm_input_write(m_vterm, terminated.constData(), size_t(terminated.size()));
     vterm_screen_flush_damage(m_screen);
     if (std::exchange(m_damaged, false))
         emit changed();
