@@ -197,6 +197,28 @@ struct Fixture {
 
 Fixture* g_fixture = nullptr;
 
+// Times each push of the benchmark's loop on an open page: from its frame to the updated rows at
+// the end of the turn, and the repaint of the history after it.
+template <class Page, class FrameOf> void timePushes(benchmark::State& state, Page& page, FrameOf frameOf) {
+    int n = 0;
+    double updateNs = 0, paintNs = 0;
+    for (auto _ : state) {
+        const QString text = frameOf(n++);
+        QElapsedTimer timer;
+        timer.start();
+        g_fixture->deliver(text);
+        QApplication::processEvents(); // the end of the turn: the push is added and scrolled to
+        const qint64 updated = timer.nsecsElapsed();
+        page.chat()->historyView()->viewport()->repaint();
+        updateNs += double(updated);
+        paintNs += double(timer.nsecsElapsed() - updated);
+    }
+    const double pushes = double(state.iterations());
+    state.counters["messages"] = double(page.messages().size());
+    state.counters["updateUs"] = updateNs / pushes / 1e3;
+    state.counters["paintUs"] = paintNs / pushes / 1e3;
+}
+
 // One push, from its frame to the repainted history, into a conversation of range(0) messages.
 void BM_PushIntoOpenConversation(benchmark::State& state) {
     Fixture& f = *g_fixture;
@@ -206,24 +228,7 @@ void BM_PushIntoOpenConversation(benchmark::State& state) {
     for (int i = 0; i < held; ++i)
         f.deliver(frame(id, -i - 1));
     QApplication::processEvents();
-    int n = 0;
-    double updateNs = 0, paintNs = 0;
-    for (auto _ : state) {
-        const QString text = frame(id, n++);
-        QElapsedTimer timer;
-        timer.start();
-        f.deliver(text);
-        QApplication::processEvents(); // the end of the turn: the push is added and scrolled to
-        const qint64 updated = timer.nsecsElapsed();
-        page->chat()->historyView()->viewport()->repaint();
-        updateNs += double(updated);
-        paintNs += double(timer.nsecsElapsed() - updated);
-    }
-    const double pushes = double(state.iterations());
-    state.counters["messages"] = double(page->messages().size());
-    // The frame to the updated rows, and the repaint of the history after it, per push.
-    state.counters["updateUs"] = updateNs / pushes / 1e3;
-    state.counters["paintUs"] = paintNs / pushes / 1e3;
+    timePushes(state, *page, [&id](int n) { return frame(id, n); });
 }
 
 // One push, from its frame to the repainted history, into a text channel of range(0) messages.
@@ -233,23 +238,7 @@ void BM_PushIntoTextChannel(benchmark::State& state) {
     for (int i = 0; i < int(state.range(0)); ++i)
         f.deliver(channelFrame(-i - 1, "今晚八点老地方集合，别迟到 🎮"));
     QApplication::processEvents();
-    int n = 0;
-    double updateNs = 0, paintNs = 0;
-    for (auto _ : state) {
-        const QString text = channelFrame(n++, "今晚八点老地方集合，别迟到 🎮");
-        QElapsedTimer timer;
-        timer.start();
-        f.deliver(text);
-        QApplication::processEvents(); // the end of the turn: the push is added and scrolled to
-        const qint64 updated = timer.nsecsElapsed();
-        page->chat()->historyView()->viewport()->repaint();
-        updateNs += double(updated);
-        paintNs += double(timer.nsecsElapsed() - updated);
-    }
-    const double pushes = double(state.iterations());
-    state.counters["messages"] = double(page->messages().size());
-    state.counters["updateUs"] = updateNs / pushes / 1e3;
-    state.counters["paintUs"] = paintNs / pushes / 1e3;
+    timePushes(state, *page, [](int n) { return channelFrame(n, "今晚八点老地方集合，别迟到 🎮"); });
 }
 
 // 20,000 pushes at 2,000 a second into a text channel of 10,000 messages, frames at 60 a second:
