@@ -1,6 +1,7 @@
 #include "utils/image_loader.h"
 
 #include "app/app_context.h"
+#include "os/platform_traits.h"
 #include "utils/chat_image_folder.h"
 
 #include <QBuffer>
@@ -195,14 +196,9 @@ bool liesInside(const QString& path, const QStringList& folders) {
     const QString real = info.canonicalFilePath();
     if (real.isEmpty() || !info.isFile())
         return false;
-#ifdef Q_OS_WIN
-    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
-#else
-    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
-#endif
     for (const QString& folder : folders) {
         const QString root = QFileInfo(folder).canonicalFilePath();
-        if (!root.isEmpty() && real.startsWith(root + u'/', kCase))
+        if (!root.isEmpty() && real.startsWith(root + u'/', os::kPathCase))
             return true;
     }
     return false;

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "os/platform_traits.h"
+
 #include <QString>
 
 namespace orvo {
 
 // How a "file:///" address names a path: Windows drops the slash before a drive letter.
 enum class LocalPathStyle { Unix, Windows };
-#ifdef Q_OS_WIN
-inline constexpr LocalPathStyle kNativePathStyle = LocalPathStyle::Windows;
-#else
-inline constexpr LocalPathStyle kNativePathStyle = LocalPathStyle::Unix;
-#endif
+inline constexpr LocalPathStyle kNativePathStyle =
+    os::kDriveLetterPaths ? LocalPathStyle::Windows : LocalPathStyle::Unix;
 
 // The local path a picture address of a message names: a "file:///" address becomes its
 // (percent-decoded) path, "file:///C:/x" → "C:/x" on Windows and "file:///home/u/x.png" →

@@ -1,6 +1,7 @@
 #include "widgets/game/game_launch_service.h"
 
 #include "app/app_context.h"
+#include "os/platform_traits.h"
 #include "os/process_runner.h"
 #include "services/game/game_path_service.h"
 #include "utils/error_text.h"
@@ -39,10 +40,8 @@ std::optional<QString> GameLaunchService::pathProblem(const QString& path) {
     const QFileInfo file(path);
     if (!file.exists() || !file.isFile())
         return t::kPathNotFound + QDir::toNativeSeparators(path);
-#ifdef Q_OS_WIN
-    if (file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) != 0)
+    if (os::kExecutablesHaveSuffix && file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) != 0)
         return t::kPathNotExe;
-#endif
     if (!file.isExecutable())
         return t::kPathNotExecutable + QDir::toNativeSeparators(path);
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "widgets/game/game_path_dialog.h"
 
 #include "foundation/async.h"
+#include "os/platform_traits.h"
 #include "services/game/game_path_service.h"
 #include "theme/theme_helper.h"
 #include "utils/error_text.h"
@@ -132,10 +133,7 @@ QCoro::Task<> GamePathDialog::pick() {
     FilePickRequest request;
     request.title = t::kPickTitle;
     request.extensions = {QStringLiteral("exe")};
-#ifndef Q_OS_WIN
-    // Executables here carry no extension.
-    request.allFilesToo = true;
-#endif
+    request.allFilesToo = !os::kExecutablesHaveSuffix;
     const QString stored = m_path->text().trimmed();
     if (!stored.isEmpty())
         request.startFolder = QFileInfo(stored).absolutePath();

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "foundation/diag.h"
+#include "os/platform_traits.h"
 #include "pages/settings/texts.h"
 #include "services/exit_preference_service.h"
 #include "services/platform/platform_service.h"
@@ -40,14 +41,6 @@ AppButton* smallButton(const QString& text) {
     button->setButtonSize(80, 36);
     return button;
 }
-
-// Only Windows keeps the network profile entries that online play leaves behind.
-constexpr bool kSystemKeepsNetworkProfiles =
-#ifdef Q_OS_WIN
-    true;
-#else
-    false;
-#endif
 
 } // namespace
 
@@ -98,7 +91,7 @@ void TraySettings::setCleaning(bool cleaning) {
 void TraySettings::cleanNetwork() {
     if (m_cleaning)
         return;
-    if (!kSystemKeepsNetworkProfiles) {
+    if (!os::kKeepsNetworkProfiles) {
         ToastManager::showInfo(t::kCleanNothingHere);
         return;
     }
