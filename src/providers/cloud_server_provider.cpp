@@ -1,6 +1,7 @@
 #include "providers/cloud_server_provider.h"
 
 #include "app/app_context.h"
+#include "services/cloud_server/cloud_server_websocket_service.h"
 
 namespace orvo {
 
@@ -11,10 +12,22 @@ CloudServerProvider& CloudServerProvider::instance() {
     return AppContext::current().get<CloudServerProvider>();
 }
 
-// No server list or daemon connection exists yet; the hosted-server work fills these in.
-void CloudServerProvider::disconnectAll() {}
+namespace {
+
+CloudServerWebSocketService* connections() {
+    return AppContext::hasCurrent() ? AppContext::current().find<CloudServerWebSocketService>() : nullptr;
+}
+
+} // namespace
+
+void CloudServerProvider::disconnectAll() {
+    if (auto* service = connections())
+        service->disconnectAll();
+}
 
 void CloudServerProvider::resetServers() {
+    if (auto* service = connections())
+        service->setServers({});
     m_loading = false;
     m_error.clear();
     notifyChanged();
