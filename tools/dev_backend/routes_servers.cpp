@@ -102,13 +102,17 @@ Json serverJson(const DemoServer& s, int index) {
 } // namespace
 
 void registerCloudServerRoutes(DevBackend& backend) {
-    backend.api("GET", "/servers/getMyServers", backend.signedIn([](const DevRequest& r, const QString&) {
-        Json list = Json::array();
-        int index = 0;
-        for (const DemoServer& s : kServers)
-            list.push_back(serverJson(s, index++));
-        return ok(withMediaUrls(r, std::move(list)));
-    }));
+    DevBackend* b = &backend;
+    backend.api("GET", "/servers/getMyServers",
+                backend.signedIn([b](const DevRequest& r, const QString& userId) {
+                    Json list = Json::array();
+                    int index = 0;
+                    for (const DemoServer& s : kServers)
+                        list.push_back(serverJson(s, index++));
+                    for (const Json& credited : b->creditedServers(userId))
+                        list.push_back(credited);
+                    return ok(withMediaUrls(r, std::move(list)));
+                }));
 }
 
 } // namespace orvo::dev

@@ -64,8 +64,8 @@ void StatusButton::setSelected(bool selected) {
 }
 
 QSize StatusButton::sizeHint() const {
-    const int text = QFontMetrics(labelFont(true)).horizontalAdvance(text()) + 1;
-    return {text + 2 * kPadX + 2 * kShadowRoom, kHeight + 2 * kShadowRoom};
+    const int label = QFontMetrics(labelFont(true)).horizontalAdvance(text()) + 1;
+    return {label + 2 * kPadX + 2 * kShadowRoom, kHeight + 2 * kShadowRoom};
 }
 
 void StatusButton::fadeTo(QVariantAnimation* animation, qreal value) {

@@ -40,10 +40,14 @@ private:
     int m_maxWidth;
 };
 
-template <class Page> void openStoreDialog(QWidget* context, const QString& title, int maxWidth) {
+} // namespace
+
+DialogCard* openStoreDialog(QWidget* context, const QString& title, int maxWidth, QWidget* page) {
     OverlayHost* host = DialogCard::hostFor(context, title);
-    if (!host)
-        return;
+    if (!host) {
+        delete page;
+        return nullptr;
+    }
     ModalOptions options;
     options.barrierColor = Qt::transparent;
     options.placeCard = [](const QRect& area, const QSize& hint) {
@@ -51,17 +55,17 @@ template <class Page> void openStoreDialog(QWidget* context, const QString& titl
         const QSize size(std::min(hint.width(), inner.width()), std::min(hint.height(), inner.height()));
         return QRect(inner.center() - QPoint(size.width() / 2, size.height() / 2), size);
     };
-    host->openModal(new StoreDialogCard(title, maxWidth, new Page), options);
+    auto* card = new StoreDialogCard(title, maxWidth, page);
+    host->openModal(card, options);
+    return card;
 }
 
-} // namespace
-
 void showConsumeRecordDialog(QWidget* context) {
-    openStoreDialog<ConsumeRecordPage>(context, store_dialog_texts::kConsumeRecords, 980);
+    openStoreDialog(context, store_dialog_texts::kConsumeRecords, 980, new ConsumeRecordPage);
 }
 
 void showCdkDialog(QWidget* context) {
-    openStoreDialog<CDKPage>(context, store_dialog_texts::kCdk, 880);
+    openStoreDialog(context, store_dialog_texts::kCdk, 880, new CDKPage);
 }
 
 } // namespace orvo
