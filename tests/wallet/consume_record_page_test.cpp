@@ -195,7 +195,7 @@ TEST_F(ConsumeRecordPageTest, TheOrderNumberCellCopiesExactlyItsText) {
     ASSERT_NE(field, nullptr);
     ASSERT_TRUE(field->isVisible());
     EXPECT_EQ(field->text(), "D2026-0042");
-    EXPECT_EQ(field->geometry(), table->cellRect(0, 0));
+    EXPECT_TRUE(field->geometry().contains(table->cellRect(0, 0)));
 
     ModalLayer* dialog = host->topModal();
     field->openMenu(field->mapToGlobal(QPoint(4, 4)));

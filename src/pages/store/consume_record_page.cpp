@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kListHeight = 450;
 constexpr int kOrderNoColumn = 0;
+constexpr int kColumnGap = 24; // the table's padding and scroll bar, and a gap before the amount
 
 TableCell header(const QString& text, int flex) {
     TableCell c = TableCell::heading(text, flex);
@@ -31,9 +32,11 @@ QList<TableCell> headers() {
             header(t::kPayType, 1), header(t::kState, 1),   header(t::kTime, 2)};
 }
 
-TableRow rowOf(const UserOrder& order) {
+// `subjectWidth`: the room the subject's ellipsis ends before, so it never runs into the amount.
+TableRow rowOf(const UserOrder& order, int subjectWidth) {
     TableCell subject = TableCell::plain(order.subject, 2);
     subject.tooltip = order.subject;
+    subject.maxWidth = subjectWidth;
     return {
         TableCell::plain(order.orderNo, 2),
         subject,
@@ -130,6 +133,11 @@ ConsumeRecordPage::ConsumeRecordPage(ApiService& api, QWidget* parent) : QWidget
 
 ConsumeRecordPage::~ConsumeRecordPage() = default;
 
+void ConsumeRecordPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refreshTable();
+}
+
 void ConsumeRecordPage::onStatusChanged(OrderStatusFilter filter) {
     m_filter = filter;
     for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
@@ -141,8 +149,9 @@ void ConsumeRecordPage::onStatusChanged(OrderStatusFilter filter) {
 void ConsumeRecordPage::refreshTable() {
     QList<TableRow> rows;
     rows.reserve(orders().size());
+    const int subjectWidth = std::max(0, m_table->width() * 2 / 9 - kColumnGap);
     for (const UserOrder& order : orders())
-        rows.append(rowOf(order));
+        rows.append(rowOf(order, subjectWidth));
     const bool empty = rows.isEmpty();
     m_table->setRows(std::move(rows));
     m_table->setEmptyText(m_loader->isFirstLoading() && empty ? t::kLoading : t::kNoData);

@@ -41,6 +41,9 @@ public:
     static QString stateText(const QString& state);
     static QString filterText(OrderStatusFilter filter);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void refreshTable();
 

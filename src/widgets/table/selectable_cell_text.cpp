@@ -14,6 +14,14 @@ namespace orvo {
 
 namespace t = table_texts;
 
+namespace {
+
+// QLineEdit draws its text this far inside its frame; the field reaches out by as much, so its
+// text stays where the painted one was.
+constexpr int kLineEditTextInset = 2;
+
+} // namespace
+
 SelectableCellText::SelectableCellText(QWidget* parent) : QLineEdit(parent) {
     setObjectName(QStringLiteral("SelectableCellText"));
     setReadOnly(true);
@@ -37,7 +45,7 @@ void SelectableCellText::showCell(const TableCell& cell, const QRect& rect) {
     setText(cell.text);
     setCursorPosition(0);
     deselect();
-    setGeometry(rect);
+    setGeometry(rect.adjusted(-kLineEditTextInset, 0, 0, 0));
     restyle();
     show();
 }

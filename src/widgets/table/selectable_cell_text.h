@@ -14,7 +14,8 @@ class SelectableCellText : public QLineEdit {
 public:
     explicit SelectableCellText(QWidget* parent = nullptr);
 
-    // Covers `rect` (the parent's coordinates) with the text of `cell`, nothing selected.
+    // Covers `rect` (the parent's coordinates) with the text of `cell`, nothing selected; the
+    // text lies where the cell paints it.
     void showCell(const TableCell& cell, const QRect& rect);
     // The selection, or the whole text when nothing is selected, onto the clipboard.
     void copySelection();
