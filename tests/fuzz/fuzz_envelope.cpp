@@ -27,6 +27,7 @@
 #include "models/cloud_server/server_backup.h"
 #include "models/cloud_server/server_database.h"
 #include "models/cloud_server/server_port.h"
+#include "models/cloud_server/user_coupon.h"
 #include "models/cloud_server/websocket_info.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
@@ -49,11 +50,13 @@
 #include "models/pagination_result.h"
 #include "models/sys/agreement.h"
 #include "models/sys/process.h"
+#include "models/sys/sys_cdk_record.h"
 #include "models/sys/version_record.h"
 #include "models/user.h"
 #include "models/user/user_badge.h"
 #include "models/user/user_blacklist.h"
 #include "models/user/user_info_response.h"
+#include "models/user/user_order.h"
 #include "models/user/user_property.h"
 #include "models/user/user_rebate_record.h"
 #include "models/user/user_son_user.h"
@@ -256,6 +259,25 @@ void checkCloudServerRecords(const Json& body) {
     readList<CloudServerCommandGroup>(body);
 }
 
+// The wallet's pages and coupon list: an order, a redeemed code and a coupon read what they wrote.
+void checkWalletRecords(const Json& body) {
+    readPage<UserOrder>(body);
+    readPage<SysCdkRecord>(body);
+    readList<UserCoupon>(body);
+    checkRoundTrip<UserOrder>(body, "a written order reads back differently");
+    checkRoundTrip<SysCdkRecord>(body, "a written redeemed code reads back differently");
+    checkRoundTrip<UserCoupon>(body, "a written coupon reads back differently");
+    const auto items = body.is_object() ? body.find("list") : body.end();
+    if (body.is_object() && items != body.end() && items->is_array())
+        for (const Json& item : *items) {
+            checkRoundTrip<UserOrder>(item, "a written order reads back differently");
+            checkRoundTrip<SysCdkRecord>(item, "a written redeemed code reads back differently");
+        }
+    if (body.is_array())
+        for (const Json& item : body)
+            checkRoundTrip<UserCoupon>(item, "a written coupon reads back differently");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -300,6 +322,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<GameRoomChat>(body);
     checkConversation(body);
     checkCloudServerRecords(body);
+    checkWalletRecords(body);
     readPage<GroupUser>(body);
     readRecord<GroupUser>(body);
     readPage<FriendRecord>(body);

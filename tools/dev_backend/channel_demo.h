@@ -116,8 +116,6 @@ void seedHotServers(ChannelState& s);
 void seedInvites(ChannelState& s);
 DemoInvite* findInvite(ChannelState& s, const QString& code, DemoServer** holder = nullptr);
 bool isUsableInvite(const DemoInvite& invite);
-// One page of `items` (pages from 1, at most 200 a page), as the channels' list endpoints answer.
-Json pageOf(const std::vector<Json>& items, qint64 page, qint64 size);
 
 int totalUnread(const DemoServer& server);
 QString firstSon(const DemoServer& server);

@@ -327,21 +327,6 @@ Json settingJson(const DemoMember& member, const std::vector<DemoRoleDef>& roles
                 {"channelUserRoles", held}};
 }
 
-} // namespace
-
-Json pageOf(const std::vector<Json>& items, qint64 page, qint64 size) {
-    page = std::max<qint64>(page, 1);
-    size = std::clamp<qint64>(size, 1, 200);
-    const qint64 total = qint64(items.size());
-    const qint64 pages = (total + size - 1) / size;
-    Json list = Json::array();
-    for (qint64 i = (page - 1) * size; i < std::min(total, page * size); ++i)
-        list.push_back(items[size_t(i)]);
-    return Json{{"list", list}, {"isNested", page < pages}, {"totalCount", total}, {"totalPages", pages}};
-}
-
-namespace {
-
 Json catalogueJson(const DemoRoleDef* role, bool simple) {
     Json groups = Json::array();
     for (const PermissionGroup& g : catalogue()) {

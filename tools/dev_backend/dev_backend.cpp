@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -75,6 +76,23 @@ DevReply ok(const Json& body) {
 DevReply fail(int status, const QString& message) {
     Json e = {{"status", status}, {"message", message}};
     return DevReply{200, "application/json", dumpJson(e), {}};
+}
+
+Json pageOf(const std::vector<Json>& items, qint64 page, qint64 size) {
+    page = std::max<qint64>(page, 1);
+    size = std::clamp<qint64>(size, 1, 200);
+    const qint64 total = qint64(items.size());
+    const qint64 pages = (total + size - 1) / size;
+    Json list = Json::array();
+    for (qint64 i = (page - 1) * size; i < std::min(total, page * size); ++i)
+        list.push_back(items[size_t(i)]);
+    return Json{{"list", list}, {"isNested", page < pages}, {"totalCount", total}, {"totalPages", pages}};
+}
+
+Json pageOf(const std::vector<Json>& items, const DevRequest& request) {
+    const qint64 size = request.queryValue(QStringLiteral("pageSize")).toLongLong();
+    return pageOf(items, request.queryValue(QStringLiteral("currentPage")).toLongLong(),
+                  size > 0 ? size : 10);
 }
 
 QByteArray pngBytes(const QImage& image) {

@@ -42,6 +42,12 @@ DevReply ok(const Json& body = nullptr);
 DevReply fail(int status, const QString& message);
 DevReply raw(int httpStatus, const QByteArray& contentType, const QByteArray& body);
 
+// One page of a seeded list as every paged endpoint answers it: pages from 1, 1 to 200 items a
+// page, with "list", "isNested" (more pages follow), "totalCount" and "totalPages".
+Json pageOf(const std::vector<Json>& items, qint64 page, qint64 size);
+// The page the request's "currentPage" and "pageSize" ask for (10 a page when it gives none).
+Json pageOf(const std::vector<Json>& items, const DevRequest& request);
+
 // A picture as PNG bytes, for the media the backend serves.
 QByteArray pngBytes(const QImage& image);
 
@@ -128,8 +134,10 @@ public:
     // marks an open order of its kind paid and answers it, or none for an unknown or paid order.
     struct DevPaidOrder {
         QString userId;
-        QString amount; // a decimal text
-        QString title;  // what was paid, for the consumption record and the page
+        QString amount;  // a decimal text
+        QString title;   // what was paid, for the consumption record and the page
+        QString payType; // "WeChat" or "Alipay", as the order was created
+        QString useType; // what the order was for, as the consumption record names it
     };
     using DevPayKind = std::function<std::optional<DevPaidOrder>(const QString& orderNo)>;
     void addPayKind(const QString& kind, DevPayKind handler) { m_payKinds.insert(kind, std::move(handler)); }
@@ -155,6 +163,13 @@ public:
         std::function<void(const QString& userId, const QString& type, const Json& body)>;
     void addClientMessageHandler(DevClientMessage handler) { m_clientMessages.push_back(std::move(handler)); }
 
+    // Hosted servers credited to a user by a redeemed code (routes_wallet.cpp), in the record
+    // form of the servers list, which shows them after the seeded ones.
+    void addCreditedServer(const QString& userId, Json server) {
+        m_creditedServers[userId].push_back(std::move(server));
+    }
+    std::vector<Json> creditedServers(const QString& userId) const { return m_creditedServers.value(userId); }
+
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }
     bool flag(const QString& name) const { return m_flags.contains(name); }
@@ -174,13 +189,14 @@ private:
     std::unique_ptr<QWebSocketServer> m_ws;
     std::vector<Route> m_apiRoutes;
     std::vector<Route> m_controlRoutes;
-    QHash<QString, int> m_failNext;         // path → remaining failures
-    QHash<QString, qint64> m_slow;          // path → bytes per second
-    QHash<QString, QString> m_tokens;       // token → user id
-    QHash<QString, Json> m_users;           // user id → record
-    QHash<QString, DevFile> m_files;        // name → media
-    QHash<QString, DevHandler> m_pushDemos; // kind → handler
-    QHash<QString, DevPayKind> m_payKinds;  // kind → handler
+    QHash<QString, int> m_failNext;                      // path → remaining failures
+    QHash<QString, qint64> m_slow;                       // path → bytes per second
+    QHash<QString, QString> m_tokens;                    // token → user id
+    QHash<QString, Json> m_users;                        // user id → record
+    QHash<QString, DevFile> m_files;                     // name → media
+    QHash<QString, DevHandler> m_pushDemos;              // kind → handler
+    QHash<QString, DevPayKind> m_payKinds;               // kind → handler
+    QHash<QString, std::vector<Json>> m_creditedServers; // user id → servers
     DevUserView m_userView;
     DevMemberRoles m_memberRoles;
     DevMessageWriter m_messageWriter;

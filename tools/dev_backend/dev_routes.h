@@ -12,8 +12,11 @@ void registerFileRoutes(DevBackend& backend);
 void registerSysRoutes(DevBackend& backend);
 void registerAccountRoutes(DevBackend& backend);
 void registerPushRoutes(DevBackend& backend); // POST /dev/push-demo
+// Consumption records (45 seeded orders, paid top-ups first), redeemed codes (a dozen seeded), the
+// demo code (demoCdkCode, redeems once and credits one more hosted server), three coupons, and
 // GET "/dev/pay/<kind>/<orderNo>": the pay helper over the kinds areas add (DevBackend::addPayKind).
 void registerWalletRoutes(DevBackend& backend);
+QString demoCdkCode();
 // Version check, installer download ("--update-available") and the activity report.
 void registerUpdateRoutes(DevBackend& backend);
 // The demo community's servers with their trees, powers, settings, unread counts and mute

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
             "  GET  /dev/media/<kind>/<name>              demo pictures, drawn from the name:\n") +
         demoMediaHelp() +
         QStringLiteral("\nDemo account: phone 13800000000 with any password; the invitation code OVDEMO "
-                       "joins a server."));
+                       "joins a server; the redeem code %1 (once) credits one more hosted server.")
+            .arg(demoCdkCode()));
     parser.addHelpOption();
     QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("HTTP port (default 18080)."),
                                   QStringLiteral("N"), QStringLiteral("18080"));
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
     std::printf("orvo-dev-backend: api http://127.0.0.1:%u/api  push ws://127.0.0.1:%u/ws  daemon "
                 "ws://127.0.0.1:%u/servers\n",
                 backend.httpPort(), backend.wsPort(), daemon.port());
+    std::printf("orvo-dev-backend: demo redeem code %s (redeems once)\n",
+                demoCdkCode().toUtf8().constData());
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

@@ -277,20 +277,10 @@ Json badgeJson(const AccountState& s, const OwnedBadge& b) {
 
 // One page of a seeded list; stored picture paths become addresses.
 Json page(const AccountState& s, const std::vector<Json>& all, const DevRequest& r) {
-    const int current = qMax(1, r.queryValue("currentPage").toInt());
-    const int size =
-        qBound(1, r.queryValue("pageSize").toInt() > 0 ? r.queryValue("pageSize").toInt() : 10, 100);
-    const int total = static_cast<int>(all.size());
-    Json list = Json::array();
-    for (int i = (current - 1) * size; i < qMin(total, current * size); ++i) {
-        Json item = all[static_cast<size_t>(i)];
+    Json answer = pageOf(all, r);
+    for (Json& item : answer["list"])
         item["headPortrait"] = s.mediaUrl(readString(item, "headPortrait"));
-        list.push_back(std::move(item));
-    }
-    return Json{{"list", list},
-                {"isNested", current * size < total},
-                {"totalPages", (total + size - 1) / size},
-                {"totalCount", total}};
+    return answer;
 }
 
 QString money(double v) {
@@ -528,8 +518,9 @@ void registerWalletAndInvites(DevBackend& b, const std::shared_ptr<AccountState>
           }));
     // The user of each open recharge order, so its pay helper pushes the notice to them.
     auto owners = std::make_shared<QHash<QString, QString>>();
+    auto payTypes = std::make_shared<QHash<QString, QString>>(); // order number → pay type
     b.api("POST", "/userProperty/balanceRecharge",
-          authed(s, [s, owners](const DevRequest& r, const QString& uid) {
+          authed(s, [s, owners, payTypes](const DevRequest& r, const QString& uid) {
               const Json j = r.json();
               const double amount = readDouble(j, "rechargeAmount", 0);
               if (!(amount > 0) || amount > 50000)
@@ -541,6 +532,7 @@ void registerWalletAndInvites(DevBackend& b, const std::shared_ptr<AccountState>
                       .arg(QRandomGenerator::global()->bounded(10000), 4, 10, QLatin1Char('0'));
               s->openRecharges.insert(orderNo, amount);
               owners->insert(orderNo, uid);
+              payTypes->insert(orderNo, payType);
               const QString link = QStringLiteral("http://127.0.0.1:%1/dev/pay/recharge/%2")
                                        .arg(s->backend->httpPort())
                                        .arg(orderNo);
@@ -554,15 +546,16 @@ void registerWalletAndInvites(DevBackend& b, const std::shared_ptr<AccountState>
                              {"orderNo", orderNo}});
           }));
     // Paying a recharge order credits the balance.
-    b.addPayKind(
-        QStringLiteral("recharge"),
-        [s, owners](const QString& orderNo) -> std::optional<DevBackend::DevPaidOrder> {
-            if (!s->openRecharges.contains(orderNo))
-                return std::nullopt;
-            const double amount = s->openRecharges.take(orderNo);
-            s->balance += amount;
-            return DevBackend::DevPaidOrder{owners->take(orderNo), money(amount), QStringLiteral("沃豆充值")};
-        });
+    b.addPayKind(QStringLiteral("recharge"),
+                 [s, owners, payTypes](const QString& orderNo) -> std::optional<DevBackend::DevPaidOrder> {
+                     if (!s->openRecharges.contains(orderNo))
+                         return std::nullopt;
+                     const double amount = s->openRecharges.take(orderNo);
+                     s->balance += amount;
+                     return DevBackend::DevPaidOrder{owners->take(orderNo), money(amount),
+                                                     QStringLiteral("沃豆充值"), payTypes->take(orderNo),
+                                                     QStringLiteral("balance")};
+                 });
 }
 
 void registerSys(DevBackend& b, const std::shared_ptr<AccountState>&) {

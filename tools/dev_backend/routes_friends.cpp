@@ -134,21 +134,6 @@ Json friendJson(const AccountState& s, const QString& owner, const Profile& u) {
                 {"isOnline", u.online}};
 }
 
-// The page `r` asks for of `items`.
-Json pageOf(const std::vector<Json>& items, const DevRequest& r) {
-    const int current = qMax(1, r.queryValue("currentPage").toInt());
-    const int size =
-        qBound(1, r.queryValue("pageSize").toInt() > 0 ? r.queryValue("pageSize").toInt() : 10, 100);
-    const int total = int(items.size());
-    Json list = Json::array();
-    for (int i = (current - 1) * size; i < qMin(total, current * size); ++i)
-        list.push_back(items[size_t(i)]);
-    return Json{{"list", list},
-                {"isNested", current * size < total},
-                {"totalPages", (total + size - 1) / size},
-                {"totalCount", total}};
-}
-
 Json askJson(AccountState& s, const FriendAskRecord& a, const QString& other) {
     const Profile& u = s.profile(other);
     Json j{{"id", a.id},

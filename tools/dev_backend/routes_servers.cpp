@@ -111,9 +111,14 @@ Json devServerList() {
 }
 
 void registerCloudServerRoutes(DevBackend& backend) {
-    backend.api("GET", "/servers/getMyServers", backend.signedIn([](const DevRequest& r, const QString&) {
-        return ok(withMediaUrls(r, devServerList()));
-    }));
+    DevBackend* b = &backend;
+    backend.api("GET", "/servers/getMyServers",
+                backend.signedIn([b](const DevRequest& r, const QString& userId) {
+                    Json list = devServerList();
+                    for (const Json& credited : b->creditedServers(userId))
+                        list.push_back(credited);
+                    return ok(withMediaUrls(r, std::move(list)));
+                }));
 }
 
 } // namespace orvo::dev

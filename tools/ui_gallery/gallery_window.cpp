@@ -9,10 +9,11 @@
 #include "heading.h"
 #include "popup_demo.h"
 #include "rich_kit_demos.h"
-#include "terminal_demo.h"
 #include "swatch_grid.h"
+#include "terminal_demo.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
+#include "wallet_demos.h"
 #include "widgets/overlay/overlay_host.h"
 #include "widgets/toast_manager.h"
 
@@ -100,6 +101,7 @@ GalleryWindow::GalleryWindow(QWidget* parent) : QWidget(parent) {
     addAccountDemos(*this);
     buildSwatches();
     addRichKitSections(*this);
+    addWalletSection(*this);
     addTerminalSection(*this);
     m_sections->addStretch();
 

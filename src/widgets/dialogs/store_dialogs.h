@@ -1,8 +1,11 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace orvo {
+
+class DialogCard;
 
 // The store's two dialogs over `context`'s window, each a rounded card on a transparent
 // background, 24 from the window's edges and closed by a click outside it or its close button:
@@ -10,5 +13,7 @@ namespace orvo {
 // title bar's "CDK兑换" opens this one too).
 void showConsumeRecordDialog(QWidget* context);
 void showCdkDialog(QWidget* context);
+// The frame of both, titled `title`, holding `page` (which it takes); null without an overlay.
+DialogCard* openStoreDialog(QWidget* context, const QString& title, int maxWidth, QWidget* page);
 
 } // namespace orvo

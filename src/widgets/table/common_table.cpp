@@ -5,6 +5,7 @@
 #include "theme/theme_provider.h"
 #include "widgets/form/tinted_icon.h"
 #include "widgets/kit_drawing/spinner.h"
+#include "widgets/table/selectable_cell_text.h"
 #include "widgets/table/table_cell_delegate.h"
 #include "widgets/table/table_cell_painter.h"
 
@@ -168,8 +169,11 @@ public:
         const TableCellPainter::ImageLookup images = imageLookup();
         const QList<Placed> placed = placedCells(option, index);
         for (int column = 0; column < placed.size(); ++column) {
-            // A cell outside what is being repainted (one cell of the row, a column) is left alone.
+            // A cell outside what is being repainted (one cell of the row, a column) is left alone,
+            // and so is the one the selectable text field covers.
             if (!m_dirty.isEmpty() && !m_dirty.intersects(placed[column].rect))
+                continue;
+            if (index.row() == m_coveredRow && column == m_coveredColumn)
                 continue;
             const auto hosted = m_painters.constFind(column);
             if (hosted == m_painters.cend()) {
@@ -185,9 +189,16 @@ public:
 
     // The region of the paint under way (viewport coordinates).
     void setDirtyRegion(const QRegion& region) { m_dirty = region; }
+    // The cell under the selectable text field, which shows its text instead (-1: none).
+    void setCovered(int row, int column) {
+        m_coveredRow = row;
+        m_coveredColumn = column;
+    }
 
 private:
     Model* m_model;
+    int m_coveredRow = -1;
+    int m_coveredColumn = -1;
     QRegion m_dirty;
     QHash<int, HostPainted> m_painters;
     int m_minContent = 0;
@@ -285,6 +296,7 @@ CommonTable::CommonTable(QWidget* parent) : QWidget(parent) {
     column->addWidget(m_list);
 
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CommonTable::scrolled);
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &CommonTable::hideSelectableCell);
     // Rows that arrive move the end away from where the user stopped: that re-arms the band.
     connect(m_list->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
         if (maximum > 0)
@@ -318,6 +330,7 @@ void CommonTable::setHeaders(QList<TableCell> headers) {
 }
 
 void CommonTable::setRows(QList<TableRow> rows) {
+    hideSelectableCell();
     m_model->setRows(std::move(rows));
     updateBody();
 }
@@ -356,6 +369,37 @@ void CommonTable::setEndMargin(int pixels) {
 void CommonTable::setCellPainter(int column, CellPainter painter, int height) {
     m_delegate->setCellPainter(column, std::move(painter), height);
     m_list->doItemsLayout();
+}
+
+void CommonTable::setSelectableColumn(int column) {
+    hideSelectableCell();
+    m_selectableColumn = column;
+    if (column >= 0 && !m_selectable)
+        m_selectable = new SelectableCellText(m_list->viewport());
+}
+
+void CommonTable::showSelectableCell(int row) {
+    if (!m_selectable || row < 0 || row >= m_model->rows().size() ||
+        m_selectableColumn >= m_model->rows()[row].size())
+        return;
+    const QRect rect = cellRect(row, m_selectableColumn);
+    if (rect.isEmpty())
+        return;
+    if (m_selectable->isVisible() && m_selectable->geometry() == rect)
+        return;
+    m_delegate->setCovered(row, m_selectableColumn);
+    m_selectable->showCell(m_model->rows()[row][m_selectableColumn], rect);
+    m_list->viewport()->update(rect);
+}
+
+void CommonTable::hideSelectableCell() {
+    if (!m_selectable || m_selectable->isHidden())
+        return;
+    m_selectable->hide();
+    m_selectable->deselect();
+    const QRect was = m_selectable->geometry();
+    m_delegate->setCovered(-1, -1);
+    m_list->viewport()->update(was);
 }
 
 QRect CommonTable::cellRect(int row, int column) const {
@@ -439,6 +483,10 @@ bool CommonTable::eventFilter(QObject* watched, QEvent* event) {
         m_delegate->updateCursor(pos);
         const QModelIndex index = m_list->indexAt(pos);
         m_hoveredRow = m_model->row(index) ? index.row() : -1;
+        if (m_selectable && m_hoveredRow >= 0 && cellRect(m_hoveredRow, m_selectableColumn).contains(pos))
+            showSelectableCell(m_hoveredRow);
+        else if (m_selectable && !m_selectable->hasSelectedText())
+            hideSelectableCell();
         emit pointerMoved(m_hoveredRow, pos);
     } else if (watched == m_list->viewport() && event->type() == QEvent::Paint) {
         // Seen before the view paints; every paint of the rows comes with such an event.

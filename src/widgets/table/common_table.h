@@ -24,9 +24,14 @@ namespace orvo {
 // New rows keep the scroll position: rows already shown are updated in place and further rows
 // are added at the end.
 //
+// One column can hold selectable text: the pointer over one of its cells lays the table's one
+// read-only text field over it (SelectableCellText), so the text can be selected and copied.
+//
 // A column can be painted by the host: its cells then give only their place in the row, and the
 // host's painter draws each of them from its own records (a picture with a status dot, chips, a
 // live text). Such a cell repaints alone (`updateCell`, `updateColumn`), without the row.
+class SelectableCellText;
+
 class CommonTable : public QWidget {
     Q_OBJECT
 public:
@@ -52,6 +57,13 @@ public:
     void setEmptyHint(const QString& hint);
     // The cells of `column` are drawn by `painter`; rows are at least `height` high for them.
     void setCellPainter(int column, CellPainter painter, int height);
+
+    // The text of `column`'s cells can be selected and copied (one column; -1: none).
+    void setSelectableColumn(int column);
+    // Lays the text field over the selectable cell of `row`, as the pointer does there.
+    void showSelectableCell(int row);
+    // The field; hidden while it covers no cell.
+    SelectableCellText* selectableText() const { return m_selectable; }
 
     // Where a cell lies in the list's viewport (empty while it is not laid out).
     QRect cellRect(int row, int column) const;
@@ -84,6 +96,7 @@ private:
     void scrolled(int value);
     void updateBody();
     void updateEmptyIcon();
+    void hideSelectableCell();
 
     class Model;
     class Delegate;
@@ -101,6 +114,8 @@ private:
     LoadMoreArming m_arming;
     QTimer m_spinnerTick;
     int m_hoveredRow = -1;
+    SelectableCellText* m_selectable = nullptr;
+    int m_selectableColumn = -1;
 };
 
 } // namespace orvo
