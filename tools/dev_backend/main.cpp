@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
             "  POST /dev/game-room/kick {\"gameRoomId\"?, \"userId\"?}  the owner removes a member "
             "(default:\n"
             "                                             the demo user)\n"
+            "  GET  /dev/hosting/<serverId>/<file>        a file of a hosted server, the whole path encoded\n"
+            "                                             as one segment (\"%2Fserver.properties\")\n"
+            "  POST /dev/hosting/reset {\"serverId\"?}      a hosted server's files as seeded again (no\n"
+            "                                             serverId: every server's)\n"
             "  GET  /dev/pay/<kind>/<orderNo>             pays an order as scanning its QR code would and\n"
             "                                             pushes pay_notice; kinds: recharge (the pay\n"
             "                                             links are printed here)\n"
@@ -86,6 +90,7 @@ int main(int argc, char** argv) {
     backend.setFlags(flags);
     registerUserRoutes(backend);
     registerFileRoutes(backend);
+    const QStringList hostingLines = registerHostingRoutes(backend);
     registerSysRoutes(backend);
     registerAccountRoutes(backend);
     registerWalletRoutes(backend);
@@ -105,6 +110,8 @@ int main(int argc, char** argv) {
     }
     std::printf("orvo-dev-backend: api http://127.0.0.1:%u/api  push ws://127.0.0.1:%u/ws\n",
                 backend.httpPort(), backend.wsPort());
+    for (const QString& line : hostingLines)
+        std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
     return QCoreApplication::exec();
 }
