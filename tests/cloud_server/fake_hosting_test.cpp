@@ -32,7 +32,7 @@ TEST(FakePathRule, EscapesAreRefusedAndPlainPathsAccepted) {
         "//",
         "/a/./b",
         "/.",
-        QString("/a\0b", 4),
+        QString::fromLatin1("/a\0b", 4),
         QStringLiteral("/") + QString(256, 'n'),
     };
     for (const QString& path : refused) {
@@ -58,7 +58,7 @@ TEST(FakePathRule, EscapesAreRefusedAndPlainPathsAccepted) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(isFakeName(QString::fromLatin1(name)));
     }
-    EXPECT_FALSE(isFakeName(QString("a\0", 2)));
+    EXPECT_FALSE(isFakeName(QString::fromLatin1("a\0", 2)));
     EXPECT_TRUE(isFakeName(QStringLiteral("server.properties")));
 }
 
@@ -228,7 +228,9 @@ protected:
             FakeFileTree* tree = hosting.tree(id);
             if (!tree)
                 return fail(404, "没有这台服务器: " + id);
-            return ok(Json{{"serverId", id}, {"files", tree->fileCount()}});
+            return ok(Json{{"serverId", id},
+                           {"files", tree->fileCount()},
+                           {"banner", FakeHosting::storageUrl(r, id, "/banner.png")}});
         });
         test::mountHosting(backend, hosting);
     }
@@ -258,8 +260,10 @@ TEST_F(FakeHostingBackendTest, PatternRoutesAnswerAsTheDevelopmentBackend) {
     const int files = hosting.tree("srv-1001")->fileCount();
     const Answer counted = send("GET", "/api/servers/files/srv-1001/count");
     EXPECT_EQ(counted.status, 200);
-    EXPECT_EQ(counted.body, ok(Json{{"serverId", "srv-1001"}, {"files", files}}).body);
+    const QString banner = backend.rootUrl() + "/dev/hosting/srv-1001/%2Fbanner.png";
+    EXPECT_EQ(counted.body, ok(Json{{"serverId", "srv-1001"}, {"files", files}, {"banner", banner}}).body);
     EXPECT_GT(files, 10'000);
+    EXPECT_EQ(send("GET", banner.mid(backend.rootUrl().size())).body, test::pngBytes(QSize(4, 4), Qt::red));
 
     // An encoded "/" stays inside its parameter.
     const Answer encoded = send("GET", "/api/servers/files/srv%2F1001/count");
@@ -284,11 +288,20 @@ TEST_F(FakeHostingBackendTest, StorageServesTheTreesBytesAndResetRestoresTheSeed
                                    .body);
     EXPECT_EQ(cluster.value("SHARD", "master_port"), QStringLiteral("10888"));
 
-    for (const char* refused :
-         {"/dev/hosting/srv-1001/%2F..%2Fserver.properties", "/dev/hosting/srv-1001/server.properties",
-          "/dev/hosting/srv-1001/%2Fworld%2F", "/dev/hosting/srv-9/%2Fserver.properties"}) {
-        SCOPED_TRACE(refused);
-        EXPECT_EQ(send("GET", refused).status, 404);
+    // Refused by the fake itself (its message), not for want of a route.
+    struct Refused {
+        const char* path;
+        QString message;
+    } refusals[] = {{"/dev/hosting/srv-1001/%2F..%2Fserver.properties", "路径无效: /../server.properties"},
+                    {"/dev/hosting/srv-1001/server.properties", "路径无效: server.properties"},
+                    {"/dev/hosting/srv-1001/%2Fworld%2F", "不是文件: /world/"},
+                    {"/dev/hosting/srv-1001/%2Fnone.txt", "文件不存在: /none.txt"},
+                    {"/dev/hosting/srv-9/%2Fserver.properties", "没有这台服务器: srv-9"}};
+    for (const Refused& r : refusals) {
+        SCOPED_TRACE(r.path);
+        const Answer refused = send("GET", r.path);
+        EXPECT_EQ(refused.status, 404);
+        EXPECT_EQ(QString::fromUtf8(refused.body), r.message);
     }
 
     FakeFileTree& tree = *hosting.tree("srv-1001");

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(HostingRoutesTest, EveryListedServerHasATreeAndTheBannerIsADemoPicture) {
     const auto servers = test::runTask(ServersApi(*api).getMyServers());
-    ASSERT_EQ(startLines.size(), servers.size());
+    ASSERT_EQ(startLines.size(), qsizetype(servers.size()));
     for (const auto& s : servers) {
         SCOPED_TRACE(s->id.toStdString());
         const Json answer =

@@ -35,10 +35,13 @@ QStringList registerHostingRoutes(DevBackend& backend) {
     QStringList lines;
     for (const QString& id : state->hosting.serverIds()) {
         const FakeFileTree& tree = *state->hosting.tree(id);
-        lines << QStringLiteral("orvo-dev-backend: hosted server %1: %2 files, %3 MB")
+        const double kib = double(tree.totalSize()) / 1024;
+        const QString size = kib < 1024 ? QStringLiteral("%1 KB").arg(kib, 0, 'f', 1)
+                                        : QStringLiteral("%1 MB").arg(kib / 1024, 0, 'f', 1);
+        lines << QStringLiteral("orvo-dev-backend: hosted server %1: %2 files, %3")
                      .arg(id)
                      .arg(tree.fileCount())
-                     .arg(double(tree.totalSize()) / (1024 * 1024), 0, 'f', 1);
+                     .arg(size);
     }
     return lines;
 }

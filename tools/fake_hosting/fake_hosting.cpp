@@ -1,6 +1,7 @@
 #include "fake_hosting.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace orvo::dev {
 
@@ -41,9 +42,10 @@ FakeHosting::FakeHosting(const Clock& clock) : m_clock(clock) {
 }
 
 void FakeHosting::addServer(const QString& serverId, Seed seed) {
-    auto [it, added] = m_servers.try_emplace(serverId, Server{std::move(seed), FakeFileTree(m_clock)});
-    if (!added)
-        it->second.seed = std::move(seed);
+    auto it = m_servers.find(serverId);
+    if (it == m_servers.end())
+        it = m_servers.emplace(serverId, Server{{}, FakeFileTree(m_clock)}).first;
+    it->second.seed = std::move(seed);
     reset(serverId);
 }
 
@@ -68,6 +70,12 @@ bool FakeHosting::reset(const QString& serverId) {
         it->second.seed(fresh, m_clock.now());
     it->second.tree = std::move(fresh);
     return true;
+}
+
+QString FakeHosting::storageUrl(const DevRequest& request, const QString& serverId, const QString& file) {
+    return origin(request) + QStringLiteral("/dev/hosting/") +
+           QString::fromLatin1(QUrl::toPercentEncoding(serverId)) + QLatin1Char('/') +
+           QString::fromLatin1(QUrl::toPercentEncoding(file));
 }
 
 void FakeHosting::addApiRoute(const QByteArray& method, const QString& pattern, DevHandler handler) {

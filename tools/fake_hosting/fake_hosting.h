@@ -40,6 +40,10 @@ public:
     // Builds the server's tree from its seed again; false for an unknown id.
     bool reset(const QString& serverId);
 
+    // The absolute address of a server's file on the storage host, for a client on the request's
+    // host.
+    static QString storageUrl(const DevRequest& request, const QString& serverId, const QString& file);
+
     void addApiRoute(const QByteArray& method, const QString& pattern, DevHandler handler);
     const std::vector<DevRoute>& apiRoutes() const { return m_apiRoutes; }
     const std::vector<DevRoute>& controlRoutes() const { return m_controlRoutes; }
