@@ -110,6 +110,8 @@ int main(int argc, char** argv) {
     }
     std::printf("orvo-dev-backend: api http://127.0.0.1:%u/api  push ws://127.0.0.1:%u/ws\n",
                 backend.httpPort(), backend.wsPort());
+    std::fflush(stdout);
+    // After the address line, which the programs that start the backend read first.
     for (const QString& line : hostingLines)
         std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
