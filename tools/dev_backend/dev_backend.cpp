@@ -39,6 +39,8 @@ QByteArray methodName(QHttpServerRequest::Method m) {
 
 } // namespace
 
+// The request types and envelope answers are defined in dev_request.cpp.
+
 QByteArray pngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -19,6 +19,9 @@ class QWebSocket;
 
 namespace orvo::dev {
 
+// DevRequest, DevReply, ok, fail, raw, withMediaUrls and the route matcher: dev_request.h and
+// dev_route.h, shared with the tests' FakeBackend.
+
 // A picture as PNG bytes, for the media the backend serves.
 QByteArray pngBytes(const QImage& image);
 
