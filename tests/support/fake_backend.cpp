@@ -1,6 +1,7 @@
 #include "support/fake_backend.h"
 
 #include "app/app_context.h"
+#include "fake_hosting.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
 #include "services/user/user_service.h"
@@ -29,6 +30,28 @@ void write(QHttpServerResponder& responder, const FakeAnswer& answer) {
     responder.writeHeader("Content-Length", QByteArray::number(answer.body.size()));
     responder.writeHeader("Connection", "close");
     responder.writeBody(answer.body);
+}
+
+// The request as a development route sees it.
+dev::DevRequest devRequest(const FakeRequest& r, QHash<QString, QString> params) {
+    dev::DevRequest out;
+    out.method = r.method;
+    out.path = r.apiPath;
+    out.params = std::move(params);
+    out.query = r.query;
+    out.body = r.body;
+    out.headers = r.headers;
+    const QByteArray auth = r.header("authorization");
+    if (auth.startsWith("Bearer "))
+        out.token = QString::fromUtf8(auth.mid(7));
+    return out;
+}
+
+FakeAnswer fakeAnswer(const dev::DevReply& reply) {
+    FakeAnswer answer = FakeAnswer::raw(reply.httpStatus, reply.contentType, reply.body);
+    for (const auto& [name, value] : reply.headers)
+        answer.withHeader(name, value);
+    return answer;
 }
 
 } // namespace
@@ -79,6 +102,10 @@ void FakeBackend::setHandler(const QString& path, FakeHandler handler) {
     m_handlers.insert(path, std::move(handler));
 }
 
+void FakeBackend::addRoute(const QByteArray& method, const QString& pattern, dev::DevHandler handler) {
+    m_routes.emplace_back(dev::routeSegments(pattern), dev::DevRoute{method, pattern, std::move(handler)});
+}
+
 void FakeBackend::clearScripts() {
     m_queued.clear();
     m_handlers.clear();
@@ -122,6 +149,8 @@ void FakeBackend::handle(const QHttpServerRequest& request, QHttpServerResponder
         queued->pop_front();
     } else if (auto handler = m_handlers.find(r.apiPath); handler != m_handlers.end()) {
         answer = (*handler)(r);
+    } else if (auto routed = routeAnswer(r)) {
+        answer = std::move(*routed);
     } else {
         answer = FakeAnswer::raw(
             404, "application/json",
@@ -144,12 +173,29 @@ void FakeBackend::handle(const QHttpServerRequest& request, QHttpServerResponder
     }
 }
 
+std::optional<FakeAnswer> FakeBackend::routeAnswer(const FakeRequest& r) const {
+    const QString encoded = r.rawPath.startsWith(QLatin1String("/api/")) ? r.rawPath.mid(4) : r.rawPath;
+    const QStringList segments = dev::routeSegments(encoded);
+    for (const auto& [pattern, route] : m_routes) {
+        QHash<QString, QString> params;
+        if (route.method == r.method && dev::matchRoute(pattern, segments, params))
+            return fakeAnswer(dev::answer(route.handler, devRequest(r, std::move(params))));
+    }
+    return std::nullopt;
+}
+
 void FakeBackend::releaseHeld() {
     auto held = std::exchange(m_held, {});
     for (auto& [responder, answer] : held) {
         --m_pending;
         write(*responder, answer);
     }
+}
+
+void mountHosting(FakeBackend& backend, dev::FakeHosting& hosting) {
+    for (const auto* routes : {&hosting.apiRoutes(), &hosting.controlRoutes()})
+        for (const dev::DevRoute& route : *routes)
+            backend.addRoute(route.method, route.pattern, route.handler);
 }
 
 ApiService& provideApiServices(AppContext& context, FakeBackend& backend) {

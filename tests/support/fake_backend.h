@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dev_route.h"
 #include "foundation/json.h"
 
 #include <QByteArray>
@@ -21,6 +22,10 @@ namespace orvo {
 class AppContext;
 class ApiService;
 } // namespace orvo
+
+namespace orvo::dev {
+class FakeHosting;
+} // namespace orvo::dev
 
 namespace orvo::test {
 
@@ -75,7 +80,8 @@ using FakeHandler = std::function<FakeAnswer(const FakeRequest&)>;
 // An HTTP server on 127.0.0.1 (port chosen by the system) that answers scripted envelopes and
 // raw answers per path and logs every request. Paths are matched without a leading "/api", so a
 // script for "/user/getInfo" answers "/api/user/getInfo". For a path, queued one-shot answers are
-// used first, in order; then the standing answer or handler; an unscripted path gets HTTP 404.
+// used first, in order; then the standing answer or handler; then the first pattern route that
+// fits (the development backend's routes and matcher, dev_route.h); anything else gets HTTP 404.
 class FakeBackend : public QObject {
     Q_OBJECT
 public:
@@ -90,6 +96,9 @@ public:
     void enqueue(const QString& path, FakeAnswer answer);
     void setAnswer(const QString& path, FakeAnswer answer);
     void setHandler(const QString& path, FakeHandler handler);
+    // A route by pattern, with ":name" parameters cut from the path as sent (an encoded "/" stays in
+    // its parameter); the handler answers as on the development backend.
+    void addRoute(const QByteArray& method, const QString& pattern, dev::DevHandler handler);
     void clearScripts();
 
     const std::vector<FakeRequest>& requests() const { return m_log; }
@@ -109,16 +118,22 @@ signals:
 
 private:
     void handle(const QHttpServerRequest& request, QHttpServerResponder&& responder);
+    std::optional<FakeAnswer> routeAnswer(const FakeRequest& request) const;
 
     QHttpServer m_server;
     quint16 m_port = 0;
     QHash<QString, std::deque<FakeAnswer>> m_queued;
     QHash<QString, FakeHandler> m_handlers;
+    std::vector<std::pair<QStringList, dev::DevRoute>> m_routes; // pattern segments, route
     std::vector<FakeRequest> m_log;
     int m_pending = 0;
     int m_maxPending = 0;
     std::vector<std::pair<std::shared_ptr<QHttpServerResponder>, FakeAnswer>> m_held;
 };
+
+// Mounts the routes of `hosting` (which must outlive `backend`'s use of them) on `backend`: its API
+// routes and its development routes, as the development backend mounts them.
+void mountHosting(FakeBackend& backend, dev::FakeHosting& hosting);
 
 // Points `context` at `backend` and provides what API clients need: the HTTP client, a user
 // session over an in-memory secret store, and the API client. Returns the API client.

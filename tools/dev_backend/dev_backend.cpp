@@ -19,22 +19,6 @@ namespace orvo::dev {
 
 namespace {
 
-QStringList split(const QString& path) {
-    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-}
-
-bool match(const QStringList& pattern, const QStringList& segments, QHash<QString, QString>& params) {
-    if (pattern.size() != segments.size())
-        return false;
-    for (int i = 0; i < pattern.size(); ++i) {
-        if (pattern[i].startsWith(QLatin1Char(':')))
-            params.insert(pattern[i].mid(1), QUrl::fromPercentEncoding(segments[i].toUtf8()));
-        else if (pattern[i] != segments[i])
-            return false;
-    }
-    return true;
-}
-
 QByteArray methodName(QHttpServerRequest::Method m) {
     switch (m) {
     case QHttpServerRequest::Method::Get:
@@ -56,27 +40,7 @@ QByteArray methodName(QHttpServerRequest::Method m) {
 
 } // namespace
 
-Json DevRequest::json() const {
-    if (body.trimmed().isEmpty())
-        return Json::object();
-    return parseJson(body);
-}
-
-QString DevRequest::queryValue(const QString& key) const {
-    return query.queryItemValue(key, QUrl::FullyDecoded);
-}
-
-DevReply ok(const Json& body) {
-    Json e = {{"status", 200}, {"message", "ok"}};
-    if (!body.is_null())
-        e["body"] = body;
-    return DevReply{200, "application/json", dumpJson(e), {}};
-}
-
-DevReply fail(int status, const QString& message) {
-    Json e = {{"status", status}, {"message", message}};
-    return DevReply{200, "application/json", dumpJson(e), {}};
-}
+// The request types and envelope answers are defined in dev_request.cpp.
 
 Json pageOf(const std::vector<Json>& items, qint64 page, qint64 size) {
     page = std::max<qint64>(page, 1);
@@ -101,27 +65,6 @@ QByteArray pngBytes(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-Json withMediaUrls(const DevRequest& request, Json value) {
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        if (text.rfind("/dev/files/", 0) == 0) {
-            const QString name = QUrl::fromPercentEncoding(QByteArray::fromStdString(text.substr(11)));
-            return Json(DevBackend::mediaUrl(request, name));
-        }
-        if (text.rfind("/dev/media/", 0) == 0)
-            return Json(DevBackend::origin(request) + QString::fromStdString(text));
-        return value;
-    }
-    if (value.is_object() || value.is_array())
-        for (auto& item : value)
-            item = withMediaUrls(request, std::move(item));
-    return value;
-}
-
-DevReply raw(int httpStatus, const QByteArray& contentType, const QByteArray& body) {
-    return DevReply{httpStatus, contentType, body, {}};
 }
 
 DevBackend::DevBackend(QObject* parent)
@@ -162,11 +105,11 @@ DevBackend::~DevBackend() {
 }
 
 void DevBackend::api(const QByteArray& method, const QString& pattern, DevHandler handler) {
-    m_apiRoutes.push_back(Route{method, split(pattern), std::move(handler)});
+    m_apiRoutes.push_back(Route{method, routeSegments(pattern), std::move(handler)});
 }
 
 void DevBackend::control(const QByteArray& method, const QString& pattern, DevHandler handler) {
-    m_controlRoutes.push_back(Route{method, split(pattern), std::move(handler)});
+    m_controlRoutes.push_back(Route{method, routeSegments(pattern), std::move(handler)});
 }
 
 quint16 DevBackend::listen(quint16 httpPort, quint16 wsPort) {
@@ -221,18 +164,6 @@ const DevHandler* DevBackend::pushDemo(const QString& kind) const {
     return it == m_pushDemos.cend() ? nullptr : &it.value();
 }
 
-QString DevBackend::origin(const DevRequest& request) {
-    QString host = QString::fromLatin1(request.headers.value("host"));
-    if (host.isEmpty())
-        host = QStringLiteral("127.0.0.1");
-    return QStringLiteral("http://") + host;
-}
-
-QString DevBackend::mediaUrl(const DevRequest& request, const QString& name) {
-    return origin(request) + QStringLiteral("/dev/files/") +
-           QString::fromLatin1(QUrl::toPercentEncoding(name));
-}
-
 std::optional<DevReply> DevBackend::injectedFailure(const QString& path) {
     auto it = m_failNext.find(path);
     if (it == m_failNext.end() || it.value() <= 0)
@@ -255,7 +186,7 @@ void DevBackend::dispatch(const QHttpServerRequest& request, QHttpServerResponde
 
     QString path = request.url().path();
     // Segments are cut from the path as sent, so an encoded "/" inside a parameter (a pasted
-    // link as an invitation code) stays in that parameter; match() decodes each one.
+    // link as an invitation code) stays in that parameter; matchRoute() decodes each one.
     QString encoded = request.url().path(QUrl::FullyEncoded);
     const bool isApi = path.startsWith(QLatin1String("/api/"));
     const std::vector<Route>& routes = isApi ? m_apiRoutes : m_controlRoutes;
@@ -264,22 +195,18 @@ void DevBackend::dispatch(const QHttpServerRequest& request, QHttpServerResponde
         encoded = encoded.mid(4);
     }
     r.path = path;
-    const QStringList segments = split(encoded);
+    const QStringList segments = routeSegments(encoded);
 
     for (const Route& route : routes) {
         QHash<QString, QString> params;
-        if (route.method != r.method || !match(route.segments, segments, params))
+        if (route.method != r.method || !matchRoute(route.segments, segments, params))
             continue;
         r.params = std::move(params);
         DevReply reply;
         if (auto injected = isApi ? injectedFailure(path) : std::nullopt) {
             reply = *injected;
         } else {
-            try {
-                reply = route.handler(r);
-            } catch (const std::exception& e) {
-                reply = fail(500, QString::fromUtf8(e.what()));
-            }
+            reply = answer(route.handler, r);
         }
         const qint64 rate = m_slow.value(path, 0);
         if (rate > 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dev_request.h"
+#include "dev_route.h"
 #include "foundation/json.h"
 
 #include <QHash>
@@ -17,30 +19,8 @@ class QWebSocket;
 
 namespace orvo::dev {
 
-struct DevRequest {
-    QByteArray method;              // "GET", "POST", …
-    QString path;                   // without "/api"
-    QHash<QString, QString> params; // ":name" segments of the matched pattern
-    QUrlQuery query;
-    QByteArray body;
-    QHash<QByteArray, QByteArray> headers; // lower-cased names
-    QString token;                         // from "Authorization: Bearer …", empty when absent
-
-    Json json() const; // the body as JSON; an empty body gives an empty object
-    QString queryValue(const QString& key) const;
-};
-
-struct DevReply {
-    int httpStatus = 200;
-    QByteArray contentType = "application/json";
-    QByteArray body;
-    std::vector<std::pair<QByteArray, QByteArray>> headers;
-};
-
-// Envelope answers as the production API gives them.
-DevReply ok(const Json& body = nullptr);
-DevReply fail(int status, const QString& message);
-DevReply raw(int httpStatus, const QByteArray& contentType, const QByteArray& body);
+// DevRequest, DevReply, ok, fail, raw, withMediaUrls and the route matcher: dev_request.h and
+// dev_route.h, shared with the tests' FakeBackend.
 
 // One page of a seeded list as every paged endpoint answers it: pages from 1, 1 to 200 items a
 // page, with "list", "isNested" (more pages follow), "totalCount" and "totalPages".
@@ -51,12 +31,6 @@ Json pageOf(const std::vector<Json>& items, const DevRequest& request);
 // A picture as PNG bytes, for the media the backend serves.
 QByteArray pngBytes(const QImage& image);
 
-// Texts in `value` that start with "/dev/files/" or "/dev/media/" become absolute addresses on
-// the request's host, so records can keep media paths that work whatever port the backend
-// listens on.
-Json withMediaUrls(const DevRequest& request, Json value);
-
-using DevHandler = std::function<DevReply(const DevRequest&)>;
 // A handler for signed-in callers: `userId` is the owner of the request's token.
 using DevUserHandler = std::function<DevReply(const DevRequest&, const QString& userId)>;
 
@@ -118,9 +92,11 @@ public:
     // request's host reaches it at.
     void putFile(const QString& name, DevFile file) { m_files.insert(name, std::move(file)); }
     const DevFile* file(const QString& name) const;
-    static QString mediaUrl(const DevRequest& request, const QString& name);
+    static QString mediaUrl(const DevRequest& request, const QString& name) {
+        return dev::mediaUrl(request, name);
+    }
     // "http://" and the host the request was sent to.
-    static QString origin(const DevRequest& request);
+    static QString origin(const DevRequest& request) { return dev::origin(request); }
 
     // Kinds of POST "/dev/push-demo" that areas add beside the conversation ones: the handler
     // pushes and answers what it sent.

@@ -9,6 +9,9 @@ class DevBackend;
 // One function per area; each keeps its own in-memory state alive in its handlers.
 void registerUserRoutes(DevBackend& backend);
 void registerFileRoutes(DevBackend& backend);
+// The hosted servers' file trees (fake_hosting.h): the storage host GET "/dev/hosting/:serverId/:file"
+// and POST "/dev/hosting/reset". Gives one start line per server (file count, total size).
+QStringList registerHostingRoutes(DevBackend& backend);
 void registerSysRoutes(DevBackend& backend);
 void registerAccountRoutes(DevBackend& backend);
 void registerPushRoutes(DevBackend& backend); // POST /dev/push-demo

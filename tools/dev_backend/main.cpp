@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
             "  POST /dev/game-room/kick {\"gameRoomId\"?, \"userId\"?}  the owner removes a member "
             "(default:\n"
             "                                             the demo user)\n"
+            "  GET  /dev/hosting/<serverId>/<file>        a file of a hosted server, the whole path encoded\n"
+            "                                             as one segment (\"%2Fserver.properties\")\n"
+            "  POST /dev/hosting/reset {\"serverId\"?}      a hosted server's files as seeded again (no\n"
+            "                                             serverId: every server's)\n"
             "  GET  /dev/pay/<kind>/<orderNo>             pays an order as scanning its QR code would and\n"
             "                                             pushes pay_notice; kinds: recharge (the pay\n"
             "                                             links are printed here)\n"
@@ -100,6 +104,7 @@ int main(int argc, char** argv) {
     backend.setFlags(flags);
     registerUserRoutes(backend);
     registerFileRoutes(backend);
+    const QStringList hostingLines = registerHostingRoutes(backend);
     registerSysRoutes(backend);
     registerAccountRoutes(backend);
     registerWalletRoutes(backend);
@@ -125,6 +130,10 @@ int main(int argc, char** argv) {
                 backend.httpPort(), backend.wsPort(), daemon.port());
     std::printf("orvo-dev-backend: demo redeem code %s (redeems once)\n",
                 demoCdkCode().toUtf8().constData());
+    std::fflush(stdout);
+    // After the address line, which the programs that start the backend read first.
+    for (const QString& line : hostingLines)
+        std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
     return QCoreApplication::exec();
 }
