@@ -226,9 +226,6 @@ QCoro::Task<> Startup::run() {
     }
 
     warmUpInBackground();
-    // The stored session is read while the window comes up and the version check is on its way:
-    // the keyring answers in its own time, and reading it shows nothing and starts nothing.
-    QCoro::Task<> restoring = guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
 
     // 3–4. The window, shown unless "-min".
     const bool hidden = startHidden(m_arguments);
@@ -243,6 +240,10 @@ QCoro::Task<> Startup::run() {
         reportFirstFrame();
 
     // Everything below is not needed for the first frame.
+    // The stored session is read while the version check is on its way: the keyring answers in
+    // its own time, and reading it shows nothing and starts nothing. (Not before the window's
+    // first frame: the keyring's start costs the window's thread a few milliseconds.)
+    QCoro::Task<> restoring = guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
     // 5. Self-update gate: its checking screen stays until the root screen replaces it. With an
     // update due, the update screen owns the process from here: nothing else starts.
     const std::unique_ptr<StartupUpdateGate> gate = StartupUpdateGate::forMainWindow(m_context, window);
