@@ -146,6 +146,7 @@ void BM_ResidentMemory(benchmark::State& state) {
     }
     state.counters["added_MiB"] = added / (1024.0 * 1024.0);
     state.counters["imageCache_MiB"] = ImageLoader::instance().cachedImageBytes() / (1024.0 * 1024.0);
+    state.counters["encodedCache_MiB"] = ImageLoader::instance().cachedEncodedBytes() / (1024.0 * 1024.0);
 }
 
 } // namespace

@@ -215,6 +215,7 @@ void BM_ResidentMemory(benchmark::State& state) {
     state.counters["added_MiB"] = double(added) / kMiB;
     state.counters["members_MiB"] = double(f.loadedPanelBytes - f.emptyPanelBytes) / kMiB;
     state.counters["imageCache_MiB"] = double(ImageLoader::instance().cachedImageBytes()) / kMiB;
+    state.counters["encodedCache_MiB"] = double(ImageLoader::instance().cachedEncodedBytes()) / kMiB;
     ImageLoader::instance().clear();
     f.settle();
     state.counters["afterCacheClear_MiB"] = double(residentBytes() - f.emptyPanelBytes) / kMiB;

@@ -3,6 +3,7 @@
 #include "api/game/game_room_chat_api.h"
 #include "app/app_context.h"
 #include "app/app_session_hooks.h"
+#include "app/first_paint_watch.h"
 #include "app/main_app.h"
 #include "app/room_tool_services.h"
 #include "app/startup.h"
@@ -231,11 +232,16 @@ QCoro::Task<> startAppServices(AppContext& context, MainWindow& window) {
     if (auto* progress = context.find<JoinProgress>())
         context.provide<OnlinePlayScreen>(std::make_unique<OverlayOnlinePlayScreen>(*progress));
 
-    // 11. After the root screen's first frame: rejoin a room the backend still counts the user in.
-    // Not awaited: a rejoin runs for minutes under its own overlay, the start-up is done.
-    if (auto* online = context.find<OnlinePlayControl>())
-        QTimer::singleShot(0, root,
-                           [online] { fireAndForget(online->init(), QStringLiteral("初始化联机服务")); });
+    // 11. After the root screen's first frame (at once when the window starts hidden): rejoin a
+    // room the backend still counts the user in. Not awaited: a rejoin runs for minutes under its
+    // own overlay, the start-up is done.
+    if (auto* online = context.find<OnlinePlayControl>()) {
+        auto init = [online] { fireAndForget(online->init(), QStringLiteral("初始化联机服务")); };
+        if (window.isVisible())
+            new FirstPaintWatch(*root, init);
+        else
+            QTimer::singleShot(0, root, init);
+    }
 }
 
 } // namespace orvo

@@ -3,6 +3,7 @@
 #include "api/file/file_api.h"
 #include "app/app_context.h"
 #include "app/app_services.h"
+#include "app/first_paint_watch.h"
 #include "app/instance_lock.h"
 #include "app/startup_process_monitor.h"
 #include "app/startup_trace.h"
@@ -114,33 +115,6 @@ FirstFrameRequest firstFrameRequest() {
     }
     return request;
 }
-
-// Calls `painted` once, on the loop turn after the first paint pass that draws any part of
-// `root` (the frame is flushed when that pass has ended). Watched application-wide: a widget
-// covered by opaque children gets no paint event of its own.
-class FirstPaintWatch : public QObject {
-public:
-    FirstPaintWatch(QWidget& root, std::function<void()> painted)
-        : QObject(&root), m_root(&root), m_painted(std::move(painted)) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !m_painted || !watched->isWidgetType())
-            return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget == m_root || m_root->isAncestorOf(widget)) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, std::exchange(m_painted, {}));
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_root;
-    std::function<void()> m_painted;
-};
 
 } // namespace
 
@@ -267,7 +241,8 @@ QCoro::Task<> Startup::run() {
 
     // Everything below is not needed for the first frame.
     // The stored session is read while the version check is on its way: the keyring answers in
-    // its own time, and reading it shows nothing and starts nothing.
+    // its own time, and reading it shows nothing and starts nothing. (Not before the window's
+    // first frame: the keyring's start costs the window's thread a few milliseconds.)
     QCoro::Task<> restoring = guarded(QStringLiteral("恢复登录状态"), m_context.get<UserService>().restore());
     // 5. Self-update gate: its checking screen stays until the root screen replaces it. With an
     // update due, the update screen owns the process from here: nothing else starts.

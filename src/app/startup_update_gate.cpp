@@ -34,16 +34,18 @@ UpdatingApp* StartupUpdateGate::screen() const {
 QCoro::Task<bool> StartupUpdateGate::run() {
     QString failure;
     try {
-        m_screen = new UpdatingApp(UpdateStatus::Checking, std::nullopt, m_environment);
-        m_showScreen(m_screen.data());
-
         std::unique_ptr<UpdateCheckService> ownCheck;
         UpdateCheckService* check = m_context.find<UpdateCheckService>();
         if (!check) {
             ownCheck = std::make_unique<UpdateCheckService>(m_context);
             check = ownCheck.get();
         }
-        const VersionCheckResult result = co_await check->checkUpdate();
+        // The request goes out first and travels while the checking screen is built and shown.
+        QCoro::Task<VersionCheckResult> checking = check->checkUpdate();
+        m_screen = new UpdatingApp(UpdateStatus::Checking, std::nullopt, m_environment);
+        m_showScreen(m_screen.data());
+
+        const VersionCheckResult result = co_await std::move(checking);
         if (!result.isUpdate)
             co_return true;
 

@@ -94,6 +94,8 @@ public:
     void setCacheLimits(qint64 imageBytes, qint64 encodedBytes);
     // What the decoded images in the cache take now, in bytes (rounded to KiB).
     qint64 cachedImageBytes() const { return qint64(m_images.totalCost()) * 1024; }
+    // What the encoded bytes in the cache take now, in bytes (rounded to KiB).
+    qint64 cachedEncodedBytes() const { return qint64(m_bytes.totalCost()) * 1024; }
     void clear();
     // Folder that holds "assets/…" (default ":/", the resources); tests point it elsewhere.
     void setAssetRoot(const QString& root);

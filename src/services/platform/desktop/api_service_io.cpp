@@ -15,6 +15,12 @@ namespace orvo {
 
 namespace {
 
+// What has arrived, at most `most` bytes. (QIODevice::read(n) sets aside n bytes before it
+// reads: with the answer limit as n, every chunk would cost a buffer of the whole limit.)
+QByteArray readAvailable(QIODevice& device, qint64 most) {
+    return device.read(qMin(device.bytesAvailable(), most));
+}
+
 // Which time limit ended a request, if any.
 enum class Expiry { None, Connect, Deadline };
 
@@ -316,7 +322,7 @@ QCoro::Task<HttpResponse> HttpClient::run(QByteArray verb, QNetworkRequest reque
                      [&body, &tooLarge, refuse, limit, r = reply.get()] {
                          if (tooLarge)
                              return;
-                         body += r->read(limit + 1 - body.size());
+                         body += readAvailable(*r, limit + 1 - body.size());
                          if (body.size() > limit)
                              refuse();
                      });
@@ -344,7 +350,7 @@ QCoro::Task<HttpResponse> HttpClient::run(QByteArray verb, QNetworkRequest reque
     if (transportFailure)
         throw HttpError(transportText(error, expiry, reply->errorString()), error, requestSent,
                         expiry != Expiry::None);
-    body += reply->read(limit + 1 - body.size());
+    body += readAvailable(*reply, limit + 1 - body.size());
     if (body.size() > limit)
         throw AnswerTooLarge(status.toInt(), limit);
 
