@@ -1,22 +1,84 @@
 #include "providers/cloud_server_provider.h"
 
 #include "app/app_context.h"
+#include "models/cloud_server/cloud_server.h"
+#include "services/cloud_server/server_file_uploads.h"
 
 namespace orvo {
 
-CloudServerProvider::CloudServerProvider(QObject* parent) : Notifier(parent) {}
+CloudServerProvider::CloudServerProvider(ServerFileUploads* uploads, QObject* parent)
+    : Notifier(parent), m_uploads(uploads) {
+    if (!m_uploads) {
+        m_noUploads = std::make_unique<NoServerFileUploads>();
+        m_uploads = m_noUploads.get();
+    }
+}
+
 CloudServerProvider::~CloudServerProvider() = default;
 
 CloudServerProvider& CloudServerProvider::instance() {
     return AppContext::current().get<CloudServerProvider>();
 }
 
-// No server list or daemon connection exists yet; the hosted-server work fills these in.
+QList<std::shared_ptr<CloudServer>> CloudServerProvider::servers() const {
+    return m_servers;
+}
+
+std::shared_ptr<CloudServer> CloudServerProvider::getServerById(const QString& id) const {
+    for (const auto& server : m_servers)
+        if (server->id == id)
+            return server;
+    return nullptr;
+}
+
+void CloudServerProvider::setServers(QList<std::shared_ptr<CloudServer>> servers) {
+    m_servers = std::move(servers);
+    notifyChanged();
+}
+
+void CloudServerProvider::setLoading(bool loading) {
+    m_loading = loading;
+    notifyChanged();
+}
+
+void CloudServerProvider::setErrorMessage(const QString& text) {
+    m_error = text;
+    notifyChanged();
+}
+
 void CloudServerProvider::disconnectAll() {}
 
 void CloudServerProvider::resetServers() {
+    m_fetches.invalidate();
+    m_servers.clear();
     m_loading = false;
     m_error.clear();
+    notifyChanged();
+}
+
+void CloudServerProvider::serverUpdated(const QString& id) {
+    emit serverChanged(id);
+    notifyChanged();
+}
+
+ServerFileUploads& CloudServerProvider::uploads() const {
+    return *m_uploads;
+}
+
+QCoro::Task<> CloudServerProvider::uploadFiles(QString serverId, QStringList files,
+                                               std::function<void()> onComplete, QString targetFolder) {
+    QCoro::Task<> queued = uploads().uploadFiles(std::move(serverId), std::move(files),
+                                                 std::move(onComplete), std::move(targetFolder));
+    co_await std::move(queued);
+}
+
+void CloudServerProvider::cancelFileUpload(const QString& fileName) {
+    uploads().cancelUpload(fileName);
+    notifyChanged();
+}
+
+void CloudServerProvider::cancelAllFileUploads() {
+    uploads().cancelAllUploads();
     notifyChanged();
 }
 

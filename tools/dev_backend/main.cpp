@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
             "                                             pushes pay_notice; kinds: recharge (the pay\n"
             "                                             links are printed here)\n"
             "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
+            "  GET  /dev/docs/post/<n>                    a page of the documentation site (ORVO_DOCS_URL)\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
             "  GET  /dev/media/<kind>/<name>              demo pictures, drawn from the name:\n") +
         demoMediaHelp() +
@@ -68,11 +69,15 @@ int main(int argc, char** argv) {
         QStringLiteral("in-game-room"),
         QStringLiteral("The demo user starts as a member of the room \"生存服周末开荒，新人友好\", so the "
                        "client's start rejoins it."));
+    QCommandLineOption noServersOption(
+        QStringLiteral("no-cloud-servers"),
+        QStringLiteral("The demo user starts without hosted servers (the empty server panel)."));
     parser.addOption(portOption);
     parser.addOption(wsPortOption);
     parser.addOption(updateOption);
     parser.addOption(quietOption);
     parser.addOption(inRoomOption);
+    parser.addOption(noServersOption);
     parser.process(app);
 
     DevBackend backend;
@@ -83,6 +88,8 @@ int main(int argc, char** argv) {
         flags << QStringLiteral("--quiet-channels");
     if (parser.isSet(inRoomOption))
         flags << QStringLiteral("--in-game-room");
+    if (parser.isSet(noServersOption))
+        flags << QStringLiteral("--no-cloud-servers");
     backend.setFlags(flags);
     registerUserRoutes(backend);
     registerFileRoutes(backend);
@@ -95,6 +102,7 @@ int main(int argc, char** argv) {
     registerGameRoutes(backend);
     registerGameRoomRoutes(backend);
     registerCloudServerRoutes(backend);
+    registerDocsRoutes(backend);
     registerMediaRoutes(backend);
 
     const quint16 port =

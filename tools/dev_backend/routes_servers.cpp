@@ -102,11 +102,13 @@ Json serverJson(const DemoServer& s, int index) {
 } // namespace
 
 void registerCloudServerRoutes(DevBackend& backend) {
-    backend.api("GET", "/servers/getMyServers", backend.signedIn([](const DevRequest& r, const QString&) {
+    const bool noServers = backend.flag(QStringLiteral("--no-cloud-servers"));
+    backend.api("GET", "/servers/getMyServers", backend.signedIn([noServers](const DevRequest& r, const QString&) {
         Json list = Json::array();
         int index = 0;
         for (const DemoServer& s : kServers)
-            list.push_back(serverJson(s, index++));
+            if (!noServers)
+                list.push_back(serverJson(s, index++));
         return ok(withMediaUrls(r, std::move(list)));
     }));
 }
