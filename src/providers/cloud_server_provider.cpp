@@ -2,37 +2,52 @@
 
 #include "app/app_context.h"
 #include "models/cloud_server/cloud_server.h"
+#include "services/cloud_server/cloud_server_websocket_service.h"
 #include "services/cloud_server/server_file_uploads.h"
 
 namespace orvo {
 
-CloudServerProvider::CloudServerProvider(ServerFileUploads* uploads, QObject* parent)
-    : Notifier(parent), m_uploads(uploads) {
+namespace {
+
+CloudServerWebSocketService* contextConnections() {
+    return AppContext::hasCurrent() ? AppContext::current().find<CloudServerWebSocketService>() : nullptr;
+}
+
+} // namespace
+
+CloudServerProvider::CloudServerProvider() : CloudServerProvider(contextConnections()) {}
+
+CloudServerProvider::CloudServerProvider(CloudServerWebSocketService* connections, ServerFileUploads* uploads,
+                                         QObject* parent)
+    : Notifier(parent), m_connections(connections), m_uploads(uploads) {
     if (!m_uploads) {
         m_noUploads = std::make_unique<NoServerFileUploads>();
         m_uploads = m_noUploads.get();
     }
+    if (m_connections)
+        m_connections->setOnServerUpdated([this](const QString& id) { serverUpdated(id); });
 }
 
-CloudServerProvider::~CloudServerProvider() = default;
+CloudServerProvider::~CloudServerProvider() {
+    if (m_connections)
+        m_connections->setOnServerUpdated({});
+}
 
 CloudServerProvider& CloudServerProvider::instance() {
     return AppContext::current().get<CloudServerProvider>();
 }
 
 QList<std::shared_ptr<CloudServer>> CloudServerProvider::servers() const {
-    return m_servers;
+    return m_connections ? m_connections->servers() : QList<std::shared_ptr<CloudServer>>{};
 }
 
 std::shared_ptr<CloudServer> CloudServerProvider::getServerById(const QString& id) const {
-    for (const auto& server : m_servers)
-        if (server->id == id)
-            return server;
-    return nullptr;
+    return m_connections ? m_connections->getServerById(id) : nullptr;
 }
 
 void CloudServerProvider::setServers(QList<std::shared_ptr<CloudServer>> servers) {
-    m_servers = std::move(servers);
+    if (m_connections)
+        m_connections->setServers(servers);
     notifyChanged();
 }
 
@@ -46,11 +61,15 @@ void CloudServerProvider::setErrorMessage(const QString& text) {
     notifyChanged();
 }
 
-void CloudServerProvider::disconnectAll() {}
+void CloudServerProvider::disconnectAll() {
+    if (m_connections)
+        m_connections->disconnectAll();
+}
 
 void CloudServerProvider::resetServers() {
     m_fetches.invalidate();
-    m_servers.clear();
+    if (m_connections)
+        m_connections->setServers({});
     m_loading = false;
     m_error.clear();
     notifyChanged();

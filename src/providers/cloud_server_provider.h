@@ -5,6 +5,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,17 +14,24 @@
 namespace orvo {
 
 class CloudServer;
+class CloudServerWebSocketService;
 class ServerFileUploads;
 
 // The hosted-server store: the user's servers with their daemon connections, a loading state and
-// an error text. One process-wide instance, registered in AppContext. `changed()` follows every
-// change; a live change of one record (state, figures, a console line) also emits
-// `serverChanged(id)` first, so a list can repaint that server alone.
+// an error text. One process-wide instance, registered in AppContext. It holds no records of its
+// own: the daemon service does, and the store adds the list's loading state and error. `changed()`
+// follows every change; a live change of one record (state, figures, a console line) also emits
+// `serverChanged(id)` first, so a list can repaint that server alone. Observers coalesce the
+// notices (UpdateCoalescer): a burst of console lines costs one rebuild.
 class CloudServerProvider : public Notifier {
     Q_OBJECT
 public:
-    // `uploads`: the file manager's upload queue (not owned); none queues nothing.
-    explicit CloudServerProvider(ServerFileUploads* uploads = nullptr, QObject* parent = nullptr);
+    // Over the current context's daemon service, when it has one (without it the store stays
+    // empty).
+    CloudServerProvider();
+    // `connections` and `uploads` are not owned; no upload queue queues nothing.
+    explicit CloudServerProvider(CloudServerWebSocketService* connections, ServerFileUploads* uploads = nullptr,
+                                 QObject* parent = nullptr);
     ~CloudServerProvider() override;
     static CloudServerProvider& instance();
 
@@ -61,9 +69,9 @@ signals:
 private:
     ServerFileUploads& uploads() const;
 
+    QPointer<CloudServerWebSocketService> m_connections;
     std::unique_ptr<ServerFileUploads> m_noUploads;
     ServerFileUploads* m_uploads;
-    QList<std::shared_ptr<CloudServer>> m_servers;
     Generation m_fetches;
     bool m_loading = false;
     QString m_error;
