@@ -167,7 +167,8 @@ QWidget* CloudServerPage::buildUserInfo() {
     const std::optional<User> user = AppContext::current().find<UserService>()
                                          ? UserService::instance().getCurrentUser()
                                          : std::nullopt;
-    m_avatar = new UserAvatar(user ? user->headPortrait : QString(), 72, std::nullopt, block);
+    m_avatar = new UserAvatar(user ? user->headPortrait : QString(), 72, std::nullopt, {},
+                              QStringLiteral("person"), block);
     column->addWidget(m_avatar, 0, Qt::AlignHCenter);
     m_nickname = new ThemedLabel(user ? user->nickname : QString(), [] { return ThemeHelper::textColor(); }, 16,
                                  block, QFont::Bold);
