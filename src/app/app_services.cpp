@@ -31,6 +31,7 @@
 #include "services/app_exit_service.h"
 #include "services/channel/channel_unread_ws_setup.h"
 #include "services/channel/member_list_service.h"
+#include "services/cloud_server/cloud_server_websocket_service.h"
 #include "services/exit_preference_service.h"
 #include "services/game/elevated_restart.h"
 #include "services/game/game_broadcast_service.h"
@@ -152,6 +153,8 @@ void provideAppServices(AppContext& context) {
     context.provide<ChannelRepository>(std::make_unique<ChannelRepository>(database, context.session()));
     context.provide<FriendSessionRepository>(
         std::make_unique<FriendSessionRepository>(database, context.session()));
+    context.provide<CloudServerWebSocketService>(
+        std::make_unique<CloudServerWebSocketService>(context.get<ApiService>(), context.session()));
     context.provide<CloudServerProvider>(std::make_unique<CloudServerProvider>());
     context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());

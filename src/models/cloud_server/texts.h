@@ -18,4 +18,14 @@ inline const QString kRestoring = QStringLiteral("回档中");
 inline const QString kExpired = QStringLiteral("已过期");
 inline const QString kError = QStringLiteral("错误");
 
+// Lines the daemon connection writes into a server's console, before their details.
+inline const QString kConnectionErrorLine = QStringLiteral("连接错误: ");
+inline const QString kConnectionCreateFailedLine = QStringLiteral("连接创建失败: ");
+inline const QString kInstallingMark = QStringLiteral("【安装中】");
+inline const QString kServerStatusLine = QStringLiteral("服务器状态:");
+inline const QString kRestoringMark = QStringLiteral("【正在回档】");
+inline const QString kRestoreCompletedLine = QStringLiteral("【回档完成】你现在可以启动服务器了");
+// Why a daemon address is not opened: it is no ws:// or wss:// address.
+inline const QString kUnsupportedAddress = QStringLiteral("不支持的连接地址");
+
 } // namespace orvo::cloud_server_texts
