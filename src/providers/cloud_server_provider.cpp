@@ -86,8 +86,8 @@ ServerFileUploads& CloudServerProvider::uploads() const {
 
 QCoro::Task<> CloudServerProvider::uploadFiles(QString serverId, QStringList files,
                                                std::function<void()> onComplete, QString targetFolder) {
-    QCoro::Task<> queued = uploads().uploadFiles(std::move(serverId), std::move(files),
-                                                 std::move(onComplete), std::move(targetFolder));
+    QCoro::Task<> queued = uploads().uploadFiles(std::move(serverId), std::move(files), std::move(onComplete),
+                                                 std::move(targetFolder));
     co_await std::move(queued);
 }
 

@@ -30,8 +30,8 @@ public:
     // empty).
     CloudServerProvider();
     // `connections` and `uploads` are not owned; no upload queue queues nothing.
-    explicit CloudServerProvider(CloudServerWebSocketService* connections, ServerFileUploads* uploads = nullptr,
-                                 QObject* parent = nullptr);
+    explicit CloudServerProvider(CloudServerWebSocketService* connections,
+                                 ServerFileUploads* uploads = nullptr, QObject* parent = nullptr);
     ~CloudServerProvider() override;
     static CloudServerProvider& instance();
 

@@ -173,7 +173,8 @@ void CardGridView::setHover(const Hit& hit) {
         viewport()->update(before);
         viewport()->update(cardRect(m_hoveredCard));
     }
-    const bool click = hit.button.id >= 0 ? hit.button.enabled : hit.card >= 0 && m_painter.showsClickCursor();
+    const bool click =
+        hit.button.id >= 0 ? hit.button.enabled : hit.card >= 0 && m_painter.showsClickCursor();
     viewport()->setCursor(click ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 

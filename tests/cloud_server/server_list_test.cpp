@@ -6,7 +6,9 @@
 #include "pages/cloud_server/server_list/server_list_skeleton.h"
 #include "pages/cloud_server/server_list/texts.h"
 #include "widgets/card_grid_view.h"
+#include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/form/app_button.h"
+#include "widgets/overlay/modal_layer.h"
 #include "widgets/placeholder_animation.h"
 
 using namespace orvo;
@@ -227,4 +229,81 @@ TEST_F(ServerListTest, TheEmptyPanelOpensTheDocumentationGuide) {
     list->placeholder()->tutorialButton()->click();
     ASSERT_EQ(ctx.links().opened.size(), 1);
     EXPECT_EQ(ctx.links().opened.at(0).toString(), "http://127.0.0.1:9/dev/docs/post/10");
+}
+
+// The buttons send their command to the server's daemon; force stop asks first.
+TEST_F(ServerListTest, PowerButtonsSendTheirCommandAndForceStopAsksFirst) {
+    showList();
+    const auto records = connectServers(serverList({"s1"}));
+    settle();
+    const auto frames = [&] { return daemon.receivedOnNewest("s1"); };
+    const auto lastFrame = [&] { return frames().isEmpty() ? QString() : frames().last(); };
+    const auto setState = [](const char* state) {
+        return FakeDaemon::frame(QStringLiteral("set state"), Json::array({state}));
+    };
+    struct Case {
+        const char* running;
+        int button;
+        const char* sent; // nullptr: nothing
+    };
+    const Case cases[] = {
+        {"offline", ServerCard::Start, "start"},  {"running", ServerCard::Restart, "restart"},
+        {"running", ServerCard::Stop, "stop"},    {"starting", ServerCard::Stop, "stop"},
+        {"starting", ServerCard::Start, nullptr}, // disabled: a click does nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.running) + " " + std::to_string(c.button));
+        const int before = int(frames().size());
+        daemon.sendEvent("s1", QStringLiteral("status"), Json::array({c.running}));
+        ASSERT_TRUE(waitUntil([&] { return records[0]->runningStatus == QString::fromUtf8(c.running); }));
+        settle();
+        list->grid()->clickAt(button(0, c.button).rect.center());
+        if (c.sent) {
+            ASSERT_TRUE(waitUntil([&] { return frames().size() == before + 1; }));
+            EXPECT_EQ(lastFrame(), setState(c.sent));
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(frames().size(), before);
+        }
+        EXPECT_TRUE(navigator->locations.isEmpty());
+    }
+
+    daemon.sendEvent("s1", QStringLiteral("status"), Json::array({"stopping"}));
+    ASSERT_TRUE(waitUntil([&] { return records[0]->runningStatus == QStringLiteral("stopping"); }));
+    settle();
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        const int before = int(frames().size());
+        list->grid()->clickAt(button(0, ServerCard::ForceStop).rect.center());
+        ASSERT_EQ(host->modalLayers().size(), 1);
+        auto* dialog = qobject_cast<ConfirmDialog*>(host->modalLayers().first()->card());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(frames().size(), before); // nothing before the answer
+        if (confirm)
+            dialog->confirm();
+        else
+            dialog->cancel();
+        ASSERT_TRUE(waitUntil([&] { return host->modalLayers().isEmpty(); }));
+        if (confirm) {
+            ASSERT_TRUE(waitUntil([&] { return frames().size() == before + 1; }));
+            EXPECT_EQ(lastFrame(), setState("kill"));
+        } else {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(frames().size(), before);
+        }
+    }
+}
+
+TEST_F(ServerListTest, ADisconnectedServerKeepsItsStateWhileItsButtonsTurnDisabled) {
+    showList();
+    const auto records = connectServers(serverList({"s1"}));
+    daemon.sendEvent("s1", QStringLiteral("status"), Json::array({"running"}));
+    ASSERT_TRUE(waitUntil([&] { return records[0]->runningStatus == QStringLiteral("running"); }));
+    settle();
+    EXPECT_TRUE(button(0, ServerCard::Stop).enabled);
+    store->disconnectAll();
+    settle();
+    EXPECT_EQ(records[0]->getDisplayStatusTitle(), "运行中");
+    EXPECT_FALSE(button(0, ServerCard::Stop).enabled);
+    EXPECT_FALSE(button(0, ServerCard::Restart).enabled);
 }

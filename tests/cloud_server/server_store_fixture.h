@@ -13,6 +13,7 @@
 #include "services/user/user_service.h"
 #include "support/fake_backend.h"
 #include "support/fake_clipboard.h"
+#include "support/fake_daemon.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "widgets/overlay/overlay_host.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -67,9 +69,9 @@ protected:
         api = &provideApiServices(ctx.context(), backend);
         runTask(UserService::instance().saveUserInfo(
             Json{{"user", {{"id", "7"}, {"nickname", "tester"}, {"headPortrait", ""}}}, {"token", "t-1"}}));
-        daemon = &ctx->provide<CloudServerWebSocketService>(
+        connections = &ctx->provide<CloudServerWebSocketService>(
             std::make_unique<CloudServerWebSocketService>(*api, ctx->session()));
-        store = &ctx->provide<CloudServerProvider>(std::make_unique<CloudServerProvider>(daemon));
+        store = &ctx->provide<CloudServerProvider>(std::make_unique<CloudServerProvider>(connections));
         navigator = &ctx->provide<Navigator>(std::make_unique<RecordingNavigator>());
         clipboard = &ctx->provide<ClipboardText>(std::make_unique<FakeClipboard>());
         window = std::make_unique<QWidget>();
@@ -96,6 +98,28 @@ protected:
         return records;
     }
 
+    // Hands `list` to the store with each server's daemon on the FakeDaemon, and waits until all
+    // are authenticated.
+    QList<std::shared_ptr<CloudServer>> connectServers(const Json& list) {
+        if (daemon.port() == 0) {
+            EXPECT_TRUE(daemon.listen());
+        }
+        daemon.acceptAuth(QStringLiteral("T"));
+        QList<std::shared_ptr<CloudServer>> records;
+        for (const Json& j : list) {
+            records << std::make_shared<CloudServer>(CloudServer::fromJson(j));
+            const QString id = records.last()->id;
+            backend.setAnswer(QStringLiteral("/servers/getWebsocket/") + id,
+                              FakeAnswer::ok(Json{{"socket", daemon.url(id)}, {"token", "T"}}));
+        }
+        store->setServers(records);
+        EXPECT_TRUE(waitUntil([&] {
+            return std::all_of(records.begin(), records.end(),
+                               [](const auto& r) { return r->isAuthenticated; });
+        }));
+        return records;
+    }
+
     void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
@@ -104,8 +128,9 @@ protected:
     TestContext ctx;
     FakeBackend backend;
     ApiService* api = nullptr;
-    CloudServerWebSocketService* daemon = nullptr;
+    CloudServerWebSocketService* connections = nullptr;
     CloudServerProvider* store = nullptr;
+    FakeDaemon daemon;
     RecordingNavigator* navigator = nullptr;
     FakeClipboard* clipboard = nullptr;
     std::unique_ptr<QWidget> window;

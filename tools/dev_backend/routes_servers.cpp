@@ -103,14 +103,15 @@ Json serverJson(const DemoServer& s, int index) {
 
 void registerCloudServerRoutes(DevBackend& backend) {
     const bool noServers = backend.flag(QStringLiteral("--no-cloud-servers"));
-    backend.api("GET", "/servers/getMyServers", backend.signedIn([noServers](const DevRequest& r, const QString&) {
-        Json list = Json::array();
-        int index = 0;
-        for (const DemoServer& s : kServers)
-            if (!noServers)
-                list.push_back(serverJson(s, index++));
-        return ok(withMediaUrls(r, std::move(list)));
-    }));
+    backend.api("GET", "/servers/getMyServers",
+                backend.signedIn([noServers](const DevRequest& r, const QString&) {
+                    Json list = Json::array();
+                    int index = 0;
+                    for (const DemoServer& s : kServers)
+                        if (!noServers)
+                            list.push_back(serverJson(s, index++));
+                    return ok(withMediaUrls(r, std::move(list)));
+                }));
 }
 
 } // namespace orvo::dev

@@ -164,14 +164,13 @@ QWidget* CloudServerPage::buildUserInfo() {
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(14, 0, 14, 0);
     column->setSpacing(4);
-    const std::optional<User> user = AppContext::current().find<UserService>()
-                                         ? UserService::instance().getCurrentUser()
-                                         : std::nullopt;
+    const std::optional<User> user =
+        AppContext::current().find<UserService>() ? UserService::instance().getCurrentUser() : std::nullopt;
     m_avatar = new UserAvatar(user ? user->headPortrait : QString(), 72, std::nullopt, {},
                               QStringLiteral("person"), block);
     column->addWidget(m_avatar, 0, Qt::AlignHCenter);
-    m_nickname = new ThemedLabel(user ? user->nickname : QString(), [] { return ThemeHelper::textColor(); }, 16,
-                                 block, QFont::Bold);
+    m_nickname = new ThemedLabel(
+        user ? user->nickname : QString(), [] { return ThemeHelper::textColor(); }, 16, block, QFont::Bold);
     m_nickname->setAlignment(Qt::AlignHCenter);
     m_nickname->setFixedWidth(kColumnWidth - 28);
     const QString name = m_nickname->text().left(256);
@@ -191,7 +190,8 @@ QWidget* CloudServerPage::buildServerCount() {
     column->setSpacing(0);
     column->addWidget(new CountLabel(card), 0, Qt::AlignHCenter);
     column->addSpacing(14);
-    m_count = new ThemedLabel(t::kNoCount, [] { return ThemeHelper::textColor(); }, 38, card, QFont::Black);
+    m_count = new ThemedLabel(
+        t::kNoCount, [] { return ThemeHelper::textColor(); }, 38, card, QFont::Black);
     m_count->setAlignment(Qt::AlignHCenter);
     column->addWidget(m_count);
     column->addSpacing(14);
@@ -209,11 +209,13 @@ QWidget* CloudServerPage::buildUploadIntegration() {
     column->addStretch(1);
     column->addWidget(new UploadIcon(block), 0, Qt::AlignHCenter);
     column->addSpacing(20);
-    auto* title = new ThemedLabel(t::kShareTitle, [] { return ThemeHelper::textColor(); }, 16, block, QFont::Bold);
+    auto* title = new ThemedLabel(
+        t::kShareTitle, [] { return ThemeHelper::textColor(); }, 16, block, QFont::Bold);
     title->setAlignment(Qt::AlignHCenter);
     column->addWidget(title);
     column->addSpacing(12);
-    auto* text = new ThemedLabel(t::kShareText, [] { return ThemeHelper::textColor(); }, 14, block);
+    auto* text = new ThemedLabel(
+        t::kShareText, [] { return ThemeHelper::textColor(); }, 14, block);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter);
     column->addWidget(text);

@@ -59,8 +59,8 @@ ManageIntegrationDialog::ManageIntegrationDialog(QWidget* parent) : DialogCard(1
     column->setSpacing(0);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(14, 8, 14, 8);
-    header->addWidget(new ThemedLabel(t::kManageTitle, [] { return ThemeHelper::textColor(); }, 18, this,
-                                      QFont::Bold));
+    header->addWidget(new ThemedLabel(
+        t::kManageTitle, [] { return ThemeHelper::textColor(); }, 18, this, QFont::Bold));
     header->addStretch(1);
     auto* close = new DialogCrossButton(this);
     connect(close, &QAbstractButton::clicked, this, [this] { closeWith(); });

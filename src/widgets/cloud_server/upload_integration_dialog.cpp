@@ -18,8 +18,8 @@ UploadIntegrationDialog::UploadIntegrationDialog(QWidget* parent) : DialogCard(1
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 14, 14, 24);
     auto* header = new QHBoxLayout;
-    header->addWidget(new ThemedLabel(t::kUploadTitle, [] { return ThemeHelper::textColor(); }, 18, this,
-                                      QFont::Bold));
+    header->addWidget(new ThemedLabel(
+        t::kUploadTitle, [] { return ThemeHelper::textColor(); }, 18, this, QFont::Bold));
     header->addStretch(1);
     auto* close = new DialogCrossButton(this);
     connect(close, &QAbstractButton::clicked, this, [this] { closeWith(); });

@@ -34,7 +34,8 @@ const QColor kFeatureCyan(0x18, 0xFF, 0xFF);
 // from the top right at 70 %.
 class Banner : public QWidget {
 public:
-    explicit Banner(QWidget* parent) : QWidget(parent), m_picture(cloudServerImage(QStringLiteral("no_server_1.png"))) {
+    explicit Banner(QWidget* parent)
+        : QWidget(parent), m_picture(cloudServerImage(QStringLiteral("no_server_1.png"))) {
         setFixedHeight(kBannerHeight);
         followTheme(this);
     }
@@ -140,7 +141,8 @@ public:
         column->setContentsMargins(16, 20, 16, 20);
         column->setSpacing(12);
         column->addWidget(new HoverScaleImage(cloudServerImage(picture), this), 0, Qt::AlignHCenter);
-        auto* heading = new ThemedLabel(title, [] { return kFeatureCyan; }, 18, this, QFont::Bold);
+        auto* heading = new ThemedLabel(
+            title, [] { return kFeatureCyan; }, 18, this, QFont::Bold);
         heading->setAlignment(Qt::AlignHCenter);
         column->addWidget(heading);
         column->addWidget(new FeatureText(text, this), 1);
@@ -173,9 +175,10 @@ NoServerPlaceholder::NoServerPlaceholder(QWidget* parent) : QWidget(parent) {
     auto* texts = new QVBoxLayout;
     texts->setSpacing(6);
     texts->addStretch(1);
-    texts->addWidget(new ThemedLabel(t::kTutorialTitle, [] { return ThemeHelper::primaryColor(); }, 28, banner,
-                                     QFont::Bold));
-    texts->addWidget(new ThemedLabel(t::kTutorialLine, [] { return ThemeHelper::secondaryTextColor(); }, 15, banner));
+    texts->addWidget(new ThemedLabel(
+        t::kTutorialTitle, [] { return ThemeHelper::primaryColor(); }, 28, banner, QFont::Bold));
+    texts->addWidget(new ThemedLabel(
+        t::kTutorialLine, [] { return ThemeHelper::secondaryTextColor(); }, 15, banner));
     texts->addStretch(1);
     bannerRow->addLayout(texts, 1);
     m_tutorial = new AppButton(t::kOpenTutorial, banner);
@@ -187,18 +190,20 @@ NoServerPlaceholder::NoServerPlaceholder(QWidget* parent) : QWidget(parent) {
 
     scroll.column->addSpacing(36);
     // White in the Part; the text colour keeps the heading readable on the light themes too.
-    scroll.column->addWidget(
-        new ThemedLabel(t::kPanelHeading, [] { return ThemeHelper::textColor(); }, 24, scroll.content, QFont::Bold));
+    scroll.column->addWidget(new ThemedLabel(
+        t::kPanelHeading, [] { return ThemeHelper::textColor(); }, 24, scroll.content, QFont::Bold));
     scroll.column->addSpacing(16);
 
     auto* cards = new QHBoxLayout;
     cards->setSpacing(16);
     cards->addWidget(new FeatureCard(QStringLiteral("no_server_2.png"), t::kAdvantageTitle, t::kAdvantageText,
-                                     scroll.content), 1);
+                                     scroll.content),
+                     1);
     cards->addWidget(
         new FeatureCard(QStringLiteral("no_server_3.png"), t::kDataTitle, t::kDataText, scroll.content), 1);
     cards->addWidget(
-        new FeatureCard(QStringLiteral("no_server_4.png"), t::kBackupTitle, t::kBackupText, scroll.content), 1);
+        new FeatureCard(QStringLiteral("no_server_4.png"), t::kBackupTitle, t::kBackupText, scroll.content),
+        1);
     scroll.column->addLayout(cards);
     scroll.column->addStretch(1);
     followTheme(this, [this] { m_tutorial->setBackgroundColor(ThemeHelper::primaryColor()); });

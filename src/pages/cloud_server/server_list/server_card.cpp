@@ -80,7 +80,8 @@ QRect addressRect(const CloudServer& server, const QRect& rect) {
     const QRect line = lineRect(rect, 1);
     const QFontMetrics label(font(14));
     const int x = line.left() + label.horizontalAdvance(t::kAddress);
-    const int width = qMin(QFontMetrics(font(14)).horizontalAdvance(shown(server.addrPort)), line.right() - x);
+    const int width =
+        qMin(QFontMetrics(font(14)).horizontalAdvance(shown(server.addrPort)), line.right() - x);
     return QRect(x, line.top(), qMax(0, width), line.height());
 }
 
@@ -184,7 +185,8 @@ QString ServerCard::expiryDays(const CloudServer& server) {
 
 QRect ServerCard::badgeRect(const CloudServer& server, const QRect& rect) {
     const QRect start = powerRect(rect, 2);
-    const int width = QFontMetrics(font(12, true)).horizontalAdvance(shown(server.getDisplayStatusTitle())) + 16;
+    const int width =
+        QFontMetrics(font(12, true)).horizontalAdvance(shown(server.getDisplayStatusTitle())) + 16;
     return QRect(start.left() - kGap - width, start.top(), width, kButton);
 }
 
@@ -250,7 +252,8 @@ void ServerCard::paintBackground(QPainter& p, const QRect& rect, const CloudServ
     p.restore();
 }
 
-void ServerCard::paintLeft(QPainter& p, const QRect& rect, const CloudServer& server, const CardState& state) {
+void ServerCard::paintLeft(QPainter& p, const QRect& rect, const CloudServer& server,
+                           const CardState& state) {
     const QColor primary = ThemeHelper::primaryColor();
     const QColor text = ThemeHelper::textColor();
     const QRect icon = iconRect(rect);
@@ -288,8 +291,9 @@ void ServerCard::paintLeft(QPainter& p, const QRect& rect, const CloudServer& se
     underlined.setUnderline(true);
     p.setFont(underlined);
     p.setPen(state.hoveredButton == Address ? primary : text);
-    p.drawText(address, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(underlined).elidedText(shown(server.addrPort), Qt::ElideRight, address.width() + 1));
+    p.drawText(
+        address, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(underlined).elidedText(shown(server.addrPort), Qt::ElideRight, address.width() + 1));
 
     const QRect expiry = lineRect(rect, 2);
     const bool expired = server.expireDay < 0;
@@ -323,7 +327,8 @@ void ServerCard::paintPowerButton(QPainter& p, const QRect& box, TintedIcon* ico
         AccountIcons::paint(p, target, AccountIcon::Refresh, glyph);
 }
 
-void ServerCard::paintRight(QPainter& p, const QRect& rect, const CloudServer& server, const CardState& state) {
+void ServerCard::paintRight(QPainter& p, const QRect& rect, const CloudServer& server,
+                            const CardState& state) {
     if (m_play.isNull()) {
         m_play.setIcon(gameIcon(QStringLiteral("play")));
         m_stop.setIcon(cloudServerIcon(QStringLiteral("stop_square")));
@@ -367,8 +372,10 @@ void ServerCard::paintRight(QPainter& p, const QRect& rect, const CloudServer& s
         rows[i].icon->paint(p, QRectF(row.left(), row.center().y() - 6.5, kRowIcon, kRowIcon), text);
         p.setPen(text);
         const int useLeft = row.left() + kRowIcon + kRowIconGap;
-        p.drawText(QRect(useLeft, row.top(), kCell, row.height()), Qt::AlignRight | Qt::AlignVCenter, rows[i].use);
-        p.drawText(QRect(useLeft + kCell, row.top(), kSlash, row.height()), Qt::AlignCenter, QStringLiteral("/"));
+        p.drawText(QRect(useLeft, row.top(), kCell, row.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   rows[i].use);
+        p.drawText(QRect(useLeft + kCell, row.top(), kSlash, row.height()), Qt::AlignCenter,
+                   QStringLiteral("/"));
         p.drawText(QRect(useLeft + kCell + kSlash, row.top(), kCell, row.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, rows[i].limit);
     }

@@ -84,8 +84,8 @@ ServerList::ServerList(QWidget* parent)
     m_error = new QWidget(this);
     auto* errorColumn = new QVBoxLayout(m_error);
     errorColumn->addStretch(1);
-    auto* errorText =
-        new ThemedLabel(t::kLoadFailed, [] { return ThemeHelper::errorColor(); }, 16, m_error, QFont::Bold);
+    auto* errorText = new ThemedLabel(
+        t::kLoadFailed, [] { return ThemeHelper::errorColor(); }, 16, m_error, QFont::Bold);
     errorColumn->addWidget(errorText, 0, Qt::AlignHCenter);
     errorColumn->addSpacing(16);
     m_retry = new AppButton(t::kRetry, m_error);
@@ -124,7 +124,7 @@ ServerList::ServerList(QWidget* parent)
 
 ServerList::~ServerList() = default;
 
-QCoro::Task<> ServerList::refreshServerList() {
+QCoro::Task<> ServerList::refreshServerList(QWidget*) {
     auto& store = CloudServerProvider::instance();
     auto& context = AppContext::current();
     const Guard<CloudServerProvider> fetch(&store, store.fetchGeneration());
@@ -154,7 +154,7 @@ QCoro::Task<> ServerList::refreshServerList() {
 }
 
 void ServerList::fetch() {
-    fireAndForget(refreshServerList(), t::kLoadFailed);
+    fireAndForget(refreshServerList(this), t::kLoadFailed);
 }
 
 void ServerList::showEvent(QShowEvent* event) {
@@ -182,12 +182,12 @@ void ServerList::rebuild() {
     m_stack->setCurrentIndex(int(m_view));
     m_pull->setRefreshing(m_store.isLoading());
 
-    QStringList ids;
-    ids.reserve(m_servers.size());
+    QList<const CloudServer*> shown;
+    shown.reserve(m_servers.size());
     for (const auto& server : m_servers)
-        ids << server->id;
-    if (ids != m_shownIds) { // a new list: lay the cards out again
-        m_shownIds = ids;
+        shown << server.get();
+    if (shown != m_shown) { // a new list, or new records: lay the cards out again
+        m_shown = shown;
         m_statusAnchor->hide();
         m_grid->reload();
     }
@@ -195,9 +195,9 @@ void ServerList::rebuild() {
 }
 
 void ServerList::repaintServer(const QString& id) {
-    const int index = int(m_shownIds.indexOf(id));
-    if (index >= 0 && index < m_servers.size())
-        m_grid->viewport()->update(m_grid->cardRect(index));
+    for (int i = 0; i < m_servers.size(); ++i)
+        if (m_servers[i]->id == id)
+            m_grid->viewport()->update(m_grid->cardRect(i));
 }
 
 void ServerList::buttonClicked(int index, int button) {

@@ -2,7 +2,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QList>
-#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -36,8 +35,9 @@ public:
     // Fetches the user's servers into the store, whether or not a list is shown: loading on and
     // the error cleared, then the new list or the error, then loading off. Only the newest fetch
     // applies its answer; one answered after the store was reset or the session changed does
-    // nothing. Never fails.
-    static QCoro::Task<> refreshServerList();
+    // nothing. Never fails. The pages that changed a server call it with themselves as `context`;
+    // the store is the current context's, whatever widget asks.
+    static QCoro::Task<> refreshServerList(QWidget* context = nullptr);
 
     View view() const { return m_view; }
     // The servers the cards show, in the store's order.
@@ -68,7 +68,7 @@ private:
 
     CloudServerProvider& m_store;
     QList<std::shared_ptr<CloudServer>> m_servers;
-    QStringList m_shownIds;
+    QList<const CloudServer*> m_shown; // the records the cards were laid out for
     std::unique_ptr<ServerCard> m_card;
     std::unique_ptr<Cards> m_cards;
     UpdateCoalescer* m_coalescer;

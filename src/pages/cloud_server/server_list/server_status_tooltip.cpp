@@ -21,7 +21,8 @@ namespace {
 // A state's name as a chip: bold 11 in the state's colour, on that colour at 20 %.
 class StatusChip : public QWidget {
 public:
-    StatusChip(QString text, QColor color, QWidget* parent) : QWidget(parent), m_text(std::move(text)), m_color(color) {
+    StatusChip(QString text, QColor color, QWidget* parent)
+        : QWidget(parent), m_text(std::move(text)), m_color(color) {
         m_font.setPixelSize(11);
         m_font.setBold(true);
         const QFontMetrics metrics(m_font);
@@ -67,7 +68,8 @@ ServerStatusTooltip::ServerStatusTooltip(QWidget* parent) : QWidget(parent) {
     column->addWidget(new DividerLine(Qt::Horizontal, this));
 
     const StatusRow rows[] = {
-        {st::kRunning, c::kRunningGreen, QStringLiteral("服务器正常运行中，只有在本状态时游戏才可以正常连接")},
+        {st::kRunning, c::kRunningGreen,
+         QStringLiteral("服务器正常运行中，只有在本状态时游戏才可以正常连接")},
         {st::kStopped, c::kStoppedRed, QStringLiteral("服务器已停止运行")},
         {st::kStopping, c::kStoppedRed,
          QStringLiteral("服务器正在停止中，停止中的服务器可能正在保存存档，强行停止可能会回档")},
@@ -85,7 +87,8 @@ ServerStatusTooltip::ServerStatusTooltip(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i <= last; ++i) {
         column->addSpacing(i == 0 ? 12 : 18);
         auto* chip = new StatusChip(rows[i].name, c::color(rows[i].color), this);
-        auto* explanation = new ThemedLabel(rows[i].explanation, [] { return ThemeHelper::textColor(); }, 12, this);
+        auto* explanation = new ThemedLabel(
+            rows[i].explanation, [] { return ThemeHelper::textColor(); }, 12, this);
         explanation->setWordWrap(true);
         if (i == last) { // the long explanation goes under its chip
             column->addWidget(chip, 0, Qt::AlignLeft);

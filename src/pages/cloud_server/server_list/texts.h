@@ -32,17 +32,18 @@ inline const QString kTutorialLine = QStringLiteral("跟着教程走，开服更
 inline const QString kOpenTutorial = QStringLiteral("跳转教程");
 inline const QString kPanelHeading = QStringLiteral("云服-您的云端服务器");
 inline const QString kAdvantageTitle = QStringLiteral("云服优势");
-inline const QString kAdvantageText = QStringLiteral(
-    "云服可以获得更高的稳定性、更好的网络连接速度和更强大的硬件性能， "
-    "提供更好的游戏体验和更高的游戏流畅度，同时也能够更自由地定制游戏环境和管理玩家。 ");
+inline const QString kAdvantageText =
+    QStringLiteral("云服可以获得更高的稳定性、更好的网络连接速度和更强大的硬件性能， "
+                   "提供更好的游戏体验和更高的游戏流畅度，同时也能够更自由地定制游戏环境和管理玩家。 ");
 inline const QString kDataTitle = QStringLiteral("云服数据");
 inline const QString kDataText = QStringLiteral(
     "云服拥有多重数据备份和灾备机制，数据加密和访问控制等安全措施，确保客户数据在传输、存储和处理过程中有严格"
     "的保密机制，可信赖、稳健、高效。");
 inline const QString kBackupTitle = QStringLiteral("云服备份");
-inline const QString kBackupText = QStringLiteral(
-    "云服备份的主要优势是可以随时可回档。 无论是意外数据丢失、系统故障还是人为错误操作，都可以通过云服备份快速"
-    "恢复丢失的数据和服务。这可以极大地节省维护成本和提高系统可用性。");
+inline const QString kBackupText =
+    QStringLiteral("云服备份的主要优势是可以随时可回档。 "
+                   "无论是意外数据丢失、系统故障还是人为错误操作，都可以通过云服备份快速"
+                   "恢复丢失的数据和服务。这可以极大地节省维护成本和提高系统可用性。");
 
 // The tutorial page of the documentation site that the empty panel opens.
 inline const QString kTutorialPath = QStringLiteral("/post/10");
