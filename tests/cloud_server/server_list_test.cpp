@@ -20,11 +20,18 @@ namespace {
 
 class ServerListTest : public ServerStoreFixture {
 protected:
-    ServerList& showList() {
+    // The list shown, its own first fetch answered with `servers`.
+    ServerList& showList(const Json& servers = Json::array()) {
+        answerList(servers);
+        showUnanswered();
+        EXPECT_TRUE(waitUntil([&] { return backend.count(kList) == 1 && !store->isLoading(); }));
+        settle();
+        return *list;
+    }
+    void showUnanswered() {
         list = new ServerList(window.get());
         window->layout()->addWidget(list);
         window->show();
-        return *list;
     }
 
     CardButton button(int card, int id) const {
@@ -79,7 +86,7 @@ TEST_F(ServerListTest, TheFirstMatchingViewIsShown) {
 
 TEST_F(ServerListTest, TheFirstFrameFetchesAndAFailureShowsTheErrorViewNotTheEmptyPanel) {
     backend.setAnswer(kList, FakeAnswer::envelope(500, QStringLiteral("服务器繁忙")));
-    showList();
+    showUnanswered();
     EXPECT_EQ(list->view(), ServerList::View::Skeleton);
     ASSERT_TRUE(waitUntil([&] { return backend.count(kList) == 1 && !store->isLoading(); }));
     settle();

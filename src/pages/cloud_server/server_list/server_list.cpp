@@ -171,7 +171,7 @@ void ServerList::showEvent(QShowEvent* event) {
 
 void ServerList::rebuild() {
     m_servers = m_store.servers();
-    if (m_store.isLoading())
+    if (m_store.isLoading() || !m_fetchedOnce) // the first fetch starts after the first frame
         m_view = View::Skeleton;
     else if (!m_store.errorText().isEmpty())
         m_view = View::Error;

@@ -81,7 +81,7 @@ private:
     PullToRefresh* m_pull;
     PopupOverlay* m_statusAnchor;
     View m_view = View::Skeleton;
-    bool m_fetchedOnce = false;
+    bool m_fetchedOnce = false; // the first fetch has been started
 };
 
 } // namespace orvo
