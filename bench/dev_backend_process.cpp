@@ -28,7 +28,8 @@ DevBackendProcess::~DevBackendProcess() {
 
 bool DevBackendProcess::start() {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(QStringLiteral(ORVO_DEV_BACKEND_BIN), {"--port", "0", "--ws-port", "0"});
+    m_process.start(QStringLiteral(ORVO_DEV_BACKEND_BIN),
+                    {"--port", "0", "--ws-port", "0", "--daemon-port", "0"});
     if (!m_process.waitForStarted(5000)) {
         m_error = QStringLiteral("the development backend did not start");
         return false;

@@ -15,7 +15,8 @@ class DevBackendProgram {
 public:
     DevBackendProgram() {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral(ORVO_DEV_BACKEND_BIN), {"--port", "0", "--ws-port", "0"});
+        m_process.start(QStringLiteral(ORVO_DEV_BACKEND_BIN),
+                        {"--port", "0", "--ws-port", "0", "--daemon-port", "0"});
         if (!m_process.waitForStarted(5000))
             return;
         QByteArray out;
@@ -24,12 +25,16 @@ public:
         const qsizetype at = out.indexOf("http://127.0.0.1:");
         if (at >= 0)
             m_port = quint16(out.mid(at + 17).split('/').front().toUInt());
+        const qsizetype daemonAt = out.indexOf("daemon ws://127.0.0.1:");
+        if (daemonAt >= 0)
+            m_daemonPort = quint16(out.mid(daemonAt + 22).split('/').front().toUInt());
     }
     ~DevBackendProgram() {
         m_process.kill();
         m_process.waitForFinished(2000);
     }
     quint16 port() const { return m_port; }
+    quint16 daemonPort() const { return m_daemonPort; }
     bool running() const { return m_process.state() == QProcess::Running; }
 
     // Opens a connection and sends one request on it.
@@ -55,6 +60,7 @@ public:
 private:
     QProcess m_process;
     quint16 m_port = 0;
+    quint16 m_daemonPort = 0;
 };
 
 } // namespace orvo::test

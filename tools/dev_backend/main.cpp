@@ -1,5 +1,6 @@
 #include "demo_media.h"
 #include "dev_backend.h"
+#include "dev_daemon.h"
 #include "dev_routes.h"
 
 #include <QCommandLineParser>
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
             "  GET  /dev/pay/<kind>/<orderNo>             pays an order as scanning its QR code would and\n"
             "                                             pushes pay_notice; kinds: recharge (the pay\n"
             "                                             links are printed here)\n"
+            "  POST /dev/daemon/drop {\"serverId\"}          closes that hosted server's daemon connection\n"
+            "  POST /dev/daemon/unreachable {\"serverId\"}   its daemon address then refuses connections\n"
             "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
             "  GET  /dev/docs/post/<n>                    a page of the documentation site (ORVO_DOCS_URL)\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
@@ -58,6 +61,14 @@ int main(int argc, char** argv) {
     QCommandLineOption wsPortOption(QStringLiteral("ws-port"),
                                     QStringLiteral("Push WebSocket port (default 18081)."),
                                     QStringLiteral("M"), QStringLiteral("18081"));
+    QCommandLineOption daemonPortOption(
+        QStringLiteral("daemon-port"),
+        QStringLiteral("Hosted servers' daemon WebSocket port (default 18082)."), QStringLiteral("D"),
+        QStringLiteral("18082"));
+    QCommandLineOption daemonTokenOption(
+        QStringLiteral("daemon-token-seconds"),
+        QStringLiteral("Lifetime of a daemon token (default 600); a short one shows the renewal."),
+        QStringLiteral("S"), QStringLiteral("600"));
     QCommandLineOption updateOption(
         QStringLiteral("update-available"),
         QStringLiteral("Every version check offers a newer version, whose download is a "
@@ -74,6 +85,8 @@ int main(int argc, char** argv) {
         QStringLiteral("The demo user starts without hosted servers (the empty server panel)."));
     parser.addOption(portOption);
     parser.addOption(wsPortOption);
+    parser.addOption(daemonPortOption);
+    parser.addOption(daemonTokenOption);
     parser.addOption(updateOption);
     parser.addOption(quietOption);
     parser.addOption(inRoomOption);
@@ -103,16 +116,20 @@ int main(int argc, char** argv) {
     registerGameRoomRoutes(backend);
     registerCloudServerRoutes(backend);
     registerDocsRoutes(backend);
+    DevDaemon daemon;
+    daemon.setTokenLifetime(std::chrono::seconds(std::max(2, parser.value(daemonTokenOption).toInt())));
+    registerDaemonRoutes(backend, daemon);
     registerMediaRoutes(backend);
 
     const quint16 port =
         backend.listen(parser.value(portOption).toUShort(), parser.value(wsPortOption).toUShort());
-    if (port == 0) {
+    if (port == 0 || !daemon.listen(parser.value(daemonPortOption).toUShort())) {
         std::fprintf(stderr, "orvo-dev-backend: cannot listen on the requested ports\n");
         return 1;
     }
-    std::printf("orvo-dev-backend: api http://127.0.0.1:%u/api  push ws://127.0.0.1:%u/ws\n",
-                backend.httpPort(), backend.wsPort());
+    std::printf("orvo-dev-backend: api http://127.0.0.1:%u/api  push ws://127.0.0.1:%u/ws  daemon "
+                "ws://127.0.0.1:%u/servers\n",
+                backend.httpPort(), backend.wsPort(), daemon.port());
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

@@ -1,4 +1,5 @@
 #include "dev_backend.h"
+#include "dev_daemon.h"
 #include "dev_routes.h"
 
 #include <QDateTime>
@@ -101,16 +102,19 @@ Json serverJson(const DemoServer& s, int index) {
 
 } // namespace
 
+Json devServerList() {
+    Json list = Json::array();
+    int index = 0;
+    for (const DemoServer& s : kServers)
+        list.push_back(serverJson(s, index++));
+    return list;
+}
+
 void registerCloudServerRoutes(DevBackend& backend) {
     const bool noServers = backend.flag(QStringLiteral("--no-cloud-servers"));
     backend.api("GET", "/servers/getMyServers",
                 backend.signedIn([noServers](const DevRequest& r, const QString&) {
-                    Json list = Json::array();
-                    int index = 0;
-                    for (const DemoServer& s : kServers)
-                        if (!noServers)
-                            list.push_back(serverJson(s, index++));
-                    return ok(withMediaUrls(r, std::move(list)));
+                    return ok(withMediaUrls(r, noServers ? Json::array() : devServerList()));
                 }));
 }
 

@@ -1,0 +1,441 @@
+#include "dev_daemon.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <deque>
+
+namespace orvo::dev {
+
+namespace {
+
+constexpr std::chrono::seconds kWarnBeforeTokenEnds{60};
+constexpr std::chrono::milliseconds kTick{1000};
+constexpr qsizetype kHistoryLines = 150;
+constexpr qint64 kMb = 1048576;
+
+const QString kInfo = QStringLiteral("\x1b[36m[INFO]\x1b[0m ");
+const QString kWarn = QStringLiteral("\x1b[33m[WARN]\x1b[0m ");
+const QString kError = QStringLiteral("\x1b[31m");
+const QString kReset = QStringLiteral("\x1b[0m");
+const QString kDaemon = QStringLiteral("\x1b[1;35m[Daemon]\x1b[0m ");
+
+qint64 nowMs() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+int randomBetween(int low, int high) {
+    return int(QRandomGenerator::global()->bounded(low, high + 1));
+}
+
+QString clock() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString serverIdOf(const QString& path) {
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    return parts.size() == 3 && parts[0] == u"servers" && parts[2] == u"ws" ? parts[1] : QString();
+}
+
+const QStringList kPlayers = {QStringLiteral("Steve"), QStringLiteral("Alex"), QStringLiteral("小明"),
+                              QStringLiteral("夜航船")};
+
+} // namespace
+
+struct DevDaemon::Server {
+    QString id;
+    QString name;
+    QString game;
+    qint64 memoryLimitMb = 0;
+    qint64 diskLimitMb = 0;
+    qint64 cpuLimit = 0;
+    QString state = QStringLiteral("offline");
+    bool installing = false;
+    bool installStarted = false;
+    bool unreachable = false;
+    qint64 startedAt = 0; // ms since epoch while running
+    double cpu = 0;
+    qint64 memoryBytes = 0;
+    qint64 diskBytes = 0;
+    qint64 rxBytes = 0;
+    qint64 txBytes = 0;
+    QStringList online;
+    std::deque<QString> history;
+    int action = 0; // counts power actions, so an older one's steps stop
+};
+
+struct DevDaemon::Client {
+    QWebSocket* socket = nullptr;
+    QString serverId;
+    bool authenticated = false;
+    int tokenRound = 0; // counts the tokens accepted on this socket
+};
+
+DevDaemon::DevDaemon(QObject* parent)
+    : QObject(parent), m_ws(std::make_unique<QWebSocketServer>(QStringLiteral("orvo-dev-daemon"),
+                                                               QWebSocketServer::NonSecureMode)) {
+    connect(m_ws.get(), &QWebSocketServer::newConnection, this, &DevDaemon::onConnection);
+    const Json list = devServerList();
+    for (const Json& j : list) {
+        if (readString(j, "state") == u"expire")
+            continue;
+        auto s = std::make_shared<Server>();
+        s->id = readString(j, "id");
+        s->name = readString(j, "name");
+        s->game = readString(j.value("nest", Json::object()), "description");
+        s->memoryLimitMb = lenientInt(j, "memory");
+        s->diskLimitMb = lenientInt(j, "disk");
+        s->cpuLimit = lenientInt(j, "cpu");
+        s->installing = readString(j, "installStatus") == u"installing";
+        s->diskBytes = s->diskLimitMb * kMb / 5;
+        s->rxBytes = randomBetween(100000, 900000);
+        s->txBytes = randomBetween(100000, 900000);
+        m_servers.insert(s->id, s);
+    }
+    // Two of the seeded servers run from the start, so their consoles have a boot log.
+    for (const char* id : {"srv-1001", "srv-1005"})
+        if (const auto s = m_servers.value(QString::fromLatin1(id))) {
+            s->state = QStringLiteral("running");
+            s->startedAt = nowMs() - qint64(randomBetween(3600, 7200)) * 1000;
+            s->online = kPlayers.mid(0, 2);
+            const QStringList boot = {
+                kInfo + QStringLiteral("Starting %1 server").arg(s->game),
+                kInfo + QStringLiteral("Loading properties"),
+                kInfo + QStringLiteral("Default game type: SURVIVAL"),
+                kInfo + QStringLiteral("Preparing level \"world\""),
+                kWarn + QStringLiteral("Can't keep up! Is the server overloaded? Running 2104ms behind"),
+                kInfo + QStringLiteral("Preparing spawn area: 100%"),
+                kInfo + QStringLiteral("\x1b[32mDone (4.213s)! For help, type \"help\"\x1b[0m"),
+                kInfo + QStringLiteral("Steve joined the game"),
+                kInfo + QStringLiteral("Alex joined the game"),
+            };
+            for (const QString& l : boot)
+                s->history.push_back(QStringLiteral("[%1] ").arg(clock()) + l);
+        }
+    m_ticker.setInterval(kTick);
+    connect(&m_ticker, &QTimer::timeout, this, &DevDaemon::tick);
+    m_ticker.start();
+}
+
+DevDaemon::~DevDaemon() = default;
+
+bool DevDaemon::listen(quint16 port) {
+    return m_ws->listen(QHostAddress::LocalHost, port);
+}
+
+quint16 DevDaemon::port() const {
+    return m_ws->serverPort();
+}
+
+std::optional<Json> DevDaemon::connectionInfo(const QString& serverId) {
+    const auto s = m_servers.value(serverId);
+    if (!s)
+        return std::nullopt;
+    const QString token =
+        QStringLiteral("daemon-%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    m_tokens.insert(token, {serverId, nowMs() + qint64(m_tokenLifetime.count()) * 1000});
+    // Port 1 on the loopback address refuses every connection.
+    const quint16 port = s->unreachable ? 1 : this->port();
+    return Json{{"socket", QStringLiteral("ws://127.0.0.1:%1/servers/%2/ws").arg(port).arg(serverId)},
+                {"token", token}};
+}
+
+bool DevDaemon::drop(const QString& serverId) {
+    if (!m_servers.contains(serverId))
+        return false;
+    for (const auto& c : std::as_const(m_clients))
+        if (c->serverId == serverId)
+            c->socket->close(QWebSocketProtocol::CloseCodeGoingAway, QStringLiteral("dropped"));
+    return true;
+}
+
+bool DevDaemon::makeUnreachable(const QString& serverId) {
+    const auto s = m_servers.value(serverId);
+    if (!s)
+        return false;
+    s->unreachable = true;
+    drop(serverId);
+    return true;
+}
+
+void DevDaemon::onConnection() {
+    while (QWebSocket* socket = m_ws->nextPendingConnection()) {
+        socket->setParent(this);
+        const QString id = serverIdOf(socket->requestUrl().path());
+        const auto s = m_servers.value(id);
+        if (!s || s->unreachable) {
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("unknown server"));
+            connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+            continue;
+        }
+        auto client = std::make_shared<Client>();
+        client->socket = socket;
+        client->serverId = id;
+        m_clients.insert(socket, client);
+        connect(socket, &QWebSocket::textMessageReceived, this,
+                [this, socket](const QString& text) { onFrame(socket, text); });
+        connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+            m_clients.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void DevDaemon::onFrame(QWebSocket* socket, const QString& text) {
+    const auto client = m_clients.value(socket);
+    const auto s = client ? m_servers.value(client->serverId) : nullptr;
+    if (!s)
+        return;
+    Json frame;
+    try {
+        frame = parseJson(text);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!frame.is_object())
+        return;
+    const QString event = readString(frame, "event");
+    const Json args = frame.value("args", Json::array());
+    if (event == u"auth") {
+        authenticate(*client, *s, args);
+        return;
+    }
+    if (!client->authenticated)
+        return;
+    const QString first = args.is_array() && !args.empty() && args[0].is_string()
+                              ? QString::fromStdString(args[0].get<std::string>())
+                              : QString();
+    if (event == u"send stats")
+        send(socket, QStringLiteral("stats"), Json::array({dumpJsonText(statsOf(*s))}));
+    else if (event == u"send logs")
+        for (const QString& l : s->history)
+            send(socket, QStringLiteral("console output"), Json::array({l}));
+    else if (event == u"set state")
+        setPower(*s, first);
+    else if (event == u"send command")
+        runCommand(*s, first);
+}
+
+void DevDaemon::authenticate(Client& client, Server& server, const Json& args) {
+    const QString token = args.is_array() && !args.empty() && args[0].is_string()
+                              ? QString::fromStdString(args[0].get<std::string>())
+                              : QString();
+    const auto it = m_tokens.constFind(token);
+    if (it == m_tokens.cend() || it->first != server.id || it->second < nowMs()) {
+        send(client.socket, QStringLiteral("jwt error"),
+             Json::array({"the token is invalid or has expired"}));
+        return;
+    }
+    const qint64 end = it->second;
+    const bool first = !client.authenticated;
+    client.authenticated = true;
+    const int round = ++client.tokenRound;
+    send(client.socket, QStringLiteral("auth success"), Json::array());
+    if (first)
+        send(client.socket, QStringLiteral("status"), Json::array({server.state}));
+    // A minute before the token ends; it closes when the token ends without a renewal.
+    const qint64 left = end - nowMs();
+    const qint64 warnIn = std::max<qint64>(left - qint64(kWarnBeforeTokenEnds.count()) * 1000, left / 2);
+    QPointer<QWebSocket> socket = client.socket;
+    const QString id = server.id;
+    QTimer::singleShot(std::chrono::milliseconds(warnIn), this, [this, socket, round] {
+        if (const auto c = socket ? m_clients.value(socket) : nullptr; c && c->tokenRound == round)
+            send(socket, QStringLiteral("token expiring"), Json::array());
+    });
+    QTimer::singleShot(std::chrono::milliseconds(left), this, [this, socket, round] {
+        if (const auto c = socket ? m_clients.value(socket) : nullptr; c && c->tokenRound == round) {
+            send(socket, QStringLiteral("token expired"), Json::array());
+            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("token expired"));
+        }
+    });
+    if (server.installing && !server.installStarted)
+        startInstall(server);
+}
+
+void DevDaemon::setPower(Server& server, const QString& action) {
+    if (server.installing)
+        return;
+    if (action == u"kill") {
+        ++server.action;
+        line(server, kDaemon + QStringLiteral("Server marked as offline (killed)"));
+        setState(server, QStringLiteral("offline"));
+        return;
+    }
+    const bool start = action == u"start" && server.state == u"offline";
+    const bool stop = (action == u"stop" || action == u"restart") &&
+                      (server.state == u"running" || server.state == u"starting");
+    if (!start && !stop)
+        return;
+    const int id = ++server.action;
+    const bool restart = action == u"restart";
+    auto boot = [this](Server& s) {
+        setState(s, QStringLiteral("starting"));
+        line(s, kDaemon + QStringLiteral("Server marked as starting..."));
+        later(s, std::chrono::milliseconds(900), [this](Server& s) {
+            line(s, kInfo + QStringLiteral("Starting %1 server").arg(s.game));
+            line(s, kInfo + QStringLiteral("Preparing level \"world\""));
+        });
+        later(s, std::chrono::milliseconds(2200), [this](Server& s) {
+            line(s, kInfo + QStringLiteral("Preparing spawn area: 100%"));
+            line(s, kInfo + QStringLiteral("\x1b[32mDone (2.871s)! For help, type \"help\"\x1b[0m"));
+            s.startedAt = nowMs();
+            setState(s, QStringLiteral("running"));
+        });
+    };
+    if (start) {
+        boot(server);
+        return;
+    }
+    setState(server, QStringLiteral("stopping"));
+    line(server, kDaemon + QStringLiteral("Server marked as stopping..."));
+    later(server, std::chrono::milliseconds(1000), [this](Server& s) {
+        line(s, kInfo + QStringLiteral("Stopping server"));
+        line(s, kInfo + QStringLiteral("Saving worlds"));
+    });
+    later(server, std::chrono::milliseconds(2200), [this, restart, boot, id](Server& s) {
+        line(s, kDaemon + QStringLiteral("Server marked as offline"));
+        s.online.clear();
+        setState(s, QStringLiteral("offline"));
+        if (restart && s.action == id)
+            boot(s);
+    });
+}
+
+void DevDaemon::runCommand(Server& server, const QString& command) {
+    line(server, QStringLiteral("> ") + command);
+    if (server.state != u"running") {
+        line(server, kError + QStringLiteral("The server is not running.") + kReset);
+        return;
+    }
+    const QString trimmed = command.trimmed();
+    if (trimmed == u"help") {
+        line(server, kInfo + QStringLiteral("Commands: help, list, say <message>"));
+    } else if (trimmed == u"list") {
+        line(server, kInfo + QStringLiteral("There are %1 of a max of 20 players online: %2")
+                                 .arg(server.online.size())
+                                 .arg(server.online.join(QStringLiteral(", "))));
+    } else if (trimmed.startsWith(QLatin1String("say "))) {
+        line(server, kInfo + QStringLiteral("[Server] ") + trimmed.mid(4));
+    } else {
+        line(server, kError + QStringLiteral("Unknown command \"%1\". Type \"help\" for help.").arg(trimmed) +
+                         kReset);
+    }
+}
+
+void DevDaemon::startInstall(Server& server) {
+    server.installStarted = true;
+    sendTo(server, QStringLiteral("install started"), Json::array());
+    const QStringList steps = {
+        QStringLiteral("Pulling the runtime image ghcr.io/demo/yolks:debian"),
+        QStringLiteral("Downloading the %1 dedicated server (1.2 GB)").arg(server.game),
+        QStringLiteral("Download progress: 35%"),
+        QStringLiteral("Download progress: 78%"),
+        QStringLiteral("Download progress: 100%"),
+        QStringLiteral("Unpacking files"),
+        QStringLiteral("Writing the default configuration"),
+        QStringLiteral("Installation finished"),
+    };
+    const QString id = server.id;
+    for (qsizetype i = 0; i < steps.size(); ++i)
+        QTimer::singleShot(std::chrono::milliseconds(400 * (i + 1)), this, [this, id, text = steps[i]] {
+            if (const auto s = m_servers.value(id)) {
+                s->history.push_back(text);
+                sendTo(*s, QStringLiteral("install output"), Json::array({text}));
+            }
+        });
+    QTimer::singleShot(std::chrono::milliseconds(400 * (steps.size() + 1)), this, [this, id] {
+        if (const auto s = m_servers.value(id)) {
+            s->installing = false;
+            s->state = QStringLiteral("offline");
+            sendTo(*s, QStringLiteral("install completed"), Json::array());
+            line(*s, kDaemon + QStringLiteral("Installation completed, the server can be started"));
+        }
+    });
+}
+
+void DevDaemon::tick() {
+    ++m_ticks;
+    for (const auto& s : std::as_const(m_servers)) {
+        const double limit = double(s->cpuLimit > 0 ? s->cpuLimit : 100);
+        if (s->state == u"running" || s->state == u"starting") {
+            // CPU wanders between a tenth and three quarters of the limit.
+            s->cpu = std::clamp(s->cpu + randomBetween(-80, 80) / 10.0, limit * 0.1, limit * 0.75);
+            const qint64 memoryLimit = s->memoryLimitMb * kMb;
+            s->memoryBytes = std::clamp<qint64>(s->memoryBytes + randomBetween(-30, 40) * kMb,
+                                                memoryLimit / 4, memoryLimit * 85 / 100);
+            s->diskBytes = std::min(s->diskBytes + randomBetween(0, 200) * 1024, s->diskLimitMb * kMb);
+            s->rxBytes += randomBetween(2000, 60000);
+            s->txBytes += randomBetween(4000, 120000);
+        } else {
+            s->cpu = 0;
+            s->memoryBytes = 0;
+        }
+        if (s->state != u"running")
+            continue;
+        if (m_ticks % 2 == 0)
+            sendTo(*s, QStringLiteral("stats"), Json::array({dumpJsonText(statsOf(*s))}));
+        if (m_ticks % 9 == 0) {
+            const int pick = randomBetween(0, 2);
+            if (pick == 0) {
+                line(*s, kInfo + QStringLiteral("Saving the game (autosave)"));
+            } else if (pick == 1 && s->online.size() < kPlayers.size()) {
+                const QString who = kPlayers[s->online.size()];
+                s->online << who;
+                line(*s, kInfo + who + QStringLiteral(" joined the game"));
+            } else if (!s->online.isEmpty()) {
+                line(*s, kInfo + s->online.takeLast() + QStringLiteral(" left the game"));
+            }
+        }
+    }
+}
+
+void DevDaemon::setState(Server& server, const QString& state) {
+    server.state = state;
+    if (state != u"running")
+        server.startedAt = 0;
+    sendTo(server, QStringLiteral("status"), Json::array({state}));
+}
+
+void DevDaemon::line(Server& server, const QString& text) {
+    const QString stamped = QStringLiteral("[%1] ").arg(clock()) + text;
+    server.history.push_back(stamped);
+    while (qsizetype(server.history.size()) > kHistoryLines)
+        server.history.pop_front();
+    sendTo(server, QStringLiteral("console output"), Json::array({stamped}));
+}
+
+void DevDaemon::sendTo(Server& server, const QString& event, const Json& args) {
+    for (const auto& c : std::as_const(m_clients))
+        if (c->authenticated && c->serverId == server.id)
+            send(c->socket, event, args);
+}
+
+void DevDaemon::send(QWebSocket* socket, const QString& event, const Json& args) {
+    Json frame = Json::object();
+    frame["event"] = event;
+    frame["args"] = args;
+    socket->sendTextMessage(dumpJsonText(frame));
+}
+
+Json DevDaemon::statsOf(const Server& server) const {
+    const qint64 uptime = server.startedAt > 0 ? nowMs() - server.startedAt : 0;
+    return Json{{"memory_bytes", server.memoryBytes},
+                {"memory_limit_bytes", server.memoryLimitMb * kMb},
+                {"cpu_absolute", std::round(server.cpu * 1000) / 1000},
+                {"network", Json{{"rx_bytes", server.rxBytes}, {"tx_bytes", server.txBytes}}},
+                {"uptime", uptime},
+                {"state", server.state},
+                {"disk_bytes", server.diskBytes}};
+}
+
+void DevDaemon::later(Server& server, std::chrono::milliseconds delay, std::function<void(Server&)> step) {
+    const int action = server.action;
+    QTimer::singleShot(delay, this, [this, id = server.id, action, step = std::move(step)] {
+        if (const auto s = m_servers.value(id); s && s->action == action)
+            step(*s);
+    });
+}
+
+} // namespace orvo::dev
