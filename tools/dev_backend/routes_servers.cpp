@@ -112,9 +112,10 @@ Json devServerList() {
 
 void registerCloudServerRoutes(DevBackend& backend) {
     DevBackend* b = &backend;
+    const bool noServers = backend.flag(QStringLiteral("--no-cloud-servers"));
     backend.api("GET", "/servers/getMyServers",
-                backend.signedIn([b](const DevRequest& r, const QString& userId) {
-                    Json list = devServerList();
+                backend.signedIn([b, noServers](const DevRequest& r, const QString& userId) {
+                    Json list = noServers ? Json::array() : devServerList();
                     for (const Json& credited : b->creditedServers(userId))
                         list.push_back(credited);
                     return ok(withMediaUrls(r, std::move(list)));
