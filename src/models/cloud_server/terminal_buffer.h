@@ -2,6 +2,7 @@
 
 #include "models/cloud_server/terminal_line.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
 #include <deque>
@@ -56,6 +57,7 @@ private:
 
     VTerm* m_vterm = nullptr;
     VTermScreen* m_screen = nullptr;
+    QByteArray m_input; // the terminated copy of what write() feeds the emulator
     std::deque<TerminalLine> m_scrollback;
     qint64 m_droppedLines = 0;
     int m_rows = kDefaultRows;
