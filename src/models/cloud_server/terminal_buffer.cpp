@@ -66,6 +66,8 @@ void vtermColorOf(const TerminalColor& color, const VTermColor& fallback, VTermC
 // The size of write copy kept for the next write: a few console lines.
 constexpr qsizetype kKeptInputBytes = 64 * 1024;
 
+constexpr char kPrimeRepeat[] = " \r";
+
 void discardOutput(const char*, size_t, void*) {
     // Replies to status and cursor queries go nowhere: the output is not ours to answer.
 }
@@ -222,6 +224,12 @@ TerminalBuffer::TerminalBuffer(QObject* parent) : QObject(parent) {
     vterm_screen_set_callbacks(m_screen, &TerminalCallbacks::kScreen, this);
     vterm_screen_set_damage_merge(m_screen, VTERM_DAMAGE_SCROLL);
     vterm_screen_reset(m_screen, 1);
+    // The emulator's repeat sequence (CSI b) repeats the last character printed, stepping by its
+    // width; before any character that width is 0 and the emulator loops for good. A blank
+    // printed where the cursor stands, which then returns, gives it a width from the start.
+    vterm_input_write(m_vterm, kPrimeRepeat, std::strlen(kPrimeRepeat));
+    vterm_screen_flush_damage(m_screen);
+    m_damaged = false;
 }
 
 TerminalBuffer::~TerminalBuffer() {
@@ -234,8 +242,7 @@ void TerminalBuffer::write(QByteArrayView bytes) {
     // The emulator's reader of string sequences can look up to 32 bytes past what it is given
     // until a NUL stops it: it always gets a terminated copy, whatever the view points into.
     // The copy reuses one buffer, whose end QByteArray keeps NUL-terminated.
-    m_input.resize(bytes.size());
-    std::memcpy(m_input.data(), bytes.data(), size_t(bytes.size()));
+    m_guard.filter(bytes, m_input);
     vterm_input_write(m_vterm, m_input.constData(), size_t(m_input.size()));
     if (m_input.capacity() > kKeptInputBytes)
         m_input = QByteArray(); // one huge write does not keep its copy alive

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/cloud_server/terminal_input_guard.h"
 #include "models/cloud_server/terminal_line.h"
 
 #include <QByteArray>
@@ -57,7 +58,8 @@ private:
 
     VTerm* m_vterm = nullptr;
     VTermScreen* m_screen = nullptr;
-    QByteArray m_input; // the terminated copy of what write() feeds the emulator
+    TerminalInputGuard m_guard;
+    QByteArray m_input; // the terminated, guarded copy of what write() feeds the emulator
     std::deque<TerminalLine> m_scrollback;
     qint64 m_droppedLines = 0;
     int m_rows = kDefaultRows;
