@@ -7,6 +7,8 @@ namespace {
 constexpr char kEscape = '\x1b';
 constexpr char kCancel = '\x18';
 constexpr char kSubstitute = '\x1a';
+// The control sequence introducer as one byte, which the emulator may read as ESC "[".
+constexpr char kEightBitSequence = '\x9b';
 
 bool isParameter(char c) {
     return (c >= '0' && c <= '9') || c == ';' || c == ':';
@@ -19,6 +21,12 @@ bool isFinal(char c) {
 
 } // namespace
 
+void TerminalInputGuard::startSequence() {
+    m_state = State::Sequence;
+    m_separators = 0;
+    m_dropping = false;
+}
+
 void TerminalInputGuard::filter(QByteArrayView bytes, QByteArray& out) {
     out.resize(bytes.size());
     char* to = out.data();
@@ -27,15 +35,16 @@ void TerminalInputGuard::filter(QByteArrayView bytes, QByteArray& out) {
         case State::Text:
             if (c == kEscape)
                 m_state = State::Escape;
+            else if (c == kEightBitSequence)
+                startSequence();
             break;
         case State::Escape:
-            if (c == '[') {
-                m_state = State::Sequence;
-                m_separators = 0;
-                m_dropping = false;
-            } else if (c != kEscape) {
+            // What the emulator passes over between the escape and its next character (control
+            // characters, intermediates, bytes above ASCII) keeps the escape going here too.
+            if (c == '[')
+                startSequence();
+            else if (c == kCancel || c == kSubstitute || (c >= 0x30 && c <= 0x7e))
                 m_state = State::Text;
-            }
             break;
         case State::Sequence:
             if (c == ';' || c == ':') {

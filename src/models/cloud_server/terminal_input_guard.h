@@ -18,6 +18,8 @@ public:
     void filter(QByteArrayView bytes, QByteArray& out);
 
 private:
+    void startSequence();
+
     enum class State : quint8 { Text, Escape, Sequence };
     State m_state = State::Text;
     int m_separators = 0;
