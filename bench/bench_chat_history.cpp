@@ -523,38 +523,19 @@ void BM_HugePushedMessage(benchmark::State& state) {
 // 60 a second: each frame's work from the pushes of its 16.7 ms to the painted view.
 void BM_PushBurst(benchmark::State& state) {
     Fixture& f = *g_fixture;
-    constexpr int kPushes = 20000;
-    constexpr int kPerSecond = 2000;
-    std::vector<double> frames;
     for (auto _ : state) {
         f.chat->setMessages(f.loaded());
         f.chat->scrollToBottom();
         runFor(200);
-        frames.clear();
-        QElapsedTimer clock;
-        clock.start();
-        int sent = 0;
-        while (sent < kPushes) {
-            QElapsedTimer work;
-            work.start();
-            // The pushes that arrived since the last frame, each as the socket hands it over.
-            const int due = qMin(kPushes, int(clock.nsecsElapsed() * kPerSecond / 1'000'000'000) + 1);
-            const QDateTime now = QDateTime::currentDateTime();
-            for (; sent < due; ++sent) {
-                f.chat->insertFirst(message(kMessages + 1000 + sent, now));
+        const QDateTime now = QDateTime::currentDateTime();
+        bench::timePushBurst(
+            state, 20000, 2000,
+            [&](int n) {
+                f.chat->insertFirst(message(kMessages + 1000 + n, now));
                 f.chat->scrollToBottomAfterFrame();
-            }
-            QCoreApplication::processEvents(); // the end of the turn: the burst is applied once
-            f.frame();
-            frames.push_back(double(work.nsecsElapsed()) / 1e6);
-            QElapsedTimer idle;
-            idle.start();
-            while (idle.nsecsElapsed() + work.nsecsElapsed() < kFrameNs)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        }
+            },
+            [&] { f.frame(); });
     }
-    state.counters["pushes"] = kPushes;
-    bench::reportFrames(state, frames);
     counters(state);
     f.chat->setMessages(f.loaded());
 }

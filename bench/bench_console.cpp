@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <benchmark/benchmark.h>
+#include <vector>
 #include <vterm.h>
 
 using namespace orvo;
@@ -44,13 +45,64 @@ void BM_ConsoleIngest(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
 }
 
+int ignoreDamage(VTermRect, void*) {
+    return 1;
+}
+int ignoreMove(VTermRect, VTermRect, void*) {
+    return 1;
+}
+int ignoreCursor(VTermPos, VTermPos, int, void*) {
+    return 1;
+}
+int ignoreProp(VTermProp, VTermValue*, void*) {
+    return 1;
+}
+int ignoreBell(void*) {
+    return 1;
+}
+int ignorePushedLine(int, const VTermScreenCell*, void*) {
+    return 1;
+}
+int noPoppedLine(int, VTermScreenCell*, void*) {
+    return 0;
+}
+void ignoreOutput(const char*, size_t, void*) {}
+
+constexpr VTermScreenCallbacks kIgnoringCallbacks = {
+    &ignoreDamage, &ignoreMove, &ignoreCursor,     &ignoreProp,
+    &ignoreBell,   nullptr,     &ignorePushedLine, &noPoppedLine,
+};
+
+// The emulator alone over the same bytes, in two set-ups. range(0) == 0: the whole MiB in one
+// write, no callbacks (its screen then skips handing lines out): the parser's best case.
+// range(1) == 1: as the client writes it (each line with the hidden-cursor sequence before it in
+// one write, the screen's damage flushed after each, scrolls merged, every callback installed
+// and doing nothing, lines handed out): the most the client's ingest can reach.
 void BM_BareEmulatorParse(benchmark::State& state) {
     const Fixture& f = *g_fixture;
+    const bool asTheClient = state.range(0) == 1;
+    std::vector<QByteArray> writes;
+    if (asTheClient)
+        for (const QString& line : f.log)
+            writes.push_back("\x1b[?25l" + line.toUtf8() + "\r\n");
     for (auto _ : state) {
         VTerm* vt = vterm_new(24, 80);
         vterm_set_utf8(vt, 1);
-        vterm_screen_reset(vterm_obtain_screen(vt), 1);
-        vterm_input_write(vt, f.bytes.constData(), size_t(f.bytes.size()));
+        VTermScreen* screen = vterm_obtain_screen(vt);
+        if (asTheClient) {
+            vterm_output_set_callback(vt, &ignoreOutput, nullptr);
+            vterm_screen_set_callbacks(screen, &kIgnoringCallbacks, nullptr);
+            vterm_screen_set_damage_merge(screen, VTERM_DAMAGE_SCROLL);
+        }
+        vterm_screen_reset(screen, 1);
+        if (asTheClient) {
+            for (const QByteArray& bytes : writes) {
+                vterm_input_write(vt, bytes.constData(), size_t(bytes.size()));
+                vterm_screen_flush_damage(screen);
+            }
+        } else {
+            vterm_input_write(vt, f.bytes.constData(), size_t(f.bytes.size()));
+        }
         vterm_free(vt);
     }
     state.SetBytesProcessed(state.iterations() * f.bytes.size());
@@ -93,7 +145,7 @@ void BM_FullRepaint(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ConsoleIngest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareEmulatorParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareEmulatorParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollbackMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 

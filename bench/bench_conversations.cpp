@@ -245,34 +245,17 @@ void BM_PushIntoTextChannel(benchmark::State& state) {
 // each frame's work from the frames of its 16.7 ms to the painted history.
 void BM_PushBurstIntoTextChannel(benchmark::State& state) {
     Fixture& f = *g_fixture;
-    constexpr int kPushes = 20000;
-    constexpr int kPerSecond = 2000;
-    constexpr qint64 kFrameNs = 16'700'000;
-    std::vector<double> frames;
     for (auto _ : state) {
         std::unique_ptr<TextChannelPage> page = f.openChannel();
         for (int i = 0; i < 10000; ++i)
             f.deliver(channelFrame(-i - 1, "今晚八点老地方集合，别迟到 🎮"));
         QApplication::processEvents();
         QWidget* viewport = page->chat()->historyView()->viewport();
-        QElapsedTimer clock;
-        clock.start();
-        int sent = 0;
-        while (sent < kPushes) {
-            QElapsedTimer work;
-            work.start();
-            const int due = qMin(kPushes, int(clock.nsecsElapsed() * kPerSecond / 1'000'000'000) + 1);
-            for (; sent < due; ++sent)
-                f.deliver(channelFrame(sent, "来了来了，马上上线"));
-            QApplication::processEvents();
-            viewport->repaint();
-            frames.push_back(double(work.nsecsElapsed()) / 1e6);
-            while (work.nsecsElapsed() < kFrameNs)
-                QApplication::processEvents(QEventLoop::AllEvents, 1);
-        }
+        bench::timePushBurst(
+            state, 20000, 2000, [&](int n) { f.deliver(channelFrame(n, "来了来了，马上上线")); },
+            [&] { viewport->repaint(); });
         state.counters["messages"] = double(page->messages().size());
     }
-    bench::reportFrames(state, frames);
 }
 
 // One "channel_new_msg" of 16 MiB of text: from the socket's parsed frame to the frame that shows

@@ -65,4 +65,31 @@ void timeScrollPass(benchmark::State& state, QScrollBar* bar, QWidget* viewport,
     reportFrames(state, std::move(frameMs));
 }
 
+void timePushBurst(benchmark::State& state, int pushes, int perSecond, const std::function<void(int)>& push,
+                   const std::function<void()>& paint) {
+    constexpr qint64 kFrameNs = 16'700'000;
+    std::vector<double> frameMs;
+    double worstCpu = 0;
+    QElapsedTimer clock;
+    clock.start();
+    int sent = 0;
+    while (sent < pushes) {
+        QElapsedTimer work;
+        work.start();
+        const double cpu = threadCpuMs();
+        const int due = std::min(pushes, int(clock.nsecsElapsed() * perSecond / 1'000'000'000) + 1);
+        for (; sent < due; ++sent)
+            push(sent);
+        QCoreApplication::processEvents(); // the end of the turn: the frame's pushes are applied once
+        paint();
+        frameMs.push_back(double(work.nsecsElapsed()) / 1e6);
+        worstCpu = std::max(worstCpu, threadCpuMs() - cpu);
+        while (work.nsecsElapsed() < kFrameNs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    state.counters["pushes"] = pushes;
+    state.counters["worstFrameCpuMs"] = worstCpu;
+    reportFrames(state, std::move(frameMs));
+}
+
 } // namespace orvo::bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
 #include <vector>
 
 class QScrollBar;
@@ -28,5 +29,13 @@ void reportFrames(benchmark::State& state, std::vector<double> frameMs);
 // arriving, as between real frames). Reports the frames and the worst frame's GUI-thread CPU
 // time (`worstFrameCpuMs`).
 void timeScrollPass(benchmark::State& state, QScrollBar* bar, QWidget* viewport, int step);
+
+// A burst of `pushes` at `perSecond` while frames go by at 60 a second: each frame hands over
+// the pushes due since the last one (`push(n)`, n from 0, as the socket hands each over), lets
+// the event-loop turn end, and paints (`paint`); the rest of the frame runs the event loop
+// untimed. Reports the frames as reportFrames does, and the worst frame's GUI-thread CPU time
+// (`worstFrameCpuMs`), which other load on the machine does not lengthen.
+void timePushBurst(benchmark::State& state, int pushes, int perSecond, const std::function<void(int)>& push,
+                   const std::function<void()>& paint);
 
 } // namespace orvo::bench

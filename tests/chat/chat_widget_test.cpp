@@ -325,5 +325,58 @@ TEST_F(ChatWidgetTest, AHugeMessageShowsABoundedPartOfItself) {
     }
 }
 
+// The message painter, counting what it draws by message id.
+class CountingDelegate : public ChatMessageDelegate {
+public:
+    void paint(QPainter& painter, const ChatRow& row, const QSize& size, const ChatRowState& state) override {
+        if (row.message)
+            ++drawn[row.message->id()];
+        ChatMessageDelegate::paint(painter, row, size, state);
+    }
+    int total() const {
+        int sum = 0;
+        for (int n : drawn)
+            sum += n;
+        return sum;
+    }
+    QHash<QString, int> drawn;
+};
+
+// A repaint draws the rows that stayed as they were from their pictures; a row the model
+// changes, and every row after the painter's look changed, is drawn anew.
+TEST_F(ChatWidgetTest, ARepaintDrawsOnlyTheRowsThatChanged) {
+    const QList<ChatMessage> history = test::chatHistory(40, test::at(2024, 3, 5, 9, 0), 3, 2, true);
+    auto* counting = new CountingDelegate;
+    view().setDelegate(counting);
+    chat->setMessages(history);
+    show();
+    chat->scrollToBottom();
+    QWidget* viewport = view().viewport();
+    viewport->repaint();
+    ASSERT_GT(counting->total(), 0);
+    const int once = counting->total();
+    const QImage before = viewport->grab().toImage();
+    viewport->repaint();
+    EXPECT_EQ(counting->total(), once) << "nothing drawn again";
+
+    const ChatMessage& shown = history[3];
+    counting->drawn.clear();
+    chat->replaceMessage(shown.copyWith({.errorMsg = QStringLiteral("网络错误")}));
+    QCoreApplication::processEvents();
+    viewport->repaint();
+    EXPECT_EQ(counting->drawn.value(shown.id()), 1);
+    EXPECT_EQ(counting->total(), 1) << "only the changed message; the rows it moved are pictures";
+    EXPECT_NE(viewport->grab().toImage(), before) << "its failure shows";
+
+    counting->drawn.clear();
+    emit counting->repaintNeeded(); // an avatar arrived
+    viewport->repaint();
+    const int anew = counting->total();
+    EXPECT_GT(anew, 1) << "every row shown is drawn anew";
+    QCoreApplication::processEvents();
+    viewport->repaint();
+    EXPECT_EQ(counting->total(), anew);
+}
+
 } // namespace
 } // namespace orvo

@@ -146,6 +146,40 @@ TEST(TerminalBuffer, HostileOutputStaysInsideTheBuffer) {
     }
 }
 
+// The repeat sequence repeats the last character printed; before any it repeats a blank, and the
+// output goes on (the emulator alone would loop for good).
+TEST(TerminalBuffer, ARepeatBeforeAnyCharacterRepeatsABlank) {
+    CloudServer s = server();
+    s.initTerminal();
+    s.terminal()->write("\x1b[b\x1b[5b");
+    s.addConsoleMessage("after");
+    s.addConsoleMessage("x\x1b[3b");
+    const TerminalBuffer& b = *s.terminal();
+    EXPECT_EQ(screenText(b, 0), "      after");
+    EXPECT_EQ(screenText(b, 1), "xxxx");
+}
+
+// A control sequence of more parameters than the emulator holds acts on the first sixteen; the
+// rest, even split over writes, never reach it (it would write past its own table).
+TEST(TerminalBuffer, ASequenceOfTooManyParametersActsOnTheFirstSixteen) {
+    CloudServer s = server();
+    s.addConsoleMessage("\x1b[" + QString(";").repeated(40) + "31mred" + "\x1b[0m");
+    s.initTerminal();
+    s.terminal()->write("\x1b[1" + QByteArray(";1").repeated(20));
+    s.terminal()->write(QByteArray(";1").repeated(20) + "mbold\r\n");
+    s.addConsoleMessage("\x1b[38;2;1;2;3;48;2;4;5;6;1;4;9;3;0;31mplain");
+    const TerminalBuffer& b = *s.terminal();
+    EXPECT_EQ(screenText(b, 0), "red");
+    EXPECT_EQ(b.line(b.scrollbackCount()).runs.at(0).attributes.foreground.kind, TerminalColor::Kind::Default)
+        << "the 41st parameter was dropped";
+    EXPECT_EQ(screenText(b, 1), "bold");
+    EXPECT_TRUE(b.line(b.scrollbackCount() + 1).runs.at(0).attributes.bold);
+    const TerminalAttributes sixteen = b.line(b.scrollbackCount() + 2).runs.at(0).attributes;
+    EXPECT_EQ(screenText(b, 2), "plain");
+    EXPECT_EQ(sixteen.foreground, (TerminalColor{TerminalColor::Kind::Ansi, 1, 0})) << "all sixteen act";
+    EXPECT_FALSE(sixteen.bold);
+}
+
 TEST(TerminalBuffer, SelectionAcrossScrollbackAndScreen) {
     CloudServer s = server();
     for (int i = 0; i < 30; ++i)

@@ -252,6 +252,10 @@ void DevBackend::onWsConnection() {
             socket->deleteLater();
             continue;
         }
+        // Every message goes out as one frame. Split at a fixed byte count, a text message can
+        // break inside a character, and the client's WebSocket library refuses a text frame that
+        // ends in part of one (close 1007) instead of joining it with the next.
+        socket->setOutgoingFrameSize(QWebSocket::maxOutgoingFrameSize());
         m_sockets.insert(socket, userId);
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
             m_sockets.remove(socket);

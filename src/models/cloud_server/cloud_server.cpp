@@ -6,12 +6,18 @@
 #include "models/cloud_server/terminal_controller.h"
 #include "models/cloud_server/texts.h"
 
+#include <QStringEncoder>
+#include <cstring>
+
 namespace orvo {
 
 namespace t = cloud_server_texts;
 namespace c = cloud_server_colors;
 
 namespace {
+
+// Hides the cursor: the console shows none.
+constexpr char kHideCursor[] = "\x1b[?25l";
 
 constexpr qint64 kDefaultExpirySeconds = 30 * 24 * 3600;
 
@@ -209,17 +215,31 @@ QColor CloudServer::getDisplayStatusColor() const {
     return c::color(c::kUnknownGrey);
 }
 
-void CloudServer::initTerminal() {
+void CloudServer::createTerminal() {
     if (!m_terminal)
         m_terminal = std::make_unique<TerminalBuffer>();
     if (!m_terminalController)
         m_terminalController = std::make_unique<TerminalController>();
-    m_terminal->write("\x1b[?25l");
+}
+
+void CloudServer::initTerminal() {
+    createTerminal();
+    m_terminal->write(kHideCursor);
 }
 
 void CloudServer::addConsoleMessage(const QString& text) {
-    initTerminal();
-    m_terminal->write(QByteArray(text.toUtf8() + "\r\n"));
+    createTerminal();
+    // initTerminal's sequence, the line and its end in one write: the emulator's one pass and
+    // one screen update a line.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const qsizetype prefix = qsizetype(std::strlen(kHideCursor));
+    QByteArray bytes(prefix + utf8.requiredSpace(text.size()) + 2, Qt::Uninitialized);
+    std::memcpy(bytes.data(), kHideCursor, size_t(prefix));
+    char* end = utf8.appendToBuffer(bytes.data() + prefix, text);
+    *end++ = '\r';
+    *end++ = '\n';
+    bytes.truncate(end - bytes.data());
+    m_terminal->write(bytes);
 }
 
 } // namespace orvo

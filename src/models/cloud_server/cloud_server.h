@@ -97,6 +97,9 @@ public:
     std::optional<QColor> statusColor;
 
 private:
+    // The terminal and its controller, where missing.
+    void createTerminal();
+
     std::unique_ptr<TerminalBuffer> m_terminal;
     std::unique_ptr<TerminalController> m_terminalController;
 };

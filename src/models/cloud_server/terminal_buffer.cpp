@@ -2,6 +2,8 @@
 
 #include <vterm.h>
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -61,6 +63,11 @@ void vtermColorOf(const TerminalColor& color, const VTermColor& fallback, VTermC
     }
 }
 
+// The size of write copy kept for the next write: a few console lines.
+constexpr qsizetype kKeptInputBytes = 64 * 1024;
+
+constexpr char kPrimeRepeat[] = " \r";
+
 void discardOutput(const char*, size_t, void*) {
     // Replies to status and cursor queries go nowhere: the output is not ours to answer.
 }
@@ -113,18 +120,61 @@ struct TerminalCallbacks {
         return 1;
     }
 
+    // Runs straight from the cells: each run's attributes are read once, and its text is cut
+    // from one buffer of the line's characters, so no cell costs an allocation of its own.
     static TerminalLine lineOfCells(const VTermScreen* screen, const VTermScreenCell* cells, int count) {
         int end = count;
         while (end > 0 && isPlainBlank(cells[end - 1]))
             --end;
         TerminalLine line;
+        QVarLengthArray<char16_t, 512> units;
+        qsizetype runStart = 0;                   // the current run's first unit
+        const VTermScreenCell* runCell = nullptr; // a cell of the current run's look
+        auto closeRun = [&] {
+            if (runCell)
+                line.runs.last().text = QString(reinterpret_cast<const QChar*>(units.constData() + runStart),
+                                                units.size() - runStart);
+        };
         for (int col = 0; col < end;) {
             const VTermScreenCell& cell = cells[col];
             const int width = std::clamp(int(cell.width), 1, 2);
-            line.append(textOf(cell), attributesOf(screen, cell), width);
             col += width;
+            const bool oneUnit =
+                cell.chars[0] < 0xD800 || (cell.chars[0] >= 0xE000 && cell.chars[0] < 0x10000);
+            const bool simple = oneUnit && (cell.chars[0] == 0 || cell.chars[1] == 0);
+            if (runCell && simple) {
+                TerminalRun& run = line.runs.last();
+                const bool joins = run.cellWidth == width && run.cells == units.size() - runStart &&
+                                   (sameLook(*runCell, cell) || run.attributes == attributesOf(screen, cell));
+                if (joins) {
+                    units.append(cell.chars[0] == 0 ? u' ' : char16_t(cell.chars[0]));
+                    ++run.cells;
+                    continue;
+                }
+            }
+            closeRun();
+            runStart = units.size();
+            const QString text = textOf(cell);
+            units.append(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+            line.runs.append(TerminalRun{QString(), attributesOf(screen, cell), 1, width});
+            runCell = &cell;
         }
+        closeRun();
         return line;
+    }
+
+    // Cells whose attributes and colours are the same, as the emulator holds them.
+    static bool sameLook(const VTermScreenCell& a, const VTermScreenCell& b) {
+        return a.attrs.bold == b.attrs.bold && a.attrs.italic == b.attrs.italic &&
+               a.attrs.underline == b.attrs.underline && a.attrs.reverse == b.attrs.reverse &&
+               a.attrs.strike == b.attrs.strike && sameColor(a.fg, b.fg) && sameColor(a.bg, b.bg);
+    }
+    static bool sameColor(const VTermColor& a, const VTermColor& b) {
+        if (a.type != b.type)
+            return false;
+        if (VTERM_COLOR_IS_INDEXED(&a))
+            return a.indexed.idx == b.indexed.idx;
+        return a.rgb.red == b.rgb.red && a.rgb.green == b.rgb.green && a.rgb.blue == b.rgb.blue;
     }
 
     static void cellsOfLine(const TerminalBuffer& b, const TerminalLine& line, VTermScreenCell* cells,
@@ -174,6 +224,12 @@ TerminalBuffer::TerminalBuffer(QObject* parent) : QObject(parent) {
     vterm_screen_set_callbacks(m_screen, &TerminalCallbacks::kScreen, this);
     vterm_screen_set_damage_merge(m_screen, VTERM_DAMAGE_SCROLL);
     vterm_screen_reset(m_screen, 1);
+    // The emulator's repeat sequence (CSI b) repeats the last character printed, stepping by its
+    // width; before any character that width is 0 and the emulator loops for good. A blank
+    // printed where the cursor stands, which then returns, gives it a width from the start.
+    vterm_input_write(m_vterm, kPrimeRepeat, std::strlen(kPrimeRepeat));
+    vterm_screen_flush_damage(m_screen);
+    m_damaged = false;
 }
 
 TerminalBuffer::~TerminalBuffer() {
@@ -185,8 +241,11 @@ void TerminalBuffer::write(QByteArrayView bytes) {
         return;
     // The emulator's reader of string sequences can look up to 32 bytes past what it is given
     // until a NUL stops it: it always gets a terminated copy, whatever the view points into.
-    const QByteArray terminated(bytes.data(), bytes.size());
-    vterm_input_write(m_vterm, terminated.constData(), size_t(terminated.size()));
+    // The copy reuses one buffer, whose end QByteArray keeps NUL-terminated.
+    m_guard.filter(bytes, m_input);
+    vterm_input_write(m_vterm, m_input.constData(), size_t(m_input.size()));
+    if (m_input.capacity() > kKeptInputBytes)
+        m_input = QByteArray(); // one huge write does not keep its copy alive
     vterm_screen_flush_damage(m_screen);
     if (std::exchange(m_damaged, false))
         emit changed();

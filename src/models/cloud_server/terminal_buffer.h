@@ -1,7 +1,9 @@
 #pragma once
 
+#include "models/cloud_server/terminal_input_guard.h"
 #include "models/cloud_server/terminal_line.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QObject>
 #include <deque>
@@ -56,6 +58,8 @@ private:
 
     VTerm* m_vterm = nullptr;
     VTermScreen* m_screen = nullptr;
+    TerminalInputGuard m_guard;
+    QByteArray m_input; // the terminated, guarded copy of what write() feeds the emulator
     std::deque<TerminalLine> m_scrollback;
     qint64 m_droppedLines = 0;
     int m_rows = kDefaultRows;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <memory>
 
 namespace orvo {
 
@@ -38,6 +39,7 @@ ChatHistoryView::ChatHistoryView(ChatHistoryModel* model, QWidget* parent)
     viewport()->setMouseTracking(true);
     restyleScrollBar();
     followTheme(viewport(), [this] {
+        forgetAllPainted();
         restyleScrollBar();
         m_overlay->restyle();
     });
@@ -47,6 +49,7 @@ ChatHistoryView::ChatHistoryView(ChatHistoryModel* model, QWidget* parent)
             m_delegate->imageClicked(address);
     });
     connect(m_cardJoins, &InviteCardJoins::changed, this, [this] {
+        forgetAllPainted();
         viewport()->update();
         updateAnimation();
     });
@@ -75,11 +78,15 @@ void ChatHistoryView::setDelegate(ChatRowDelegate* delegate) {
     if (m_delegate == delegate)
         return;
     releaseOverlay();
+    forgetAllPainted();
     delete m_delegate;
     m_delegate = delegate;
     if (m_delegate) {
         m_delegate->setParent(this);
-        connect(m_delegate, &ChatRowDelegate::repaintNeeded, viewport(), qOverload<>(&QWidget::update));
+        connect(m_delegate, &ChatRowDelegate::repaintNeeded, this, [this] {
+            forgetAllPainted();
+            viewport()->update();
+        });
         connect(m_delegate, &ChatRowDelegate::layoutChanged, this, &ChatHistoryView::onLayoutChanged);
     }
     reestimateAll();
@@ -284,6 +291,7 @@ void ChatHistoryView::resizeEvent(QResizeEvent* event) {
     if (width != m_width) {
         // The shared documents are laid out again at the new width.
         releaseOverlay();
+        forgetAllPainted();
         m_width = width;
         reestimateAll();
     }
@@ -367,12 +375,66 @@ void ChatHistoryView::paintEvent(QPaintEvent* event) {
         if (m_selection && m_selection->row == row)
             state.overlaidPart = m_selection->part;
         state.joining = isJoining(row);
-        painter.save();
-        painter.translate(0, y);
-        painter.setClipRect(QRect(QPoint(0, 0), size));
-        m_delegate->paint(painter, m_model->row(row), size, state);
-        painter.restore();
+        paintAtRest(painter, row, y, size, state);
     }
+}
+
+void ChatHistoryView::paintAtRest(QPainter& painter, int row, int y, const QSize& size,
+                                  const ChatRowState& state) {
+    const ChatRow r = m_model->row(row);
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const qint64 kib = qint64(size.width() * ratio) * qint64(size.height() * ratio) * 4 / 1024 + 1;
+    const bool atRest = !state.hovered && state.overlaidPart == 0 && !state.joining &&
+                        kib <= kPaintCacheKiB / 8 && m_delegate->animatedRect(r, size).isEmpty();
+    if (atRest) {
+        const QString key = paintKey(row);
+        const QPixmap* picture = m_painted.object(key);
+        if (!picture) {
+            auto painted = std::make_unique<QPixmap>(size * ratio);
+            painted->setDevicePixelRatio(ratio);
+            painted->fill(Qt::transparent);
+            {
+                QPainter into(painted.get());
+                into.setClipRect(QRect(QPoint(0, 0), size));
+                m_delegate->paint(into, r, size, state);
+            }
+            m_painted.insert(key, painted.release(), kib);
+            picture = m_painted.object(key);
+        }
+        if (picture) {
+            painter.drawPixmap(0, y, *picture);
+            return;
+        }
+    }
+    painter.save();
+    painter.translate(0, y);
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    m_delegate->paint(painter, r, size, state);
+    painter.restore();
+}
+
+QString ChatHistoryView::paintKey(int row) const {
+    const RowId id = idOf(row);
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        .arg(int(id.kind))
+        .arg(id.messageId)
+        .arg(id.content)
+        .arg(id.date.toJulianDay())
+        .arg(m_width)
+        .arg(m_heights[static_cast<size_t>(row)])
+        .arg(viewport()->devicePixelRatioF());
+}
+
+void ChatHistoryView::forgetPainted(int first, int last) {
+    if (m_painted.isEmpty())
+        return;
+    // A large change is cheaper to forget whole than row by row.
+    if (last - first >= m_painted.size()) {
+        forgetAllPainted();
+        return;
+    }
+    for (int row = qMax(0, first); row <= last && row < rowCount(); ++row)
+        m_painted.remove(paintKey(row));
 }
 
 void ChatHistoryView::mousePressEvent(QMouseEvent* event) {
@@ -502,6 +564,7 @@ void ChatHistoryView::onLayoutChanged() {
     if (!m_delegate || m_width <= 0)
         return;
     const bool atBottom = isAtBottom();
+    forgetAllPainted();
     std::fill(m_laidOutAt.begin(), m_laidOutAt.end(), 0); // the heights stay as estimates
     if (atBottom) {
         layOutLastScreen();
@@ -571,6 +634,7 @@ void ChatHistoryView::clearHover() {
 
 void ChatHistoryView::onModelReset() {
     releaseOverlay();
+    forgetAllPainted();
     m_heights.assign(static_cast<size_t>(m_model->rowCount()), 0);
     m_laidOutAt.assign(m_heights.size(), 0);
     m_hoverRow = -1;
@@ -586,6 +650,8 @@ void ChatHistoryView::onRowsInserted(int first, int last) {
     for (int row = first; row <= last; ++row)
         m_heights[static_cast<size_t>(row)] = estimate(row);
     invalidateTops(first);
+    // A row that comes again under an old row's identity may look different now.
+    forgetPainted(first, last);
     if (m_hoverRow >= first)
         m_hoverRow += count;
     if (m_updateAnchor.row >= first)
@@ -616,6 +682,7 @@ void ChatHistoryView::onRowsRemoved(int first, int last) {
 }
 
 void ChatHistoryView::onDataChanged(int first, int last) {
+    forgetPainted(first, last);
     for (int row = first; row <= last; ++row)
         m_laidOutAt[static_cast<size_t>(row)] = 0; // the old height stays as the estimate
     if (m_updating) {

@@ -4,7 +4,9 @@
 #include "widgets/chat/chat_row_delegate.h"
 
 #include <QAbstractScrollArea>
+#include <QCache>
 #include <QDate>
+#include <QPixmap>
 #include <QRegion>
 #include <QTimer>
 #include <optional>
@@ -28,12 +30,18 @@ class ChatSelectionOverlay;
 // on a row's text places over that text (sharing the row's document) so it can be selected and
 // copied, and which stays with that row until another row is pressed. Rows that show something
 // moving (a sending spinner) are repainted there, and only there, on the view's one timer.
+//
+// A row at rest (not hovered, not under the overlay, nothing moving in it) is painted once into
+// a picture kept per row and width, up to kPaintCacheKiB: a repaint of rows that did not change
+// draws pictures instead of laying out and drawing their texts again. A row's picture goes when
+// the model changes the row; every picture goes when the painter's look may have changed.
 class ChatHistoryView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     static constexpr int kIdleBudgetMs = 3;
     static constexpr int kScrollStep = 40; // three steps, 120 px, a notch of the wheel
     static constexpr int kAnimationIntervalMs = 16;
+    static constexpr int kPaintCacheKiB = 16 * 1024;
 
     ChatHistoryView(ChatHistoryModel* model, QWidget* parent = nullptr);
     ~ChatHistoryView() override;
@@ -136,6 +144,12 @@ private:
     void updateAnimation();
     // The row's invitation card is joining.
     bool isJoining(int row) const;
+    // Paints `row` at rest into `painter` at (0, y), through its kept picture.
+    void paintAtRest(QPainter& painter, int row, int y, const QSize& size, const ChatRowState& state);
+    QString paintKey(int row) const;
+    // Drops the pictures of rows [first, last], or all of them.
+    void forgetPainted(int first, int last);
+    void forgetAllPainted() { m_painted.clear(); }
 
     void onRowsInserted(int first, int last);
     void onRowsRemoved(int first, int last);
@@ -174,6 +188,7 @@ private:
 
     QTimer m_animation;
     QRegion m_animated;
+    QCache<QString, QPixmap> m_painted{kPaintCacheKiB}; // cost in KiB
     InviteCardJoins* m_cardJoins;
 };
 
