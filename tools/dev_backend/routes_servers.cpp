@@ -111,9 +111,11 @@ Json devServerList() {
 }
 
 void registerCloudServerRoutes(DevBackend& backend) {
-    backend.api("GET", "/servers/getMyServers", backend.signedIn([](const DevRequest& r, const QString&) {
-        return ok(withMediaUrls(r, devServerList()));
-    }));
+    const bool noServers = backend.flag(QStringLiteral("--no-cloud-servers"));
+    backend.api("GET", "/servers/getMyServers",
+                backend.signedIn([noServers](const DevRequest& r, const QString&) {
+                    return ok(withMediaUrls(r, noServers ? Json::array() : devServerList()));
+                }));
 }
 
 } // namespace orvo::dev
