@@ -116,6 +116,7 @@ void registerCloudServerRoutes(DevBackend& backend) {
                 backend.signedIn([noServers](const DevRequest& r, const QString&) {
                     return ok(withMediaUrls(r, noServers ? Json::array() : devServerList()));
                 }));
+    registerServerPortRoutes(backend);
 }
 
 } // namespace orvo::dev
