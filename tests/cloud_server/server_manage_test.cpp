@@ -7,7 +7,9 @@
 #include "pages/cloud_server/server_manage/texts.h"
 #include "pages/cloud_server/server_manage/tutorial_page.h"
 #include "routes/app_route.h"
+#include "widgets/cloud_server/circle_icon_button.h"
 #include "widgets/cloud_server/hover_button.h"
+#include "widgets/cloud_server/list_count_bar.h"
 #include "widgets/cloud_server/resource_progress_bar.h"
 #include "widgets/cloud_server/server_buttons.h"
 #include "widgets/dialogs/confirm_dialog.h"
@@ -214,4 +216,22 @@ TEST_F(ServerManageTest, TheTutorialShowsTheDeploymentsSupportContact) {
     EXPECT_TRUE(quickStart->isActive());
     quickStart->click();
     EXPECT_TRUE(navigator->locations.isEmpty());
+}
+
+TEST(ListPagePieces, TheCountBarAndABusyCircleButton) {
+    int creates = 0;
+    ListCountBar bar(QStringLiteral("个备份已为此服务器创建"), QStringLiteral("新建备份"), QIcon(), [&] { ++creates; });
+    bar.setCount(3, 3);
+    EXPECT_EQ(bar.countText(), "3 / 3个备份已为此服务器创建");
+    bar.createButton()->click(); // usable at the limit: the backend decides
+    EXPECT_EQ(creates, 1);
+
+    int clicks = 0;
+    CircleIconButton button(QIcon(), QColor(Qt::red), [&] { ++clicks; });
+    button.click();
+    button.setBusy(true);
+    button.click();
+    button.setBusy(false);
+    button.click();
+    EXPECT_EQ(clicks, 2);
 }
