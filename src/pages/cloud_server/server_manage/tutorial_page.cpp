@@ -233,17 +233,20 @@ QWidget* buildFAQItem(const QString& question, const QString& answer, QWidget* p
     auto* line = new Panel([] { return ThemeHelper::dividerColor(); }, 0, false, card);
     line->setFixedHeight(1);
     layout->addWidget(line);
+    auto* body = new QWidget(card);
+    auto* bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(16, 16, 16, 16);
     auto* a = new ThemedLabel(
-        QString(), [] { return ThemeHelper::textColor(); }, 14, card);
+        QString(), [] { return ThemeHelper::textColor(); }, 14, body);
     // Plain text with line height 1.5: a document of our own, its text escaped.
     a->setTextFormat(Qt::RichText);
     a->setText(QStringLiteral("<p style=\"line-height:150%\">") +
                answer.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
                QStringLiteral("</p>"));
     a->setWordWrap(true);
-    a->setContentsMargins(16, 16, 16, 16);
     a->setObjectName(QStringLiteral("faqAnswer"));
-    layout->addWidget(a);
+    bodyLayout->addWidget(a);
+    layout->addWidget(body);
     return card;
 }
 
