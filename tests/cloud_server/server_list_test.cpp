@@ -10,6 +10,9 @@
 #include "widgets/form/app_button.h"
 #include "widgets/overlay/modal_layer.h"
 #include "widgets/placeholder_animation.h"
+#include "widgets/popup/popup_overlay.h"
+
+#include <QMouseEvent>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -313,4 +316,25 @@ TEST_F(ServerListTest, ADisconnectedServerKeepsItsStateWhileItsButtonsTurnDisabl
     EXPECT_EQ(records[0]->getDisplayStatusTitle(), "运行中");
     EXPECT_FALSE(button(0, ServerCard::Stop).enabled);
     EXPECT_FALSE(button(0, ServerCard::Restart).enabled);
+}
+
+TEST_F(ServerListTest, HoveringTheBadgeOpensTheStateExplanation) {
+    showList(serverList({"s1"}));
+    const QRect badge = button(0, ServerCard::Badge).rect;
+    ASSERT_FALSE(badge.isEmpty());
+    QMouseEvent move(QEvent::MouseMove, QPointF(badge.center()),
+                     QPointF(list->grid()->viewport()->mapToGlobal(badge.center())), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list->grid()->viewport(), &move);
+    PopupOverlay* anchor = list->statusAnchor();
+    ASSERT_TRUE(anchor->isVisible());
+    EXPECT_EQ(anchor->geometry(), badge);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(anchor->mapToGlobal(QPoint(2, 2))));
+    QCoreApplication::sendEvent(anchor, &enter);
+    settle();
+    EXPECT_TRUE(anchor->isOpen());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(anchor, &leave);
+    settle();
+    EXPECT_FALSE(anchor->isOpen());
 }

@@ -115,10 +115,10 @@ int main(int argc, char** argv) {
     registerGameRoutes(backend);
     registerGameRoomRoutes(backend);
     registerCloudServerRoutes(backend);
+    registerDocsRoutes(backend);
     DevDaemon daemon;
     daemon.setTokenLifetime(std::chrono::seconds(std::max(2, parser.value(daemonTokenOption).toInt())));
     registerDaemonRoutes(backend, daemon);
-    registerDocsRoutes(backend);
     registerMediaRoutes(backend);
 
     const quint16 port =

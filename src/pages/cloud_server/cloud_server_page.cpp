@@ -106,6 +106,7 @@ private:
 
 AppButton* blockButton(const QString& text, bool outlined, QWidget* parent) {
     auto* button = new AppButton(text, parent);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed); // the column's full width
     button->setBorderRadius(4);
     button->setFontSize(14);
     const auto colour = [button, outlined] {

@@ -77,8 +77,8 @@ ManageIntegrationDialog::ManageIntegrationDialog(QWidget* parent) : DialogCard(1
 
 QRect ManageIntegrationDialog::placeIn(const QRect& area, const QSize&) {
     const QSize box(qRound(area.width() * 0.9), qRound(area.height() * 0.8));
-    return QRect(area.left() + (area.width() - box.width()) / 2, area.top() + (area.height() - box.height()) / 2,
-                 box.width(), box.height());
+    return QRect(area.left() + (area.width() - box.width()) / 2,
+                 area.top() + (area.height() - box.height()) / 2, box.width(), box.height());
 }
 
 QCoro::Task<> ManageIntegrationDialog::show(QWidget* context) {

@@ -25,6 +25,7 @@
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
 #include "widgets/popup/popup_overlay.h"
+#include "widgets/popup/popup_overlay_controller.h"
 #include "widgets/pull_to_refresh.h"
 #include "widgets/toast_manager.h"
 
@@ -102,9 +103,11 @@ ServerList::ServerList(QWidget* parent)
     m_stack->addWidget(m_placeholder);
     m_stack->addWidget(m_grid);
 
+    // Below the badge and 50 px to its left, without covering it: a panel over its own anchor
+    // would take the pointer from it and close again.
     PopupOverlayOptions hover;
-    hover.direction = PopupDirection::Bottom;
-    hover.offset = QPoint(-50, 448);
+    hover.direction = PopupDirection::Top;
+    hover.offset = QPoint(-50, 16);
     hover.hoverMode = true;
     m_statusAnchor = new PopupOverlay(nullptr, hover, m_grid->viewport());
     m_statusAnchor->setPanelBuilder([](std::function<void()>) { return new ServerStatusTooltip; });
@@ -270,28 +273,30 @@ bool ServerList::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseMove)
             placeStatusAnchor(static_cast<QMouseEvent*>(event)->position().toPoint());
         else if (event->type() == QEvent::Resize || event->type() == QEvent::Wheel)
-            m_statusAnchor->hide();
+            placeStatusAnchor(QPoint(-1, -1));
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void ServerList::placeStatusAnchor(const QPoint& point) {
     const int index = m_grid->cardAt(point);
-    if (index < 0 || index >= m_servers.size()) {
-        if (!m_statusAnchor->isOpen())
-            m_statusAnchor->hide();
-        return;
-    }
-    const QRect badge = ServerCard::badgeRect(*m_servers[index], m_grid->cardRect(index));
-    if (!badge.contains(point)) {
-        if (!m_statusAnchor->isOpen())
-            m_statusAnchor->hide();
+    const bool overBadge = index >= 0 && index < m_servers.size() &&
+                           ServerCard::badgeRect(*m_servers[index], m_grid->cardRect(index)).contains(point);
+    if (!overBadge) {
+        m_statusAnchor->controller()->hideOverlay();
+        m_statusAnchor->hide();
         return;
     }
     // The anchor takes the pointer from here: entering it opens the explanation.
-    m_statusAnchor->setGeometry(badge);
+    m_statusAnchor->setGeometry(ServerCard::badgeRect(*m_servers[index], m_grid->cardRect(index)));
     m_statusAnchor->show();
     m_statusAnchor->raise();
+}
+
+void ServerList::hideEvent(QHideEvent* event) {
+    m_statusAnchor->controller()->hideOverlay();
+    m_statusAnchor->hide();
+    QWidget::hideEvent(event);
 }
 
 } // namespace orvo
