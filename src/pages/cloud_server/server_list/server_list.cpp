@@ -1,11 +1,5 @@
 #include "pages/cloud_server/server_list/server_list.h"
 
-<<<<<<< HEAD
-namespace orvo {
-
-QCoro::Task<> ServerList::refreshServerList(QWidget*) {
-    co_return;
-=======
 #include "api/cloud_server/servers_api.h"
 #include "app/app_context.h"
 #include "foundation/async.h"
@@ -298,7 +292,6 @@ void ServerList::placeStatusAnchor(const QPoint& point) {
     m_statusAnchor->setGeometry(badge);
     m_statusAnchor->show();
     m_statusAnchor->raise();
->>>>>>> server-shell
 }
 
 } // namespace orvo
