@@ -14,6 +14,9 @@ AppConfig AppConfig::defaults() {
     c.wsUrl = QStringLiteral("wss://api.orvo.gg/ws");
     c.webHost = QStringLiteral("https://www.orvo.gg");
     c.docsUrl = QStringLiteral("https://docs.orvo.gg");
+    c.supportTag = QStringLiteral("欧沃客服#0001");
+    c.supportWechat = QStringLiteral("orvo_service");
+    c.supportQq = QStringLiteral("800088866");
     c.publisher = QStringLiteral("Orvo Network Technology Co., Ltd.");
     return c;
 }
@@ -30,6 +33,9 @@ AppConfig AppConfig::fromEnvironment(const QProcessEnvironment& env) {
     take("ORVO_WEB_HOST", c.webHost);
     take("ORVO_DOCS_URL", c.docsUrl);
     take("ORVO_DATA_DIR", c.dataDir);
+    take("ORVO_SUPPORT_TAG", c.supportTag);
+    take("ORVO_SUPPORT_WECHAT", c.supportWechat);
+    take("ORVO_SUPPORT_QQ", c.supportQq);
     while (c.apiUrl.endsWith(QLatin1Char('/')))
         c.apiUrl.chop(1);
     for (QString* host : {&c.webHost, &c.docsUrl})

@@ -11,13 +11,15 @@
 namespace orvo {
 
 // One list a page loads and shows by state: the items received, a loading flag (set at first) and
-// a failed flag. A newer load supersedes an older one still on its way, and nothing is touched
-// once the owner is gone.
+// a failed flag with the failure's text. A newer load supersedes an older one still on its way, and nothing
+// is touched once the owner is gone.
 template <class T> class ListLoad {
 public:
     const QList<T>& items() const { return m_items; }
     bool isLoading() const { return m_loading; }
     bool hasFailed() const { return m_failed; }
+    // The text of the last failure; empty unless hasFailed().
+    const QString& errorText() const { return m_error; }
 
     // Awaits `call` into this list, which lives in `owner`. `shown` (a member of the owner) runs
     // once the flags are set and again when the answer or the failure is in, unless the owner is
@@ -29,6 +31,7 @@ public:
         Guard<Owner> guard(owner, m_generation);
         m_loading = true;
         m_failed = false;
+        m_error.clear();
         (owner->*shown)();
         try {
             QList<T> items = co_await std::move(call);
@@ -39,7 +42,8 @@ public:
         } catch (const std::exception& e) {
             if (!guard)
                 co_return;
-            diag(what + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            m_error = QString::fromUtf8(e.what());
+            diag(what + QStringLiteral(": ") + m_error);
             m_loading = false;
             m_failed = true;
         }
@@ -50,6 +54,7 @@ private:
     QList<T> m_items;
     bool m_loading = true;
     bool m_failed = false;
+    QString m_error;
     Generation m_generation;
 };
 

@@ -19,12 +19,12 @@
 #include "pages/cloud_server/server_files_page.h"
 #include "pages/cloud_server/server_game_settings_page.h"
 #include "pages/cloud_server/server_launch_settings_page.h"
-#include "pages/cloud_server/server_manage_page.h"
-#include "pages/cloud_server/server_port_page.h"
+#include "pages/cloud_server/server_manage/server_manage_page.h"
+#include "pages/cloud_server/server_manage/server_port_page.h"
+#include "pages/cloud_server/server_manage/tutorial_page.h"
 #include "pages/cloud_server/server_reinstall_page.h"
 #include "pages/cloud_server/server_renewal_page.h"
 #include "pages/cloud_server/server_upgrade_page.h"
-#include "pages/cloud_server/tutorial_page.h"
 #include "pages/cloud_server/workshop_page.h"
 #include "pages/friend/add_friend_page.h"
 #include "pages/friend/all_friend_page.h"
@@ -190,7 +190,9 @@ Route cloudServerRoute() {
                        .named(QStringLiteral("SelectPackagePage")),
                    Route::shell(
                        [](const RouteState& s, QWidget* child) -> QWidget* {
-                           return new ServerManagePage(s.param(QStringLiteral("serverId")), child);
+                           auto* page = new ServerManagePage(s.param(QStringLiteral("serverId")), child);
+                           page->setLocation(s.matchedLocation);
+                           return page;
                        },
                        {
                            Route::redirect(QStringLiteral("manage/:serverId"),
@@ -217,7 +219,10 @@ Route cloudServerRoute() {
                            manage("renewal", serverPage<ServerRenewalPage>(), "ServerRenewalPage"),
                        })
                        .named(QStringLiteral("ServerManagePage"))
-                       .keyedBy([](const RouteState& s) { return s.param(QStringLiteral("serverId")); }),
+                       .keyedBy([](const RouteState& s) { return s.param(QStringLiteral("serverId")); })
+                       .updatedBy([](QWidget* page, const RouteState& s) {
+                           static_cast<ServerManagePage*>(page)->setLocation(s.matchedLocation);
+                       }),
                })
         .named(QStringLiteral("CloudServerPage"));
 }

@@ -41,6 +41,8 @@ void registerGameRoomRoutes(DevBackend& backend);
 // The user's six hosted servers: running, stopped, expired, installing, DoNotStarveTogether with
 // workshop mods, and one without backups or databases; none with "--no-cloud-servers".
 void registerCloudServerRoutes(DevBackend& backend);
+// The hosted servers' ports: the list, the notes and the default (routes_server_ports.cpp).
+void registerServerPortRoutes(DevBackend& backend);
 // GET "/dev/docs/post/<n>": a short page of the documentation site for any number.
 void registerDocsRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).

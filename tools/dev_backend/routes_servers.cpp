@@ -122,6 +122,7 @@ void registerCloudServerRoutes(DevBackend& backend) {
                         list.push_back(credited);
                     return ok(withMediaUrls(r, std::move(list)));
                 }));
+    registerServerPortRoutes(backend);
 }
 
 } // namespace orvo::dev

@@ -1,0 +1,69 @@
+#include "widgets/cloud_server/list_error_view.h"
+
+#include "theme/theme_helper.h"
+#include "widgets/cloud_server/server_manage_icons.h"
+#include "widgets/cloud_server/texts.h"
+#include "widgets/dialogs/themed_label.h"
+#include "widgets/form/app_button.h"
+#include "widgets/form/theme_watch.h"
+#include "widgets/form/tinted_icon.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+
+namespace orvo {
+
+namespace t = cloud_server_widget_texts;
+
+namespace {
+
+class ErrorIcon : public QWidget {
+public:
+    explicit ErrorIcon(QWidget* parent) : QWidget(parent), m_icon(serverManageIcon(QStringLiteral("error"))) {
+        setFixedSize(48, 48);
+        followTheme(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        m_icon.paint(p, QRectF(rect()), ThemeHelper::errorColor());
+    }
+
+private:
+    TintedIcon m_icon;
+};
+
+} // namespace
+
+ListErrorView::ListErrorView(const QString& title, std::function<void()> onRetry, QWidget* parent)
+    : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(16);
+    column->addStretch();
+    column->addWidget(new ErrorIcon(this), 0, Qt::AlignHCenter);
+    auto* heading = new ThemedLabel(
+        title, [] { return ThemeHelper::textColor(); }, 18, this, QFont::Bold);
+    column->addWidget(heading, 0, Qt::AlignHCenter);
+    m_text = new ThemedLabel(
+        QString(), [] { return ThemeHelper::secondaryTextColor(); }, 14, this);
+    m_text->setWordWrap(true);
+    m_text->setAlignment(Qt::AlignHCenter);
+    m_text->setMaximumWidth(600);
+    column->addWidget(m_text, 0, Qt::AlignHCenter);
+    m_retry = new AppButton(t::kRetry, this);
+    m_retry->setOnPressed(std::move(onRetry));
+    column->addWidget(m_retry, 0, Qt::AlignHCenter);
+    column->addStretch();
+}
+
+void ListErrorView::setErrorText(const QString& text) {
+    // A failure's text from outside may be long: the view shows its start.
+    m_text->setText(text.left(500));
+}
+
+QString ListErrorView::errorText() const {
+    return m_text->text();
+}
+
+} // namespace orvo
