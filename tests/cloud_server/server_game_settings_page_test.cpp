@@ -14,6 +14,7 @@
 #include "support/png_bytes.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
+#include "utils/client_error.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/app_switch.h"
 #include "widgets/form/app_text_field.h"
@@ -261,6 +262,18 @@ TEST_F(GameSettingsPageTest, FailedSaveKeepsTheValuesAndTheButton) {
     EXPECT_FALSE(p.isSaving());
     EXPECT_TRUE(p.saveButton()->isEnabled());
     EXPECT_EQ(p.saveButton()->text(), QStringLiteral("保存设置"));
+}
+
+TEST_F(GameSettingsPageTest, FakeRefusesValuesThatAreNotTextsAndWritesNothing) {
+    const QByteArray seed = properties();
+    const Json form =
+        Json::array({Json{{"groupId", "basic"},
+                          {"groupName", "基础设置"},
+                          {"settings", Json::array({Json{{"id", "motd"}, {"defaultValue", "新的介绍"}},
+                                                    Json{{"id", "max-players"}, {"defaultValue", 30}}})}}});
+    CloudServerSettingApi settings(api);
+    EXPECT_THROW(runTask(settings.saveGameConfig(kServer, form)), ClientError);
+    EXPECT_EQ(properties(), seed);
 }
 
 TEST_F(GameSettingsPageTest, AnswerAfterClosingTouchesNothing) {

@@ -176,7 +176,7 @@ void ServerGameSettingsPage::buildForm() {
 
     // The search panel, folded away until opened.
     m_searchBox = new CardBox(true, m_form);
-    m_searchBox->setMaximumHeight(0);
+    m_searchBox->setFixedHeight(0);
     auto* searchRow = new QHBoxLayout(m_searchBox);
     searchRow->setContentsMargins(12, 0, 8, 0);
     searchRow->addWidget(new TintedIconLabel(gameIcon(QStringLiteral("search")), 18,
@@ -196,7 +196,7 @@ void ServerGameSettingsPage::buildForm() {
     m_searchAnimation->setDuration(kAnimationMs);
     m_searchAnimation->setEasingCurve(easeInOutCurve());
     connect(m_searchAnimation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { m_searchBox->setMaximumHeight(v.toInt()); });
+            [this](const QVariant& v) { m_searchBox->setFixedHeight(v.toInt()); });
 
     m_resultsBox = new CardBox(true, m_form);
     auto* resultsLayout = new QVBoxLayout(m_resultsBox);
