@@ -1,5 +1,7 @@
 #include "fake_hosting.h"
 
+#include "game_config_routes.h"
+
 #include <QFileInfo>
 #include <QUrl>
 
@@ -39,6 +41,7 @@ FakeHosting::FakeHosting(const Clock& clock) : m_clock(clock) {
                                [this](const DevRequest& r) { return serveFile(r); }});
     m_controlRoutes.push_back({"POST", QStringLiteral("/dev/hosting/reset"),
                                [this](const DevRequest& r) { return resetRequest(r); }});
+    addGameConfigRoutes(*this);
 }
 
 void FakeHosting::addServer(const QString& serverId, Seed seed) {
