@@ -13,6 +13,7 @@ AppConfig AppConfig::defaults() {
     c.apiUrl = QStringLiteral("https://api.orvo.gg/api");
     c.wsUrl = QStringLiteral("wss://api.orvo.gg/ws");
     c.webHost = QStringLiteral("https://www.orvo.gg");
+    c.docsUrl = QStringLiteral("https://docs.orvo.gg");
     c.publisher = QStringLiteral("Orvo Network Technology Co., Ltd.");
     return c;
 }
@@ -27,11 +28,13 @@ AppConfig AppConfig::fromEnvironment(const QProcessEnvironment& env) {
     take("ORVO_API_URL", c.apiUrl);
     take("ORVO_WS_URL", c.wsUrl);
     take("ORVO_WEB_HOST", c.webHost);
+    take("ORVO_DOCS_URL", c.docsUrl);
     take("ORVO_DATA_DIR", c.dataDir);
     while (c.apiUrl.endsWith(QLatin1Char('/')))
         c.apiUrl.chop(1);
-    while (c.webHost.endsWith(QLatin1Char('/')))
-        c.webHost.chop(1);
+    for (QString* host : {&c.webHost, &c.docsUrl})
+        while (host->endsWith(QLatin1Char('/')))
+            host->chop(1);
     return c;
 }
 

@@ -11,6 +11,7 @@ struct AppConfig {
     QString apiUrl;    // ORVO_API_URL: the API base address, ends in "/api"
     QString wsUrl;     // ORVO_WS_URL: the push WebSocket address
     QString webHost;   // ORVO_WEB_HOST: host of invitation links, e.g. "https://www.orvo.gg"
+    QString docsUrl;   // ORVO_DOCS_URL: the documentation site, whose pages are "/post/<n>" below it
     QString publisher; // expected signer of update installers
     QString dataDir;   // ORVO_DATA_DIR: preferences, database and temporary files; empty = per-user defaults
 

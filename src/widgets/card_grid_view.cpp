@@ -173,7 +173,8 @@ void CardGridView::setHover(const Hit& hit) {
         viewport()->update(before);
         viewport()->update(cardRect(m_hoveredCard));
     }
-    const bool click = hit.button.id >= 0 || (hit.card >= 0 && m_painter.showsClickCursor());
+    const bool click =
+        hit.button.id >= 0 ? hit.button.enabled : hit.card >= 0 && m_painter.showsClickCursor();
     viewport()->setCursor(click ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -192,7 +193,7 @@ void CardGridView::hoverAt(const QPoint& point) {
 void CardGridView::clickAt(const QPoint& point) {
     const Hit hit = hitAt(point);
     setHover(hit);
-    if (hit.card >= 0 && hit.button.id >= 0)
+    if (hit.card >= 0 && hit.button.id >= 0 && hit.button.enabled)
         emit buttonClicked(hit.card, hit.button.id);
 }
 
@@ -269,8 +270,9 @@ void CardGridView::mousePressEvent(QMouseEvent* event) {
     m_tooltip->hide();
     if (event->button() == Qt::LeftButton) {
         const Hit hit = hitAt(event->position().toPoint());
-        m_pressedCard = hit.button.id >= 0 ? hit.card : -1;
-        m_pressedButton = hit.button.id;
+        const bool clickable = hit.button.id >= 0 && hit.button.enabled;
+        m_pressedCard = clickable ? hit.card : -1;
+        m_pressedButton = clickable ? hit.button.id : -1;
         viewport()->update(cardRect(m_pressedCard));
     }
     QAbstractScrollArea::mousePressEvent(event);

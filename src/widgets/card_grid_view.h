@@ -21,11 +21,12 @@ struct CardState {
 };
 
 // A control of a painted card: the painter's id for it, its box in view coordinates and its
-// hover hint.
+// hover hint. A disabled control still shows its hint but takes no click and no click cursor.
 struct CardButton {
     int id = -1;
     QRect rect;
     QString tooltip;
+    bool enabled = true;
 };
 
 // What a grid shows: a page's cards, read by index at painting time.

@@ -44,14 +44,17 @@ TEST(AppConfig, EnvironmentOverridesDefaults) {
     env.insert("ORVO_API_URL", "http://127.0.0.1:5000/api/");
     env.insert("ORVO_WS_URL", "ws://127.0.0.1:5001/ws");
     env.insert("ORVO_WEB_HOST", "http://127.0.0.1:5002");
+    env.insert("ORVO_DOCS_URL", "http://127.0.0.1:5000/dev/docs/");
     env.insert("ORVO_DATA_DIR", "/tmp/x");
     const AppConfig c = AppConfig::fromEnvironment(env);
     EXPECT_EQ(c.apiUrl, "http://127.0.0.1:5000/api");
     EXPECT_EQ(c.wsUrl, "ws://127.0.0.1:5001/ws");
     EXPECT_EQ(c.webHost, "http://127.0.0.1:5002");
+    EXPECT_EQ(c.docsUrl, "http://127.0.0.1:5000/dev/docs");
     EXPECT_EQ(c.dataDir, "/tmp/x");
     const AppConfig d = AppConfig::fromEnvironment(QProcessEnvironment());
     EXPECT_EQ(d.apiUrl, AppConfig::defaults().apiUrl);
+    EXPECT_EQ(d.docsUrl, AppConfig::defaults().docsUrl);
     EXPECT_TRUE(d.dataDir.isEmpty());
 }
 

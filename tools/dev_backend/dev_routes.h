@@ -39,8 +39,10 @@ Json devGameRecord(const QString& gameId);
 // comes with it (dev_game_rooms.h).
 void registerGameRoomRoutes(DevBackend& backend);
 // The user's six hosted servers: running, stopped, expired, installing, DoNotStarveTogether with
-// workshop mods, and one without backups or databases.
+// workshop mods, and one without backups or databases; none with "--no-cloud-servers".
 void registerCloudServerRoutes(DevBackend& backend);
+// GET "/dev/docs/post/<n>": a short page of the documentation site for any number.
+void registerDocsRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);
 

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
             "  POST /dev/daemon/drop {\"serverId\"}          closes that hosted server's daemon connection\n"
             "  POST /dev/daemon/unreachable {\"serverId\"}   its daemon address then refuses connections\n"
             "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
+            "  GET  /dev/docs/post/<n>                    a page of the documentation site (ORVO_DOCS_URL)\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
             "  GET  /dev/media/<kind>/<name>              demo pictures, drawn from the name:\n") +
         demoMediaHelp() +
@@ -84,6 +85,9 @@ int main(int argc, char** argv) {
         QStringLiteral("in-game-room"),
         QStringLiteral("The demo user starts as a member of the room \"生存服周末开荒，新人友好\", so the "
                        "client's start rejoins it."));
+    QCommandLineOption noServersOption(
+        QStringLiteral("no-cloud-servers"),
+        QStringLiteral("The demo user starts without hosted servers (the empty server panel)."));
     parser.addOption(portOption);
     parser.addOption(wsPortOption);
     parser.addOption(daemonPortOption);
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
     parser.addOption(updateOption);
     parser.addOption(quietOption);
     parser.addOption(inRoomOption);
+    parser.addOption(noServersOption);
     parser.process(app);
 
     DevBackend backend;
@@ -101,6 +106,8 @@ int main(int argc, char** argv) {
         flags << QStringLiteral("--quiet-channels");
     if (parser.isSet(inRoomOption))
         flags << QStringLiteral("--in-game-room");
+    if (parser.isSet(noServersOption))
+        flags << QStringLiteral("--no-cloud-servers");
     backend.setFlags(flags);
     registerUserRoutes(backend);
     registerFileRoutes(backend);
@@ -114,6 +121,7 @@ int main(int argc, char** argv) {
     registerGameRoutes(backend);
     registerGameRoomRoutes(backend);
     registerCloudServerRoutes(backend);
+    registerDocsRoutes(backend);
     DevDaemon daemon;
     daemon.setTokenLifetime(std::chrono::seconds(std::max(2, parser.value(daemonTokenOption).toInt())));
     registerDaemonRoutes(backend, daemon);

@@ -112,8 +112,11 @@ Json devServerList() {
 
 void registerCloudServerRoutes(DevBackend& backend) {
     DevBackend* b = &backend;
+    const bool noServers = backend.flag(QStringLiteral("--no-cloud-servers"));
     backend.api("GET", "/servers/getMyServers",
-                backend.signedIn([b](const DevRequest& r, const QString& userId) {
+                backend.signedIn([b, noServers](const DevRequest& r, const QString& userId) {
+                    if (noServers)
+                        return ok(Json::array());
                     Json list = devServerList();
                     for (const Json& credited : b->creditedServers(userId))
                         list.push_back(credited);

@@ -23,6 +23,8 @@ PopupOverlay::PopupOverlay(QWidget* child, PopupOverlayOptions options, QWidget*
     m_controller = m_ownController;
     bindController();
     setChild(child);
+    if (!m_popup) // no child: the popup itself is the anchor
+        rebuildAnchor();
 }
 
 PopupOverlay::~PopupOverlay() {
