@@ -1,5 +1,7 @@
 #include "fake_hosting.h"
 
+#include "file_listing.h"
+
 #include <QFileInfo>
 #include <QUrl>
 
@@ -39,6 +41,8 @@ FakeHosting::FakeHosting(const Clock& clock) : m_clock(clock) {
                                [this](const DevRequest& r) { return serveFile(r); }});
     m_controlRoutes.push_back({"POST", QStringLiteral("/dev/hosting/reset"),
                                [this](const DevRequest& r) { return resetRequest(r); }});
+    addApiRoute("GET", QStringLiteral("/servers/files/getFilesList"),
+                [this](const DevRequest& r) { return listFiles(*this, r); });
 }
 
 void FakeHosting::addServer(const QString& serverId, Seed seed) {
