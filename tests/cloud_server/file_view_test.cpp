@@ -1,5 +1,7 @@
 // The painted file views under synthetic pointer and drag events: clicks, the drag of the
 // selection, folder entries as drop targets and the position reports. Drags are never executed.
+#include "os/os_factory.h"
+#include "os/virtual_file_drag.h"
 #include "pages/cloud_server/server_manage/files/components/file_drag_data.h"
 #include "pages/cloud_server/server_manage/files/components/file_drag_preview.h"
 #include "pages/cloud_server/server_manage/files/components/file_grid_view.h"
@@ -40,7 +42,14 @@ QList<FileItem> folderItems() {
     return items;
 }
 
-using ViewFactory = std::function<std::unique_ptr<FileView>(const FileItemModel&, const Clock&)>;
+// Records what it attaches under one MIME name.
+class RecordingVirtualFile final : public os::VirtualFileDrag {
+public:
+    bool isAvailable() const override { return true; }
+    void attach(QMimeData& data, const QString& name, const QByteArray& contents) const override {
+        data.setData("application/x-test-virtual-file", name.toUtf8() + '=' + contents);
+    }
+};
 
 struct Recorded {
     QStringList taps;
@@ -202,6 +211,18 @@ TEST_P(FileViewTest, ReportedRectanglesFollowAScroll) {
     view->verticalScrollBar()->setValue(120);
     EXPECT_EQ(seen.positions.value("/f10"), before.translated(0, -120));
     EXPECT_EQ(view->entryAt(seen.positions.value("/f10").center()), 12);
+}
+
+TEST_P(FileViewTest, OneDraggedFileIsAlsoAVirtualFileHoldingItsPath) {
+    EXPECT_FALSE(os::createVirtualFileDrag()->isAvailable()); // Linux: the plain-text names only
+    view->setVirtualFileDrag(std::make_unique<RecordingVirtualFile>());
+    const std::pair<QSet<QString>, QByteArray> cases[] = {
+        {{"/f3"}, "f3=/f3"}, {{"/d0/"}, ""}, {{"/f3", "/f4"}, ""}};
+    for (const auto& [selection, virtualFile] : cases) {
+        view->setSelectedPaths(selection);
+        std::unique_ptr<QMimeData> data(view->createDragData());
+        EXPECT_EQ(data->data("application/x-test-virtual-file"), virtualFile);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, FileViewTest, ::testing::Values("list", "grid"));

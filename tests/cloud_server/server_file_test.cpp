@@ -101,7 +101,8 @@ TEST(ServerFileTest, EntryRoundTripAndItemPaths) {
     EXPECT_EQ(folder.path, "/data/world/");
     EXPECT_TRUE(folder.isFolder());
     EXPECT_EQ(folder.modified.toMSecsSinceEpoch(), 1700000000000);
-    EXPECT_EQ(folder.modified.timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(FileUtils::formatDate(folder.modified),
+              QDateTime::fromSecsSinceEpoch(1700000000).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 
     const FileItem picture = FileItem::fromServerFile(
         ServerFile::fromJson(

@@ -15,7 +15,7 @@ struct FileItem {
     QString name;
     FileType type = FileType::unknown;
     qint64 size = 0;
-    QDateTime modified; // local time
+    QDateTime modified; // the instant; FileUtils::formatDate shows its local fields
     QString path;       // the folder's path, the name, and "/" for a folder
     std::optional<QString> url;
 

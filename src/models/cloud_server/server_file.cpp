@@ -77,11 +77,12 @@ FileType kindByName(const QString& fileName) {
     return FileType::unknown;
 }
 
-// The listing's instant in milliseconds, refused where a date-time cannot hold it.
+// The listing's instant in milliseconds, refused where a date-time cannot hold it: beyond the
+// milliseconds' 64-bit range, less a day either way for the local time's offset. A plain bound,
+// since building a local date-time for each of 10,000 entries costs more than reading them.
 qint64 checkedModifiedMs(qint64 seconds) {
-    constexpr qint64 kMaxSeconds = std::numeric_limits<qint64>::max() / 1000;
-    if (seconds > kMaxSeconds || seconds < -kMaxSeconds ||
-        !QDateTime::fromMSecsSinceEpoch(seconds * 1000).isValid())
+    constexpr qint64 kMaxSeconds = std::numeric_limits<qint64>::max() / 1000 - 86400;
+    if (seconds > kMaxSeconds || seconds < -kMaxSeconds)
         throw JsonError("last_modified", "the time " + std::to_string(seconds) + " is out of range");
     return seconds * 1000;
 }
@@ -156,7 +157,7 @@ Json ServerFile::toJson() const {
 }
 
 QDateTime ServerFile::modified() const {
-    return QDateTime::fromMSecsSinceEpoch(checkedModifiedMs(lastModified));
+    return QDateTime::fromMSecsSinceEpoch(checkedModifiedMs(lastModified), Qt::UTC);
 }
 
 bool isValidServerFileName(const QString& name) {

@@ -61,7 +61,8 @@ struct ServerFile {
     // The six keys in the listing's order, an absent url as null.
     Json toJson() const;
 
-    // The instant of lastModified, in local time.
+    // The instant of lastModified. Held in UTC, which costs nothing to build; the views show it in
+    // local time.
     QDateTime modified() const;
 };
 

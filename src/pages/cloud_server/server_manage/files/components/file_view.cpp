@@ -1,6 +1,8 @@
 #include "pages/cloud_server/server_manage/files/components/file_view.h"
 
 #include "foundation/clock.h"
+#include "os/os_factory.h"
+#include "os/virtual_file_drag.h"
 #include "pages/cloud_server/server_manage/files/components/file_click_tracker.h"
 #include "pages/cloud_server/server_manage/files/components/file_drag_data.h"
 #include "pages/cloud_server/server_manage/files/components/file_drag_preview.h"
@@ -29,7 +31,7 @@ constexpr int kEmptyIcon = 48;
 
 FileView::FileView(const FileItemModel& model, const Clock& clock, QWidget* parent)
     : QAbstractScrollArea(parent), m_model(model), m_clock(clock),
-      m_clicks(std::make_unique<FileClickTracker>(clock)) {
+      m_clicks(std::make_unique<FileClickTracker>(clock)), m_virtualFile(os::createVirtualFileDrag()) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(true);
@@ -188,8 +190,18 @@ bool FileView::viewportEvent(QEvent* event) {
     return QAbstractScrollArea::viewportEvent(event);
 }
 
+void FileView::setVirtualFileDrag(std::unique_ptr<os::VirtualFileDrag> drag) {
+    m_virtualFile = std::move(drag);
+}
+
 QMimeData* FileView::createDragData() const {
-    return FileDragMimeData::fromSelection(m_model.items(), m_selected);
+    FileDragMimeData* data = FileDragMimeData::fromSelection(m_model.items(), m_selected);
+    if (data && data->count() == 1 && !data->files().front().isFolder && m_virtualFile &&
+        m_virtualFile->isAvailable()) {
+        const FileDragEntry& file = data->files().front();
+        m_virtualFile->attach(*data, file.name, file.path.toUtf8());
+    }
+    return data;
 }
 
 void FileView::startDrag() {

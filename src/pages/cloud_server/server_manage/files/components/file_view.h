@@ -15,6 +15,10 @@ class Clock;
 class FileClickTracker;
 class FileItemModel;
 
+namespace os {
+class VirtualFileDrag;
+}
+
 // What a file view reports to its page.
 struct FileViewHandlers {
     std::function<void(const FileItem&)> onFileTap;
@@ -50,8 +54,11 @@ public:
     const QString& dragOverFolder() const { return m_dragOverFolder; }
     const QString& hoveredPath() const { return m_hoveredPath; }
 
-    // The data and picture of a drag of the selection; null when nothing is selected.
+    // The data of a drag of the selection; null when nothing is selected. One file (no folder)
+    // also goes to other programs as a virtual text file holding its server path.
     QMimeData* createDragData() const;
+    // The system's virtual file; the view starts with the platform's.
+    void setVirtualFileDrag(std::unique_ptr<os::VirtualFileDrag> drag);
 
     // Reports every shown entry's rectangle; runs after each layout and scroll.
     void reportPositions();
@@ -97,6 +104,7 @@ private:
     const FileItemModel& m_model;
     const Clock& m_clock;
     std::unique_ptr<FileClickTracker> m_clicks;
+    std::unique_ptr<os::VirtualFileDrag> m_virtualFile;
     FileViewHandlers m_handlers;
     QSet<QString> m_selected;
     QPointer<QWidget> m_origin;
