@@ -8,7 +8,9 @@
 // - one pass of scroll steps over each view.
 //
 //   bench_server_files [benchmark flags]
-//   bench_server_files --show [--light]   both views over the folder in one window, and waits
+//   bench_server_files --show [--light] [--bottom] [--folder=PATH]
+//                                      both views over the folder (or PATH of the same server) in
+//                                      one window, scrolled to the end with --bottom, and waits
 #include "app/app_context.h"
 #include "demo_hosting.h"
 #include "fake_hosting.h"
@@ -30,6 +32,7 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -53,12 +56,12 @@ QByteArray bannerPng() {
     return bytes;
 }
 
-dev::DevRequest listingRequest() {
+dev::DevRequest listingRequest(const QString& folder = kFolder) {
     dev::DevRequest request;
     request.method = "GET";
     request.path = QStringLiteral("/servers/files/getFilesList");
     request.query.addQueryItem(QStringLiteral("serverId"), kServer);
-    request.query.addQueryItem(QStringLiteral("path"), kFolder);
+    request.query.addQueryItem(QStringLiteral("path"), folder);
     request.headers.insert("host", "127.0.0.1:18080");
     return request;
 }
@@ -175,8 +178,13 @@ void BM_GridScroll(benchmark::State& state) {
     timeScroll(state, g_fixture->gridModel, *g_fixture->grid);
 }
 
-int show(bool light) {
+int show(bool light, bool bottom, const QString& folder) {
     Fixture f(light);
+    if (folder != kFolder)
+        f.items =
+            fileItemsOf(readServerFileList(
+                            ApiEnvelope::parse(dev::listFiles(f.hosting, listingRequest(folder)).body).body),
+                        folder);
     f.list->setParent(nullptr);
     QWidget window;
     QPalette palette = window.palette();
@@ -186,12 +194,22 @@ int show(bool light) {
     auto* row = new QHBoxLayout(&window);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(8);
-    row->addWidget(f.list.release(), 3);
-    row->addWidget(f.grid.release(), 2);
+    FileListView* list = f.list.release();
+    FileGridView* grid = f.grid.release();
+    row->addWidget(list, 3);
+    row->addWidget(grid, 2);
     f.listModel.setItems(f.items);
     f.gridModel.setItems(f.items);
+    if (f.items.size() > 2) // a selection, as the page shows one
+        for (FileView* view : {static_cast<FileView*>(list), static_cast<FileView*>(grid)})
+            view->setSelectedPaths({f.items[1].path});
     window.resize(1280, 720);
     window.show();
+    if (bottom)
+        QTimer::singleShot(200, &window, [list, grid] {
+            for (QScrollBar* bar : {list->verticalScrollBar(), grid->verticalScrollBar()})
+                bar->setValue(bar->maximum());
+        });
     return QApplication::exec();
 }
 
@@ -207,16 +225,20 @@ BENCHMARK(BM_ListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    bool showWindow = false, light = false;
+    bool showWindow = false, light = false, bottom = false;
+    QString folder = kFolder;
     for (int i = 1; i < argc; ++i) {
         showWindow = showWindow || !std::strcmp(argv[i], "--show");
         light = light || !std::strcmp(argv[i], "--light");
+        bottom = bottom || !std::strcmp(argv[i], "--bottom");
+        if (!std::strncmp(argv[i], "--folder=", 9))
+            folder = QString::fromUtf8(argv[i] + 9);
     }
     if (!showWindow && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (showWindow)
-        return show(light);
+        return show(light, bottom, folder);
     Fixture f(false);
     g_fixture = &f;
     benchmark::Initialize(&argc, argv);
