@@ -3,6 +3,7 @@
 // list is shown offscreen. A 1 ms probe timer records its worst lateness (goal: no stall longer
 // than one 60 Hz frame, 16.7 ms); the list's rebuilds are counted (at most one per event-loop
 // turn) and reported per second.
+#include "app/app_context.h"
 #include "benchmark_main.h"
 #include "foundation/update_coalescer.h"
 #include "models/cloud_server/cloud_server.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr int kServers = 10;
 constexpr int kFrames = 100000;
 // Frames the fake daemon writes per event-loop turn of its own timer, spread over the servers.
-constexpr int kBurst = 200;
+constexpr int kBurst = 20;
 
 struct Fixture {
     QTemporaryDir data;

@@ -3,6 +3,7 @@
 #include "pages/app_shell.h"
 #include "pages/friend/friend_info_page.h"
 #include "pages/friend/session_item_page.h"
+#include "providers/cloud_server_provider.h"
 #include "routes/app_route.h"
 #include "routes/auth_guard.h"
 #include "services/game/game_room_preference_service.h"
@@ -25,6 +26,8 @@ protected:
         test::signIn(ctx->provide<UserService>(std::make_unique<UserService>(ctx.context())));
         ctx->provide<GameRoomPreferenceService>(
             std::make_unique<GameRoomPreferenceService>(ctx.preferences()));
+        // The cloud-server home lists the store's servers (none here: the API is offline).
+        ctx->provide<CloudServerProvider>(std::make_unique<CloudServerProvider>());
         view.reset(router.createView());
         view->resize(1280, 720);
     }

@@ -2,6 +2,7 @@
 #include "foundation/router/router.h"
 #include "foundation/router/router_error_page.h"
 #include "foundation/router/texts.h"
+#include "providers/cloud_server_provider.h"
 #include "routes/app_route.h"
 #include "routes/auth_guard.h"
 #include "services/channel/member_list_service.h"
@@ -259,6 +260,7 @@ TEST(RouteTable, WalkSignedIn) {
     test::signIn(users);
     ctx->provide<MemberListService>(std::make_unique<MemberListService>(ctx.preferences()));
     ctx->provide<GameRoomPreferenceService>(std::make_unique<GameRoomPreferenceService>(ctx.preferences()));
+    ctx->provide<CloudServerProvider>(std::make_unique<CloudServerProvider>()); // the home lists its servers
     walk(signedInWalk());
 }
 

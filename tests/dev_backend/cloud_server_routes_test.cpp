@@ -4,6 +4,9 @@
 #include "dev_routes.h"
 #include "models/cloud_server/cloud_server.h"
 
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSet>
 
 namespace orvo::dev {
@@ -42,6 +45,36 @@ TEST_F(DemoServersTest, TheSixServersReadWithTheirCases) {
     EXPECT_EQ(dedicated, 1);
     EXPECT_EQ(withoutBackups, 1);
     EXPECT_EQ(servers.at(0)->egg->dockerImages->at(0).first, "Java 21");
+}
+
+class EmptyPanelTest : public DemoClientTest {
+protected:
+    void registerRoutes(DevBackend& b) override {
+        b.setFlags({QStringLiteral("--no-cloud-servers")});
+        registerCloudServerRoutes(b);
+        registerDocsRoutes(b);
+    }
+
+    // Status and body of a GET below the backend's root.
+    std::pair<int, QString> get(const QString& path) {
+        QNetworkAccessManager network;
+        QNetworkReply* reply = network.get(
+            QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(backend.httpPort()) + path)));
+        test::runTask([](QNetworkReply* r) -> QCoro::Task<> { co_await r; }(reply));
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString body = QString::fromUtf8(reply->readAll());
+        reply->deleteLater();
+        return {status, body};
+    }
+};
+
+TEST_F(EmptyPanelTest, NoServersAndTheDocumentationPagesTheClientOpens) {
+    EXPECT_TRUE(test::runTask(ServersApi(*api).getMyServers()).isEmpty());
+    const auto [status, page] = get(QStringLiteral("/dev/docs/post/10"));
+    EXPECT_EQ(status, 200);
+    EXPECT_TRUE(page.contains(QStringLiteral("云服开服教程")));
+    EXPECT_EQ(get(QStringLiteral("/dev/docs/post/999")).first, 200); // any number
+    EXPECT_EQ(get(QStringLiteral("/dev/docs/post/abc")).first, 404);
 }
 
 } // namespace
