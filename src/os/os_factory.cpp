@@ -11,12 +11,14 @@
 #include "os/secret_store.h"
 #include "os/system_folder.h"
 #include "os/tray_hover.h"
+#include "os/virtual_file_drag.h"
 #include "os/window_enumerator.h"
 
 #ifdef Q_OS_WIN
 #include "os/udp_datagram_sockets.h"
 #include "os/windows/qt/authenticode_installer_verifier.h"
 #include "os/windows/qt/dpapi_secret_store.h"
+#include "os/windows/qt/windows_virtual_file_drag.h"
 #include "os/windows/windows_elevation.h"
 #include "os/windows/windows_folder_preparer.h"
 #include "os/windows/windows_foreground_window.h"
@@ -37,6 +39,7 @@
 #include "os/linux/no_tray_hover_probe.h"
 #include "os/linux/proc_process_enumerator.h"
 #include "os/linux/unavailable_datagram_sockets.h"
+#include "os/linux/unavailable_virtual_file_drag.h"
 #include "os/linux/unsupported_installer_verifier.h"
 #include "os/linux/x11_window_enumerator.h"
 #endif
@@ -93,6 +96,10 @@ std::unique_ptr<DatagramSockets> createDatagramSockets() {
     return std::make_unique<UdpDatagramSockets>();
 }
 
+std::unique_ptr<VirtualFileDrag> createVirtualFileDrag() {
+    return std::make_unique<WindowsVirtualFileDrag>();
+}
+
 #else
 
 std::unique_ptr<SecretStore> createSecretStore(Preferences&) {
@@ -141,6 +148,10 @@ std::unique_ptr<FolderPreparer> createFolderPreparer() {
 
 std::unique_ptr<DatagramSockets> createDatagramSockets() {
     return std::make_unique<UnavailableDatagramSockets>();
+}
+
+std::unique_ptr<VirtualFileDrag> createVirtualFileDrag() {
+    return std::make_unique<UnavailableVirtualFileDrag>();
 }
 
 #endif

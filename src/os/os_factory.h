@@ -21,6 +21,7 @@ class ProcessEnumerator;
 class ProgramDataFolder;
 class SystemFolder;
 class TrayHoverProbe;
+class VirtualFileDrag;
 class WindowEnumerator;
 
 // The implementations of the OS layer for the system the client is built for. The one place that
@@ -53,6 +54,8 @@ std::unique_ptr<FolderPreparer> createFolderPreparer();
 // Windows: UDP sockets, the network node's adapter carrying the room's virtual LAN. Linux: not
 // available (no such adapter; a datagram to the virtual LAN would leave through the default route).
 std::unique_ptr<DatagramSockets> createDatagramSockets();
+// Windows: the shell's file group record and contents in the drag's data. Linux: not available.
+std::unique_ptr<VirtualFileDrag> createVirtualFileDrag();
 
 } // namespace os
 } // namespace orvo

@@ -24,6 +24,7 @@
 #include "models/channel/join_channel_result.h"
 #include "models/cloud_server/cloud_server.h"
 #include "models/cloud_server/cloud_server_command_group.h"
+#include "models/cloud_server/file_item.h"
 #include "models/cloud_server/server_backup.h"
 #include "models/cloud_server/server_database.h"
 #include "models/cloud_server/server_port.h"
@@ -259,6 +260,31 @@ void checkCloudServerRecords(const Json& body) {
     readList<CloudServerCommandGroup>(body);
 }
 
+// A folder listing: what it keeps has checked names, reads back as it was written, and its items
+// stay inside the listed folder with texts for every date and size.
+void checkFileListing(const Json& body) {
+    QList<ServerFile> files;
+    try {
+        files = readServerFileList(body);
+    } catch (const JsonError&) {
+        return;
+    }
+    for (const ServerFile& file : files) {
+        fuzz::expect(isValidServerFileName(file.basename), "a listing kept an invalid name",
+                     dumpJsonText(file.toJson()));
+        std::optional<ServerFile> again;
+        tryRead([&] { again = ServerFile::fromJson(file.toJson()); });
+        fuzz::expect(again && again->toJson() == file.toJson(),
+                     "a written listing entry reads back differently", dumpJsonText(file.toJson()));
+        const FileItem item = FileItem::fromServerFile(file, QStringLiteral("/data/"));
+        fuzz::expect(item.path.startsWith(QStringLiteral("/data/")) && item.path.count(u'/') <= 3,
+                     "an item's path leaves its folder", item.path);
+        fuzz::expect(!FileUtils::formatDate(item.modified).isEmpty() &&
+                         !FileUtils::formatFileSize(item.size).isEmpty(),
+                     "an item has no date or size text", dumpJsonText(file.toJson()));
+    }
+}
+
 // The wallet's pages and coupon list: an order, a redeemed code and a coupon read what they wrote.
 void checkWalletRecords(const Json& body) {
     readPage<UserOrder>(body);
@@ -322,6 +348,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readRecord<GameRoomChat>(body);
     checkConversation(body);
     checkCloudServerRecords(body);
+    checkFileListing(body);
     checkWalletRecords(body);
     readPage<GroupUser>(body);
     readRecord<GroupUser>(body);

@@ -1,5 +1,6 @@
 #include "fake_hosting.h"
 
+#include "file_listing.h"
 #include "game_config_routes.h"
 
 #include <QFileInfo>
@@ -42,6 +43,8 @@ FakeHosting::FakeHosting(const Clock& clock) : m_clock(clock) {
     m_controlRoutes.push_back({"POST", QStringLiteral("/dev/hosting/reset"),
                                [this](const DevRequest& r) { return resetRequest(r); }});
     addGameConfigRoutes(*this);
+    addApiRoute("GET", QStringLiteral("/servers/files/getFilesList"),
+                [this](const DevRequest& r) { return listFiles(*this, r); });
 }
 
 void FakeHosting::addServer(const QString& serverId, Seed seed) {

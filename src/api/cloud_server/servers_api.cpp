@@ -44,6 +44,31 @@ Json keepBody(const Json& body) {
     return body;
 }
 
+QString requireText(const Json& body) {
+    if (!body.is_string())
+        throw JsonError("body",
+                        std::string("the upload address should be a text but is ") + body.type_name());
+    return toQString(body);
+}
+
+Json namesJson(const QStringList& names) {
+    Json list = Json::array();
+    for (const QString& name : names)
+        list.push_back(name);
+    return list;
+}
+
+Json movesJson(const QList<FileMove>& moves) {
+    Json list = Json::array();
+    for (const FileMove& move : moves)
+        list.push_back(Json{{"from", move.from}, {"to", move.to}});
+    return list;
+}
+
+QCoro::Task<> postFiles(ApiService& api, const char* path, Json body) {
+    return discardBody(api.post(QLatin1String(path), std::move(body)));
+}
+
 } // namespace
 
 QCoro::Task<QList<std::shared_ptr<CloudServer>>> ServersApi::getMyServers() {
@@ -148,6 +173,60 @@ QCoro::Task<Json> ServersApi::saveUpgradeOrder(Json upgradeParam) {
 QCoro::Task<> ServersApi::balancePayUpgradeOrder(QString orderNo, QString code) {
     Json body = Json{{"orderNo", orderNo}, {"code", code}};
     return discardBody(m_api.post(QStringLiteral("/cloudServerUpgradeOrder/balancePay"), std::move(body)));
+}
+
+QCoro::Task<QList<ServerFile>> ServersApi::getFilesList(QString serverId, QString path) {
+    Json query = Json{{"serverId", serverId}, {"path", path}};
+    return readBody(m_api.get(QStringLiteral("/servers/files/getFilesList"), std::move(query)),
+                    &readServerFileList);
+}
+
+QCoro::Task<> ServersApi::moveFiles(QString serverId, QString path, QList<FileMove> files) {
+    return postFiles(m_api, "/servers/files/renameFile",
+                     Json{{"serverId", serverId}, {"path", path}, {"files", movesJson(files)}});
+}
+
+QCoro::Task<> ServersApi::copyFile(QString serverId, QString file) {
+    return postFiles(m_api, "/servers/files/copy", Json{{"serverId", serverId}, {"file", file}});
+}
+
+QCoro::Task<> ServersApi::deleteFiles(QString serverId, QString path, QStringList files) {
+    return postFiles(m_api, "/servers/files/deleteFile",
+                     Json{{"serverId", serverId}, {"path", path}, {"files", namesJson(files)}});
+}
+
+QCoro::Task<> ServersApi::saveFile(QString serverId, QString file, QString content) {
+    return postFiles(m_api, "/servers/files/saveFile",
+                     Json{{"serverId", serverId}, {"file", file}, {"content", content}});
+}
+
+QCoro::Task<> ServersApi::createFolder(QString serverId, QString path, QString folderName) {
+    return postFiles(m_api, "/servers/files/createFolder",
+                     Json{{"serverId", serverId}, {"path", path}, {"folderName", folderName}});
+}
+
+QCoro::Task<> ServersApi::compressFiles(QString serverId, QString path, QStringList files) {
+    return postFiles(m_api, "/servers/files/compress",
+                     Json{{"serverId", serverId}, {"path", path}, {"files", namesJson(files)}});
+}
+
+QCoro::Task<> ServersApi::decompressFile(QString serverId, QString path, QString file) {
+    return postFiles(m_api, "/servers/files/decompress",
+                     Json{{"serverId", serverId}, {"path", path}, {"file", file}});
+}
+
+QCoro::Task<QString> ServersApi::previewFile(QString serverId, QString file) {
+    Json query = Json{{"serverId", serverId}, {"file", file}};
+    return readBody(m_api.get(QStringLiteral("/servers/files/previewFile"), std::move(query)), &readText);
+}
+
+QCoro::Task<QString> ServersApi::getDownloadFileUrl(QString serverId, QString file) {
+    Json query = Json{{"serverId", serverId}, {"file", file}};
+    return readBody(m_api.get(QStringLiteral("/servers/files/download"), std::move(query)), &readText);
+}
+
+QCoro::Task<QString> ServersApi::getUploadFileUrl(QString serverId) {
+    return readBody(m_api.get(serverPath("/servers/files/getUploadFile/", serverId)), &requireText);
 }
 
 } // namespace orvo

@@ -3,6 +3,7 @@
 #include "foundation/json.h"
 #include "models/cloud_server/server_backup.h"
 #include "models/cloud_server/server_database.h"
+#include "models/cloud_server/server_file.h"
 #include "models/cloud_server/server_port.h"
 #include "models/cloud_server/websocket_info.h"
 
@@ -16,6 +17,13 @@ namespace orvo {
 
 class ApiService;
 class CloudServer;
+
+// One move of a folder's entry: `from` a name in the request's folder, `to` a path relative to that
+// folder (a new name, "sub/" + name, or "../" per level up + name).
+struct FileMove {
+    QString from;
+    QString to;
+};
 
 // The backend's hosted-server endpoints. Every server id, backup uuid and database id goes into
 // the path as one checked segment: an empty, "." or ".." value raises std::invalid_argument at
@@ -55,6 +63,23 @@ public:
     // The body unchanged: the upgrade page reads it as the payment order.
     QCoro::Task<Json> saveUpgradeOrder(Json upgradeParam);
     QCoro::Task<> balancePayUpgradeOrder(QString orderNo, QString code);
+
+    // Files of one server. Folder paths are absolute and end with "/", file paths are absolute, names
+    // hold no "/". A listing body that is not a list of entries fails the call with JsonError,
+    // after the call and without a toast.
+    QCoro::Task<QList<ServerFile>> getFilesList(QString serverId, QString path);
+    QCoro::Task<> moveFiles(QString serverId, QString path, QList<FileMove> files);
+    QCoro::Task<> copyFile(QString serverId, QString file);
+    QCoro::Task<> deleteFiles(QString serverId, QString path, QStringList files);
+    QCoro::Task<> saveFile(QString serverId, QString file, QString content);
+    QCoro::Task<> createFolder(QString serverId, QString path, QString folderName);
+    QCoro::Task<> compressFiles(QString serverId, QString path, QStringList files);
+    QCoro::Task<> decompressFile(QString serverId, QString path, QString file);
+    // The file's content as text.
+    QCoro::Task<QString> previewFile(QString serverId, QString file);
+    // Signed addresses, used unchanged; an upload address that is no text fails the call.
+    QCoro::Task<QString> getDownloadFileUrl(QString serverId, QString file);
+    QCoro::Task<QString> getUploadFileUrl(QString serverId);
 
 private:
     ApiService& m_api;

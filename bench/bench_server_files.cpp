@@ -1,0 +1,248 @@
+// Browsing a hosted server's folder of 10,000 entries (the demo server's world regions):
+// - the fake listing the folder and writing its answer;
+// - the client reading the answer (envelope and entries), beside nlohmann's raw parse of the same
+//   bytes: the frame that receives the answer pays for this;
+// - building the items;
+// - the model reset, layout and first paint of each view (every frame a user sees stays under
+//   16 ms);
+// - one pass of scroll steps over each view.
+//
+//   bench_server_files [benchmark flags]
+//   bench_server_files --show [--light] [--bottom] [--folder=PATH]
+//                                      both views over the folder (or PATH of the same server) in
+//                                      one window, scrolled to the end with --bottom, and waits
+#include "app/app_context.h"
+#include "demo_hosting.h"
+#include "fake_hosting.h"
+#include "file_listing.h"
+#include "foundation/clock.h"
+#include "frame_figures.h"
+#include "models/cloud_server/file_item.h"
+#include "pages/cloud_server/server_manage/files/components/file_grid_view.h"
+#include "pages/cloud_server/server_manage/files/components/file_item_model.h"
+#include "pages/cloud_server/server_manage/files/components/file_list_view.h"
+#include "services/api_service_envelope.h"
+#include "theme/theme_helper.h"
+#include "theme/theme_provider.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+using namespace orvo;
+
+namespace {
+
+const QString kServer = QStringLiteral("srv-1001");
+const QString kFolder = QStringLiteral("/world/region/");
+constexpr QSize kView(900, 640);
+constexpr int kScrollStep = 40;
+
+QByteArray bannerPng() {
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(QColor(0x2196F3));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+dev::DevRequest listingRequest(const QString& folder = kFolder) {
+    dev::DevRequest request;
+    request.method = "GET";
+    request.path = QStringLiteral("/servers/files/getFilesList");
+    request.query.addQueryItem(QStringLiteral("serverId"), kServer);
+    request.query.addQueryItem(QStringLiteral("path"), folder);
+    request.headers.insert("host", "127.0.0.1:18080");
+    return request;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<AppContext> context;
+    SystemClock clock;
+    dev::FakeHosting hosting{clock};
+    QByteArray answer;
+    QList<FileItem> items;
+    FileItemModel listModel;
+    FileItemModel gridModel;
+    std::unique_ptr<FileListView> list;
+    std::unique_ptr<FileGridView> grid;
+
+    explicit Fixture(bool light) {
+        AppConfig config = AppConfig::defaults();
+        config.dataDir = dir.path();
+        context = std::make_unique<AppContext>(config);
+        auto& theme =
+            context->provide<ThemeProvider>(std::make_unique<ThemeProvider>(context->preferences()));
+        theme.setThemeType(light ? ThemeType::Light : ThemeType::Dark);
+        dev::addDemoServers(hosting, &bannerPng);
+        answer = dev::listFiles(hosting, listingRequest()).body;
+        items = fileItemsOf(readServerFileList(ApiEnvelope::parse(answer).body), kFolder);
+        list = std::make_unique<FileListView>(listModel, clock);
+        grid = std::make_unique<FileGridView>(gridModel, clock);
+        for (FileView* view : {static_cast<FileView*>(list.get()), static_cast<FileView*>(grid.get())}) {
+            view->resize(kView);
+            view->show();
+        }
+        QCoreApplication::processEvents();
+    }
+};
+
+Fixture* g_fixture = nullptr;
+
+void BM_FakeListsTheFolder(benchmark::State& state) {
+    const dev::DevRequest request = listingRequest();
+    for (auto _ : state) {
+        const dev::DevReply reply = dev::listFiles(g_fixture->hosting, request);
+        benchmark::DoNotOptimize(reply.body.size());
+    }
+    state.counters["answerBytes"] = double(g_fixture->answer.size());
+}
+
+void BM_ClientReadsTheListing(benchmark::State& state) {
+    const QByteArray& bytes = g_fixture->answer;
+    for (auto _ : state) {
+        const QList<ServerFile> files = readServerFileList(ApiEnvelope::parse(bytes).body);
+        if (files.size() != 10'000)
+            state.SkipWithError("wrong entry count");
+        benchmark::DoNotOptimize(files);
+    }
+    state.SetBytesProcessed(state.iterations() * g_fixture->answer.size());
+}
+
+void BM_NlohmannRawParse(benchmark::State& state) {
+    const QByteArray& bytes = g_fixture->answer;
+    for (auto _ : state) {
+        nlohmann::json j = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd());
+        benchmark::DoNotOptimize(j);
+    }
+    state.SetBytesProcessed(state.iterations() * g_fixture->answer.size());
+}
+
+void BM_BuildItems(benchmark::State& state) {
+    const QList<ServerFile> files = readServerFileList(ApiEnvelope::parse(g_fixture->answer).body);
+    for (auto _ : state) {
+        const QList<FileItem> items = fileItemsOf(files, kFolder);
+        benchmark::DoNotOptimize(items);
+    }
+}
+
+// The model takes the folder; the view lays it out and paints its first frame.
+void timeFirstFrame(benchmark::State& state, FileItemModel& model, FileView& view) {
+    std::vector<double> frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        model.setItems({});
+        view.viewport()->repaint();
+        view.verticalScrollBar()->setValue(0);
+        QList<FileItem> items = g_fixture->items;
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        model.setItems(std::move(items));
+        view.viewport()->repaint();
+        frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    bench::reportFrames(state, std::move(frames));
+}
+
+void BM_ListFirstFrame(benchmark::State& state) {
+    timeFirstFrame(state, g_fixture->listModel, *g_fixture->list);
+}
+
+void BM_GridFirstFrame(benchmark::State& state) {
+    timeFirstFrame(state, g_fixture->gridModel, *g_fixture->grid);
+}
+
+void timeScroll(benchmark::State& state, FileItemModel& model, FileView& view) {
+    model.setItems(g_fixture->items);
+    QCoreApplication::processEvents();
+    bench::timeScrollPass(state, view.verticalScrollBar(), view.viewport(), kScrollStep);
+}
+
+void BM_ListScroll(benchmark::State& state) {
+    timeScroll(state, g_fixture->listModel, *g_fixture->list);
+}
+
+void BM_GridScroll(benchmark::State& state) {
+    timeScroll(state, g_fixture->gridModel, *g_fixture->grid);
+}
+
+int show(bool light, bool bottom, const QString& folder) {
+    Fixture f(light);
+    if (folder != kFolder)
+        f.items =
+            fileItemsOf(readServerFileList(
+                            ApiEnvelope::parse(dev::listFiles(f.hosting, listingRequest(folder)).body).body),
+                        folder);
+    f.list->setParent(nullptr);
+    QWidget window;
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, ThemeHelper::backgroundColor());
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(&window);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(8);
+    FileListView* list = f.list.release();
+    FileGridView* grid = f.grid.release();
+    row->addWidget(list, 3);
+    row->addWidget(grid, 2);
+    f.listModel.setItems(f.items);
+    f.gridModel.setItems(f.items);
+    if (f.items.size() > 2) // a selection, as the page shows one
+        for (FileView* view : {static_cast<FileView*>(list), static_cast<FileView*>(grid)})
+            view->setSelectedPaths({f.items[1].path});
+    window.resize(1280, 720);
+    window.show();
+    if (bottom)
+        QTimer::singleShot(200, &window, [list, grid] {
+            for (QScrollBar* bar : {list->verticalScrollBar(), grid->verticalScrollBar()})
+                bar->setValue(bar->maximum());
+        });
+    return QApplication::exec();
+}
+
+} // namespace
+
+BENCHMARK(BM_FakeListsTheFolder)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientReadsTheListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NlohmannRawParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_GridFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    bool showWindow = false, light = false, bottom = false;
+    QString folder = kFolder;
+    for (int i = 1; i < argc; ++i) {
+        showWindow = showWindow || !std::strcmp(argv[i], "--show");
+        light = light || !std::strcmp(argv[i], "--light");
+        bottom = bottom || !std::strcmp(argv[i], "--bottom");
+        if (!std::strncmp(argv[i], "--folder=", 9))
+            folder = QString::fromUtf8(argv[i] + 9);
+    }
+    if (!showWindow && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (showWindow)
+        return show(light, bottom, folder);
+    Fixture f(false);
+    g_fixture = &f;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
