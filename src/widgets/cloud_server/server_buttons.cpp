@@ -2,10 +2,10 @@
 
 #include "app/app_context.h"
 #include "models/cloud_server/cloud_server.h"
-#include "pages/cloud_server/server_list/server_card.h"
 #include "services/cloud_server/cloud_server_websocket_service.h"
 #include "widgets/cloud_server/hover_button.h"
 #include "widgets/cloud_server/server_manage_icons.h"
+#include "widgets/cloud_server/server_power_rule.h"
 #include "widgets/cloud_server/texts.h"
 #include "widgets/dialogs/confirm_dialog.h"
 
@@ -27,9 +27,9 @@ CloudServerWebSocketService* connections() {
 }
 
 // Gives `button` its colour and `action` when the server list's power rule enables it, else grey and none.
-void arm(HoverButton* button, const CloudServer& server, ServerCard::Control control, const QColor& color,
+void arm(HoverButton* button, const CloudServer& server, PowerButton power, const QColor& color,
          std::function<void()> action) {
-    const bool enabled = ServerCard::isEnabled(server, control);
+    const bool enabled = isPowerButtonEnabled(server, power);
     button->setColor(enabled ? color : kDisabledGrey);
     button->setAction(enabled ? std::move(action) : std::function<void()>());
 }
@@ -55,22 +55,22 @@ ServerButtons::ServerButtons(const CloudServer& server, QWidget* parent)
 void ServerButtons::setServer(const CloudServer& server) {
     m_serverId = server.id;
     const QString id = server.id;
-    arm(m_start, server, ServerCard::Start, kStartGreen, [id] {
+    arm(m_start, server, PowerButton::Start, kStartGreen, [id] {
         if (auto* daemon = connections())
             daemon->startServer(id);
     });
-    arm(m_restart, server, ServerCard::Restart, kRestartBlue, [id] {
+    arm(m_restart, server, PowerButton::Restart, kRestartBlue, [id] {
         if (auto* daemon = connections())
             daemon->restartServer(id);
     });
-    if (server.runningStatus == QStringLiteral("stopping")) {
+    if (isStopping(server)) {
         m_stop->setLabel(t::kForceStop);
         m_stop->setIcon(serverManageIcon(QStringLiteral("power")));
-        arm(m_stop, server, ServerCard::ForceStop, kStopRed, [this] { confirmForceStop(); });
+        arm(m_stop, server, PowerButton::ForceStop, kStopRed, [this] { confirmForceStop(); });
     } else {
         m_stop->setLabel(t::kStop);
         m_stop->setIcon(serverManageIcon(QStringLiteral("stop_square")));
-        arm(m_stop, server, ServerCard::Stop, kStopRed, [id] {
+        arm(m_stop, server, PowerButton::Stop, kStopRed, [id] {
             if (auto* daemon = connections())
                 daemon->stopServer(id);
         });

@@ -6,6 +6,7 @@
 #include "utils/file_size_formatter.h"
 #include "utils/image_loader.h"
 #include "widgets/cloud_server/cloud_server_icons.h"
+#include "widgets/cloud_server/server_power_rule.h"
 #include "widgets/game/game_icons.h"
 #include "widgets/user/account_icons.h"
 
@@ -100,19 +101,6 @@ QRect resourceRow(const QRect& rect, int row) {
     return QRect(rightEdge(rect) - kRowWidth + 1, top, kRowWidth, kRowHeight);
 }
 
-bool stopping(const CloudServer& server) {
-    return server.runningStatus == QStringLiteral("stopping");
-}
-
-bool runningStateIs(const CloudServer& server, std::initializer_list<const char*> states) {
-    if (!server.runningStatus)
-        return false;
-    for (const char* state : states)
-        if (*server.runningStatus == QLatin1String(state))
-            return true;
-    return false;
-}
-
 ImageSource picture(const CloudServer& server) {
     return ImageSource::web(server.nest.image);
 }
@@ -127,13 +115,13 @@ QSize devicePixels(const QPainter& p, const QSize& size) {
 bool ServerCard::isEnabled(const CloudServer& server, Control button) {
     switch (button) {
     case Start:
-        return server.isAuthenticated && runningStateIs(server, {"offline"});
+        return isPowerButtonEnabled(server, PowerButton::Start);
     case Restart:
-        return server.isAuthenticated && runningStateIs(server, {"running"});
+        return isPowerButtonEnabled(server, PowerButton::Restart);
     case Stop:
-        return server.isAuthenticated && runningStateIs(server, {"running", "starting"});
+        return isPowerButtonEnabled(server, PowerButton::Stop);
     case ForceStop:
-        return stopping(server);
+        return isPowerButtonEnabled(server, PowerButton::ForceStop);
     default:
         return true;
     }
@@ -200,7 +188,7 @@ QList<CardButton> ServerCard::buttons(const CloudServer& server, const QRect& re
     list << CardButton{Address, addressRect(server, rect), t::kClickToCopy};
     list << power(Start, powerRect(rect, 2), t::kStart);
     list << power(Restart, powerRect(rect, 1), t::kRestart);
-    if (stopping(server))
+    if (isStopping(server))
         list << power(ForceStop, powerRect(rect, 0), t::kForceStop);
     else
         list << power(Stop, powerRect(rect, 0), t::kStop);
@@ -351,7 +339,7 @@ void ServerCard::paintRight(QPainter& p, const QRect& rect, const CloudServer& s
                      hovered(Start));
     paintPowerButton(p, powerRect(rect, 1), nullptr, Restart, ThemeHelper::primaryColor(),
                      isEnabled(server, Restart), hovered(Restart));
-    if (stopping(server))
+    if (isStopping(server))
         paintPowerButton(p, powerRect(rect, 0), &m_power, ForceStop, kForceRed, isEnabled(server, ForceStop),
                          hovered(ForceStop));
     else
