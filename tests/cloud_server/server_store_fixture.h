@@ -36,13 +36,13 @@ public:
     QStringList locations;
 };
 
-struct ServerSpec {
+struct ServerFields {
     const char* id;
     const char* state = "normal";
     qint64 expireDay = 10;
 };
 
-inline Json serverJson(const ServerSpec& s) {
+inline Json serverJson(const ServerFields& s) {
     return Json{{"id", s.id},
                 {"name", std::string("服务器 ") + s.id},
                 {"state", s.state},

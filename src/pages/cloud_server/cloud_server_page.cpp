@@ -9,6 +9,7 @@
 #include "providers/cloud_server_provider.h"
 #include "services/user/user_service.h"
 #include "theme/theme_helper.h"
+#include "widgets/card_box.h"
 #include "widgets/cloud_server/cloud_server_icons.h"
 #include "widgets/cloud_server/manage_integration_dialog.h"
 #include "widgets/cloud_server/upload_integration_dialog.h"
@@ -21,7 +22,6 @@
 
 #include <QBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QSvgRenderer>
 
 namespace orvo {
@@ -70,20 +70,6 @@ protected:
 
 private:
     QSvgRenderer m_picture;
-};
-
-class RoundedCard : public QWidget {
-public:
-    explicit RoundedCard(QWidget* parent) : QWidget(parent) { followTheme(this); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 8, 8);
-        p.fillPath(shape, ThemeHelper::cardColor());
-    }
 };
 
 class UploadIcon : public QWidget {
@@ -184,7 +170,7 @@ QWidget* CloudServerPage::buildServerCount() {
     auto* holder = new QWidget;
     auto* margin = new QVBoxLayout(holder);
     margin->setContentsMargins(14, 14, 14, 14);
-    auto* card = new RoundedCard(holder);
+    auto* card = new CardBox(8, CardBox::Edge::None, holder);
     margin->addWidget(card);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(14, 14, 14, 14);

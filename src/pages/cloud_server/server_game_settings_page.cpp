@@ -12,6 +12,7 @@
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
 #include "utils/error_text.h"
+#include "widgets/card_box.h"
 #include "widgets/cloud_server/cloud_server_page_title.h"
 #include "widgets/form/app_button.h"
 #include "widgets/form/theme_watch.h"
@@ -22,7 +23,6 @@
 #include "widgets/thin_scroll_bar.h"
 #include "widgets/toast_manager.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,33 +47,6 @@ constexpr auto kJumpDelay = std::chrono::milliseconds(100);
 constexpr int kAnimationMs = 300;
 
 const QString kExceptionPrefix = QStringLiteral("Exception: ");
-
-// A rounded box in the card colour, with a divider border or a soft shadow.
-class CardBox : public QWidget {
-public:
-    CardBox(bool outlined, QWidget* parent) : QWidget(parent), m_outlined(outlined) {
-        if (!outlined) {
-            auto* shadow = new QGraphicsDropShadowEffect(this);
-            shadow->setBlurRadius(8);
-            shadow->setOffset(0, 2);
-            shadow->setColor(QColor(0, 0, 0, 40));
-            setGraphicsEffect(shadow);
-        }
-        followTheme(this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(m_outlined ? QPen(ThemeHelper::dividerColor(), 1) : Qt::NoPen);
-        p.setBrush(ThemeHelper::cardColor());
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    }
-
-private:
-    bool m_outlined;
-};
 
 // An icon painted in a colour read at painting time.
 class TintedIconLabel : public QWidget {
@@ -175,7 +148,7 @@ void ServerGameSettingsPage::buildForm() {
     column->setSpacing(0);
 
     // The search panel, folded away until opened.
-    m_searchBox = new CardBox(true, m_form);
+    m_searchBox = new CardBox(8, CardBox::Edge::Outline, m_form);
     m_searchBox->setFixedHeight(0);
     auto* searchRow = new QHBoxLayout(m_searchBox);
     searchRow->setContentsMargins(12, 0, 8, 0);
@@ -198,7 +171,7 @@ void ServerGameSettingsPage::buildForm() {
     connect(m_searchAnimation, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& v) { m_searchBox->setFixedHeight(v.toInt()); });
 
-    m_resultsBox = new CardBox(true, m_form);
+    m_resultsBox = new CardBox(8, CardBox::Edge::Outline, m_form);
     auto* resultsLayout = new QVBoxLayout(m_resultsBox);
     resultsLayout->setContentsMargins(1, 4, 1, 4);
     m_results = new SettingSearchModel(this);
@@ -217,7 +190,7 @@ void ServerGameSettingsPage::buildForm() {
     column->addSpacing(0);
     column->addWidget(m_resultsBox);
 
-    m_notFoundBox = new CardBox(true, m_form);
+    m_notFoundBox = new CardBox(8, CardBox::Edge::Outline, m_form);
     auto* notFoundRow = new QHBoxLayout(m_notFoundBox);
     notFoundRow->setContentsMargins(16, 12, 16, 12);
     notFoundRow->addWidget(new TintedIconLabel(shellIcon(QStringLiteral("info")), 18,
@@ -250,7 +223,8 @@ void ServerGameSettingsPage::buildForm() {
     column->addSpacing(8);
 
     // The shown tab's card; its fields are built when the tab is shown.
-    auto* card = new CardBox(false, m_form);
+    auto* card = new CardBox(8, CardBox::Edge::None, m_form);
+    card->addShadow(8, 40);
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(0, 0, 0, 0);
     m_tabView = new QScrollArea(card);

@@ -7,6 +7,7 @@
 #include "pages/cloud_server/server_manage/texts.h"
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
+#include "widgets/card_box.h"
 #include "widgets/cloud_server/cloud_server_page_title.h"
 #include "widgets/cloud_server/copy_chip.h"
 #include "widgets/cloud_server/list_error_view.h"
@@ -20,7 +21,6 @@
 #include "widgets/toast_manager.h"
 
 #include <QBoxLayout>
-#include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -54,28 +54,6 @@ protected:
 private:
     TintedIcon m_icon;
     std::function<QColor()> m_color;
-};
-
-// The card behind one port: card colour with a soft shadow.
-class PortCard : public QWidget {
-public:
-    explicit PortCard(QWidget* parent) : QWidget(parent) {
-        auto* shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setBlurRadius(6);
-        shadow->setOffset(0, 2);
-        shadow->setColor(QColor(0, 0, 0, 50));
-        setGraphicsEffect(shadow);
-        followTheme(this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ThemeHelper::cardColor());
-        p.drawRoundedRect(QRectF(rect()), 4, 4);
-    }
 };
 
 // The outlined frame of a note field: the divider colour, the primary colour while the field
@@ -229,7 +207,8 @@ QWidget* ServerPortPage::_buildPortList() {
 }
 
 QWidget* ServerPortPage::_buildPortCard(const ServerPort& port, QWidget* parent) {
-    auto* card = new PortCard(parent);
+    auto* card = new CardBox(4, CardBox::Edge::None, parent);
+    card->addShadow(6, 50);
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(16);

@@ -36,7 +36,7 @@ TintedIcon& glyph(const char* name) {
 
 } // namespace
 
-FileIconSpec fileIconSpec(FileType type) {
+FileIconStyle fileIconStyle(FileType type) {
     switch (type) {
     case FileType::folder:
         return {"folder", c::kAmber};
@@ -85,25 +85,25 @@ FileIconSpec fileIconSpec(FileType type) {
 }
 
 void paintFileIcon(QPainter& painter, const QRect& box, FileType type, const QColor& textColor) {
-    const FileIconSpec spec = fileIconSpec(type);
-    const QColor color = spec.color ? QColor::fromRgba(*spec.color) : textColor;
-    const QColor badgeColor = spec.badgeColor ? QColor::fromRgba(*spec.badgeColor) : textColor;
+    const FileIconStyle style = fileIconStyle(type);
+    const QColor color = style.color ? QColor::fromRgba(*style.color) : textColor;
+    const QColor badgeColor = style.badgeColor ? QColor::fromRgba(*style.badgeColor) : textColor;
     const QString key = QStringLiteral("file-icon/%1/%2/%3")
                             .arg(int(type))
                             .arg(color.rgba(), 0, 16)
                             .arg(badgeColor.rgba(), 0, 16);
     paintCached(painter, box, key, [&](QPainter& p, const QRect& r) {
-        glyph(spec.glyph).paint(p, r, color);
-        if (!spec.badge)
+        glyph(style.glyph).paint(p, r, color);
+        if (!style.badge)
             return;
         const qreal scale = r.height() / kDesignSize;
         QFont font = p.font();
         font.setBold(true);
-        font.setPixelSize(qMax(1, qRound(spec.badgeSize * scale)));
+        font.setPixelSize(qMax(1, qRound(style.badgeSize * scale)));
         p.setFont(font);
         p.setPen(badgeColor);
         const QRectF text(r.left(), r.top(), r.width(), r.height() - kBadgeLift * scale);
-        p.drawText(text, Qt::AlignHCenter | Qt::AlignBottom, QString::fromLatin1(spec.badge));
+        p.drawText(text, Qt::AlignHCenter | Qt::AlignBottom, QString::fromLatin1(style.badge));
     });
 }
 

@@ -13,7 +13,7 @@ namespace orvo {
 // The icon of a kind at the 24 px design size: a glyph of the hosted-server icon set in a colour,
 // and optionally a bold badge text centred over it, its bottom 2.4 px above the icon's bottom.
 // A colour that is absent is the theme's text colour.
-struct FileIconSpec {
+struct FileIconStyle {
     const char* glyph;
     std::optional<QRgb> color;
     const char* badge = nullptr; // none
@@ -21,7 +21,7 @@ struct FileIconSpec {
     std::optional<QRgb> badgeColor;
 };
 
-FileIconSpec fileIconSpec(FileType type);
+FileIconStyle fileIconStyle(FileType type);
 
 // Paints the kind's icon scaled into `box` (square), the text colour given; rasterised once per
 // kind, size and colour.
