@@ -1,3 +1,4 @@
+#include "foundation/safe_file_name.h"
 #include "services/platform/desktop/platform_service_desktop.h"
 #include "services/platform/download_cancel_token.h"
 #include "services/platform/texts.h"
@@ -193,7 +194,6 @@ TEST(DownloadNames, SuggestedNamesBecomePlainFileNames) {
                                                      {"a<b>:c?.txt", "abc.txt"},
                                                      {"CON.txt", "_CON.txt"},
                                                      {"存档 1.zip", "存档 1.zip"}}) {
-        EXPECT_EQ(DesktopPlatformService::safeFileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out))
-            << c.in;
+        EXPECT_EQ(safeFileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
     }
 }

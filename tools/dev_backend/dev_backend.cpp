@@ -95,6 +95,8 @@ DevBackend::DevBackend(QObject* parent)
         push(readString(j, "userId"), readString(j, "type"), body);
         return ok(Json{{"connections", pushConnections()}});
     });
+    for (const DevRoute& route : m_signed.routes())
+        control(route.method, route.pattern, route.handler);
 }
 
 DevBackend::~DevBackend() {

@@ -2,7 +2,9 @@
 
 #include "dev_request.h"
 #include "dev_route.h"
+#include "foundation/clock.h"
 #include "foundation/json.h"
+#include "signed_addresses.h"
 
 #include <QHash>
 #include <QHttpServer>
@@ -146,6 +148,12 @@ public:
     }
     std::vector<Json> creditedServers(const QString& userId) const { return m_creditedServers.value(userId); }
 
+    // Short-lived addresses on this backend's port for one request each (downloads, uploads),
+    // resolved at "/dev/signed/…". Their time is the system's unless a test gives a clock, which
+    // must outlive the backend.
+    SignedAddresses& signedAddresses() { return m_signed; }
+    void setClock(const Clock& clock) { m_signed.setClock(clock); }
+
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }
     bool flag(const QString& name) const { return m_flags.contains(name); }
@@ -181,6 +189,8 @@ private:
     QStringList m_flags;
     quint16 m_httpPort = 0;
     quint16 m_wsPort = 0;
+    SystemClock m_systemClock;
+    SignedAddresses m_signed{m_systemClock};
 };
 
 } // namespace orvo::dev

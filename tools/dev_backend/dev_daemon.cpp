@@ -55,6 +55,7 @@ struct DevDaemon::Server {
     bool installing = false;
     bool installStarted = false;
     bool unreachable = false;
+    bool restoring = false;
     qint64 startedAt = 0; // ms since epoch while running
     double cpu = 0;
     qint64 memoryBytes = 0;
@@ -160,6 +161,29 @@ bool DevDaemon::makeUnreachable(const QString& serverId) {
     return true;
 }
 
+bool DevDaemon::restoreBackup(const QString& serverId, const QString& backupName,
+                              std::chrono::milliseconds duration) {
+    const auto s = m_servers.value(serverId);
+    if (!s || s->restoring || s->installing)
+        return false;
+    ++s->action; // steps of a power action still on their way stop here
+    s->restoring = true;
+    s->online.clear();
+    setState(*s, QStringLiteral("offline"));
+    line(*s, kDaemon + QStringLiteral("Restoring backup \"%1\"...").arg(backupName));
+    sendTo(*s, QStringLiteral("daemon message"),
+           Json::array({QStringLiteral("Server is being restored from a backup (restoring)")}));
+    QTimer::singleShot(duration, this, [this, serverId] {
+        if (const auto s = m_servers.value(serverId)) {
+            s->restoring = false;
+            s->state = QStringLiteral("offline");
+            line(*s, kDaemon + QStringLiteral("Backup restored"));
+            sendTo(*s, QStringLiteral("backup restore completed"), Json::array());
+        }
+    });
+    return true;
+}
+
 void DevDaemon::onConnection() {
     while (QWebSocket* socket = m_ws->nextPendingConnection()) {
         socket->setParent(this);
@@ -255,7 +279,7 @@ void DevDaemon::authenticate(Client& client, Server& server, const Json& args) {
 }
 
 void DevDaemon::setPower(Server& server, const QString& action) {
-    if (server.installing)
+    if (server.installing || server.restoring)
         return;
     if (action == u"kill") {
         ++server.action;

@@ -44,6 +44,11 @@ public:
     bool drop(const QString& serverId);
     // Its address then refuses connections (and its open connections close); false when unknown.
     bool makeUnreachable(const QString& serverId);
+    // Restores a backup onto the server: it stops, a "daemon message" reports "(restoring)", and
+    // after `duration` "backup restore completed" leaves it offline; power actions wait meanwhile.
+    // False for an unknown server or one already restoring.
+    bool restoreBackup(const QString& serverId, const QString& backupName,
+                       std::chrono::milliseconds duration);
 
 private:
     struct Server;

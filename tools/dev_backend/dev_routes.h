@@ -2,6 +2,8 @@
 
 #include "foundation/json.h"
 
+#include <chrono>
+
 namespace orvo::dev {
 
 class DevBackend;
@@ -43,9 +45,21 @@ void registerGameRoomRoutes(DevBackend& backend);
 void registerCloudServerRoutes(DevBackend& backend);
 // The hosted servers' ports: the list, the notes and the default (routes_server_ports.cpp).
 void registerServerPortRoutes(DevBackend& backend);
+// The hosted servers' databases: one seeded per server whose plan allows them, with generated
+// user names and passwords; create within the limit, a new password, delete
+// (routes_server_databases.cpp).
+void registerServerDatabaseRoutes(DevBackend& backend);
 // GET "/dev/docs/post/<n>": a short page of the documentation site for any number.
 void registerDocsRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);
+
+// The hosted servers' backups: two or three seeded per server whose plan allows them (the oldest
+// locked), create within the limit, lock and unlock, delete (never a locked one), a signed
+// download address (60 s) of a small zip, and the restore, which the server's daemon reports and
+// ends after `restoreTime` (routes_server_backups.cpp).
+class DevDaemon;
+void registerServerBackupRoutes(DevBackend& backend, DevDaemon& daemon,
+                                std::chrono::milliseconds restoreTime = std::chrono::seconds(4));
 
 } // namespace orvo::dev

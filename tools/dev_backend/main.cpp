@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
             "                                             links are printed here)\n"
             "  POST /dev/daemon/drop {\"serverId\"}          closes that hosted server's daemon connection\n"
             "  POST /dev/daemon/unreachable {\"serverId\"}   its daemon address then refuses connections\n"
+            "  GET|POST /dev/signed/<resource>?expires=&token=  a signed address (a backup's download);\n"
+            "                                             403 once expired or for another method or path\n"
             "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
             "  GET  /dev/docs/post/<n>                    a page of the documentation site (ORVO_DOCS_URL)\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
@@ -125,6 +127,7 @@ int main(int argc, char** argv) {
     DevDaemon daemon;
     daemon.setTokenLifetime(std::chrono::seconds(std::max(2, parser.value(daemonTokenOption).toInt())));
     registerDaemonRoutes(backend, daemon);
+    registerServerBackupRoutes(backend, daemon);
     registerMediaRoutes(backend);
 
     const quint16 port =
@@ -136,8 +139,7 @@ int main(int argc, char** argv) {
     std::printf("orvo-dev-backend: api http://127.0.0.1:%u/api  push ws://127.0.0.1:%u/ws  daemon "
                 "ws://127.0.0.1:%u/servers\n",
                 backend.httpPort(), backend.wsPort(), daemon.port());
-    std::printf("orvo-dev-backend: demo redeem code %s (redeems once)\n",
-                demoCdkCode().toUtf8().constData());
+    std::printf("orvo-dev-backend: demo redeem code %s (redeems once)\n", demoCdkCode().toUtf8().constData());
     std::fflush(stdout);
     // After the address line, which the programs that start the backend read first.
     for (const QString& line : hostingLines)

@@ -121,6 +121,7 @@ void registerCloudServerRoutes(DevBackend& backend) {
                     return ok(withMediaUrls(r, std::move(list)));
                 }));
     registerServerPortRoutes(backend);
+    registerServerDatabaseRoutes(backend);
 }
 
 } // namespace orvo::dev

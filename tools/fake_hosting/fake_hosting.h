@@ -24,9 +24,9 @@ namespace orvo::dev {
 // - POST "/dev/hosting/reset" {"serverId"}: one server's seed again, or every server's when
 //   "serverId" is absent.
 //
-// Signed addresses ("/dev/signed/…", made and checked by one helper) belong in this library, in
-// their own file beside this one, so that the signed upload and download routes of these tables
-// and their tests share that helper; nothing makes them yet.
+// Signed addresses ("/dev/signed/…") are made and checked by SignedAddresses (signed_addresses.h),
+// beside this file, so that the signed upload and download routes of these tables and their tests
+// share that one helper; the development backend resolves them (DevBackend::signedAddresses).
 class FakeHosting {
 public:
     // Fills a new tree with a server's seed.

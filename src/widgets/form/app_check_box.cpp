@@ -15,6 +15,11 @@ AppCheckBox::AppCheckBox(QWidget* parent) : QAbstractButton(parent) {
     followTheme(this);
 }
 
+void AppCheckBox::setOutlineColor(std::function<QColor()> color) {
+    m_outline = std::move(color);
+    update();
+}
+
 void AppCheckBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -33,7 +38,7 @@ void AppCheckBox::paintEvent(QPaintEvent*) {
         p.drawPolyline(QPolygonF({o + QPointF(s * 0.22, s * 0.52), o + QPointF(s * 0.42, s * 0.72),
                                   o + QPointF(s * 0.78, s * 0.3)}));
     } else {
-        p.setPen(QPen(ThemeHelper::secondaryTextColor(), 2));
+        p.setPen(QPen(m_outline ? m_outline() : ThemeHelper::secondaryTextColor(), 2));
         p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 2, 2);
     }
 }

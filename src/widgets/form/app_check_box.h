@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QColor>
+#include <functional>
 
 namespace orvo {
 
@@ -13,9 +15,14 @@ public:
     explicit AppCheckBox(QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return QSize(24, 24); }
+    // The outline of the unset box, read at painting time (default: the secondary text colour).
+    void setOutlineColor(std::function<QColor()> color);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::function<QColor()> m_outline;
 };
 
 } // namespace orvo

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "foundation/async.h"
 #include "foundation/diag.h"
+#include "foundation/safe_file_name.h"
 #include "os/registry.h"
 #include "services/platform/database_provider.h"
 #include "services/platform/database_service.h"
@@ -239,31 +240,6 @@ bool DesktopPlatformService::cleanNetworkProfiles() {
         diag(QStringLiteral("网络配置文件清理失败: ") + errorText(e));
         return false;
     }
-}
-
-QString DesktopPlatformService::safeFileName(const QString& suggested) {
-    QString name = suggested;
-    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    name = name.section(QLatin1Char('/'), -1);
-    QString clean;
-    for (const QChar c : name)
-        if (c.unicode() >= 0x20 && !QStringLiteral("<>:\"|?*").contains(c))
-            clean += c;
-    clean = clean.trimmed();
-    while (clean.startsWith(QLatin1Char('.')))
-        clean.remove(0, 1);
-    while (clean.endsWith(QLatin1Char('.')) || clean.endsWith(QLatin1Char(' ')))
-        clean.chop(1);
-    if (clean.isEmpty())
-        return QStringLiteral("download");
-    // Device names stay reserved on Windows whatever the extension.
-    const QString stem = clean.section(QLatin1Char('.'), 0, 0).toUpper();
-    static const QStringList reserved = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
-                                         QStringLiteral("NUL")};
-    const bool device = reserved.contains(stem) ||
-                        ((stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))) &&
-                         stem.size() == 4 && stem[3] >= u'1' && stem[3] <= u'9');
-    return device ? QLatin1Char('_') + clean : clean;
 }
 
 void DesktopPlatformService::downloadFile(DownloadRequest request) {

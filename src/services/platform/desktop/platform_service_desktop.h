@@ -29,8 +29,8 @@ public:
     }
     // The program the autostart entry starts; default: the running executable.
     void setExecutablePath(QString path) { m_executablePath = std::move(path); }
-    // Asks where to save a download; an empty answer means the user cancelled. Default: the
-    // system's save-file dialog titled "保存文件".
+    // Asks where to save a download, with the suggested name made safe (safeFileName); an empty
+    // answer means the user cancelled. Default: the system's save-file dialog titled "保存文件".
     void setSaveFilePicker(std::function<QString(const QString& suggestedName)> picker) {
         m_savePicker = std::move(picker);
     }
@@ -47,8 +47,6 @@ public:
     void setDownloadStallTimeout(std::chrono::milliseconds timeout) { m_stallTimeout = timeout; }
     // The autostart command: the quoted executable followed by " -min".
     QString autostartCommand() const;
-    // A name from outside reduced to a plain file name (no folders, no "..").
-    static QString safeFileName(const QString& suggested);
 
 private:
     QNetworkAccessManager* network();
