@@ -120,7 +120,12 @@ DevDaemon::DevDaemon(QObject* parent)
     m_ticker.start();
 }
 
-DevDaemon::~DevDaemon() = default;
+DevDaemon::~DevDaemon() {
+    // The sockets still open close with this object; their handlers must not run on the members
+    // already gone by then.
+    for (auto it = m_clients.cbegin(); it != m_clients.cend(); ++it)
+        it.key()->disconnect(this);
+}
 
 bool DevDaemon::listen(quint16 port) {
     return m_ws->listen(QHostAddress::LocalHost, port);

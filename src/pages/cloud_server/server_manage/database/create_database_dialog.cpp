@@ -66,13 +66,11 @@ CreateDatabaseDialog::CreateDatabaseDialog(std::function<void()> onCreated, QStr
     column->addLayout(title);
     column->addSpacing(12);
 
-    m_name = addField(column, t::kNameLabel, t::kNameHint, m_nameText, m_nameMessage, this);
+    m_name = addField(column, t::kNameLabel, t::kNameHint, QString(), m_nameMessage, this);
     m_name->setObjectName(QStringLiteral("nameField"));
-    connect(m_name, &AppTextField::changed, this, [this](const QString& text) { m_nameText = text; });
     column->addSpacing(8);
-    m_remote = addField(column, t::kRemoteLabel, t::kRemoteHint, m_remoteText, m_remoteMessage, this);
+    m_remote = addField(column, t::kRemoteLabel, t::kRemoteHint, QStringLiteral("%"), m_remoteMessage, this);
     m_remote->setObjectName(QStringLiteral("remoteField"));
-    connect(m_remote, &AppTextField::changed, this, [this](const QString& text) { m_remoteText = text; });
     auto* help = new ThemedLabel(
         t::kRemoteHelp, [] { return ThemeHelper::secondaryTextColor(); }, 12, this);
     help->setWordWrap(true);
@@ -131,11 +129,13 @@ void CreateDatabaseDialog::submit() {
     if (m_busy || !isOpen())
         return;
     // Checked and sent as typed: blanks are a value.
-    showMessage(m_nameMessage, m_nameText.isEmpty() ? t::kNameHint : QString());
-    showMessage(m_remoteMessage, m_remoteText.isEmpty() ? t::kRemoteHint : QString());
-    if (m_nameText.isEmpty() || m_remoteText.isEmpty())
+    const QString name = m_name->text();
+    const QString remote = m_remote->text();
+    showMessage(m_nameMessage, name.isEmpty() ? t::kNameHint : QString());
+    showMessage(m_remoteMessage, remote.isEmpty() ? t::kRemoteHint : QString());
+    if (name.isEmpty() || remote.isEmpty())
         return;
-    fireAndForget(create(m_nameText, m_remoteText), t::kCreateAction);
+    fireAndForget(create(name, remote), t::kCreateAction);
 }
 
 QCoro::Task<> CreateDatabaseDialog::create(QString name, QString remote) {

@@ -44,8 +44,6 @@ private:
 
     std::function<void()> m_onCreated;
     QString m_serverId;
-    QString m_nameText;
-    QString m_remoteText = QStringLiteral("%");
     bool m_busy = false;
     AppTextField* m_name = nullptr;
     QLabel* m_nameMessage = nullptr;
