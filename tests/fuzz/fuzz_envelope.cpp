@@ -22,6 +22,7 @@
 #include "models/channel/channel_user.h"
 #include "models/channel/channel_user_setting.h"
 #include "models/channel/join_channel_result.h"
+#include "foundation/safe_file_name.h"
 #include "models/cloud_server/cloud_server.h"
 #include "models/cloud_server/cloud_server_command_group.h"
 #include "models/cloud_server/file_item.h"
@@ -63,6 +64,9 @@
 #include "models/user/user_son_user.h"
 #include "models/wallet/payment_qr_code.h"
 #include "services/api_service_envelope.h"
+
+#include <QRegularExpression>
+#include <algorithm>
 
 using namespace orvo;
 
@@ -228,6 +232,23 @@ void checkRoomRecords(const Json& body) {
     }
 }
 
+// A backup's name as the download's file name: a plain name under the cap, never a folder, a
+// control character or a device name, and never empty.
+void checkBackupFileName(const QString& name) {
+    const QString file = safeFileName(name, 100, QStringLiteral("backup"));
+    const auto has = [&file](auto test) { return std::any_of(file.begin(), file.end(), test); };
+    fuzz::expect(!file.isEmpty() && file.size() <= 100, "a backup's file name is empty or over the cap", file);
+    fuzz::expect(!has([](QChar c) { return c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F; }),
+                 "a backup's file name holds a separator or a control character", file);
+    fuzz::expect(!has([](QChar c) { return QStringLiteral("<>:\"|?*").contains(c); }),
+                 "a backup's file name holds a reserved character", file);
+    fuzz::expect(!file.back().isHighSurrogate() && !file.endsWith(u'.') && !file.endsWith(u' ') && !file.startsWith(u'.'),
+                 "a backup's file name ends badly", file);
+    const QString stem = file.section(u'.', 0, 0).trimmed().toUpper();
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"));
+    fuzz::expect(!device.match(stem).hasMatch(), "a backup's file name is a device name", file);
+}
+
 // The hosted-server list refuses only an unreadable template's images; its written form keeps the
 // expiry under "expiresAt" alone. The strict records read what they wrote.
 void checkCloudServerRecords(const Json& body) {
@@ -248,6 +269,7 @@ void checkCloudServerRecords(const Json& body) {
         backup.toJson();
         backup.formattedCreatedAt();
         backup.formattedSize();
+        checkBackupFileName(backup.name);
     });
     tryRead([&] {
         const WebsocketInfo info = WebsocketInfo::fromJson(body);

@@ -177,12 +177,16 @@ QWidget* ServerBackupPage::_buildCard(const ServerBackup& backup, QWidget* paren
     row->addWidget(_buildInfoItem(t::kSizeLabel, backup.formattedSize(), card), 1);
     row->addWidget(_buildInfoItem(t::kCreatedLabel, backup.formattedCreatedAt(), card), 1);
 
-    auto* buttons = new QHBoxLayout;
+    // Room for all four buttons on every card, so that the columns line up.
+    auto* slot = new QWidget(card);
+    slot->setFixedWidth(4 * CircleIconButton::kSize + 3 * 8);
+    auto* buttons = new QHBoxLayout(slot);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(8);
     QHash<int, CircleIconButton*>& shown = m_buttons[backup.uuid];
     const auto add = [&](Action action, const QString& icon, QColor color, QColor disc, const QString& tip,
                          std::function<void()> run) {
-        auto* button = new CircleIconButton(serverManageIcon(icon), color, std::move(run), card);
+        auto* button = new CircleIconButton(serverManageIcon(icon), color, std::move(run), slot);
         button->setDiscColor(disc);
         shown.insert(int(action), button);
         buttons->addWidget(button->withTooltip(tip));
@@ -198,7 +202,8 @@ QWidget* ServerBackupPage::_buildCard(const ServerBackup& backup, QWidget* paren
         add(Action::Delete, QStringLiteral("delete"), error, error, t::kDeleteTip,
             [this, backup] { _showDeleteConfirmationDialog(backup); });
     }
-    row->addLayout(buttons);
+    buttons->addStretch();
+    row->addWidget(slot);
     return card;
 }
 
