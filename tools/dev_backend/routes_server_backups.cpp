@@ -6,8 +6,6 @@
 #include <QHash>
 #include <QList>
 #include <QRandomGenerator>
-#include <QTimeZone>
-#include <array>
 #include <memory>
 
 namespace orvo::dev {
