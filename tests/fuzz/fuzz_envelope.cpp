@@ -3,6 +3,7 @@
 // record, stored as "user_info" and read back at the next start, must survive that round trip.
 #include "fuzz_support.h"
 
+#include "foundation/safe_file_name.h"
 #include "models/channel/channel.h"
 #include "models/channel/channel_hot_channel.h"
 #include "models/channel/channel_info.h"
@@ -22,7 +23,6 @@
 #include "models/channel/channel_user.h"
 #include "models/channel/channel_user_setting.h"
 #include "models/channel/join_channel_result.h"
-#include "foundation/safe_file_name.h"
 #include "models/cloud_server/cloud_server.h"
 #include "models/cloud_server/cloud_server_command_group.h"
 #include "models/cloud_server/file_item.h"
@@ -237,12 +237,15 @@ void checkRoomRecords(const Json& body) {
 void checkBackupFileName(const QString& name) {
     const QString file = safeFileName(name, 100, QStringLiteral("backup"));
     const auto has = [&file](auto test) { return std::any_of(file.begin(), file.end(), test); };
-    fuzz::expect(!file.isEmpty() && file.size() <= 100, "a backup's file name is empty or over the cap", file);
-    fuzz::expect(!has([](QChar c) { return c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F; }),
-                 "a backup's file name holds a separator or a control character", file);
+    fuzz::expect(!file.isEmpty() && file.size() <= 100, "a backup's file name is empty or over the cap",
+                 file);
+    fuzz::expect(
+        !has([](QChar c) { return c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F; }),
+        "a backup's file name holds a separator or a control character", file);
     fuzz::expect(!has([](QChar c) { return QStringLiteral("<>:\"|?*").contains(c); }),
                  "a backup's file name holds a reserved character", file);
-    fuzz::expect(!file.back().isHighSurrogate() && !file.endsWith(u'.') && !file.endsWith(u' ') && !file.startsWith(u'.'),
+    fuzz::expect(!file.back().isHighSurrogate() && !file.endsWith(u'.') && !file.endsWith(u' ') &&
+                     !file.startsWith(u'.'),
                  "a backup's file name ends badly", file);
     const QString stem = file.section(u'.', 0, 0).trimmed().toUpper();
     static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"));
