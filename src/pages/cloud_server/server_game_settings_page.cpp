@@ -20,6 +20,7 @@
 #include "widgets/game/game_icons.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/motion_curves.h"
+#include "widgets/popup/custom_tooltip.h"
 #include "widgets/thin_scroll_bar.h"
 #include "widgets/toast_manager.h"
 
@@ -41,6 +42,8 @@ namespace orvo {
 namespace {
 
 constexpr int kSearchHeight = 48;
+constexpr int kSearchGap = 12; // below the search input, growing with it
+constexpr int kStripBar = 6;
 constexpr int kResultsMaxHeight = 200;
 constexpr auto kFocusDelay = std::chrono::milliseconds(100);
 constexpr auto kJumpDelay = std::chrono::milliseconds(100);
@@ -96,6 +99,22 @@ QWidget* messageView(const QIcon& icon, int iconSize, std::function<QColor()> co
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addStretch();
     return view;
+}
+
+// The strip's bar: its track and handle stay drawn while every tab fits (the handle then spans
+// the track), so the row keeps one look whatever the number of tabs.
+QString stripScrollBarStyle() {
+    const QColor track = ThemeHelper::withOpacity(ThemeHelper::dividerColor(), 0.5);
+    const QColor handle = ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.25);
+    return QStringLiteral("QScrollBar:horizontal{height:%1px;background:%2;border-radius:%3px;margin:0}"
+                          "QScrollBar::handle:horizontal{background:%4;border-radius:%3px;min-width:24px}"
+                          "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal{width:0}"
+                          "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:"
+                          "transparent}")
+        .arg(kStripBar)
+        .arg(track.name(QColor::HexArgb))
+        .arg(kStripBar / 2)
+        .arg(handle.name(QColor::HexArgb));
 }
 
 QToolButton* iconButton(const QIcon& icon, QWidget* parent) {
@@ -168,8 +187,13 @@ void ServerGameSettingsPage::buildForm() {
     m_searchAnimation = new QVariantAnimation(this);
     m_searchAnimation->setDuration(kAnimationMs);
     m_searchAnimation->setEasingCurve(easeInOutCurve());
-    connect(m_searchAnimation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { m_searchBox->setFixedHeight(v.toInt()); });
+    m_searchGap = new QWidget(m_form);
+    m_searchGap->setFixedHeight(0);
+    column->addWidget(m_searchGap);
+    connect(m_searchAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_searchBox->setFixedHeight(v.toInt());
+        m_searchGap->setFixedHeight(v.toInt() * kSearchGap / kSearchHeight);
+    });
 
     m_resultsBox = new CardBox(8, CardBox::Edge::Outline, m_form);
     auto* resultsLayout = new QVBoxLayout(m_resultsBox);
@@ -187,7 +211,6 @@ void ServerGameSettingsPage::buildForm() {
     resultsLayout->addWidget(m_resultsView);
     connect(m_resultsView, &QListView::clicked, this,
             [this](const QModelIndex& index) { navigateToSetting(index.row()); });
-    column->addSpacing(0);
     column->addWidget(m_resultsBox);
 
     m_notFoundBox = new CardBox(8, CardBox::Edge::Outline, m_form);
@@ -198,7 +221,9 @@ void ServerGameSettingsPage::buildForm() {
     m_notFoundLabel = plainLabel(QString(), 13, m_notFoundBox);
     notFoundRow->addWidget(m_notFoundLabel, 1);
     column->addWidget(m_notFoundBox);
-    column->addSpacing(12);
+    m_resultsGap = new QWidget(m_form);
+    m_resultsGap->setFixedHeight(12);
+    column->addWidget(m_resultsGap);
 
     // The tab strip in its always-visible thin bar, and the search toggle.
     auto* tabRow = new QHBoxLayout;
@@ -209,16 +234,16 @@ void ServerGameSettingsPage::buildForm() {
     m_stripScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stripScroll->viewport()->setAutoFillBackground(false);
-    useThinScrollBars(m_stripScroll);
+    m_stripScroll->horizontalScrollBar()->setStyleSheet(stripScrollBarStyle());
     m_tabStrip = new GameSettingsTabStrip;
     m_stripScroll->setWidget(m_tabStrip);
-    m_stripScroll->setFixedHeight(32 + 6 + 4);
+    m_stripScroll->setFixedHeight(32 + kStripBar + 4);
     connect(m_tabStrip, &GameSettingsTabStrip::tabClicked, this, &ServerGameSettingsPage::selectTab);
     tabRow->addWidget(m_stripScroll, 1);
     m_searchToggle = iconButton(gameIcon(QStringLiteral("search")), m_form);
-    m_searchToggle->setToolTip(texts::kGameSettingsOpenSearch);
     connect(m_searchToggle, &QToolButton::clicked, this, &ServerGameSettingsPage::toggleSearch);
-    tabRow->addWidget(m_searchToggle, 0, Qt::AlignTop);
+    m_searchTip = new CustomTooltip(m_searchToggle, texts::kGameSettingsOpenSearch, {}, m_form);
+    tabRow->addWidget(m_searchTip, 0, Qt::AlignTop);
     column->addLayout(tabRow);
     column->addSpacing(8);
 
@@ -514,11 +539,11 @@ void ServerGameSettingsPage::refresh() {
         m_resultsView->setFixedHeight(std::min(height, kResultsMaxHeight));
     }
     m_notFoundBox->setVisible(showsNotFound());
+    m_resultsGap->setVisible(m_resultsBox->isVisibleTo(m_form) || m_notFoundBox->isVisibleTo(m_form));
     m_notFoundLabel->setText(texts::kGameSettingsNotFoundBefore + m_query +
                              texts::kGameSettingsNotFoundAfter);
     m_searchToggle->setIcon(gameIcon(m_searchOpen ? QStringLiteral("close") : QStringLiteral("search")));
-    m_searchToggle->setToolTip(m_searchOpen ? texts::kGameSettingsCloseSearch
-                                            : texts::kGameSettingsOpenSearch);
+    m_searchTip->setMessage(m_searchOpen ? texts::kGameSettingsCloseSearch : texts::kGameSettingsOpenSearch);
 
     m_saveButton->setLoading(m_saving);
     m_saveButton->setEnabled(m_formValidCache);
@@ -529,6 +554,7 @@ void ServerGameSettingsPage::applyColors() {
     if (auto* empty = findChild<QLabel*>(QStringLiteral("emptyLabel")))
         setLabelColor(empty, ThemeHelper::secondaryTextColor());
     setLabelColor(m_notFoundLabel, ThemeHelper::secondaryTextColor());
+    m_stripScroll->horizontalScrollBar()->setStyleSheet(stripScrollBarStyle());
 }
 
 } // namespace orvo

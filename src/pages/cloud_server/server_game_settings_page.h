@@ -22,6 +22,7 @@ class QVariantAnimation;
 namespace orvo {
 
 class AppButton;
+class CustomTooltip;
 class DynamicConfigField;
 class GameSettingsSkeleton;
 class GameSettingsTabStrip;
@@ -105,6 +106,8 @@ private:
     QLabel* m_errorLabel = nullptr;
     QWidget* m_form = nullptr;
     QWidget* m_searchBox = nullptr;
+    QWidget* m_searchGap = nullptr;
+    QWidget* m_resultsGap = nullptr;
     QLineEdit* m_searchInput = nullptr;
     QToolButton* m_clearButton = nullptr;
     QWidget* m_resultsBox = nullptr;
@@ -115,6 +118,7 @@ private:
     QScrollArea* m_stripScroll = nullptr;
     GameSettingsTabStrip* m_tabStrip = nullptr;
     QToolButton* m_searchToggle = nullptr;
+    CustomTooltip* m_searchTip = nullptr;
     QScrollArea* m_tabView = nullptr;
     QList<DynamicConfigField*> m_fields;
     QHash<QString, QPointer<DynamicConfigField>> m_fieldKeys; // the field a jump reaches, by id
