@@ -102,7 +102,6 @@ void DSTDynamicSettingsPage::selectSubTab(int index) {
 void DSTDynamicSettingsPage::buildContent() {
     m_tiles.clear();
     auto* column = new QWidget;
-    column->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 12, 0);
     layout->setSpacing(0);
@@ -129,6 +128,7 @@ void DSTDynamicSettingsPage::buildContent() {
     if (!groups.isEmpty())
         layout->addStretch();
     m_scroll->setWidget(column); // the other sub-tab's tiles go with their column
+    column->setAutoFillBackground(false); // the scroll area turned it on: the board shows through
 }
 
 const GameConfigSetting* DSTDynamicSettingsPage::findSetting(const QString& id) const {

@@ -69,7 +69,6 @@ void DSTGeneralSettingsPage::buildView() {
     scroll->viewport()->setAutoFillBackground(false);
     useThinScrollBars(scroll);
     auto* column = new QWidget;
-    column->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 12, 0);
     layout->setSpacing(0);
@@ -84,6 +83,7 @@ void DSTGeneralSettingsPage::buildView() {
     }
     layout->addStretch();
     scroll->setWidget(column);
+    column->setAutoFillBackground(false); // the scroll area turned it on: the board shows through
     root->addWidget(scroll);
 }
 

@@ -51,6 +51,10 @@ DstHoverBand::DstHoverBand(QWidget* parent) : QWidget(parent) {
     setMinimumWidth(kLineWidth + 32);
 }
 
+QSize DstHoverBand::sizeHint() const {
+    return QSize(kLineWidth + 2 * kSideRoom, QWidget::sizeHint().height());
+}
+
 void DstHoverBand::addLead(const QString& title, const QString& desc) {
     QWidget* content = m_line->parentWidget();
     if (!desc.isEmpty()) {

@@ -22,6 +22,8 @@ public:
     // label title + ":" in gold, 12 px.
     void addLead(const QString& title, const QString& desc);
     bool hasHelpIcon() const { return m_help; }
+
+    QSize sizeHint() const override;
     bool isHovered() const { return m_hovered; }
 
 protected:

@@ -43,7 +43,7 @@ DSTSettingRow::DSTSettingRow(GameConfigSetting setting, QString value, std::func
     m_left = new DSTArrowButton(true, std::move(onPrevious), m_state.leftDisabled, this);
     m_right = new DSTArrowButton(false, std::move(onNext), m_state.rightDisabled, this);
     if (m_setting.icon && !m_setting.icon->isEmpty()) {
-        const QString source = ImageSource::web(*m_setting.icon).key();
+        const QString source = ImageSource::web(*m_setting.icon).text(); // the loader's signals name the text
         ImageLoader& loader = ImageLoader::instance();
         auto repaintFor = [this, source](const QString& arrived) {
             if (arrived == source)
