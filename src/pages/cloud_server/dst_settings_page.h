@@ -37,6 +37,8 @@ public:
     View view() const;
     const QString& errorText() const { return m_errorText; }
     bool isSaving() const { return m_saving; }
+    // A question (unsaved edits, the save) is open.
+    bool isAsking() const { return m_asking; }
     const QList<GameConfig>& configs() const { return m_configs; }
     int currentTab() const { return m_currentTab; }
 

@@ -117,6 +117,12 @@ QString stripScrollBarStyle() {
         .arg(handle.name(QColor::HexArgb));
 }
 
+// `icon` drawn in `color` for a tool button: the search toggle's magnifier and cross.
+QIcon tintedIcon(const QIcon& icon, const QColor& color, qreal ratio) {
+    TintedIcon tinted(icon);
+    return QIcon(tinted.pixmap(QSize(18, 18), color, ratio));
+}
+
 QToolButton* iconButton(const QIcon& icon, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setIcon(icon);
@@ -542,7 +548,9 @@ void ServerGameSettingsPage::refresh() {
     m_resultsGap->setVisible(m_resultsBox->isVisibleTo(m_form) || m_notFoundBox->isVisibleTo(m_form));
     m_notFoundLabel->setText(texts::kGameSettingsNotFoundBefore + m_query +
                              texts::kGameSettingsNotFoundAfter);
-    m_searchToggle->setIcon(gameIcon(m_searchOpen ? QStringLiteral("close") : QStringLiteral("search")));
+    m_searchToggle->setIcon(
+        m_searchOpen ? tintedIcon(gameIcon(QStringLiteral("close")), ThemeHelper::primaryColor(), devicePixelRatioF())
+                     : tintedIcon(gameIcon(QStringLiteral("search")), ThemeHelper::textColor(), devicePixelRatioF()));
     m_searchTip->setMessage(m_searchOpen ? texts::kGameSettingsCloseSearch : texts::kGameSettingsOpenSearch);
 
     m_saveButton->setLoading(m_saving);
@@ -555,6 +563,7 @@ void ServerGameSettingsPage::applyColors() {
         setLabelColor(empty, ThemeHelper::secondaryTextColor());
     setLabelColor(m_notFoundLabel, ThemeHelper::secondaryTextColor());
     m_stripScroll->horizontalScrollBar()->setStyleSheet(stripScrollBarStyle());
+    refresh();
 }
 
 } // namespace orvo
