@@ -87,9 +87,23 @@ TEST(DstSettingRow, ShowsTheOptionLabelAndDisablesTheArrowsAtTheEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DSTSettingRow::stateOf(c.setting, c.value), c.expected);
-        DSTSettingRow tile(c.setting, c.value, {}, {});
-        EXPECT_EQ(tile.leftArrow()->isDisabled(), c.expected.leftDisabled);
-        EXPECT_EQ(tile.rightArrow()->isDisabled(), c.expected.rightDisabled);
+        // A disabled arrow of the tile takes no click and no hover.
+        int previous = 0, next = 0;
+        DSTSettingRow tile(c.setting, c.value, [&] { ++previous; }, [&] { ++next; });
+        tile.resize(400, DSTSettingRow::kHeight);
+        for (const bool left : {true, false}) {
+            const QPoint at = tile.arrowRect(left).center();
+            QMouseEvent move(QEvent::MouseMove, at, tile.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&tile, &move);
+            const bool disabled = left ? c.expected.leftDisabled : c.expected.rightDisabled;
+            EXPECT_EQ(tile.hoveredArrow(), disabled ? 0 : (left ? -1 : 1));
+            QTest::mouseClick(&tile, Qt::LeftButton, {}, at);
+            QMouseEvent leave(QEvent::MouseMove, QPoint(200, 2), tile.mapToGlobal(QPoint(200, 2)), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&tile, &leave);
+        }
+        EXPECT_EQ(previous, c.expected.leftDisabled ? 0 : 1);
+        EXPECT_EQ(next, c.expected.rightDisabled ? 0 : 1);
     }
 }
 
@@ -339,7 +353,7 @@ TEST(DstDynamicSettings, StepsThroughTheOptionsWithoutWrapping) {
     page->handlePrevious("day");
     page->handlePrevious("day");
     EXPECT_EQ(page->currentValues().value("day"), "a");
-    EXPECT_TRUE(day->leftArrow()->isDisabled());
+    EXPECT_TRUE(day->state().leftDisabled);
 
     page->handleNext("lost"); // unmatched: to the first option
     EXPECT_EQ(page->currentValues().value("lost"), "a");

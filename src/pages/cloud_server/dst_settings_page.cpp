@@ -6,6 +6,7 @@
 #include "pages/cloud_server/dst_settings/dst_general_settings_page.h"
 #include "pages/cloud_server/dst_settings/texts.h"
 #include "services/api_service.h"
+#include "utils/box_blur.h"
 #include "utils/error_text.h"
 #include "widgets/cloud_server/dst/dst_painters.h"
 #include "widgets/cloud_server/dst/dst_palette.h"
@@ -16,7 +17,6 @@
 #include "widgets/kit_drawing/cached_paint.h"
 #include "widgets/kit_drawing/spinner.h"
 #include "widgets/menu/shell_icons.h"
-#include "widgets/popup/soft_shadow.h"
 #include "widgets/toast_manager.h"
 
 #include <QHBoxLayout>
@@ -33,7 +33,29 @@ namespace {
 
 constexpr int kPanelSide = 32;
 const QString kExceptionPrefix = QStringLiteral("Exception: ");
-const SoftShadow kPanelShadow{QColor(0, 0, 0, 204), 20, QPointF(0, 8), 3};
+constexpr int kShadowBlur = 20;
+constexpr int kShadowScale = 4; // the shadow is blurred at a quarter of its size: it has no detail
+
+// The panel's shadow (black at 80 %, 8 px down, spread 3, blur 20), blurred in a small image and
+// drawn scaled up: a blurred box of the panel's size at full resolution would cost a frame.
+void paintPanelShadow(QPainter& p, const QRectF& box) {
+    const QRectF shadow = box.adjusted(-3, -3, 3, 3).translated(0, 8);
+    const QRectF area = shadow.adjusted(-kShadowBlur, -kShadowBlur, kShadowBlur, kShadowBlur);
+    QImage small((area.size() / kShadowScale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::transparent);
+    {
+        QPainter s(&small);
+        s.setRenderHint(QPainter::Antialiasing);
+        s.setPen(Qt::NoPen);
+        s.setBrush(QColor(0, 0, 0, 204));
+        s.drawRoundedRect(QRectF(QPointF(kShadowBlur, kShadowBlur) / kShadowScale, shadow.size() / kShadowScale),
+                          6.0 / kShadowScale, 6.0 / kShadowScale);
+    }
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(area, boxBlurred(small, kShadowBlur / 2.0 / kShadowScale));
+    p.restore();
+}
 
 QLabel* creamLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -393,29 +415,38 @@ void DSTSettingsPage::refresh() {
 
 void DSTSettingsPage::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintCached(p, rect(), QStringLiteral("dst-board"), [](QPainter& q, const QRect& r) {
+    // One cached picture of the board and the panel's frame: a repaint draws one pixmap.
+    const QRect panel = m_panel->geometry();
+    const bool content = view() == View::Content;
+    const QString key = QStringLiteral("dst-board:%1,%2,%3x%4:%5")
+                            .arg(panel.x())
+                            .arg(panel.y())
+                            .arg(panel.width())
+                            .arg(panel.height())
+                            .arg(content);
+    paintCached(p, rect(), key, [panel, content](QPainter& q, const QRect& r) {
         QLinearGradient board(r.topLeft(), r.bottomRight());
         board.setColorAt(0, dst::kBoardEdge);
         board.setColorAt(0.5, dst::kBoardMiddle);
         board.setColorAt(1, dst::kBoardEdge);
         q.fillRect(r, board);
         dst::drawWoodGrain(q, QSizeF(r.size()));
+        q.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(panel).adjusted(1.5, 1.5, -1.5, -1.5);
+        if (content)
+            paintPanelShadow(q, box);
+        q.setPen(Qt::NoPen);
+        q.setBrush(dst::dstAlpha(dst::kPanelFill, 0.5));
+        q.drawRoundedRect(box, 6, 6);
+        if (content) // the inner glow: rings of bark fading inwards
+            for (int i = 0; i < 6; ++i) {
+                q.setPen(QPen(dst::dstAlpha(dst::kBark, 0.3 * (6 - i) / 6.0 / 2), 2));
+                q.drawRoundedRect(box.adjusted(2 + 2 * i, 2 + 2 * i, -2 - 2 * i, -2 - 2 * i), 6, 6);
+            }
+        q.setPen(QPen(dst::kBark, 3));
+        q.setBrush(Qt::NoBrush);
+        q.drawRoundedRect(box, 6, 6);
     });
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF panel = QRectF(m_panel->geometry()).adjusted(1.5, 1.5, -1.5, -1.5);
-    if (view() == View::Content)
-        paintSoftShadow(p, panel, 6, kPanelShadow);
-    p.setPen(Qt::NoPen);
-    p.setBrush(dst::dstAlpha(dst::kPanelFill, 0.5));
-    p.drawRoundedRect(panel, 6, 6);
-    if (view() == View::Content) // the inner glow: rings of bark fading inwards
-        for (int i = 0; i < 6; ++i) {
-            p.setPen(QPen(dst::dstAlpha(dst::kBark, 0.3 * (6 - i) / 6.0 / 2), 2));
-            p.drawRoundedRect(panel.adjusted(2 + 2 * i, 2 + 2 * i, -2 - 2 * i, -2 - 2 * i), 6, 6);
-        }
-    p.setPen(QPen(dst::kBark, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(panel, 6, 6);
 }
 
 } // namespace orvo

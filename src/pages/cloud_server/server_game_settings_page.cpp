@@ -211,6 +211,9 @@ void ServerGameSettingsPage::buildForm() {
     m_resultsView->setFrameShape(QFrame::NoFrame);
     m_resultsView->setMouseTracking(true);
     m_resultsView->setUniformItemSizes(false);
+    // Thousands of results are laid out a batch per event-loop turn, not all in the keystroke.
+    m_resultsView->setLayoutMode(QListView::Batched);
+    m_resultsView->setBatchSize(50);
     m_resultsView->viewport()->setAutoFillBackground(false);
     m_resultsView->setMaximumHeight(kResultsMaxHeight);
     useThinScrollBars(m_resultsView);
@@ -324,6 +327,7 @@ QCoro::Task<> ServerGameSettingsPage::loadGameConfig() {
     for (const GameConfig& config : configs)
         m_groups.append(config.config);
     initFormValues();
+    buildSearchIndex();
     m_loading = false;
     m_currentTab = 0;
     m_tabScroll.clear();
@@ -430,7 +434,8 @@ void ServerGameSettingsPage::toggleSearch() {
         });
     else
         clearSearch();
-    refresh();
+    showSearchToggle();
+    refreshSearch();
 }
 
 void ServerGameSettingsPage::onSearchChanged(const QString& text) {
@@ -444,20 +449,29 @@ void ServerGameSettingsPage::onSearchChanged(const QString& text) {
         m_searched = true;
         performSearch();
     }
-    refresh();
+    refreshSearch();
+}
+
+void ServerGameSettingsPage::buildSearchIndex() {
+    m_searchIndex.clear();
+    for (int tab = 0; tab < m_groups.size(); ++tab)
+        for (int i = 0; i < m_groups[tab].settings.size(); ++i) {
+            const GameConfigSetting& s = m_groups[tab].settings[i];
+            m_searchIndex.append({tab, i, s.title.toCaseFolded(), s.desc.toCaseFolded()});
+        }
 }
 
 void ServerGameSettingsPage::performSearch() {
+    // Folded texts searched case-sensitively match as a case-insensitive search would, without
+    // folding every character of every setting again at each keystroke.
+    const QString query = m_query.toCaseFolded();
     QList<SettingSearchResult> results;
-    for (int tab = 0; tab < m_groups.size(); ++tab) {
-        const GameConfigGroup& group = m_groups[tab];
-        for (int i = 0; i < group.settings.size(); ++i) {
-            const GameConfigSetting& s = group.settings[i];
-            if (s.title.contains(m_query, Qt::CaseInsensitive) ||
-                s.desc.contains(m_query, Qt::CaseInsensitive))
-                results.append({tab, i, s.id, s.title, s.desc, group.groupName});
+    for (const SearchEntry& entry : std::as_const(m_searchIndex))
+        if (entry.title.contains(query) || entry.desc.contains(query)) {
+            const GameConfigGroup& group = m_groups[entry.tab];
+            const GameConfigSetting& s = group.settings[entry.index];
+            results.append({entry.tab, entry.index, s.id, s.title, s.desc, group.groupName});
         }
-    }
     m_results->setResults(std::move(results), m_query);
 }
 
@@ -467,7 +481,7 @@ void ServerGameSettingsPage::clearSearch() {
     m_query.clear();
     m_searched = false;
     m_results->setResults({}, QString());
-    refresh();
+    refreshSearch();
 }
 
 void ServerGameSettingsPage::navigateToSetting(int row) {
@@ -534,7 +548,13 @@ void ServerGameSettingsPage::refresh() {
     else
         m_body->setCurrentWidget(m_form);
     m_errorLabel->setText(m_errorText);
+    refreshSearch();
+    m_saveButton->setLoading(m_saving);
+    m_saveButton->setEnabled(m_formValidCache);
+}
 
+// What a keystroke in the search changes, and nothing more.
+void ServerGameSettingsPage::refreshSearch() {
     m_clearButton->setVisible(!m_searchInput->text().isEmpty());
     const bool hasResults = m_results->rowCount() > 0;
     m_resultsBox->setVisible(m_searchOpen && m_searched && hasResults);
@@ -548,13 +568,13 @@ void ServerGameSettingsPage::refresh() {
     m_resultsGap->setVisible(m_resultsBox->isVisibleTo(m_form) || m_notFoundBox->isVisibleTo(m_form));
     m_notFoundLabel->setText(texts::kGameSettingsNotFoundBefore + m_query +
                              texts::kGameSettingsNotFoundAfter);
+}
+
+void ServerGameSettingsPage::showSearchToggle() {
     m_searchToggle->setIcon(
         m_searchOpen ? tintedIcon(gameIcon(QStringLiteral("close")), ThemeHelper::primaryColor(), devicePixelRatioF())
                      : tintedIcon(gameIcon(QStringLiteral("search")), ThemeHelper::textColor(), devicePixelRatioF()));
     m_searchTip->setMessage(m_searchOpen ? texts::kGameSettingsCloseSearch : texts::kGameSettingsOpenSearch);
-
-    m_saveButton->setLoading(m_saving);
-    m_saveButton->setEnabled(m_formValidCache);
 }
 
 void ServerGameSettingsPage::applyColors() {
@@ -563,7 +583,7 @@ void ServerGameSettingsPage::applyColors() {
         setLabelColor(empty, ThemeHelper::secondaryTextColor());
     setLabelColor(m_notFoundLabel, ThemeHelper::secondaryTextColor());
     m_stripScroll->horizontalScrollBar()->setStyleSheet(stripScrollBarStyle());
-    refresh();
+    showSearchToggle();
 }
 
 } // namespace orvo

@@ -78,10 +78,13 @@ private:
     void updateFormValue(const QString& id, const ConfigValue& value);
     void updateFormValidation(const QString& id, bool valid);
     void onSearchChanged(const QString& text);
+    void buildSearchIndex();
     void performSearch();
     void clearSearch();
     void scrollToField(const QString& id);
     void refresh();
+    void refreshSearch();
+    void showSearchToggle();
     void applyColors();
 
     QString m_serverId;
@@ -100,6 +103,13 @@ private:
     bool m_searchOpen = false;
     QString m_query;
     bool m_searched = false;
+    struct SearchEntry {
+        int tab;
+        int index; // in its group
+        QString title; // case-folded
+        QString desc;  // case-folded
+    };
+    QList<SearchEntry> m_searchIndex;
 
     QStackedWidget* m_body = nullptr;
     GameSettingsSkeleton* m_skeleton = nullptr;

@@ -5,11 +5,15 @@
 #include "widgets/cloud_server/dst/dst_arrow_button.h"
 #include "widgets/cloud_server/dst/dst_painters.h"
 #include "widgets/cloud_server/dst/dst_palette.h"
+#include "widgets/form/tinted_icon.h"
+#include "widgets/kit_drawing/cached_paint.h"
 #include "widgets/kit_drawing/line_icon.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/popup/soft_shadow.h"
 
+#include <QCursor>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -38,10 +42,9 @@ DSTSettingRow::State DSTSettingRow::stateOf(const GameConfigSetting& setting, co
 DSTSettingRow::DSTSettingRow(GameConfigSetting setting, QString value, std::function<void()> onPrevious,
                              std::function<void()> onNext, QWidget* parent)
     : QWidget(parent), m_setting(std::move(setting)), m_value(std::move(value)),
-      m_state(stateOf(m_setting, m_value)), m_gear(shellIcon(QStringLiteral("settings"))) {
+      m_state(stateOf(m_setting, m_value)), m_onPrevious(std::move(onPrevious)), m_onNext(std::move(onNext)) {
     setFixedHeight(kHeight);
-    m_left = new DSTArrowButton(true, std::move(onPrevious), m_state.leftDisabled, this);
-    m_right = new DSTArrowButton(false, std::move(onNext), m_state.rightDisabled, this);
+    setMouseTracking(true);
     if (m_setting.icon && !m_setting.icon->isEmpty()) {
         const QString source = ImageSource::web(*m_setting.icon).text(); // the loader's signals name the text
         ImageLoader& loader = ImageLoader::instance();
@@ -59,8 +62,9 @@ void DSTSettingRow::setValue(const QString& value) {
         return;
     m_value = value;
     m_state = stateOf(m_setting, m_value);
-    m_left->setDisabled(m_state.leftDisabled);
-    m_right->setDisabled(m_state.rightDisabled);
+    // A disabled arrow's hover flag keeps its value; the disabled look wins while painting.
+    if (underMouse())
+        setCursor(arrowAt(mapFromGlobal(QCursor::pos())) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();
 }
 
@@ -80,16 +84,60 @@ DSTSettingRow::IconKind DSTSettingRow::iconKind() const {
 
 void DSTSettingRow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const int y = (height() - DSTArrowButton::kSize.height()) / 2;
-    m_left->move(kSide + kIconBox + 16, y);
-    m_right->move(width() - kSide - DSTArrowButton::kSize.width(), y);
+    update();
+}
+
+QRect DSTSettingRow::arrowRect(bool left) const {
+    const QSize size = DSTArrowButton::kSize;
+    const int y = (height() - size.height()) / 2;
+    return QRect(QPoint(left ? kSide + kIconBox + 16 : width() - kSide - size.width(), y), size);
+}
+
+int DSTSettingRow::arrowAt(const QPoint& pos) const {
+    if (arrowRect(true).contains(pos) && !m_state.leftDisabled)
+        return -1;
+    if (arrowRect(false).contains(pos) && !m_state.rightDisabled)
+        return 1;
+    return 0;
+}
+
+void DSTSettingRow::setHoveredArrow(int arrow) {
+    if (arrow == m_hoveredArrow)
+        return;
+    m_hoveredArrow = arrow;
+    setCursor(arrow ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
+}
+
+void DSTSettingRow::mouseMoveEvent(QMouseEvent* event) {
+    QWidget::mouseMoveEvent(event);
+    const QPoint pos = event->position().toPoint();
+    const bool overLeft = arrowRect(true).contains(pos), overRight = arrowRect(false).contains(pos);
+    // Over a disabled arrow the flag stays as it was.
+    if ((overLeft && m_state.leftDisabled) || (overRight && m_state.rightDisabled))
+        return;
+    setHoveredArrow(overLeft ? -1 : overRight ? 1 : 0);
+}
+
+void DSTSettingRow::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int arrow = arrowAt(event->position().toPoint());
+    const std::function<void()>& action = arrow < 0 ? m_onPrevious : m_onNext;
+    if (arrow && action)
+        action();
 }
 
 void DSTSettingRow::paintIcon(QPainter& p, const QRectF& box) {
     const QRectF icon(box.center() - QPointF(kIcon / 2.0, kIcon / 2.0), QSizeF(kIcon, kIcon));
     const QColor tint = dst::dstAlpha(dst::kGold, 0.5);
     if (!m_setting.icon || m_setting.icon->isEmpty()) {
-        m_gear.paint(p, icon, tint);
+        // One rendering of the gear for every tile that shows it.
+        paintCached(p, icon.toAlignedRect(), QStringLiteral("dst-gear"), [tint](QPainter& q, const QRect& r) {
+            TintedIcon gear(shellIcon(QStringLiteral("settings")));
+            gear.paint(q, QRectF(r), tint);
+        });
         return;
     }
     const ImageSource source = ImageSource::web(*m_setting.icon);
@@ -127,8 +175,16 @@ void DSTSettingRow::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(iconBox, 4, 4);
     paintIcon(p, iconBox);
 
-    const int textLeft = m_left->geometry().right() + 1 + 12;
-    const int textRight = m_right->geometry().left() - 12;
+    for (const bool left : {true, false}) {
+        const QRect arrow = arrowRect(left);
+        p.save();
+        p.translate(arrow.topLeft());
+        dst::paintTriangleArrow(p, QSizeF(arrow.size()), left, m_hoveredArrow == (left ? -1 : 1),
+                                left ? m_state.leftDisabled : m_state.rightDisabled);
+        p.restore();
+    }
+    const int textLeft = arrowRect(true).right() + 1 + 12;
+    const int textRight = arrowRect(false).left() - 12;
     const QFont titleFont = dst::dstFont(12, QFont::Bold, 0.5);
     const QFont valueFont = dst::dstFont(10, QFont::DemiBold, 0.3);
     const int titleHeight = QFontMetrics(titleFont).height();
@@ -156,6 +212,8 @@ void DSTSettingRow::enterEvent(QEnterEvent* event) {
 void DSTSettingRow::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     m_hovered = false;
+    m_hoveredArrow = 0;
+    setCursor(Qt::ArrowCursor);
     update();
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "models/cloud_server/game_config_setting.h"
-#include "widgets/form/tinted_icon.h"
 
 #include <QWidget>
 #include <functional>
 
 namespace orvo {
 
-class DSTArrowButton;
-
 // One world setting as a tile: its icon, the left arrow, the title over the shown value, the
 // right arrow; corner brackets while hovered. The tile holds only its setting and value; the
-// arrows call the tab's actions.
+// arrows call the tab's actions. The arrows are painted and hit-tested by the tile itself, as
+// DSTArrowButton draws and behaves (a disabled one takes no click and no hover): a world tab holds
+// a hundred tiles and more.
 class DSTSettingRow : public QWidget {
     Q_OBJECT
 public:
@@ -41,26 +40,31 @@ public:
     const State& state() const { return m_state; }
     bool isHovered() const { return m_hovered; }
     IconKind iconKind() const;
-    DSTArrowButton* leftArrow() const { return m_left; }
-    DSTArrowButton* rightArrow() const { return m_right; }
+    QRect arrowRect(bool left) const;
+    // The arrow under the pointer: 0 none, -1 the left one, 1 the right one.
+    int hoveredArrow() const { return m_hoveredArrow; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void paintIcon(QPainter& p, const QRectF& box);
     QSize iconPixels() const;
+    int arrowAt(const QPoint& pos) const; // 0 when no enabled arrow is there
+    void setHoveredArrow(int arrow);
 
     GameConfigSetting m_setting;
     QString m_value;
     State m_state;
     bool m_hovered = false;
-    DSTArrowButton* m_left = nullptr;
-    DSTArrowButton* m_right = nullptr;
-    TintedIcon m_gear;
+    int m_hoveredArrow = 0;
+    std::function<void()> m_onPrevious;
+    std::function<void()> m_onNext;
 };
 
 } // namespace orvo
