@@ -56,9 +56,14 @@ QList<GameConfig> world() {
         }
         return list;
     };
-    return GameConfig::listFromJson(Json::array(
-        {Json{{"configId", "rule"}, {"configName", "规则"}, {"configPath", "/r.ini"}, {"config", groups(1, 3)}},
-         Json{{"configId", "gen"}, {"configName", "生成"}, {"configPath", "/g.ini"}, {"config", groups(10, 15)}}}));
+    return GameConfig::listFromJson(Json::array({Json{{"configId", "rule"},
+                                                      {"configName", "规则"},
+                                                      {"configPath", "/r.ini"},
+                                                      {"config", groups(1, 3)}},
+                                                 Json{{"configId", "gen"},
+                                                      {"configName", "生成"},
+                                                      {"configPath", "/g.ini"},
+                                                      {"config", groups(10, 15)}}}));
 }
 
 struct Fixture {

@@ -45,7 +45,8 @@ Json setting(int n) {
         s["defaultValue"] = "opt_1";
         Json options = Json::array();
         for (int i = 0; i < 5; ++i)
-            options.push_back(Json{{"key", "opt_" + std::to_string(i)}, {"value", "选项 " + std::to_string(i)}});
+            options.push_back(
+                Json{{"key", "opt_" + std::to_string(i)}, {"value", "选项 " + std::to_string(i)}});
         s["options"] = std::move(options);
         s["rules"] = Json{{"required", true}};
     }
@@ -99,7 +100,8 @@ struct Fixture {
     Fixture() { provideApiServices(ctx.context(), backend); }
 
     std::unique_ptr<ServerGameSettingsPage> openPage(const Json& configs) {
-        backend.setAnswer(QStringLiteral("/cloudServerSetting/getGameConfig/") + kServer, FakeAnswer::ok(configs));
+        backend.setAnswer(QStringLiteral("/cloudServerSetting/getGameConfig/") + kServer,
+                          FakeAnswer::ok(configs));
         auto page = std::make_unique<ServerGameSettingsPage>(kServer);
         page->resize(1100, 760);
         page->show();

@@ -8,11 +8,13 @@
 #include "pages/cloud_server/dst_settings/dst_hover_band.h"
 #include "pages/cloud_server/dst_settings/dst_selector_row.h"
 #include "pages/cloud_server/dst_settings_page.h"
+#include "services/api_service.h"
 #include "support/fake_backend.h"
 #include "support/manual_clock.h"
 #include "support/png_bytes.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
+#include "utils/client_error.h"
 #include "widgets/cloud_server/dst/dst_arrow_button.h"
 #include "widgets/cloud_server/dst/dst_painters.h"
 #include "widgets/cloud_server/dst/dst_save_button.h"
@@ -89,17 +91,19 @@ TEST(DstSettingRow, ShowsTheOptionLabelAndDisablesTheArrowsAtTheEnds) {
         EXPECT_EQ(DSTSettingRow::stateOf(c.setting, c.value), c.expected);
         // A disabled arrow of the tile takes no click and no hover.
         int previous = 0, next = 0;
-        DSTSettingRow tile(c.setting, c.value, [&] { ++previous; }, [&] { ++next; });
+        DSTSettingRow tile(
+            c.setting, c.value, [&] { ++previous; }, [&] { ++next; });
         tile.resize(400, DSTSettingRow::kHeight);
         for (const bool left : {true, false}) {
             const QPoint at = tile.arrowRect(left).center();
-            QMouseEvent move(QEvent::MouseMove, at, tile.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, at, tile.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
             QCoreApplication::sendEvent(&tile, &move);
             const bool disabled = left ? c.expected.leftDisabled : c.expected.rightDisabled;
             EXPECT_EQ(tile.hoveredArrow(), disabled ? 0 : (left ? -1 : 1));
             QTest::mouseClick(&tile, Qt::LeftButton, {}, at);
-            QMouseEvent leave(QEvent::MouseMove, QPoint(200, 2), tile.mapToGlobal(QPoint(200, 2)), Qt::NoButton,
-                              Qt::NoButton, Qt::NoModifier);
+            QMouseEvent leave(QEvent::MouseMove, QPoint(200, 2), tile.mapToGlobal(QPoint(200, 2)),
+                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QCoreApplication::sendEvent(&tile, &leave);
         }
         EXPECT_EQ(previous, c.expected.leftDisabled ? 0 : 1);
@@ -109,7 +113,8 @@ TEST(DstSettingRow, ShowsTheOptionLabelAndDisablesTheArrowsAtTheEnds) {
 
 TEST(DstArrowButton, WhenDisabledIgnoresClicksAndHover) {
     int taps = 0;
-    DSTArrowButton arrow(true, [&] { ++taps; }, true);
+    DSTArrowButton arrow(
+        true, [&] { ++taps; }, true);
     arrow.show();
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QCoreApplication::sendEvent(&arrow, &enter);
@@ -203,7 +208,8 @@ TEST_F(DstTileIconTest, FallsBackToTheBrokenPictureOrTheGear) {
 
 // ---- the cluster tab ----------------------------------------------------------------------
 
-const char kCluster[] = R"([{"configId":"cluster","configName":"集群配置","configPath":"/x/cluster.ini","x-c":1,
+const char kCluster[] =
+    R"([{"configId":"cluster","configName":"集群配置","configPath":"/x/cluster.ini","x-c":1,
  "config":[{"groupId":"G","groupName":"玩法","x-g":true,"settings":[
   {"id":"name","desc":"名字","title":"名称","component":"input","defaultValue":"old","x-s":[1]},
   {"id":"mode","desc":"","title":"模式","component":"select","defaultValue":"b","options":[
@@ -323,7 +329,8 @@ const char kWorld[] = R"([
 
 std::unique_ptr<DSTDynamicSettingsPage> worldPage(const char* json, const char* rules = "w_rule",
                                                   const char* generation = "w_gen") {
-    return std::make_unique<DSTDynamicSettingsPage>(configsOf(json), rules, generation, "世界规则", "世界生成");
+    return std::make_unique<DSTDynamicSettingsPage>(configsOf(json), rules, generation, "世界规则",
+                                                    "世界生成");
 }
 
 TEST(DstDynamicSettings, SendsOnlyTheConfigurationsItHas) {
@@ -504,8 +511,8 @@ TEST_F(DstEditorTest, SavesOnlyTheShownWorldAndWritesOnlyTheEditedLines) {
     EXPECT_EQ(ids, (std::vector<std::string>{"master_rule", "master_generate"}));
     EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{"保存成功，重启后生效"});
     EXPECT_FALSE(page->forestPage()->hasUnsavedChanges());
-    const QByteArray generation =
-        hosting.tree(kServer)->read(QStringLiteral("/DoNotStarveTogether/config/server/Master/world_generate.ini"));
+    const QByteArray generation = hosting.tree(kServer)->read(
+        QStringLiteral("/DoNotStarveTogether/config/server/Master/world_generate.ini"));
     EXPECT_TRUE(generation.contains("grass = many\n"));
     EXPECT_TRUE(generation.startsWith("; 世界生成\n[resources]\n"));
     // Shown again, the tab shows what was saved.
@@ -571,6 +578,17 @@ TEST_F(DstEditorTest, ReloadsAfterAFailedLoad) {
     EXPECT_TRUE(waitUntil([&] { return page->view() == DSTSettingsPage::View::Content; }));
     EXPECT_TRUE(page->clusterPage());
     EXPECT_TRUE(page->saveButton()->isVisibleTo(page));
+}
+
+TEST_F(DstEditorTest, TheFakeRefusesAValueThatIsNoTextAndWritesNothing) {
+    CloudServerSettingApi api(ApiService::instance());
+    const Json setting{{"id", "max_players"}, {"defaultValue", 8}};
+    const Json group{
+        {"groupId", "GAMEPLAY"}, {"groupName", "游戏玩法"}, {"settings", Json::array({setting})}};
+    const Json form = Json::array({Json{{"configId", "cluster"}, {"config", Json::array({group})}}});
+    const QByteArray before = clusterIni();
+    EXPECT_THROW(runTask(api.saveGameConfig(kServer, form)), ClientError);
+    EXPECT_EQ(clusterIni(), before);
 }
 
 TEST_F(DstEditorTest, AnAnswerAfterClosingTouchesNothing) {

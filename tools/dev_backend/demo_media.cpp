@@ -329,7 +329,7 @@ const Row kRows[] = {
     {{"photo-large", "jpg", QSize(4000, 3000), "chat photos"}, Format::Jpeg, &photo},
     {{"drawing", "svg", QSize(400, 300), "an SVG illustration"}, Format::Svg, &drawing},
     {{"broken", "png", QSize(), "bytes that are no picture"}, Format::Broken, nullptr},
-    {{"dst-icon", "png", QSize(48, 48), "icons of the DoNotStarveTogether world settings"}, Format::Png, &dstIcon},
+    {{"dst-icon", "png", QSize(48, 48), "DoNotStarveTogether setting icons"}, Format::Png, &dstIcon},
 };
 
 QByteArray raster(const Row& row, const QString& seed) {

@@ -138,16 +138,29 @@ Json worldTemplate(const char* configId, const char* name, const QString& path, 
         const char* name;
         std::vector<Item> items;
     };
-    const std::vector<Group> rules = {
-        {"survivors", "玩家", {{"ghostenabled", "鬼魂", "死亡后成为鬼魂"}, {"portalresurrection", "绚丽之门复活", ""},
-                              {"healthpenalty", "生命惩罚", "每次复活降低生命上限"}}},
-        {"events", "活动", {{"hunger_rate", "饥饿速度", ""}, {"day", "白天长度", "一天中白天所占的时间"},
-                            {"weather", "降雨", ""}, {"lightning", "闪电", ""}}}};
+    const std::vector<Group> rules = {{"survivors",
+                                       "玩家",
+                                       {{"ghostenabled", "鬼魂", "死亡后成为鬼魂"},
+                                        {"portalresurrection", "绚丽之门复活", ""},
+                                        {"healthpenalty", "生命惩罚", "每次复活降低生命上限"}}},
+                                      {"events",
+                                       "活动",
+                                       {{"hunger_rate", "饥饿速度", ""},
+                                        {"day", "白天长度", "一天中白天所占的时间"},
+                                        {"weather", "降雨", ""},
+                                        {"lightning", "闪电", ""}}}};
     const std::vector<Group> worldgen = {
-        {"resources", "资源", {{"grass", "草", "草丛的数量"}, {"sapling", "树苗", ""}, {"rock", "巨石", ""},
-                              {"flint", "燧石", ""}, {"trees", "树", "树林的密度"}}},
+        {"resources",
+         "资源",
+         {{"grass", "草", "草丛的数量"},
+          {"sapling", "树苗", ""},
+          {"rock", "巨石", ""},
+          {"flint", "燧石", ""},
+          {"trees", "树", "树林的密度"}}},
         {"creatures", "生物", {{"rabbits", "兔子", ""}, {"pigs", "猪", ""}, {"beefalo", "皮弗娄牛", ""}}},
-        {"monsters", "怪物", {{"spiders", "蜘蛛", "蜘蛛巢的数量"}, {"hounds", "猎犬", ""}, {"tentacles", "触手", ""}}}};
+        {"monsters",
+         "怪物",
+         {{"spiders", "蜘蛛", "蜘蛛巢的数量"}, {"hounds", "猎犬", ""}, {"tentacles", "触手", ""}}}};
     Json options = Json::array();
     const char* keys[] = {"never", "few", "default", "many", "always"};
     const char* labels[] = {"无", "较少", "默认", "较多", "大量"};
@@ -162,7 +175,8 @@ Json worldTemplate(const char* configId, const char* name, const QString& path, 
             if (n == 1)
                 setting["icon"] = "/dev/media/dst-art/" + std::string(item.id) + ".png";
             else if (n != 2)
-                setting["icon"] = "/dev/media/dst-icon/" + std::string(item.id) + (caves ? "-cave" : "") + ".png";
+                setting["icon"] =
+                    "/dev/media/dst-icon/" + std::string(item.id) + (caves ? "-cave" : "") + ".png";
             setting["title"] = item.title;
             setting["component"] = "select";
             setting["defaultValue"] = "default";
@@ -172,20 +186,22 @@ Json worldTemplate(const char* configId, const char* name, const QString& path, 
         }
         groups.push_back(Json{{"groupId", g.id}, {"groupName", g.name}, {"settings", std::move(settings)}});
     }
-    return Json{{"configId", configId}, {"configName", name}, {"configPath", path.toStdString()}, {"config", std::move(groups)}};
+    return Json{{"configId", configId},
+                {"configName", name},
+                {"configPath", path.toStdString()},
+                {"config", std::move(groups)}};
 }
 
 const Json& templates() {
     static const Json kTemplates = [] {
         const QString dst = QStringLiteral("/DoNotStarveTogether/config/server/");
-        return Json::array({parseJson(QByteArray(kServerPropertiesTemplate)), parseJson(QByteArray(kEulaTemplate)),
-                            parseJson(QByteArray(kClusterTemplate)),
-                            worldTemplate("master_rule", "森林世界规则", dst + "Master/world_rule.ini", false, false),
-                            worldTemplate("master_generate", "森林世界生成", dst + "Master/world_generate.ini", true,
-                                          false),
-                            worldTemplate("caves_rule", "洞穴世界规则", dst + "Caves/world_rule.ini", false, true),
-                            worldTemplate("caves_generate", "洞穴世界生成", dst + "Caves/world_generate.ini", true,
-                                          true)});
+        return Json::array(
+            {parseJson(QByteArray(kServerPropertiesTemplate)), parseJson(QByteArray(kEulaTemplate)),
+             parseJson(QByteArray(kClusterTemplate)),
+             worldTemplate("master_rule", "森林世界规则", dst + "Master/world_rule.ini", false, false),
+             worldTemplate("master_generate", "森林世界生成", dst + "Master/world_generate.ini", true, false),
+             worldTemplate("caves_rule", "洞穴世界规则", dst + "Caves/world_rule.ini", false, true),
+             worldTemplate("caves_generate", "洞穴世界生成", dst + "Caves/world_generate.ini", true, true)});
     }();
     return kTemplates;
 }
@@ -307,12 +323,12 @@ const Json& templateSetting(const QString& configId, const QString& groupId, con
     for (const Json& config : templates())
         if (configId.isEmpty() || toQString(config["configId"]) == configId)
             for (const Json& group : config["config"])
-            if (toQString(group["groupId"]) == groupId)
-                for (const Json& setting : group["settings"])
-                    if (toQString(setting["id"]) == settingId) {
-                        path = toQString(config["configPath"]);
-                        return setting;
-                    }
+                if (toQString(group["groupId"]) == groupId)
+                    for (const Json& setting : group["settings"])
+                        if (toQString(setting["id"]) == settingId) {
+                            path = toQString(config["configPath"]);
+                            return setting;
+                        }
     throw std::invalid_argument(QStringLiteral("未知的配置项 %1/%2").arg(groupId, settingId).toStdString());
 }
 

@@ -48,8 +48,9 @@ void paintPanelShadow(QPainter& p, const QRectF& box) {
         s.setRenderHint(QPainter::Antialiasing);
         s.setPen(Qt::NoPen);
         s.setBrush(QColor(0, 0, 0, 204));
-        s.drawRoundedRect(QRectF(QPointF(kShadowBlur, kShadowBlur) / kShadowScale, shadow.size() / kShadowScale),
-                          6.0 / kShadowScale, 6.0 / kShadowScale);
+        s.drawRoundedRect(
+            QRectF(QPointF(kShadowBlur, kShadowBlur) / kShadowScale, shadow.size() / kShadowScale),
+            6.0 / kShadowScale, 6.0 / kShadowScale);
     }
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -139,7 +140,8 @@ DSTSettingsPage::DSTSettingsPage(const QString& serverId, QWidget* parent)
     tabBar->addStretch();
     const QString labels[] = {texts::kDstTabCluster, texts::kDstTabForest, texts::kDstTabCaves};
     for (int i = 0; i < 3; ++i) {
-        m_tabs[size_t(i)] = new DSTTab(labels[i], i == 0, [this, i] { handleTabTap(i); }, 120, this);
+        m_tabs[size_t(i)] = new DSTTab(
+            labels[i], i == 0, [this, i] { handleTabTap(i); }, 120, this);
         m_tabs[size_t(i)]->setFixedHeight(40);
         tabBar->addWidget(m_tabs[size_t(i)]);
     }
@@ -155,8 +157,9 @@ DSTSettingsPage::DSTSettingsPage(const QString& serverId, QWidget* parent)
     auto* errorView = new QWidget(m_panel);
     auto* errorColumn = new QVBoxLayout(errorView);
     errorColumn->addStretch();
-    errorColumn->addWidget(new DialogIcon(DialogIcon::errorIcon(), 64, [] { return dst::kGold; }, errorView), 0,
-                           Qt::AlignHCenter);
+    errorColumn->addWidget(new DialogIcon(
+                               DialogIcon::errorIcon(), 64, [] { return dst::kGold; }, errorView),
+                           0, Qt::AlignHCenter);
     errorColumn->addSpacing(16);
     m_errorLabel = creamLabel(QString(), errorView);
     m_errorLabel->setMaximumWidth(400);
@@ -173,7 +176,8 @@ DSTSettingsPage::DSTSettingsPage(const QString& serverId, QWidget* parent)
     m_saveRow = new QWidget(this);
     auto* saveLayout = new QHBoxLayout(m_saveRow);
     saveLayout->setContentsMargins(0, 8, 0, 8);
-    m_saveButton = new DSTSaveButton(texts::kDstSave, [this] { save(); }, m_saveRow);
+    m_saveButton = new DSTSaveButton(
+        texts::kDstSave, [this] { save(); }, m_saveRow);
     saveLayout->addWidget(m_saveButton, 0, Qt::AlignCenter);
     root->addWidget(m_saveRow);
 
@@ -268,8 +272,8 @@ void DSTSettingsPage::showTabPage() {
         const bool forest = m_currentTab == 1;
         auto* world = new DSTDynamicSettingsPage(
             m_configs, forest ? QStringLiteral("master_rule") : QStringLiteral("caves_rule"),
-            forest ? QStringLiteral("master_generate") : QStringLiteral("caves_generate"), texts::kDstWorldRules,
-            texts::kDstWorldGeneration, m_content);
+            forest ? QStringLiteral("master_generate") : QStringLiteral("caves_generate"),
+            texts::kDstWorldRules, texts::kDstWorldGeneration, m_content);
         (forest ? m_forest : m_caves) = world;
         page = world;
     }
@@ -294,8 +298,8 @@ QCoro::Task<> DSTSettingsPage::checkAndSwitch(int index) {
                 page->resetToInitialValues();
         };
         m_asking = true;
-        QCoro::Task<bool> question =
-            ConfirmDialog::show(this, texts::kDstUnsavedTitle, texts::kDstUnsavedQuestion, std::move(options));
+        QCoro::Task<bool> question = ConfirmDialog::show(this, texts::kDstUnsavedTitle,
+                                                         texts::kDstUnsavedQuestion, std::move(options));
         const bool leave = co_await std::move(question);
         if (!guard)
             co_return;
@@ -363,8 +367,9 @@ QCoro::Task<> DSTSettingsPage::performSave() {
             if (!guard)
                 co_return;
             // The pages may have gone while the request ran (a tab shown meanwhile).
-            for (QWidget* page : {static_cast<QWidget*>(m_cluster.data()), static_cast<QWidget*>(m_forest.data()),
-                                  static_cast<QWidget*>(m_caves.data())})
+            for (QWidget* page :
+                 {static_cast<QWidget*>(m_cluster.data()), static_cast<QWidget*>(m_forest.data()),
+                  static_cast<QWidget*>(m_caves.data())})
                 if (DstTabPage* tab = dynamic_cast<DstTabPage*>(page);
                     tab && std::find(taken.begin(), taken.end(), tab) != taken.end())
                     tab->markAsSaved();

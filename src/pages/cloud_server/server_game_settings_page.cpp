@@ -572,8 +572,9 @@ void ServerGameSettingsPage::refreshSearch() {
 
 void ServerGameSettingsPage::showSearchToggle() {
     m_searchToggle->setIcon(
-        m_searchOpen ? tintedIcon(gameIcon(QStringLiteral("close")), ThemeHelper::primaryColor(), devicePixelRatioF())
-                     : tintedIcon(gameIcon(QStringLiteral("search")), ThemeHelper::textColor(), devicePixelRatioF()));
+        m_searchOpen
+            ? tintedIcon(gameIcon(QStringLiteral("close")), ThemeHelper::primaryColor(), devicePixelRatioF())
+            : tintedIcon(gameIcon(QStringLiteral("search")), ThemeHelper::textColor(), devicePixelRatioF()));
     m_searchTip->setMessage(m_searchOpen ? texts::kGameSettingsCloseSearch : texts::kGameSettingsOpenSearch);
 }
 

@@ -105,7 +105,7 @@ private:
     bool m_searched = false;
     struct SearchEntry {
         int tab;
-        int index; // in its group
+        int index;     // in its group
         QString title; // case-folded
         QString desc;  // case-folded
     };

@@ -38,8 +38,9 @@ std::optional<GameConfig> configOf(const QList<GameConfig>& configs, const QStri
 
 } // namespace
 
-DSTDynamicSettingsPage::DSTDynamicSettingsPage(QList<GameConfig> configs, QString rulesId, QString generationId,
-                                               QString rulesLabel, QString generationLabel, QWidget* parent)
+DSTDynamicSettingsPage::DSTDynamicSettingsPage(QList<GameConfig> configs, QString rulesId,
+                                               QString generationId, QString rulesLabel,
+                                               QString generationLabel, QWidget* parent)
     : QWidget(parent), m_rulesId(std::move(rulesId)), m_generationId(std::move(generationId)),
       m_rules(configOf(configs, m_rulesId)), m_generation(configOf(configs, m_generationId)) {
     initializeData();
@@ -49,8 +50,10 @@ DSTDynamicSettingsPage::DSTDynamicSettingsPage(QList<GameConfig> configs, QStrin
     auto* tabs = new QHBoxLayout;
     tabs->setSpacing(8);
     tabs->addStretch();
-    m_rulesTab = new DSTTab(std::move(rulesLabel), true, [this] { selectSubTab(0); }, 140, this);
-    m_generationTab = new DSTTab(std::move(generationLabel), false, [this] { selectSubTab(1); }, 140, this);
+    m_rulesTab = new DSTTab(
+        std::move(rulesLabel), true, [this] { selectSubTab(0); }, 140, this);
+    m_generationTab = new DSTTab(
+        std::move(generationLabel), false, [this] { selectSubTab(1); }, 140, this);
     for (DSTTab* tab : {m_rulesTab, m_generationTab}) {
         tab->setFixedHeight(45);
         tabs->addWidget(tab);
@@ -127,7 +130,7 @@ void DSTDynamicSettingsPage::buildContent() {
     }
     if (!groups.isEmpty())
         layout->addStretch();
-    m_scroll->setWidget(column); // the other sub-tab's tiles go with their column
+    m_scroll->setWidget(column);          // the other sub-tab's tiles go with their column
     column->setAutoFillBackground(false); // the scroll area turned it on: the board shows through
 }
 

@@ -21,8 +21,8 @@ class DSTDynamicSettingsPage : public QWidget, public DstTabPage {
     Q_OBJECT
 public:
     // The list is read once, now.
-    DSTDynamicSettingsPage(QList<GameConfig> configs, QString rulesId, QString generationId, QString rulesLabel,
-                           QString generationLabel, QWidget* parent = nullptr);
+    DSTDynamicSettingsPage(QList<GameConfig> configs, QString rulesId, QString generationId,
+                           QString rulesLabel, QString generationLabel, QWidget* parent = nullptr);
     ~DSTDynamicSettingsPage() override;
 
     Json getFormData() override;

@@ -26,8 +26,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setFont(font());
-        dst::drawShadowedText(p, QRectF(rect()).adjusted(0, 0, 0, -1), Qt::AlignLeft | Qt::AlignVCenter, m_text,
-                              dst::kGold, QColor(0, 0, 0, 160));
+        dst::drawShadowedText(p, QRectF(rect()).adjusted(0, 0, 0, -1), Qt::AlignLeft | Qt::AlignVCenter,
+                              m_text, dst::kGold, QColor(0, 0, 0, 160));
     }
 
 private:
@@ -58,7 +58,8 @@ QSize DstHoverBand::sizeHint() const {
 void DstHoverBand::addLead(const QString& title, const QString& desc) {
     QWidget* content = m_line->parentWidget();
     if (!desc.isEmpty()) {
-        auto* icon = new DialogIcon(DialogIcon::questionIcon(), 16, [] { return dst::dstAlpha(dst::kGold, 0.7); });
+        auto* icon =
+            new DialogIcon(DialogIcon::questionIcon(), 16, [] { return dst::dstAlpha(dst::kGold, 0.7); });
         CustomTooltipOptions options;
         options.preferBelow = false;
         options.offset = QPoint(0, 16);

@@ -16,8 +16,8 @@ inline const QString kDstLoading = QStringLiteral("加载配置中...");
 inline const QString kDstReload = QStringLiteral("重新加载");
 inline const QString kDstSave = QStringLiteral("保存设置");
 inline const QString kDstSaveTitle = QStringLiteral("保存配置");
-inline const QString kDstSaveQuestion =
-    QStringLiteral("请先确保云服在关机的状态下保存，否则会遇到启动云服后配置还原问题。\n\n确定要保存配置吗？");
+inline const QString kDstSaveQuestion = QStringLiteral(
+    "请先确保云服在关机的状态下保存，否则会遇到启动云服后配置还原问题。\n\n确定要保存配置吗？");
 inline const QString kDstSaved = QStringLiteral("保存成功，重启后生效");
 inline const QString kDstSaveFailed = QStringLiteral("保存失败: "); // followed by the failure's text
 inline const QString kDstNothingToSave = QStringLiteral("没有可保存的配置");

@@ -39,9 +39,14 @@ void drawCorners(QPainter& p, const QRectF& r, const QPen& pen) {
     p.setPen(pen);
     const qreal l = r.left(), t = r.top(), w = r.width(), h = r.height();
     const QLineF lines[] = {
-        {l + 6, t, l + 20, t},         {l, t + 6, l, t + 20},         {l + w - 20, t, l + w - 6, t},
-        {l + w, t + 6, l + w, t + 20}, {l, t + h - 20, l, t + h - 6}, {l + 6, t + h, l + 20, t + h},
-        {l + w, t + h - 20, l + w, t + h - 6}, {l + w - 6, t + h, l + w - 20, t + h},
+        {l + 6, t, l + 20, t},
+        {l, t + 6, l, t + 20},
+        {l + w - 20, t, l + w - 6, t},
+        {l + w, t + 6, l + w, t + 20},
+        {l, t + h - 20, l, t + h - 6},
+        {l + 6, t + h, l + 20, t + h},
+        {l + w, t + h - 20, l + w, t + h - 6},
+        {l + w - 6, t + h, l + w - 20, t + h},
     };
     p.drawLines(lines, 8);
 }

@@ -18,7 +18,8 @@ QFont titleFont() {
 
 } // namespace
 
-DSTSectionTitle::DSTSectionTitle(QString title, QWidget* parent) : QWidget(parent), m_title(std::move(title)) {
+DSTSectionTitle::DSTSectionTitle(QString title, QWidget* parent)
+    : QWidget(parent), m_title(std::move(title)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(sizeHint().height());
 }

@@ -66,7 +66,8 @@ void DSTTab::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 4, 4);
     p.setFont(dst::dstFont(13, QFont::Bold, 0.5));
     if (m_selected)
-        dst::drawShadowedText(p, box, Qt::AlignCenter, m_label, dst::kOnHighlight, QColor(255, 255, 255, 110));
+        dst::drawShadowedText(p, box, Qt::AlignCenter, m_label, dst::kOnHighlight,
+                              QColor(255, 255, 255, 110));
     else
         dst::drawShadowedText(p, box, Qt::AlignCenter, m_label, dst::dstAlpha(dst::kCream, 0.35),
                               QColor(0, 0, 0, 140));
