@@ -91,6 +91,7 @@ TEST_F(FieldTest, InputValidatesAfterTheFirstFrameAndPassesOnlyValidText) {
     firstFrame();
     EXPECT_EQ(validity, QList<bool>{false});
     EXPECT_EQ(f.message(), QStringLiteral("标签不能为空"));
+    EXPECT_TRUE(f.textField()->hasError()); // the outline takes the error colour
     EXPECT_EQ(f.textField()->hintText(), QStringLiteral("请输入标签"));
 
     f.textField()->setText(QStringLiteral("20"));
@@ -100,6 +101,7 @@ TEST_F(FieldTest, InputValidatesAfterTheFirstFrameAndPassesOnlyValidText) {
     f.textField()->setText(QStringLiteral("0x0a"));
     emit f.textField()->changed(QStringLiteral("0x0a"));
     EXPECT_EQ(f.message(), std::nullopt);
+    EXPECT_FALSE(f.textField()->hasError());
     EXPECT_EQ(reported, QList<ConfigValue>{ConfigValue(QStringLiteral("0x0a"))});
     EXPECT_EQ(validity.last(), true);
     // The page's later value never replaces the text being edited.

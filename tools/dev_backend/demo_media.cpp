@@ -295,6 +295,23 @@ void gameArt(QPainter& p, const QSizeF& size, const QString& seed) {
     p.drawEllipse(centre, r * 0.28, r * 0.28);
 }
 
+// A small medallion on a dark ground with a leaf in a colour drawn from the name: the icons of
+// the DoNotStarveTogether world settings.
+void dstIcon(QPainter& p, const QSizeF& size, const QString& seed) {
+    const qreal s = size.width(), c = s / 2;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(43, 31, 21));
+    p.drawEllipse(QPointF(c, c), s * 0.47, s * 0.47);
+    QPainterPath leaf;
+    leaf.moveTo(c, s * 0.16);
+    leaf.quadTo(s * 0.86, s * 0.4, c, s * 0.84);
+    leaf.quadTo(s * 0.14, s * 0.4, c, s * 0.16);
+    p.setBrush(hashedColor(seed, 31).lighter(130));
+    p.setPen(QPen(QColor(212, 165, 116), s / 24));
+    p.drawPath(leaf);
+    p.drawLine(QPointF(c, s * 0.24), QPointF(c, s * 0.78));
+}
+
 const Row kRows[] = {
     {{"avatar", "png", QSize(128, 128), "user avatars"}, Format::Png, &avatar},
     {{"avatar", "svg", QSize(128, 128), "user avatars as SVG"}, Format::Svg, &avatar},
@@ -312,6 +329,7 @@ const Row kRows[] = {
     {{"photo-large", "jpg", QSize(4000, 3000), "chat photos"}, Format::Jpeg, &photo},
     {{"drawing", "svg", QSize(400, 300), "an SVG illustration"}, Format::Svg, &drawing},
     {{"broken", "png", QSize(), "bytes that are no picture"}, Format::Broken, nullptr},
+    {{"dst-icon", "png", QSize(48, 48), "DoNotStarveTogether setting icons"}, Format::Png, &dstIcon},
 };
 
 QByteArray raster(const Row& row, const QString& seed) {

@@ -267,6 +267,21 @@ QByteArray levelOverride(bool master) {
            "    world_size = \"default\",\n    specialevent = \"none\",\n  },\n}\n";
 }
 
+// The world rule and generation files of a shard: one section per group of settings.
+QByteArray worldRules(bool master) {
+    return QByteArrayLiteral("; 世界规则\n[survivors]\nghostenabled = always\nportalresurrection = none\n"
+                             "healthpenalty = default\n\n[events]\nhunger_rate = default\nday = ") +
+           (master ? "longday" : "default") + "\nweather = often\nlightning = default\n";
+}
+
+QByteArray worldGeneration(bool master) {
+    return QByteArrayLiteral("; 世界生成\n[resources]\ngrass = default\nsapling = many\nrock = default\n"
+                             "flint = few\ntrees = ") +
+           (master ? "many" : "default") +
+           "\n\n[creatures]\nrabbits = default\npigs = default\nbeefalo = default\n\n[monsters]\n"
+           "spiders = always\nhounds = default\ntentacles = never\n";
+}
+
 const char kModOverrides[] = R"(return {
   ["workshop-378160973"] = { configuration_options = {}, enabled = true },
   ["workshop-375850593"] = { configuration_options = { language = "zh" }, enabled = true },
@@ -282,6 +297,8 @@ void seedDoNotStarve(FakeFileTree& tree, const QDateTime& now) {
         tree.seedFile(shard + QStringLiteral("server.ini"), shardIni(master), hoursAgo(5));
         tree.seedFile(shard + QStringLiteral("leveldataoverride.lua"), levelOverride(master), hoursAgo(6));
         tree.seedFile(shard + QStringLiteral("modoverrides.lua"), kModOverrides, hoursAgo(6));
+        tree.seedFile(shard + QStringLiteral("world_rule.ini"), worldRules(master), hoursAgo(6));
+        tree.seedFile(shard + QStringLiteral("world_generate.ini"), worldGeneration(master), hoursAgo(6));
     }
 }
 

@@ -81,10 +81,134 @@ const char kEulaTemplate[] = R"({
  ]
 })";
 
+// The cluster file of the DoNotStarveTogether server: its sections are the groups. A switch and a
+// select_box ride along that the editor's cluster tab does not show.
+const char kClusterTemplate[] = R"({
+ "configId": "cluster", "configName": "集群配置", "configPath": "/DoNotStarveTogether/config/server/cluster.ini",
+ "config": [
+  {"groupId": "GAMEPLAY", "groupName": "游戏玩法", "settings": [
+   {"id": "game_mode", "desc": "无尽模式下死亡可以复活，荒野模式会重新选择出生点", "title": "游戏模式",
+    "component": "select", "defaultValue": "survival", "options": [
+     {"value": "生存", "key": "survival"}, {"value": "无尽", "key": "endless"}, {"value": "荒野", "key": "wilderness"}]},
+   {"id": "max_players", "desc": "同时在线的最多玩家数", "title": "最大玩家数", "component": "input",
+    "defaultValue": "6", "rules": {"required": true, "integer": true, "minValue": 1, "maxValue": 64}},
+   {"id": "pvp", "desc": "允许玩家之间互相攻击", "title": "玩家对战", "component": "select", "defaultValue": "false",
+    "options": [{"value": "关闭", "key": "false"}, {"value": "开启", "key": "true"}]},
+   {"id": "pause_when_empty", "desc": "", "title": "无人时暂停", "component": "switch", "defaultValue": "true"},
+   {"id": "vote_enabled", "desc": "", "title": "投票", "component": "select", "defaultValue": "true",
+    "options": [{"value": "关闭", "key": "false"}, {"value": "开启", "key": "true"}]}
+  ]},
+  {"groupId": "NETWORK", "groupName": "网络", "x-order": 2, "settings": [
+   {"id": "cluster_name", "desc": "服务器在大厅列表中显示的名称", "title": "服务器名称", "component": "input",
+    "defaultValue": "", "rules": {"required": true}},
+   {"id": "cluster_description", "desc": "服务器在大厅列表中显示的介绍", "title": "服务器介绍",
+    "component": "input", "defaultValue": ""},
+   {"id": "cluster_password", "desc": "留空则不需要密码", "title": "服务器密码", "component": "input",
+    "defaultValue": ""},
+   {"id": "cluster_intention", "desc": "大厅列表中的服务器风格", "title": "服务器风格", "component": "select",
+    "defaultValue": "cooperative", "options": [
+     {"value": "休闲", "key": "social"}, {"value": "合作", "key": "cooperative"},
+     {"value": "竞争", "key": "competitive"}, {"value": "疯狂", "key": "madness"}]},
+   {"id": "cluster_language", "desc": "", "title": "语言", "component": "select_box", "defaultValue": "zh",
+    "options": [{"value": "中文", "key": "zh"}, {"value": "English", "key": "en"}]},
+   {"id": "lan_only_cluster", "desc": "", "title": "仅局域网", "component": "switch", "defaultValue": "false"},
+   {"id": "tick_rate", "desc": "每秒同步的次数，越高越流畅也越耗带宽", "title": "同步频率", "component": "select",
+    "defaultValue": "15", "options": [{"value": "15", "key": "15"}, {"value": "30", "key": "30"},
+     {"value": "60", "key": "60"}]}
+  ]},
+  {"groupId": "MISC", "groupName": "其他", "settings": [
+   {"id": "console_enabled", "desc": "", "title": "控制台", "component": "select", "defaultValue": "true",
+    "options": [{"value": "关闭", "key": "false"}, {"value": "开启", "key": "true"}]},
+   {"id": "max_snapshots", "desc": "保留的存档快照数，可用于回档", "title": "快照数量", "component": "input",
+    "defaultValue": "6", "rules": {"integer": true, "minValue": 1, "maxValue": 20}}
+  ]}
+ ]
+})";
+
+// The world settings: groups of selects over one scale of five steps, each with an icon of the
+// picture generator (one of a kind it lacks, which answers 404, and one without icon).
+Json worldTemplate(const char* configId, const char* name, const QString& path, bool generation, bool caves) {
+    struct Item {
+        const char* id;
+        const char* title;
+        const char* desc;
+    };
+    struct Group {
+        const char* id;
+        const char* name;
+        std::vector<Item> items;
+    };
+    const std::vector<Group> rules = {{"survivors",
+                                       "玩家",
+                                       {{"ghostenabled", "鬼魂", "死亡后成为鬼魂"},
+                                        {"portalresurrection", "绚丽之门复活", ""},
+                                        {"healthpenalty", "生命惩罚", "每次复活降低生命上限"}}},
+                                      {"events",
+                                       "活动",
+                                       {{"hunger_rate", "饥饿速度", ""},
+                                        {"day", "白天长度", "一天中白天所占的时间"},
+                                        {"weather", "降雨", ""},
+                                        {"lightning", "闪电", ""}}}};
+    const std::vector<Group> worldgen = {
+        {"resources",
+         "资源",
+         {{"grass", "草", "草丛的数量"},
+          {"sapling", "树苗", ""},
+          {"rock", "巨石", ""},
+          {"flint", "燧石", ""},
+          {"trees", "树", "树林的密度"}}},
+        {"creatures", "生物", {{"rabbits", "兔子", ""}, {"pigs", "猪", ""}, {"beefalo", "皮弗娄牛", ""}}},
+        {"monsters",
+         "怪物",
+         {{"spiders", "蜘蛛", "蜘蛛巢的数量"}, {"hounds", "猎犬", ""}, {"tentacles", "触手", ""}}}};
+    Json options = Json::array();
+    const char* keys[] = {"never", "few", "default", "many", "always"};
+    const char* labels[] = {"无", "较少", "默认", "较多", "大量"};
+    for (int i = 0; i < 5; ++i)
+        options.push_back(Json{{"value", labels[i]}, {"key", keys[i]}});
+    Json groups = Json::array();
+    int n = 0;
+    for (const Group& g : generation ? worldgen : rules) {
+        Json settings = Json::array();
+        for (const Item& item : g.items) {
+            Json setting{{"id", item.id}, {"desc", item.desc}};
+            if (n == 1)
+                setting["icon"] = "/dev/media/dst-art/" + std::string(item.id) + ".png";
+            else if (n != 2)
+                setting["icon"] =
+                    "/dev/media/dst-icon/" + std::string(item.id) + (caves ? "-cave" : "") + ".png";
+            setting["title"] = item.title;
+            setting["component"] = "select";
+            setting["defaultValue"] = "default";
+            setting["options"] = options;
+            settings.push_back(std::move(setting));
+            ++n;
+        }
+        groups.push_back(Json{{"groupId", g.id}, {"groupName", g.name}, {"settings", std::move(settings)}});
+    }
+    return Json{{"configId", configId},
+                {"configName", name},
+                {"configPath", path.toStdString()},
+                {"config", std::move(groups)}};
+}
+
 const Json& templates() {
-    static const Json kTemplates =
-        Json::array({parseJson(QByteArray(kServerPropertiesTemplate)), parseJson(QByteArray(kEulaTemplate))});
+    static const Json kTemplates = [] {
+        const QString dst = QStringLiteral("/DoNotStarveTogether/config/server/");
+        return Json::array(
+            {parseJson(QByteArray(kServerPropertiesTemplate)), parseJson(QByteArray(kEulaTemplate)),
+             parseJson(QByteArray(kClusterTemplate)),
+             worldTemplate("master_rule", "森林世界规则", dst + "Master/world_rule.ini", false, false),
+             worldTemplate("master_generate", "森林世界生成", dst + "Master/world_generate.ini", true, false),
+             worldTemplate("caves_rule", "洞穴世界规则", dst + "Caves/world_rule.ini", false, true),
+             worldTemplate("caves_generate", "洞穴世界生成", dst + "Caves/world_generate.ini", true, true)});
+    }();
     return kTemplates;
+}
+
+// In an ini file each group is a section of the same name; the other files have none.
+QString sectionOf(const QString& path, const QString& groupId) {
+    return path.endsWith(QLatin1String(".ini")) ? groupId : QString();
 }
 
 bool isProperties(const QString& path) {
@@ -135,8 +259,9 @@ std::optional<QByteArray> readFile(const FakeFileTree& tree, const QString& path
     }
 }
 
-std::optional<QString> storedValue(const KeyValueFile& file, const QString& path, const QString& key) {
-    const std::optional<QString> value = file.value(QString(), key);
+std::optional<QString> storedValue(const KeyValueFile& file, const QString& path, const QString& section,
+                                   const QString& key) {
+    const std::optional<QString> value = file.value(section, key);
     if (value && isProperties(path))
         return unescapeProperty(*value);
     return value;
@@ -155,7 +280,14 @@ Json sentValue(const Json& setting, const QString& value) {
     return value;
 }
 
-Json describe(FakeFileTree& tree) {
+// Icon paths of the templates become addresses of the backend that answers.
+void addressIcon(Json& setting, const QByteArray& host) {
+    auto icon = setting.find("icon");
+    if (icon != setting.end() && icon->is_string() && icon->get<std::string>().starts_with('/'))
+        *icon = "http://" + host.toStdString() + icon->get<std::string>();
+}
+
+Json describe(FakeFileTree& tree, const QByteArray& host) {
     Json configs = Json::array();
     for (const Json& config : templates()) {
         const QString path = toQString(config["configPath"]);
@@ -165,9 +297,12 @@ Json describe(FakeFileTree& tree) {
         const KeyValueFile file(*bytes);
         Json described = config;
         for (Json& group : described["config"])
-            for (Json& setting : group["settings"])
-                if (const auto value = storedValue(file, path, toQString(setting["id"])))
+            for (Json& setting : group["settings"]) {
+                addressIcon(setting, host);
+                const QString section = sectionOf(path, toQString(group["groupId"]));
+                if (const auto value = storedValue(file, path, section, toQString(setting["id"])))
                     setting["defaultValue"] = sentValue(setting, *value);
+            }
         configs.push_back(std::move(described));
     }
     return configs;
@@ -175,21 +310,25 @@ Json describe(FakeFileTree& tree) {
 
 struct Change {
     QString path;
+    QString section;
     QString key;
     QString value;
     QString templateValue;
 };
 
-// The template setting (and its file) of a group's setting; throws for one no template has.
-const Json& templateSetting(const QString& groupId, const QString& settingId, QString& path) {
+// The template setting (and its file) of a group's setting, in the configuration `configId` (any
+// configuration when empty); throws for one no template has.
+const Json& templateSetting(const QString& configId, const QString& groupId, const QString& settingId,
+                            QString& path) {
     for (const Json& config : templates())
-        for (const Json& group : config["config"])
-            if (toQString(group["groupId"]) == groupId)
-                for (const Json& setting : group["settings"])
-                    if (toQString(setting["id"]) == settingId) {
-                        path = toQString(config["configPath"]);
-                        return setting;
-                    }
+        if (configId.isEmpty() || toQString(config["configId"]) == configId)
+            for (const Json& group : config["config"])
+                if (toQString(group["groupId"]) == groupId)
+                    for (const Json& setting : group["settings"])
+                        if (toQString(setting["id"]) == settingId) {
+                            path = toQString(config["configPath"]);
+                            return setting;
+                        }
     throw std::invalid_argument(QStringLiteral("未知的配置项 %1/%2").arg(groupId, settingId).toStdString());
 }
 
@@ -201,8 +340,21 @@ DevReply save(FakeHosting& hosting, const DevRequest& request) {
     const Json form = body.value("formConfig", Json());
     if (!form.is_array())
         return fail(400, QStringLiteral("formConfig 必须是列表"));
+    // Two shapes: group objects, or configuration objects holding their groups under "config".
+    std::vector<std::pair<QString, Json>> groups;
+    for (const Json& element : form) {
+        if (!element.is_object())
+            return fail(400, QStringLiteral("formConfig 的元素必须是对象"));
+        if (element.contains("config")) {
+            const QString configId = QString::fromStdString(element.value("configId", std::string()));
+            for (const Json& group : element.value("config", Json::array()))
+                groups.emplace_back(configId, group);
+        } else {
+            groups.emplace_back(QString(), element);
+        }
+    }
     std::vector<Change> changes;
-    for (const Json& group : form) {
+    for (const auto& [configId, group] : groups) {
         const QString groupId = QString::fromStdString(group.value("groupId", std::string()));
         for (const Json& setting : group.value("settings", Json::array())) {
             const QString id = QString::fromStdString(setting.value("id", std::string()));
@@ -212,11 +364,11 @@ DevReply save(FakeHosting& hosting, const DevRequest& request) {
             QString path;
             QString templateValue;
             try {
-                templateValue = toQString(templateSetting(groupId, id, path)["defaultValue"]);
+                templateValue = toQString(templateSetting(configId, groupId, id, path)["defaultValue"]);
             } catch (const std::invalid_argument& e) {
                 return fail(400, QString::fromUtf8(e.what()));
             }
-            changes.push_back({path, id, toQString(value), templateValue});
+            changes.push_back({path, sectionOf(path, groupId), id, toQString(value), templateValue});
         }
     }
     // Checked first, written after: a refused save changes nothing.
@@ -230,12 +382,12 @@ DevReply save(FakeHosting& hosting, const DevRequest& request) {
             it = files.emplace(change.path, KeyValueFile(*bytes)).first;
         }
         KeyValueFile& file = it->second;
-        const std::optional<QString> stored = storedValue(file, change.path, change.key);
+        const std::optional<QString> stored = storedValue(file, change.path, change.section, change.key);
         // A key the file lacks stays absent while it keeps the template's value.
         if (stored.value_or(change.templateValue) == change.value)
             continue;
         try {
-            file.set(QString(), change.key,
+            file.set(change.section, change.key,
                      isProperties(change.path) ? escapeProperty(change.value) : change.value);
         } catch (const std::invalid_argument& e) {
             return fail(400, QString::fromUtf8(e.what()));
@@ -253,7 +405,8 @@ void addGameConfigRoutes(FakeHosting& hosting) {
     hosting.addApiRoute("GET", QStringLiteral("/cloudServerSetting/getGameConfig/:serverId"),
                         [h](const DevRequest& r) {
                             FakeFileTree* tree = h->tree(r.params.value(QStringLiteral("serverId")));
-                            return tree ? ok(describe(*tree)) : fail(404, QStringLiteral("服务器不存在"));
+                            return tree ? ok(describe(*tree, r.headers.value("host")))
+                                        : fail(404, QStringLiteral("服务器不存在"));
                         });
     hosting.addApiRoute("POST", QStringLiteral("/cloudServerSetting/saveGameConfig"),
                         [h](const DevRequest& r) { return save(*h, r); });

@@ -20,6 +20,7 @@
 #include "widgets/game/game_icons.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/motion_curves.h"
+#include "widgets/popup/custom_tooltip.h"
 #include "widgets/thin_scroll_bar.h"
 #include "widgets/toast_manager.h"
 
@@ -41,6 +42,8 @@ namespace orvo {
 namespace {
 
 constexpr int kSearchHeight = 48;
+constexpr int kSearchGap = 12; // below the search input, growing with it
+constexpr int kStripBar = 6;
 constexpr int kResultsMaxHeight = 200;
 constexpr auto kFocusDelay = std::chrono::milliseconds(100);
 constexpr auto kJumpDelay = std::chrono::milliseconds(100);
@@ -96,6 +99,28 @@ QWidget* messageView(const QIcon& icon, int iconSize, std::function<QColor()> co
     column->addWidget(text, 0, Qt::AlignHCenter);
     column->addStretch();
     return view;
+}
+
+// The strip's bar: its track and handle stay drawn while every tab fits (the handle then spans
+// the track), so the row keeps one look whatever the number of tabs.
+QString stripScrollBarStyle() {
+    const QColor track = ThemeHelper::withOpacity(ThemeHelper::dividerColor(), 0.5);
+    const QColor handle = ThemeHelper::withOpacity(ThemeHelper::textColor(), 0.25);
+    return QStringLiteral("QScrollBar:horizontal{height:%1px;background:%2;border-radius:%3px;margin:0}"
+                          "QScrollBar::handle:horizontal{background:%4;border-radius:%3px;min-width:24px}"
+                          "QScrollBar::add-line:horizontal,QScrollBar::sub-line:horizontal{width:0}"
+                          "QScrollBar::add-page:horizontal,QScrollBar::sub-page:horizontal{background:"
+                          "transparent}")
+        .arg(kStripBar)
+        .arg(track.name(QColor::HexArgb))
+        .arg(kStripBar / 2)
+        .arg(handle.name(QColor::HexArgb));
+}
+
+// `icon` drawn in `color` for a tool button: the search toggle's magnifier and cross.
+QIcon tintedIcon(const QIcon& icon, const QColor& color, qreal ratio) {
+    TintedIcon tinted(icon);
+    return QIcon(tinted.pixmap(QSize(18, 18), color, ratio));
 }
 
 QToolButton* iconButton(const QIcon& icon, QWidget* parent) {
@@ -168,8 +193,13 @@ void ServerGameSettingsPage::buildForm() {
     m_searchAnimation = new QVariantAnimation(this);
     m_searchAnimation->setDuration(kAnimationMs);
     m_searchAnimation->setEasingCurve(easeInOutCurve());
-    connect(m_searchAnimation, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& v) { m_searchBox->setFixedHeight(v.toInt()); });
+    m_searchGap = new QWidget(m_form);
+    m_searchGap->setFixedHeight(0);
+    column->addWidget(m_searchGap);
+    connect(m_searchAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_searchBox->setFixedHeight(v.toInt());
+        m_searchGap->setFixedHeight(v.toInt() * kSearchGap / kSearchHeight);
+    });
 
     m_resultsBox = new CardBox(8, CardBox::Edge::Outline, m_form);
     auto* resultsLayout = new QVBoxLayout(m_resultsBox);
@@ -181,13 +211,15 @@ void ServerGameSettingsPage::buildForm() {
     m_resultsView->setFrameShape(QFrame::NoFrame);
     m_resultsView->setMouseTracking(true);
     m_resultsView->setUniformItemSizes(false);
+    // Thousands of results are laid out a batch per event-loop turn, not all in the keystroke.
+    m_resultsView->setLayoutMode(QListView::Batched);
+    m_resultsView->setBatchSize(50);
     m_resultsView->viewport()->setAutoFillBackground(false);
     m_resultsView->setMaximumHeight(kResultsMaxHeight);
     useThinScrollBars(m_resultsView);
     resultsLayout->addWidget(m_resultsView);
     connect(m_resultsView, &QListView::clicked, this,
             [this](const QModelIndex& index) { navigateToSetting(index.row()); });
-    column->addSpacing(0);
     column->addWidget(m_resultsBox);
 
     m_notFoundBox = new CardBox(8, CardBox::Edge::Outline, m_form);
@@ -198,7 +230,9 @@ void ServerGameSettingsPage::buildForm() {
     m_notFoundLabel = plainLabel(QString(), 13, m_notFoundBox);
     notFoundRow->addWidget(m_notFoundLabel, 1);
     column->addWidget(m_notFoundBox);
-    column->addSpacing(12);
+    m_resultsGap = new QWidget(m_form);
+    m_resultsGap->setFixedHeight(12);
+    column->addWidget(m_resultsGap);
 
     // The tab strip in its always-visible thin bar, and the search toggle.
     auto* tabRow = new QHBoxLayout;
@@ -209,16 +243,16 @@ void ServerGameSettingsPage::buildForm() {
     m_stripScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_stripScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stripScroll->viewport()->setAutoFillBackground(false);
-    useThinScrollBars(m_stripScroll);
+    m_stripScroll->horizontalScrollBar()->setStyleSheet(stripScrollBarStyle());
     m_tabStrip = new GameSettingsTabStrip;
     m_stripScroll->setWidget(m_tabStrip);
-    m_stripScroll->setFixedHeight(32 + 6 + 4);
+    m_stripScroll->setFixedHeight(32 + kStripBar + 4);
     connect(m_tabStrip, &GameSettingsTabStrip::tabClicked, this, &ServerGameSettingsPage::selectTab);
     tabRow->addWidget(m_stripScroll, 1);
     m_searchToggle = iconButton(gameIcon(QStringLiteral("search")), m_form);
-    m_searchToggle->setToolTip(texts::kGameSettingsOpenSearch);
     connect(m_searchToggle, &QToolButton::clicked, this, &ServerGameSettingsPage::toggleSearch);
-    tabRow->addWidget(m_searchToggle, 0, Qt::AlignTop);
+    m_searchTip = new CustomTooltip(m_searchToggle, texts::kGameSettingsOpenSearch, {}, m_form);
+    tabRow->addWidget(m_searchTip, 0, Qt::AlignTop);
     column->addLayout(tabRow);
     column->addSpacing(8);
 
@@ -293,6 +327,7 @@ QCoro::Task<> ServerGameSettingsPage::loadGameConfig() {
     for (const GameConfig& config : configs)
         m_groups.append(config.config);
     initFormValues();
+    buildSearchIndex();
     m_loading = false;
     m_currentTab = 0;
     m_tabScroll.clear();
@@ -399,7 +434,8 @@ void ServerGameSettingsPage::toggleSearch() {
         });
     else
         clearSearch();
-    refresh();
+    showSearchToggle();
+    refreshSearch();
 }
 
 void ServerGameSettingsPage::onSearchChanged(const QString& text) {
@@ -413,20 +449,29 @@ void ServerGameSettingsPage::onSearchChanged(const QString& text) {
         m_searched = true;
         performSearch();
     }
-    refresh();
+    refreshSearch();
+}
+
+void ServerGameSettingsPage::buildSearchIndex() {
+    m_searchIndex.clear();
+    for (int tab = 0; tab < m_groups.size(); ++tab)
+        for (int i = 0; i < m_groups[tab].settings.size(); ++i) {
+            const GameConfigSetting& s = m_groups[tab].settings[i];
+            m_searchIndex.append({tab, i, s.title.toCaseFolded(), s.desc.toCaseFolded()});
+        }
 }
 
 void ServerGameSettingsPage::performSearch() {
+    // Folded texts searched case-sensitively match as a case-insensitive search would, without
+    // folding every character of every setting again at each keystroke.
+    const QString query = m_query.toCaseFolded();
     QList<SettingSearchResult> results;
-    for (int tab = 0; tab < m_groups.size(); ++tab) {
-        const GameConfigGroup& group = m_groups[tab];
-        for (int i = 0; i < group.settings.size(); ++i) {
-            const GameConfigSetting& s = group.settings[i];
-            if (s.title.contains(m_query, Qt::CaseInsensitive) ||
-                s.desc.contains(m_query, Qt::CaseInsensitive))
-                results.append({tab, i, s.id, s.title, s.desc, group.groupName});
+    for (const SearchEntry& entry : std::as_const(m_searchIndex))
+        if (entry.title.contains(query) || entry.desc.contains(query)) {
+            const GameConfigGroup& group = m_groups[entry.tab];
+            const GameConfigSetting& s = group.settings[entry.index];
+            results.append({entry.tab, entry.index, s.id, s.title, s.desc, group.groupName});
         }
-    }
     m_results->setResults(std::move(results), m_query);
 }
 
@@ -436,7 +481,7 @@ void ServerGameSettingsPage::clearSearch() {
     m_query.clear();
     m_searched = false;
     m_results->setResults({}, QString());
-    refresh();
+    refreshSearch();
 }
 
 void ServerGameSettingsPage::navigateToSetting(int row) {
@@ -503,7 +548,13 @@ void ServerGameSettingsPage::refresh() {
     else
         m_body->setCurrentWidget(m_form);
     m_errorLabel->setText(m_errorText);
+    refreshSearch();
+    m_saveButton->setLoading(m_saving);
+    m_saveButton->setEnabled(m_formValidCache);
+}
 
+// What a keystroke in the search changes, and nothing more.
+void ServerGameSettingsPage::refreshSearch() {
     m_clearButton->setVisible(!m_searchInput->text().isEmpty());
     const bool hasResults = m_results->rowCount() > 0;
     m_resultsBox->setVisible(m_searchOpen && m_searched && hasResults);
@@ -514,14 +565,17 @@ void ServerGameSettingsPage::refresh() {
         m_resultsView->setFixedHeight(std::min(height, kResultsMaxHeight));
     }
     m_notFoundBox->setVisible(showsNotFound());
+    m_resultsGap->setVisible(m_resultsBox->isVisibleTo(m_form) || m_notFoundBox->isVisibleTo(m_form));
     m_notFoundLabel->setText(texts::kGameSettingsNotFoundBefore + m_query +
                              texts::kGameSettingsNotFoundAfter);
-    m_searchToggle->setIcon(gameIcon(m_searchOpen ? QStringLiteral("close") : QStringLiteral("search")));
-    m_searchToggle->setToolTip(m_searchOpen ? texts::kGameSettingsCloseSearch
-                                            : texts::kGameSettingsOpenSearch);
+}
 
-    m_saveButton->setLoading(m_saving);
-    m_saveButton->setEnabled(m_formValidCache);
+void ServerGameSettingsPage::showSearchToggle() {
+    m_searchToggle->setIcon(
+        m_searchOpen
+            ? tintedIcon(gameIcon(QStringLiteral("close")), ThemeHelper::primaryColor(), devicePixelRatioF())
+            : tintedIcon(gameIcon(QStringLiteral("search")), ThemeHelper::textColor(), devicePixelRatioF()));
+    m_searchTip->setMessage(m_searchOpen ? texts::kGameSettingsCloseSearch : texts::kGameSettingsOpenSearch);
 }
 
 void ServerGameSettingsPage::applyColors() {
@@ -529,6 +583,8 @@ void ServerGameSettingsPage::applyColors() {
     if (auto* empty = findChild<QLabel*>(QStringLiteral("emptyLabel")))
         setLabelColor(empty, ThemeHelper::secondaryTextColor());
     setLabelColor(m_notFoundLabel, ThemeHelper::secondaryTextColor());
+    m_stripScroll->horizontalScrollBar()->setStyleSheet(stripScrollBarStyle());
+    showSearchToggle();
 }
 
 } // namespace orvo

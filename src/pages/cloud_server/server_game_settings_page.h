@@ -22,6 +22,7 @@ class QVariantAnimation;
 namespace orvo {
 
 class AppButton;
+class CustomTooltip;
 class DynamicConfigField;
 class GameSettingsSkeleton;
 class GameSettingsTabStrip;
@@ -77,10 +78,13 @@ private:
     void updateFormValue(const QString& id, const ConfigValue& value);
     void updateFormValidation(const QString& id, bool valid);
     void onSearchChanged(const QString& text);
+    void buildSearchIndex();
     void performSearch();
     void clearSearch();
     void scrollToField(const QString& id);
     void refresh();
+    void refreshSearch();
+    void showSearchToggle();
     void applyColors();
 
     QString m_serverId;
@@ -99,12 +103,21 @@ private:
     bool m_searchOpen = false;
     QString m_query;
     bool m_searched = false;
+    struct SearchEntry {
+        int tab;
+        int index;     // in its group
+        QString title; // case-folded
+        QString desc;  // case-folded
+    };
+    QList<SearchEntry> m_searchIndex;
 
     QStackedWidget* m_body = nullptr;
     GameSettingsSkeleton* m_skeleton = nullptr;
     QLabel* m_errorLabel = nullptr;
     QWidget* m_form = nullptr;
     QWidget* m_searchBox = nullptr;
+    QWidget* m_searchGap = nullptr;
+    QWidget* m_resultsGap = nullptr;
     QLineEdit* m_searchInput = nullptr;
     QToolButton* m_clearButton = nullptr;
     QWidget* m_resultsBox = nullptr;
@@ -115,6 +128,7 @@ private:
     QScrollArea* m_stripScroll = nullptr;
     GameSettingsTabStrip* m_tabStrip = nullptr;
     QToolButton* m_searchToggle = nullptr;
+    CustomTooltip* m_searchTip = nullptr;
     QScrollArea* m_tabView = nullptr;
     QList<DynamicConfigField*> m_fields;
     QHash<QString, QPointer<DynamicConfigField>> m_fieldKeys; // the field a jump reaches, by id

@@ -123,6 +123,13 @@ bool AppTextField::hasInputFocus() const {
     return e && e->hasFocus();
 }
 
+void AppTextField::setError(bool error) {
+    if (error == m_error)
+        return;
+    m_error = error;
+    update();
+}
+
 QSize AppTextField::sizeHint() const {
     return QSize(240, m_maxLines * lineHeight() + 2 * kPadding);
 }
@@ -159,6 +166,8 @@ void AppTextField::paintEvent(QPaintEvent*) {
     QColor border = ThemeHelper::dividerColor();
     if (!enabled)
         border = ThemeHelper::withOpacity(border, 0.5);
+    else if (m_error)
+        border = ThemeHelper::errorColor();
     else if (hasInputFocus())
         border = ThemeHelper::primaryColor();
     const QColor card = ThemeHelper::cardColor();

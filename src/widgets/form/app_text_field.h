@@ -13,7 +13,8 @@ namespace orvo {
 // focused. One line by default (Enter adds no line, it emits submitted); with more lines Enter starts
 // a new line. Disabled (QWidget's enabled state) it takes no focus and no pointer input, shows a
 // forbidden cursor and draws its text and fill at half opacity. The text is the host's: setText()
-// reports nothing; every edit by the user reports the whole new text through changed().
+// reports nothing; every edit by the user reports the whole new text through changed(). In the
+// error state the border takes the error colour, at rest and focused alike.
 class AppTextField : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ public:
     QLineEdit* lineEdit() const { return m_line; }
     QPlainTextEdit* textEdit() const { return m_multi; }
     bool hasInputFocus() const;
+    bool hasError() const { return m_error; }
+    void setError(bool error);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -58,6 +61,7 @@ private:
     QString m_hint;
     int m_maxLines = 1;
     bool m_settingText = false;
+    bool m_error = false;
     QFont m_font;
 };
 

@@ -201,7 +201,7 @@ bool DynamicConfigField::validateInput() {
         m_message = message;
         m_messageLabel->setText(message.value_or(QString()));
         m_messageLabel->setVisible(message.has_value());
-        applyColors();
+        m_input->setError(message.has_value());
     }
     emit validationChanged(!message);
     return !message;
