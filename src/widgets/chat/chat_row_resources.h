@@ -10,6 +10,7 @@
 
 namespace orvo {
 
+class ChatEmojiPictures;
 class CustomImageEmbedBuilder;
 class DeltaEmbedHandler;
 
@@ -53,6 +54,7 @@ private:
     int m_lineHeights[FontRoles] = {};
     ChatTextStyle m_style;
     DeltaEmbedHandler* m_embeds;
+    ChatEmojiPictures* m_emoji;
     CustomImageEmbedBuilder* m_images;
     QCache<QString, Entry> m_layouts{kLayoutCacheCap};
 };

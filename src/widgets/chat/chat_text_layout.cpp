@@ -6,6 +6,7 @@
 #include "foundation/delta/delta_styler.h"
 #include "foundation/inert_text_document.h"
 #include "utils/link_opener.h"
+#include "widgets/chat/chat_emoji_pictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -195,7 +196,8 @@ QString ChatTextLayout::layoutKey(const QString& text) {
     return text.left(kReadLimit) + kEllipsis;
 }
 
-ChatTextLayout::ChatTextLayout(const QString& whole, const ChatTextStyle& style, DeltaEmbedHandler& embeds)
+ChatTextLayout::ChatTextLayout(const QString& whole, const ChatTextStyle& style, DeltaEmbedHandler& embeds,
+                               ChatEmojiPictures& emoji)
     : m_delta(style.delta) {
     const bool cut = whole.size() > kReadLimit;
     const QString text = cut ? whole.left(kReadLimit) : whole;
@@ -242,6 +244,8 @@ ChatTextLayout::ChatTextLayout(const QString& whole, const ChatTextStyle& style,
         end.movePosition(QTextCursor::End);
         end.insertText(QString(kEllipsis));
     }
+    emoji.install(*m_document);
+    emoji.replaceEmoji(*m_document);
     m_document->setDocumentMargin(0);
     m_document->setUndoRedoEnabled(false);
     m_document->setDefaultTextOption(wrapping());

@@ -17,6 +17,7 @@ class QTextDocument;
 
 namespace orvo {
 
+class ChatEmojiPictures;
 class DeltaEmbedHandler;
 
 // How the text of the history is drawn, read from the theme once per theme.
@@ -48,7 +49,8 @@ public:
     // the same key draw the same.
     static QString layoutKey(const QString& text);
 
-    ChatTextLayout(const QString& text, const ChatTextStyle& style, DeltaEmbedHandler& embeds);
+    ChatTextLayout(const QString& text, const ChatTextStyle& style, DeltaEmbedHandler& embeds,
+                   ChatEmojiPictures& emoji);
     ~ChatTextLayout();
 
     ChatTextKind kind() const { return m_kind; }
