@@ -96,7 +96,9 @@ void ChatEmojiPictures::replaceEmoji(QTextDocument& document) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
-            if (format.objectType() != QTextFormat::NoObject)
+            // A line through or under the text is drawn for text alone: such emoji stay text.
+            if (format.objectType() != QTextFormat::NoObject || format.fontUnderline() ||
+                format.fontStrikeOut() || format.fontOverline())
                 continue;
             const QString text = fragment.text();
             std::optional<QFont> font;
@@ -120,6 +122,11 @@ void ChatEmojiPictures::replaceEmoji(QTextDocument& document) {
                 if (!clusters)
                     clusters.emplace(QTextBoundaryFinder::Grapheme, text);
                 clusters->setPosition(i);
+                // A mark within a sequence (a keycap's) begins no picture of its own.
+                if (!clusters->isAtBoundary()) {
+                    i += width;
+                    continue;
+                }
                 qsizetype end = qMax(clusters->toNextBoundary(), i + width);
                 if (end - i > kLongestSequence) {
                     end = i + kLongestSequence;
@@ -129,6 +136,7 @@ void ChatEmojiPictures::replaceEmoji(QTextDocument& document) {
                 const QString sequence = text.mid(i, end - i);
                 QTextCharFormat object = format;
                 object.setObjectType(ObjectType);
+                object.setVerticalAlignment(QTextCharFormat::AlignBottom);
                 object.setFont(*font);
                 object.setProperty(SequenceProperty, sequence);
                 object.setProperty(KeyProperty, fontKey + u'\n' + sequence);
@@ -206,9 +214,10 @@ const QImage& ChatEmojiPictures::image(Picture& picture, const QTextFormat& form
 }
 
 QSizeF ChatEmojiPictures::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
-    // On the baseline, no higher than the text's lines: the line keeps its height.
+    // As high as a line of its font, at the line's bottom (AlignBottom): the line keeps its
+    // height, and a line of emoji alone is as high as a line of text.
     const Picture& shown = picture(format);
-    return {shown.advance, shown.ascent};
+    return {shown.advance, shown.ascent + shown.descent};
 }
 
 void ChatEmojiPictures::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
@@ -217,8 +226,8 @@ void ChatEmojiPictures::drawObject(QPainter* painter, const QRectF& rect, QTextD
         return;
     Picture& shown = picture(format);
     const qreal pixelRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    // The object's bottom is the baseline.
-    const QPointF origin(rect.left() - shown.margin, rect.bottom() - shown.ascent - shown.margin);
+    const QPointF origin(rect.left() - shown.margin,
+                         rect.bottom() - shown.descent - shown.ascent - shown.margin);
     painter->drawImage(origin, image(shown, format, pixelRatio));
 }
 
