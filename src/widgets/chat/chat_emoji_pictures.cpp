@@ -226,9 +226,20 @@ void ChatEmojiPictures::drawObject(QPainter* painter, const QRectF& rect, QTextD
         return;
     Picture& shown = picture(format);
     const qreal pixelRatio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QPointF origin(rect.left() - shown.margin,
-                         rect.bottom() - shown.descent - shown.ascent - shown.margin);
-    painter->drawImage(origin, image(shown, format, pixelRatio));
+    const QImage& drawn = image(shown, format, pixelRatio);
+    // The object's bottom is the line's; the baseline lies a descent above it.
+    const QPointF baseline(rect.left(), rect.bottom() - shown.descent);
+    QPointF origin = baseline - QPointF(shown.margin, shown.margin + shown.ascent);
+    // On the device pixels the glyph would take: glyphs go to the whole pixel left of their
+    // position and to the nearest baseline, in the picture as in the line.
+    const QTransform& device = painter->deviceTransform();
+    if (device.type() <= QTransform::TxScale) {
+        const QPointF at = device.map(baseline);
+        origin = device.inverted().map(
+            QPointF(std::floor(at.x()) - std::floor(shown.margin * pixelRatio),
+                    std::round(at.y()) - std::round((shown.margin + shown.ascent) * pixelRatio)));
+    }
+    painter->drawImage(origin, drawn);
 }
 
 } // namespace orvo
