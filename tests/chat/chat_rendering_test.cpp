@@ -335,7 +335,7 @@ TEST_F(ChatRowsTest, EmojiAreDrawnAsPicturesThatLookAsTheFontDrawsThem) {
             const QRect a = inked(pictures), b = inked(glyphs);
             EXPECT_LE(qAbs(a.left() - b.left()) + qAbs(a.right() - b.right()), 1) << ratio;
             EXPECT_LE(qAbs(a.top() - b.top()) + qAbs(a.bottom() - b.bottom()), 1) << ratio;
-            // Pictures at whole pixels where glyphs may lie between: a faint edge may differ.
+            // A faint edge may differ where the picture and the glyph were blended apart.
             int differing = 0;
             for (int y = 0; y < pictures.height(); ++y)
                 for (int x = 0; x < pictures.width(); ++x) {

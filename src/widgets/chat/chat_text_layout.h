@@ -31,7 +31,8 @@ struct ChatTextStyle {
 // The read-only document of one "text" content, as the history draws it and the selection
 // overlay selects it (both share it): rich text written by the delta layer with the message
 // embed renderers, HTML in an InertTextDocument (nothing is ever loaded), or plain text; without
-// margins, wrapped at the width it is laid out at.
+// margins, wrapped at the width it is laid out at, laid out only once built, its emoji drawn from
+// ChatEmojiPictures.
 //
 // However long the text, the work is bounded: only its first kReadLimit characters are read (a
 // rich text cut there is closed as the list it began), and the document shows at most
