@@ -1,5 +1,7 @@
 #include "widgets/chat/chat_emoji_pictures.h"
 
+#include "theme/app_theme.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
@@ -38,6 +40,12 @@ char32_t codePointAt(const QString& text, qsizetype i) {
     return c.unicode();
 }
 
+// The colour emoji family: the last of the theme's fallback order.
+const QString& emojiFamily() {
+    static const QString family = AppTheme::fontFamilies().constLast();
+    return family;
+}
+
 int ratioKey(qreal pixelRatio) {
     return qRound(pixelRatio * 100);
 }
@@ -64,14 +72,14 @@ bool ChatEmojiPictures::hasCharacter(const QString& family, char32_t c) {
 
 bool ChatEmojiPictures::drawnAsEmoji(char32_t c, const QFont& font) {
     const QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();
-    const qsizetype emoji = families.indexOf(kEmojiFamily);
+    const qsizetype emoji = families.indexOf(emojiFamily());
     if (emoji < 0)
         return false;
     const QString before = families.mid(0, emoji).join(u'\n');
     QHash<char32_t, bool>& known = m_drawnAsEmoji[before];
     if (auto it = known.constFind(c); it != known.constEnd())
         return *it;
-    bool drawn = hasCharacter(kEmojiFamily, c);
+    bool drawn = hasCharacter(emojiFamily(), c);
     for (qsizetype i = 0; i < emoji && drawn; ++i)
         drawn = !hasCharacter(families.at(i), c);
     if (++m_drawnAsEmojiSize > kDrawnAsEmojiCap) {

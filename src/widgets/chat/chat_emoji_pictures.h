@@ -17,11 +17,11 @@ namespace orvo {
 // The emoji of the history's documents, drawn from pictures. The colour emoji font decodes its
 // picture of a glyph again each time the glyph is measured or drawn, which made emoji most of the
 // cost of a new row. `replaceEmoji` turns every emoji sequence the colour font would draw into
-// one object character holding the sequence; the object is as wide and as high above the
-// baseline as the sequence, and draws a picture of it made once per sequence, font and pixel
-// ratio and shared by every document it is installed in (kept for at most kPictureCap sequences).
-// The look stays the same: the picture is the sequence drawn by the same font. `text` gives the
-// sequences back.
+// one object character holding the sequence (underlined or struck-through ones stay text: the
+// line is drawn for text alone). The object is as wide as the sequence and as high as its line,
+// and draws a picture of it made once per sequence, font and pixel ratio and shared by every
+// document it is installed in (kept for at most kPictureCap sequences), on the device pixels the
+// glyph would take: the look stays the same, pixel for pixel. `text` gives the sequences back.
 class ChatEmojiPictures : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
@@ -31,7 +31,6 @@ public:
     static constexpr int kPictureCap = 1024;
     // A longer sequence (tag characters after tag characters) is drawn from its beginning.
     static constexpr qsizetype kLongestSequence = 32;
-    static inline const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
 
     explicit ChatEmojiPictures(QObject* parent = nullptr);
 
