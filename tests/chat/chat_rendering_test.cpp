@@ -5,9 +5,11 @@
 #include "support/png_bytes.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
+#include "theme/app_theme.h"
 #include "utils/chat_image_folder.h"
 #include "utils/image_loader.h"
 #include "widgets/chat/channel_invite_widget.h"
+#include "widgets/chat/chat_emoji_pictures.h"
 #include "widgets/chat/chat_history_model.h"
 #include "widgets/chat/chat_history_view.h"
 #include "widgets/chat/chat_message_delegate.h"
@@ -21,6 +23,7 @@
 #include "widgets/dialogs/safe_text_browser.h"
 #include "widgets/rich_text/rich_text_viewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -28,12 +31,14 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTcpServer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace orvo {
@@ -155,7 +160,9 @@ TEST_F(ChatRowsTest, ALongRichTextCutAnywhereShowsItsBeginning) {
         EXPECT_TRUE(layout->isClipped());
         QTextDocument whole;
         DeltaDocument::fromText(text).writeTo(whole, delegate.resources().textStyle().delta);
-        QString shown = layout->document()->toPlainText();
+        QTextCursor all(layout->document().get());
+        all.select(QTextCursor::Document);
+        QString shown = ChatEmojiPictures::text(all).replace(QChar::ParagraphSeparator, u'\n');
         ASSERT_TRUE(shown.endsWith(ChatTextLayout::kEllipsis));
         shown.chop(1);
         EXPECT_GT(shown.size(), 500);
@@ -236,6 +243,111 @@ TEST_F(ChatRowsTest, RichTextUsesTheLayerWithTheMessageRenderers) {
     auto plain = delegate.resources().textLayout(QStringLiteral("第一行\n第二行"));
     EXPECT_EQ(plain->kind(), ChatTextKind::Plain);
     EXPECT_EQ(plain->document()->blockCount(), 2);
+}
+
+// `document` with its emoji pictures back as the text they were made from, in their fonts: the
+// document as it would be drawn without pictures.
+std::unique_ptr<QTextDocument> withEmojiText(const QTextDocument& document) {
+    std::unique_ptr<QTextDocument> out(document.clone());
+    out->setDefaultFont(document.defaultFont());
+    out->setDefaultTextOption(document.defaultTextOption());
+    out->setDocumentMargin(document.documentMargin());
+    for (int position = out->characterCount() - 2; position >= 0; --position) {
+        QTextCursor at(out.get());
+        at.setPosition(position);
+        at.setPosition(position + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat format = at.charFormat();
+        if (format.objectType() != ChatEmojiPictures::ObjectType)
+            continue;
+        const QString sequence = ChatEmojiPictures::text(at);
+        format.setObjectType(QTextFormat::NoObject);
+        at.insertText(sequence, format);
+    }
+    return out;
+}
+
+QImage drawn(const QTextDocument& document, qreal pixelRatio) {
+    const QSizeF size = document.size();
+    QImage image(qCeil(size.width() * pixelRatio) + 2, qCeil(size.height() * pixelRatio) + 2,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
+    return image;
+}
+
+// The rectangle of the pixels of `image` that are not white.
+QRect inked(const QImage& image) {
+    QRect out;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                out |= QRect(x, y, 1, 1);
+    return out;
+}
+
+// Emoji are drawn from pictures of them, in every kind of text: the row is as large and looks as
+// it looked with the emoji drawn by the font, at 1× and 2×, and the text gives the emoji back.
+TEST_F(ChatRowsTest, EmojiAreDrawnAsPicturesThatLookAsTheFontDrawsThem) {
+    const struct {
+        const char* name;
+        QString text;
+        int pictures;
+    } cases[] = {
+        {"rich", paragraph("好的收到 👍 明天见 🌙"), 2},
+        {"only emoji", paragraph("🎮"), 1},
+        {"sequences", paragraph("👍🏽 👨‍👩‍👧 🇨🇳 ❤️"), 4},
+        {"bold; an underlined link stays text",
+         test::deltaText(Json::array({Json{{"insert", "粗体😂"}, {"attributes", {{"bold", true}}}},
+                                      Json{{"insert", "链接🔗"}, {"attributes", {{"link", "https://a.test"}}}},
+                                      Json{{"insert", "\n"}}})),
+         1},
+        {"plain", QStringLiteral("纯文本 🍜\n第二行🍜🍜"), 3},
+        {"html", QStringLiteral("<p>公告 <b>🎉</b> 详情</p>"), 1},
+        {"no emoji", paragraph("普通文字 © ™ ← 没有表情"), 0},
+        {"keycap", paragraph("按 1️⃣ 确认"), 0},
+    };
+    // Plain and HTML texts take the application's font, as the theme sets it.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(AppTheme::baseFont());
+    ChatRowResources resources;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<ChatTextLayout> layout = resources.textLayout(c.text);
+        const qreal height = layout->heightAt(400);
+        const QTextDocument& document = *layout->document();
+        EXPECT_EQ(document.toPlainText().count(QChar::ObjectReplacementCharacter), c.pictures);
+        std::unique_ptr<QTextDocument> font = withEmojiText(document);
+        font->setTextWidth(400);
+        EXPECT_DOUBLE_EQ(height, font->size().height());
+        EXPECT_NEAR(document.idealWidth(), font->idealWidth(), 0.5);
+        QTextCursor all(layout->document().get());
+        all.select(QTextCursor::Document);
+        QTextCursor allOfFont(font.get());
+        allOfFont.select(QTextCursor::Document);
+        EXPECT_EQ(ChatEmojiPictures::text(all), allOfFont.selectedText());
+        for (qreal ratio : {1.0, 2.0}) {
+            const QImage pictures = drawn(document, ratio), glyphs = drawn(*font, ratio);
+            ASSERT_EQ(pictures.size(), glyphs.size());
+            const QRect a = inked(pictures), b = inked(glyphs);
+            EXPECT_LE(qAbs(a.left() - b.left()) + qAbs(a.right() - b.right()), 1) << ratio;
+            EXPECT_LE(qAbs(a.top() - b.top()) + qAbs(a.bottom() - b.bottom()), 1) << ratio;
+            // A faint edge may differ where the picture and the glyph were blended apart.
+            int differing = 0;
+            for (int y = 0; y < pictures.height(); ++y)
+                for (int x = 0; x < pictures.width(); ++x) {
+                    const QRgb p = pictures.pixel(x, y), g = glyphs.pixel(x, y);
+                    differing +=
+                        qAbs(qRed(p) - qRed(g)) + qAbs(qGreen(p) - qGreen(g)) + qAbs(qBlue(p) - qBlue(g)) >
+                        96;
+                }
+            EXPECT_LE(differing, pictures.width() * pictures.height() / 200) << ratio;
+        }
+    }
+    QApplication::setFont(applicationFont);
 }
 
 // ---- pictures -------------------------------------------------------------------------------
@@ -440,6 +552,26 @@ TEST_F(ChatInteractionTest, APressPlacesTheOverlayADragSelectsAndAnotherRowTakes
     QTest::mouseClick(viewport(), Qt::LeftButton, {}, head.topLeft() + QPoint(20, 25)); // the avatar
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_EQ(view().selectedRow(), -1);
+}
+
+// The row draws its emoji as pictures; a selection over them, shown and copied, holds the emoji.
+TEST_F(ChatInteractionTest, ASelectionOverEmojiCopiesTheEmoji) {
+    show({test::chatMessageOf("1", "10001", kTime,
+                              paragraph("开始 👍🏽 和 👨‍👩‍👧\n第二行 🌙 结束"))});
+    ChatSelectionOverlay* overlay = view().selectionOverlay();
+    const QPoint from = pointIn("1", "开"), to = pointIn("1", "结");
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, from);
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->document()->toPlainText().count(QChar::ObjectReplacementCharacter), 3);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(viewport()->mapToGlobal(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport(), &move);
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(overlay->selectedText(),
+              QStringLiteral("开始 👍🏽 和 👨‍👩‍👧\u2029第二行 🌙 "));
+    QTest::keyClick(overlay, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("开始 👍🏽 和 👨‍👩‍👧\n第二行 🌙 "));
 }
 
 TEST_F(ChatInteractionTest, OnlyAClickOnAWebLinkOpensIt) {

@@ -5,6 +5,7 @@
 #include "foundation/delta/delta_embed.h"
 #include "foundation/delta/delta_embed_handler.h"
 #include "theme/theme_helper.h"
+#include "widgets/chat/chat_emoji_pictures.h"
 #include "widgets/rich_text/rich_text_theme.h"
 
 #include <QFontMetrics>
@@ -34,7 +35,8 @@ QString htmlSheet(const QColor& text) {
 } // namespace
 
 ChatRowResources::ChatRowResources(QObject* parent)
-    : QObject(parent), m_embeds(new DeltaEmbedHandler(this)), m_images(new CustomImageEmbedBuilder(this)) {
+    : QObject(parent), m_embeds(new DeltaEmbedHandler(this)), m_emoji(new ChatEmojiPictures(this)),
+      m_images(new CustomImageEmbedBuilder(this)) {
     m_fonts[Body] = fontOf(kTextPixels);
     m_fonts[Name] = fontOf(14, QFont::Medium);
     m_fonts[Small] = fontOf(12);
@@ -67,7 +69,7 @@ std::shared_ptr<ChatTextLayout> ChatRowResources::textLayout(const QString& text
     const QString key = ChatTextLayout::layoutKey(text);
     if (Entry* entry = m_layouts.object(key))
         return entry->layout;
-    auto layout = std::make_shared<ChatTextLayout>(text, m_style, *m_embeds);
+    auto layout = std::make_shared<ChatTextLayout>(text, m_style, *m_embeds, *m_emoji);
     m_layouts.insert(key, new Entry{layout});
     return layout;
 }

@@ -10,13 +10,14 @@
 
 namespace orvo {
 
+class ChatEmojiPictures;
 class CustomImageEmbedBuilder;
 class DeltaEmbedHandler;
 
 // What the painters of the chat history share: the fonts and text styles of the current theme,
-// the message embed renderers, and the laid-out documents of the message texts in a
-// least-recently-used cache of at most kLayoutCacheCap, found by their text (a text that comes
-// again, as "好的" does, is laid out once). A layout the selection overlay still shows outlives
+// the message embed renderers and emoji pictures, and the laid-out documents of the message
+// texts in a least-recently-used cache of at most kLayoutCacheCap, found by their text (a text
+// that comes again, as "好的" does, is laid out once). A layout the selection overlay still shows outlives
 // its place in the cache.
 class ChatRowResources : public QObject {
     Q_OBJECT
@@ -53,6 +54,7 @@ private:
     int m_lineHeights[FontRoles] = {};
     ChatTextStyle m_style;
     DeltaEmbedHandler* m_embeds;
+    ChatEmojiPictures* m_emoji;
     CustomImageEmbedBuilder* m_images;
     QCache<QString, Entry> m_layouts{kLayoutCacheCap};
 };

@@ -1,9 +1,11 @@
 #include "widgets/chat/chat_selection_overlay.h"
 
 #include "utils/link_opener.h"
+#include "widgets/chat/chat_emoji_pictures.h"
 #include "widgets/chat/chat_text_layout.h"
 #include "widgets/rich_text/rich_text_theme.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -65,7 +67,16 @@ void ChatSelectionOverlay::release() {
 }
 
 QString ChatSelectionOverlay::selectedText() const {
-    return textCursor().selectedText();
+    return ChatEmojiPictures::text(textCursor());
+}
+
+QMimeData* ChatSelectionOverlay::createMimeDataFromSelection() const {
+    QString text = selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
 }
 
 void ChatSelectionOverlay::mousePressEvent(QMouseEvent* event) {

@@ -8,8 +8,9 @@ namespace orvo {
 
 // The history's one read-only text overlay. Pressing in a row places it over the row's text,
 // sharing the row's document, so the text can be drag-selected and copied (Ctrl+C); it goes when
-// another row is pressed. A click (no selection made) on a link hands the link to the
-// LinkOpener (which opens only http and https); a click on a picture reports it.
+// another row is pressed; copied text holds the emoji the row draws as pictures. A click (no
+// selection made) on a link hands the link to the LinkOpener (which opens only http and https); a
+// click on a picture reports it.
 class ChatSelectionOverlay : public QTextEdit {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The selection as plain text, emoji pictures given back as their emoji.
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     std::shared_ptr<QTextDocument> m_shown;

@@ -6,6 +6,7 @@
 #include "foundation/delta/delta_styler.h"
 #include "foundation/inert_text_document.h"
 #include "utils/link_opener.h"
+#include "widgets/chat/chat_emoji_pictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -180,6 +181,15 @@ bool clipDocument(QTextDocument& document) {
     return true;
 }
 
+// A document laid out only once it is built: with a null page size no edit lays it out, until
+// heightAt gives it its width.
+template <class Document> std::shared_ptr<Document> unlaidOutDocument() {
+    auto document = std::make_shared<Document>();
+    document->setPageSize(QSizeF(0, 0));
+    document->setUndoRedoEnabled(false);
+    return document;
+}
+
 QTextOption wrapping() {
     QTextOption option;
     // Long addresses and CJK runs without spaces wrap too.
@@ -195,7 +205,8 @@ QString ChatTextLayout::layoutKey(const QString& text) {
     return text.left(kReadLimit) + kEllipsis;
 }
 
-ChatTextLayout::ChatTextLayout(const QString& whole, const ChatTextStyle& style, DeltaEmbedHandler& embeds)
+ChatTextLayout::ChatTextLayout(const QString& whole, const ChatTextStyle& style, DeltaEmbedHandler& embeds,
+                               ChatEmojiPictures& emoji)
     : m_delta(style.delta) {
     const bool cut = whole.size() > kReadLimit;
     const QString text = cut ? whole.left(kReadLimit) : whole;
@@ -212,14 +223,14 @@ ChatTextLayout::ChatTextLayout(const QString& whole, const ChatTextStyle& style,
     m_kind = content.kind;
     switch (m_kind) {
     case ChatTextKind::Rich: {
-        m_document = std::make_shared<QTextDocument>();
+        m_document = unlaidOutDocument<QTextDocument>();
         embeds.install(*m_document);
         content.document->writeTo(*m_document, style.delta);
         fitPictureLines(*m_document);
         break;
     }
     case ChatTextKind::Html: {
-        auto document = std::make_shared<InertTextDocument>();
+        auto document = unlaidOutDocument<InertTextDocument>();
         document->setDefaultFont(style.font);
         document->setDefaultStyleSheet(style.htmlSheet);
         document->setHtml(text);
@@ -228,7 +239,7 @@ ChatTextLayout::ChatTextLayout(const QString& whole, const ChatTextStyle& style,
         break;
     }
     case ChatTextKind::Plain: {
-        m_document = std::make_shared<QTextDocument>();
+        m_document = unlaidOutDocument<QTextDocument>();
         m_document->setDefaultFont(style.font);
         m_document->setPlainText(text);
         break;
@@ -242,8 +253,9 @@ ChatTextLayout::ChatTextLayout(const QString& whole, const ChatTextStyle& style,
         end.movePosition(QTextCursor::End);
         end.insertText(QString(kEllipsis));
     }
+    emoji.install(*m_document);
+    emoji.replaceEmoji(*m_document);
     m_document->setDocumentMargin(0);
-    m_document->setUndoRedoEnabled(false);
     m_document->setDefaultTextOption(wrapping());
 }
 

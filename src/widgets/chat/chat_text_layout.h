@@ -17,6 +17,7 @@ class QTextDocument;
 
 namespace orvo {
 
+class ChatEmojiPictures;
 class DeltaEmbedHandler;
 
 // How the text of the history is drawn, read from the theme once per theme.
@@ -30,7 +31,8 @@ struct ChatTextStyle {
 // The read-only document of one "text" content, as the history draws it and the selection
 // overlay selects it (both share it): rich text written by the delta layer with the message
 // embed renderers, HTML in an InertTextDocument (nothing is ever loaded), or plain text; without
-// margins, wrapped at the width it is laid out at.
+// margins, wrapped at the width it is laid out at, laid out only once built, its emoji drawn from
+// ChatEmojiPictures.
 //
 // However long the text, the work is bounded: only its first kReadLimit characters are read (a
 // rich text cut there is closed as the list it began), and the document shows at most
@@ -48,7 +50,8 @@ public:
     // the same key draw the same.
     static QString layoutKey(const QString& text);
 
-    ChatTextLayout(const QString& text, const ChatTextStyle& style, DeltaEmbedHandler& embeds);
+    ChatTextLayout(const QString& text, const ChatTextStyle& style, DeltaEmbedHandler& embeds,
+                   ChatEmojiPictures& emoji);
     ~ChatTextLayout();
 
     ChatTextKind kind() const { return m_kind; }
