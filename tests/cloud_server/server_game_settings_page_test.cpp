@@ -6,7 +6,7 @@
 #include "key_value_file.h"
 #include "pages/cloud_server/game_settings/dynamic_config_field.h"
 #include "pages/cloud_server/game_settings/game_settings_submit.h"
-#include "pages/cloud_server/game_settings/highlight_pieces.h"
+#include "utils/highlight_pieces.h"
 #include "pages/cloud_server/game_settings/setting_search_model.h"
 #include "pages/cloud_server/server_game_settings_page.h"
 #include "support/fake_backend.h"

@@ -1,6 +1,6 @@
 #include "pages/cloud_server/game_settings/setting_search_delegate.h"
 
-#include "pages/cloud_server/game_settings/highlight_pieces.h"
+#include "utils/highlight_pieces.h"
 #include "pages/cloud_server/game_settings/setting_search_model.h"
 #include "theme/theme_helper.h"
 #include "widgets/menu/shell_icons.h"
