@@ -47,5 +47,7 @@ void registerServerPortRoutes(DevBackend& backend);
 void registerDocsRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);
+// The console's shortcut commands of each hosted server, by game (routes_command_tree.cpp).
+void registerCommandTreeRoutes(DevBackend& backend);
 
 } // namespace orvo::dev

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
             "                                             links are printed here)\n"
             "  POST /dev/daemon/drop {\"serverId\"}          closes that hosted server's daemon connection\n"
             "  POST /dev/daemon/unreachable {\"serverId\"}   its daemon address then refuses connections\n"
+            "  POST /dev/daemon/flood {\"serverId\", \"bytes\"}  streams that much coloured console output\n"
             "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
             "  GET  /dev/docs/post/<n>                    a page of the documentation site (ORVO_DOCS_URL)\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
     DevDaemon daemon;
     daemon.setTokenLifetime(std::chrono::seconds(std::max(2, parser.value(daemonTokenOption).toInt())));
     registerDaemonRoutes(backend, daemon);
+    registerCommandTreeRoutes(backend);
     registerMediaRoutes(backend);
 
     const quint16 port =
