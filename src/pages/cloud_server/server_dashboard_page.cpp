@@ -52,7 +52,6 @@ ServerDashboardPage::ServerDashboardPage(const QString& serverId, QWidget* paren
     backdropLayout->addWidget(scroll);
 
     auto* body = new QWidget;
-    body->setAutoFillBackground(false);
     auto* content = new QVBoxLayout(body);
     content->setContentsMargins(20, 16, 20, 20);
     content->setSpacing(16);
@@ -87,6 +86,8 @@ ServerDashboardPage::ServerDashboardPage(const QString& serverId, QWidget* paren
     content->addWidget(m_network);
     content->addStretch(1);
     scroll->setWidget(body);
+    // The scroll area fills its widget by default; the backdrop must show through.
+    body->setAutoFillBackground(false);
 
     if (auto* s = store())
         connect(s, &CloudServerProvider::changed, m_updates, &UpdateCoalescer::request);

@@ -106,6 +106,10 @@ bool ConsoleCard::showsServer() const {
     return m_stack->currentIndex() == 1;
 }
 
+TerminalBuffer* ConsoleCard::buffer() const {
+    return m_buffer;
+}
+
 CommandInput* ConsoleCard::commandInput() const {
     return m_terminal ? m_terminal->findChild<CommandInput*>() : nullptr;
 }

@@ -31,6 +31,7 @@ public:
 
     bool showsServer() const;
     QWidget* terminalView() const { return m_terminal; }
+    TerminalBuffer* buffer() const;
     CommandInput* commandInput() const;
     // "查看详情".
     void openConsole();
