@@ -10,6 +10,7 @@
 #include <QChart>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QValueAxis>
 #include <cmath>
 
@@ -50,7 +51,7 @@ QValueAxis* makeAxis(double top, double step) {
 } // namespace
 
 UsageChartView::UsageChartView(QList<UsageChartLine> lines, int labelStrip, TooltipText tooltip, QWidget* parent)
-    : QChartView(parent), m_lines(std::move(lines)), m_labelStrip(labelStrip),
+    : QChartView(parent), m_lines(std::move(lines)), m_baseLabelStrip(labelStrip), m_labelStrip(labelStrip),
       m_tooltipText(std::move(tooltip)), m_tooltip(new RectTooltip(this)) {
     setFixedHeight(kHeight);
     setRenderHint(QPainter::Antialiasing);
@@ -110,8 +111,24 @@ UsageChartView::~UsageChartView() = default;
 void UsageChartView::setRange(double top, double step, const QString& labelFormat) {
     m_top = top;
     m_y->setRange(0, top);
-    m_y->setTickInterval(step);
+    // Fixed ticks from 0 to the top, so both ends carry a label whatever rounding the step has.
+    m_y->setTickType(QValueAxis::TicksFixed);
+    m_y->setTickCount(int(std::lround(top / step)) + 1);
     m_y->setLabelFormat(labelFormat);
+    // The strip widens when the top label would not fit ("5884.8 KB/s"), so no label is cut.
+    QString widest = labelFormat;
+    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("%\\.(\\d)f")).match(labelFormat);
+    if (number.hasMatch())
+        widest.replace(number.capturedStart(), number.capturedLength(),
+                       QString::number(top, 'f', number.captured(1).toInt()));
+    const int needed = QFontMetrics(m_y->labelsFont()).horizontalAdvance(widest) + 8;
+    const int strip = std::max(m_baseLabelStrip, needed);
+    if (strip != m_labelStrip) {
+        m_labelStrip = strip;
+        // Before the first layout the chart takes its plot area from the first resize.
+        if (testAttribute(Qt::WA_Resized) && isVisible())
+            placePlotArea();
+    }
 }
 
 void UsageChartView::setSamples(const QList<QList<QPointF>>& samples) {

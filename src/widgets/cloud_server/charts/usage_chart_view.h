@@ -26,7 +26,7 @@ struct UsageChartLine {
 
 // The chart of a resource card: x from 0 to 19, y from 0 to a given top, grid lines every 5
 // points and every given step in the divider colour, labels on the left only in a strip of the
-// given width, no legend, zoom or pan. Each line is a curve through its 20 samples with the area
+// given width (wider where the top label needs it), no legend, zoom or pan. Each line is a curve through its 20 samples with the area
 // below it filled; a change of the samples animates over 150 ms. Pointing within 10 px of a
 // sample shows the tooltip text for it.
 class UsageChartView : public QChartView {
@@ -53,6 +53,7 @@ public:
     const QList<QList<QPointF>>& samples() const { return m_samples; }
     QLineSeries* lineSeries(int line) const { return m_series.value(line); }
     QValueAxis* yAxis() const { return m_y; }
+    int labelStrip() const { return m_labelStrip; }
     RectTooltip* tooltip() const { return m_tooltip; }
     // The sample nearest to `position` (view coordinates) within 10 px, as (line, index), or
     // (-1, -1).
@@ -71,6 +72,7 @@ private:
     void placePlotArea();
 
     QList<UsageChartLine> m_lines;
+    int m_baseLabelStrip;
     int m_labelStrip;
     TooltipText m_tooltipText;
     QList<QLineSeries*> m_series;      // the visible lines
