@@ -174,7 +174,8 @@ struct StreamFigures {
 
 constexpr qint64 kStreamChunk = 64 * 1024;
 
-StreamFigures stream(FakeDaemon& daemon, const QString& id, const QStringList& frames, const qint64& received) {
+StreamFigures stream(FakeDaemon& daemon, const QString& id, const QStringList& frames,
+                     const qint64& received) {
     const qint64 target = received + frames.size();
     StreamFigures figures;
     QElapsedTimer clock;
@@ -234,7 +235,8 @@ void BM_ConsoleStreaming(benchmark::State& state) {
     FakeDaemon daemon;
     daemon.listen();
     daemon.acceptAuth();
-    backend.setAnswer("/servers/getWebsocket/s1", FakeAnswer::ok(Json{{"socket", daemon.url(id)}, {"token", "T"}}));
+    backend.setAnswer("/servers/getWebsocket/s1",
+                      FakeAnswer::ok(Json{{"socket", daemon.url(id)}, {"token", "T"}}));
     auto& connections = ctx->provide<CloudServerWebSocketService>(
         std::make_unique<CloudServerWebSocketService>(api, ctx->session()));
     auto& store = ctx->provide<CloudServerProvider>(std::make_unique<CloudServerProvider>(&connections));
@@ -243,7 +245,8 @@ void BM_ConsoleStreaming(benchmark::State& state) {
     auto record = std::make_shared<CloudServer>(
         CloudServer::fromJson(Json{{"id", "s1"}, {"name", "bench"}, {"state", "normal"}, {"cpu", 100}}));
     store.setServers({record});
-    if (!test::waitUntil([&] { return record->isAuthenticated && daemon.receivedOnNewest(id).size() >= 3; })) {
+    if (!test::waitUntil(
+            [&] { return record->isAuthenticated && daemon.receivedOnNewest(id).size() >= 3; })) {
         state.SkipWithError("the service did not authenticate");
         return;
     }

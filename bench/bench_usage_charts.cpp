@@ -45,7 +45,8 @@ Reading readingAt(int second) {
     const double wave = std::sin(second / 30.0);
     const bool burst = (second / 60) % 10 == 0;
     return {150 + 100 * wave + (second % 7), (2048 + qint64(800 * wave)) * kMiB + (second % 5) * 2 * kMiB,
-            (burst ? 4 * kMiB : 80 * 1024) + (second % 11) * 4096, (burst ? 2 * kMiB : 20 * 1024) + (second % 13) * 2048};
+            (burst ? 4 * kMiB : 80 * 1024) + (second % 11) * 4096,
+            (burst ? 2 * kMiB : 20 * 1024) + (second % 13) * 2048};
 }
 
 struct Fixture {};
@@ -54,9 +55,10 @@ Fixture* g_fixture = nullptr;
 struct Charts {
     UsageChartView cpu{{{Qt::blue, Qt::cyan, Qt::blue, Qt::cyan}}, 32, {}};
     UsageChartView memory{{{Qt::magenta, Qt::darkMagenta, Qt::magenta, Qt::darkMagenta}}, 32, {}};
-    UsageChartView network{{{Qt::green, Qt::green, Qt::green, Qt::green}, {Qt::yellow, Qt::yellow, Qt::yellow, Qt::yellow}},
-                           55,
-                           {}};
+    UsageChartView network{
+        {{Qt::green, Qt::green, Qt::green, Qt::green}, {Qt::yellow, Qt::yellow, Qt::yellow, Qt::yellow}},
+        55,
+        {}};
     Charts() {
         for (UsageChartView* v : {&cpu, &memory, &network})
             v->resize(900, UsageChartView::kHeight), v->show();

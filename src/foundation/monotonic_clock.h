@@ -18,7 +18,9 @@ public:
 class SteadyClock final : public MonotonicClock {
 public:
     SteadyClock() { m_timer.start(); }
-    std::chrono::milliseconds elapsed() const override { return std::chrono::milliseconds(m_timer.elapsed()); }
+    std::chrono::milliseconds elapsed() const override {
+        return std::chrono::milliseconds(m_timer.elapsed());
+    }
 
 private:
     QElapsedTimer m_timer;

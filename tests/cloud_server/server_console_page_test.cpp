@@ -1,3 +1,4 @@
+#include "models/cloud_server/terminal_buffer.h"
 #include "pages/cloud_server/server_console_page.h"
 #include "pages/cloud_server/server_dashboard_page.h"
 #include "pages/cloud_server/server_manage/console_card.h"
@@ -12,7 +13,6 @@
 #include "widgets/cloud_server/hover_button.h"
 #include "widgets/cloud_server/texts.h"
 #include "widgets/popup/popup_overlay_controller.h"
-#include "models/cloud_server/terminal_buffer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -27,7 +27,8 @@ namespace mt = server_manage_texts;
 
 const QString kTree = QStringLiteral("/cloudServerCommandGroup/getCommandTree/s1");
 
-CloudServerCommandGroup group(const char* name, std::initializer_list<std::pair<const char*, const char*>> commands) {
+CloudServerCommandGroup group(const char* name,
+                              std::initializer_list<std::pair<const char*, const char*>> commands) {
     CloudServerCommandGroup g{QString::fromUtf8(name), {}};
     for (const auto& [command, introduce] : commands)
         g.cloudServerCommands.append({QString::fromUtf8(command), QString::fromUtf8(introduce)});
@@ -182,7 +183,8 @@ TEST_F(ConsolePageTest, ClearingHereEmptiesTheDashboardsCardAndTheTutorialOpensI
 
     page->tutorialButton()->click();
     ASSERT_EQ(ctx.links().opened.size(), 1);
-    EXPECT_EQ(ctx.links().opened[0].toString(), AppContext::current().config().docsUrl + QStringLiteral("/post/146"));
+    EXPECT_EQ(ctx.links().opened[0].toString(),
+              AppContext::current().config().docsUrl + QStringLiteral("/post/146"));
 }
 
 TEST_F(ConsolePageTest, ThePanelAsksForTheTreeAtEveryOpeningAndFilters) {

@@ -74,7 +74,8 @@ TEST(ResourceUsageInfoTest, SharesAndTexts) {
         EXPECT_EQ(info.limit, QString::fromUtf8(c.limit));
     }
     EXPECT_TRUE(ResourceUsageInfo::cpuTooltip(cpuHalf).startsWith(QStringLiteral("200% 表示 2 核心，")));
-    EXPECT_TRUE(ResourceUsageInfo::cpuTooltip(serverWith(150, 0, 0)).startsWith(QStringLiteral("150% 表示 1.5 核心")));
+    EXPECT_TRUE(ResourceUsageInfo::cpuTooltip(serverWith(150, 0, 0))
+                    .startsWith(QStringLiteral("150% 表示 1.5 核心")));
     EXPECT_EQ(ResourceProgressBar::clamped(125), 100) << "the bar is full while the text is real";
 }
 

@@ -18,8 +18,8 @@ constexpr std::chrono::milliseconds kTick{1000};
 constexpr qsizetype kHistoryLines = 150;
 constexpr qint64 kMb = 1048576;
 constexpr int kBurstTicks = 15;
-constexpr qint64 kFloodChunk = 64 * 1024;       // bytes of lines per event-loop turn
-constexpr qint64 kFloodBacklog = 4 * kMb;       // waits while a socket holds more unsent
+constexpr qint64 kFloodChunk = 64 * 1024; // bytes of lines per event-loop turn
+constexpr qint64 kFloodBacklog = 4 * kMb; // waits while a socket holds more unsent
 
 const QString kInfo = QStringLiteral("\x1b[36m[INFO]\x1b[0m ");
 const QString kWarn = QStringLiteral("\x1b[33m[WARN]\x1b[0m ");
@@ -340,9 +340,11 @@ void DevDaemon::runCommand(Server& server, const QString& command) {
     } else if (verb == u"weather") {
         reply(QStringLiteral("Set the weather to %1").arg(words.value(1, QStringLiteral("clear"))));
     } else if (verb == u"difficulty") {
-        reply(QStringLiteral("The difficulty has been set to %1").arg(words.value(1, QStringLiteral("normal"))));
+        reply(QStringLiteral("The difficulty has been set to %1")
+                  .arg(words.value(1, QStringLiteral("normal"))));
     } else if (verb == u"gamemode") {
-        reply(QStringLiteral("Set %1's game mode to %2").arg(words.value(2, QStringLiteral("Steve")), words.value(1)));
+        reply(QStringLiteral("Set %1's game mode to %2")
+                  .arg(words.value(2, QStringLiteral("Steve")), words.value(1)));
     } else if (verb == u"gamerule") {
         reply(QStringLiteral("Gamerule %1 is now set to: %2").arg(words.value(1), words.value(2)));
     } else if (verb == u"op") {

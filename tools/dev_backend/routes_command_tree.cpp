@@ -77,7 +77,8 @@ void registerCommandTreeRoutes(DevBackend& backend) {
                     const QString id = r.params.value(QStringLiteral("id"));
                     for (const Json& server : devServerList())
                         if (readString(server, "id") == id) {
-                            const QString game = readString(server.value("nest", Json::object()), "description");
+                            const QString game =
+                                readString(server.value("nest", Json::object()), "description");
                             return ok(treeJson(game == u"DoNotStarveTogether" ? dstTree() : minecraftTree()));
                         }
                     return fail(404, QStringLiteral("服务器不存在"));

@@ -56,10 +56,12 @@ ServerConsolePage::ServerConsolePage(const QString& serverId, QWidget* parent)
     auto* toolbar = new QHBoxLayout;
     toolbar->setSpacing(8);
     const QColor primary = ThemeHelper::primaryColor();
-    m_clear = new HoverButton(t::kClearConsole, primary, consoleIcon(QStringLiteral("cleaning")),
-                              [this] { clearConsole(); }, m_content);
-    m_tutorial = new HoverButton(t::kConsoleTutorial, primary, consoleIcon(QStringLiteral("help")),
-                                 [this] { openTutorial(); }, m_content);
+    m_clear = new HoverButton(
+        t::kClearConsole, primary, consoleIcon(QStringLiteral("cleaning")), [this] { clearConsole(); },
+        m_content);
+    m_tutorial = new HoverButton(
+        t::kConsoleTutorial, primary, consoleIcon(QStringLiteral("help")), [this] { openTutorial(); },
+        m_content);
     toolbar->addWidget(m_clear);
     toolbar->addWidget(m_tutorial);
     toolbar->addStretch(1);
@@ -106,8 +108,8 @@ void ServerConsolePage::rebuild() {
         return;
     delete m_terminal;
     m_buffer = server->terminal();
-    m_terminal = TerminalService().buildTerminalView(server->terminal(), server->terminalController(), m_serverId,
-                                                     kPopupOffset, kPopupHeight, m_content);
+    m_terminal = TerminalService().buildTerminalView(server->terminal(), server->terminalController(),
+                                                     m_serverId, kPopupOffset, kPopupHeight, m_content);
     static_cast<QVBoxLayout*>(m_content->layout())->addWidget(m_terminal, 1);
 }
 

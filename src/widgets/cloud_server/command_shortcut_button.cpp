@@ -21,17 +21,19 @@ constexpr int kPadding = 8;
 // at 10 % with a 30 % frame.
 class ShortcutChip : public QWidget {
 public:
-    explicit ShortcutChip(QWidget* parent = nullptr) : QWidget(parent), m_icon(consoleIcon(QStringLiteral("code"))) {
+    explicit ShortcutChip(QWidget* parent = nullptr)
+        : QWidget(parent), m_icon(consoleIcon(QStringLiteral("code"))) {
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         followTheme(this);
     }
 
     QSize sizeHint() const override {
-        return {kPadding + kIconSize + 4 + QFontMetrics(labelFont()).horizontalAdvance(
-                                               cloud_server_widget_texts::kShortcutCommands) +
-                    kPadding,
-                26};
+        return {
+            kPadding + kIconSize + 4 +
+                QFontMetrics(labelFont()).horizontalAdvance(cloud_server_widget_texts::kShortcutCommands) +
+                kPadding,
+            26};
     }
 
 protected:
@@ -46,8 +48,8 @@ protected:
         m_icon.paint(p, icon, primary);
         p.setFont(labelFont());
         p.setPen(primary);
-        p.drawText(QRectF(icon.right() + 4, 0, width() - icon.right() - 4, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   cloud_server_widget_texts::kShortcutCommands);
+        p.drawText(QRectF(icon.right() + 4, 0, width() - icon.right() - 4, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, cloud_server_widget_texts::kShortcutCommands);
     }
 
 private:

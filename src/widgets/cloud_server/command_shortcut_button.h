@@ -15,7 +15,8 @@ class CommandShortcutButton : public PopupOverlay {
 public:
     static constexpr int kPanelWidth = 688;
 
-    CommandShortcutButton(const QString& serverId, int popupHeight, QPoint popupOffset, QWidget* parent = nullptr);
+    CommandShortcutButton(const QString& serverId, int popupHeight, QPoint popupOffset,
+                          QWidget* parent = nullptr);
 
 signals:
     void commandSelected(const QString& command);

@@ -73,8 +73,8 @@ protected:
 
 } // namespace
 
-CommandShortcutPanel::CommandShortcutPanel(const QString& serverId, std::function<void(const QString&)> onSelected,
-                                           QWidget* parent)
+CommandShortcutPanel::CommandShortcutPanel(const QString& serverId,
+                                           std::function<void(const QString&)> onSelected, QWidget* parent)
     : QWidget(parent), m_serverId(serverId), m_onSelected(std::move(onSelected)),
       m_api(std::make_unique<CloudServerCommandGroupApi>(AppContext::current().get<ApiService>())) {
     setObjectName(QStringLiteral("CommandShortcutPanel"));
@@ -105,7 +105,8 @@ CommandShortcutPanel::CommandShortcutPanel(const QString& serverId, std::functio
     auto* searchRow = new QHBoxLayout(frame);
     searchRow->setContentsMargins(8, 0, 6, 0);
     searchRow->setSpacing(6);
-    searchRow->addWidget(new IconGlyph(QStringLiteral("search"), 14, &ThemeHelper::secondaryTextColor, frame));
+    searchRow->addWidget(
+        new IconGlyph(QStringLiteral("search"), 14, &ThemeHelper::secondaryTextColor, frame));
     m_search = new QLineEdit(frame);
     m_search->setObjectName(QStringLiteral("commandSearch"));
     m_search->setFrame(false);

@@ -99,7 +99,8 @@ void CommandTreeView::paintEvent(QPaintEvent*) {
     }
 }
 
-void CommandTreeView::paintCommand(QPainter& p, const QRect& box, const CloudServerCommand& command, bool hovered) {
+void CommandTreeView::paintCommand(QPainter& p, const QRect& box, const CloudServerCommand& command,
+                                   bool hovered) {
     if (hovered)
         p.fillRect(box.adjusted(4, 1, -4, -1), ThemeHelper::hoverColor());
     const QRect inner = box.adjusted(kSidePadding + (m_query.isEmpty() ? kIndent : 0), 0, -kSidePadding, 0);

@@ -79,7 +79,8 @@ ConsoleCard::ConsoleCard(const QString& serverId, QWidget* parent)
     column->setContentsMargins(12, 10, 12, 8);
     column->setSpacing(6);
     auto* title = new QHBoxLayout;
-    title->addWidget(new ThemedLabel(t::kRunningConsole, &ThemeHelper::textColor, 14, m_content, QFont::Bold));
+    title->addWidget(
+        new ThemedLabel(t::kRunningConsole, &ThemeHelper::textColor, 14, m_content, QFont::Bold));
     title->addStretch(1);
     title->addWidget(new ViewDetailsButton([this] { openConsole(); }, m_content));
     column->addLayout(title);
@@ -97,8 +98,8 @@ void ConsoleCard::setServer(CloudServer* server) {
         return;
     delete m_terminal;
     m_buffer = server->terminal();
-    m_terminal = TerminalService().buildTerminalView(server->terminal(), server->terminalController(), m_serverId,
-                                                     kPopupOffset, kPopupHeight, m_content);
+    m_terminal = TerminalService().buildTerminalView(server->terminal(), server->terminalController(),
+                                                     m_serverId, kPopupOffset, kPopupHeight, m_content);
     static_cast<QVBoxLayout*>(m_content->layout())->addWidget(m_terminal, 1);
 }
 

@@ -16,7 +16,9 @@ namespace {
 // An icon drawn white.
 class WhiteIcon : public QWidget {
 public:
-    WhiteIcon(const QString& name, QWidget* parent) : QWidget(parent), m_icon(consoleIcon(name)) { setFixedSize(14, 14); }
+    WhiteIcon(const QString& name, QWidget* parent) : QWidget(parent), m_icon(consoleIcon(name)) {
+        setFixedSize(14, 14);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {

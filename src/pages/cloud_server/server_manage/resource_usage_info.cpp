@@ -42,8 +42,8 @@ ResourceUsageInfo ResourceUsageInfo::disk(const CloudServer& server) {
 }
 
 QString ResourceUsageInfo::cpuTooltip(const CloudServer& server) {
-    return QString::number(server.cpu) + t::kCpuTipMeans + FileSizeFormatter::formatNumber(double(server.cpu) / 100.0) +
-           t::kCpuTipCores;
+    return QString::number(server.cpu) + t::kCpuTipMeans +
+           FileSizeFormatter::formatNumber(double(server.cpu) / 100.0) + t::kCpuTipCores;
 }
 
 } // namespace orvo

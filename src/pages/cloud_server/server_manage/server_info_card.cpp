@@ -136,7 +136,8 @@ void ServerInfoCard::setServer(const CloudServer* server) {
     set(t::kInfoServerName, server->name);
     set(t::kInfoServerAddress, server->addrPort);
     set(t::kInfoExpireTime, DateFormatter::formatYMD_HMS(server->expireTime.toString(Qt::ISODate)));
-    set(t::kInfoUptime, server->liveUptime ? DateFormatter::formatDuration(*server->liveUptime) : t::kNotRunning);
+    set(t::kInfoUptime,
+        server->liveUptime ? DateFormatter::formatDuration(*server->liveUptime) : t::kNotRunning);
     const ResourceUsageInfo usage[3] = {ResourceUsageInfo::cpu(*server), ResourceUsageInfo::memory(*server),
                                         ResourceUsageInfo::disk(*server)};
     const QString tips[3] = {ResourceUsageInfo::cpuTooltip(*server), t::kMemoryTip, t::kDiskTip};

@@ -16,10 +16,10 @@ namespace c = usage_chart_colors;
 CpuUsageCard::CpuUsageCard(const QString& serverId, const MonotonicClock* clock, QWidget* parent)
     : ResourceChartCard(serverId, cloud_server_widget_texts::kCpuUsage, clock, parent),
       m_sampler(this->clock()), m_value(new QLabel(this)),
-      m_chart(new UsageChartView({{ThemeHelper::withOpacity(c::kBlue, 0.8), ThemeHelper::withOpacity(c::kCyan, 0.8),
-                                   ThemeHelper::withOpacity(c::kBlue, 0.2), ThemeHelper::withOpacity(c::kCyan, 0.1)}},
-                                 32,
-                                 [](int, int, double y) { return QString::number(y, 'f', 2) + u'%'; }, this)) {
+      m_chart(new UsageChartView(
+          {{ThemeHelper::withOpacity(c::kBlue, 0.8), ThemeHelper::withOpacity(c::kCyan, 0.8),
+            ThemeHelper::withOpacity(c::kBlue, 0.2), ThemeHelper::withOpacity(c::kCyan, 0.1)}},
+          32, [](int, int, double y) { return QString::number(y, 'f', 2) + u'%'; }, this)) {
     setObjectName(QStringLiteral("CpuUsageCard"));
     m_value->setTextFormat(Qt::PlainText);
     QFont bold = m_value->font();

@@ -14,7 +14,8 @@ class UsageChartView;
 class CpuUsageCard : public ResourceChartCard {
     Q_OBJECT
 public:
-    explicit CpuUsageCard(const QString& serverId, const MonotonicClock* clock = nullptr, QWidget* parent = nullptr);
+    explicit CpuUsageCard(const QString& serverId, const MonotonicClock* clock = nullptr,
+                          QWidget* parent = nullptr);
 
     const CpuUsageSampler& sampler() const { return m_sampler; }
     UsageChartView* chart() const { return m_chart; }

@@ -18,10 +18,10 @@ MemoryUsageCard::MemoryUsageCard(const QString& serverId, const MonotonicClock* 
     : ResourceChartCard(serverId, cloud_server_widget_texts::kMemoryUsage, clock, parent),
       m_sampler(this->clock()), m_value(new QLabel(this)),
       m_usage(new ThemedLabel(QString(), &ThemeHelper::secondaryTextColor, 11, this)),
-      m_chart(new UsageChartView({{c::kPurple, c::kDeepPurple, ThemeHelper::withOpacity(c::kPurple, 0.2),
-                                   ThemeHelper::withOpacity(c::kDeepPurple, 0.1)}},
-                                 32, [](int, int, double y) { return QString::number(y, 'f', 1) + u'%'; },
-                                 this)) {
+      m_chart(new UsageChartView(
+          {{c::kPurple, c::kDeepPurple, ThemeHelper::withOpacity(c::kPurple, 0.2),
+            ThemeHelper::withOpacity(c::kDeepPurple, 0.1)}},
+          32, [](int, int, double y) { return QString::number(y, 'f', 1) + u'%'; }, this)) {
     setObjectName(QStringLiteral("MemoryUsageCard"));
     m_value->setTextFormat(Qt::PlainText);
     m_value->setAlignment(Qt::AlignRight);

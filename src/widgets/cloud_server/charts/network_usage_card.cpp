@@ -52,7 +52,8 @@ NetworkUsageCard::NetworkUsageCard(const QString& serverId, const MonotonicClock
     titleRow()->addSpacing(20);
     m_download = addLegendItem(titleRow(), c::kOrange, this);
     m_chart = new UsageChartView(
-        {{c::kGreen, c::kGreen, ThemeHelper::withOpacity(c::kGreen, 0.1), ThemeHelper::withOpacity(c::kGreen, 0.1)},
+        {{c::kGreen, c::kGreen, ThemeHelper::withOpacity(c::kGreen, 0.1),
+          ThemeHelper::withOpacity(c::kGreen, 0.1)},
          {c::kOrange, c::kOrange, ThemeHelper::withOpacity(c::kOrange, 0.1),
           ThemeHelper::withOpacity(c::kOrange, 0.1)}},
         55,

@@ -20,8 +20,8 @@ CloudServerProvider* store() {
 
 } // namespace
 
-ResourceChartCard::ResourceChartCard(const QString& serverId, const QString& title, const MonotonicClock* clock,
-                                     QWidget* parent)
+ResourceChartCard::ResourceChartCard(const QString& serverId, const QString& title,
+                                     const MonotonicClock* clock, QWidget* parent)
     : CardBox(12, Edge::None, parent), m_serverId(serverId), m_clock(clock),
       m_updates(new UpdateCoalescer(this, [this] { rebuild(); })) {
     if (!m_clock && AppContext::hasCurrent())

@@ -4,7 +4,8 @@
 
 namespace orvo {
 
-QList<QPointF> smoothCurve(const QList<QPointF>& samples, double tension, int steps, double minY, double maxY) {
+QList<QPointF> smoothCurve(const QList<QPointF>& samples, double tension, int steps, double minY,
+                           double maxY) {
     const qsizetype n = samples.size();
     if (n < 2 || steps < 1)
         return samples;

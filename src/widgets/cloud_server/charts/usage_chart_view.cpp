@@ -50,7 +50,8 @@ QValueAxis* makeAxis(double top, double step) {
 
 } // namespace
 
-UsageChartView::UsageChartView(QList<UsageChartLine> lines, int labelStrip, TooltipText tooltip, QWidget* parent)
+UsageChartView::UsageChartView(QList<UsageChartLine> lines, int labelStrip, TooltipText tooltip,
+                               QWidget* parent)
     : QChartView(parent), m_lines(std::move(lines)), m_baseLabelStrip(labelStrip), m_labelStrip(labelStrip),
       m_tooltipText(std::move(tooltip)), m_tooltip(new RectTooltip(this)) {
     setFixedHeight(kHeight);
@@ -91,7 +92,8 @@ UsageChartView::UsageChartView(QList<UsageChartLine> lines, int labelStrip, Tool
         line->setPen(pen);
         chart->addSeries(area);
         chart->addSeries(line);
-        for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(area), static_cast<QAbstractSeries*>(line)}) {
+        for (QAbstractSeries* s :
+             {static_cast<QAbstractSeries*>(area), static_cast<QAbstractSeries*>(line)}) {
             s->attachAxis(m_x);
             s->attachAxis(m_y);
         }
@@ -117,7 +119,8 @@ void UsageChartView::setRange(double top, double step, const QString& labelForma
     m_y->setLabelFormat(labelFormat);
     // The strip widens when the top label would not fit ("5884.8 KB/s"), so no label is cut.
     QString widest = labelFormat;
-    const QRegularExpressionMatch number = QRegularExpression(QStringLiteral("%\\.(\\d)f")).match(labelFormat);
+    const QRegularExpressionMatch number =
+        QRegularExpression(QStringLiteral("%\\.(\\d)f")).match(labelFormat);
     if (number.hasMatch())
         widest.replace(number.capturedStart(), number.capturedLength(),
                        QString::number(top, 'f', number.captured(1).toInt()));
@@ -168,7 +171,8 @@ void UsageChartView::mouseMoveEvent(QMouseEvent* event) {
     }
     const QPointF at = mapFromScene(chart()->mapToPosition(m_samples[line][index], m_series[line]));
     const QRect anchor(at.toPoint() - QPoint(4, 4), QSize(8, 8));
-    m_tooltip->showFor(anchor, m_tooltipText ? m_tooltipText(line, index, m_samples[line][index].y()) : QString());
+    m_tooltip->showFor(anchor,
+                       m_tooltipText ? m_tooltipText(line, index, m_samples[line][index].y()) : QString());
 }
 
 void UsageChartView::leaveEvent(QEvent* event) {

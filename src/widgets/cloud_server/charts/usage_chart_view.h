@@ -26,9 +26,9 @@ struct UsageChartLine {
 
 // The chart of a resource card: x from 0 to 19, y from 0 to a given top, grid lines every 5
 // points and every given step in the divider colour, labels on the left only in a strip of the
-// given width (wider where the top label needs it), no legend, zoom or pan. Each line is a curve through its 20 samples with the area
-// below it filled; a change of the samples animates over 150 ms. Pointing within 10 px of a
-// sample shows the tooltip text for it.
+// given width (wider where the top label needs it), no legend, zoom or pan. Each line is a curve through its
+// 20 samples with the area below it filled; a change of the samples animates over 150 ms. Pointing within 10
+// px of a sample shows the tooltip text for it.
 class UsageChartView : public QChartView {
     Q_OBJECT
 public:
@@ -40,7 +40,8 @@ public:
     // `tooltip` answers the text for sample `index` of line `line`.
     using TooltipText = std::function<QString(int line, int index, double y)>;
 
-    UsageChartView(QList<UsageChartLine> lines, int labelStrip, TooltipText tooltip, QWidget* parent = nullptr);
+    UsageChartView(QList<UsageChartLine> lines, int labelStrip, TooltipText tooltip,
+                   QWidget* parent = nullptr);
     ~UsageChartView() override;
 
     // The y range 0 … top, a grid line and a label every `step`, each label the value in
@@ -75,8 +76,8 @@ private:
     int m_baseLabelStrip;
     int m_labelStrip;
     TooltipText m_tooltipText;
-    QList<QLineSeries*> m_series;      // the visible lines
-    QList<QLineSeries*> m_areaEdges;   // the upper edge of each area (not shown itself)
+    QList<QLineSeries*> m_series;    // the visible lines
+    QList<QLineSeries*> m_areaEdges; // the upper edge of each area (not shown itself)
     QList<QAreaSeries*> m_areas;
     QValueAxis* m_x = nullptr;
     QValueAxis* m_y = nullptr;
