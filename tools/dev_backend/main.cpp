@@ -138,7 +138,8 @@ int main(int argc, char** argv) {
     std::printf("orvo-dev-backend: api http://127.0.0.1:%u/api  push ws://127.0.0.1:%u/ws  daemon "
                 "ws://127.0.0.1:%u/servers\n",
                 backend.httpPort(), backend.wsPort(), daemon.port());
-    std::printf("orvo-dev-backend: demo redeem code %s (redeems once)\n", demoCdkCode().toUtf8().constData());
+    std::printf("orvo-dev-backend: demo redeem code %s (redeems once)\n",
+                demoCdkCode().toUtf8().constData());
     std::fflush(stdout);
     // After the address line, which the programs that start the backend read first.
     for (const QString& line : hostingLines)
