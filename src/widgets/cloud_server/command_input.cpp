@@ -1,5 +1,6 @@
 #include "widgets/cloud_server/command_input.h"
 
+#include "app/app_context.h"
 #include "services/cloud_server/cloud_server_websocket_service.h"
 #include "theme/theme_helper.h"
 #include "widgets/cloud_server/command_shortcut_button.h"
@@ -86,7 +87,9 @@ void CommandInput::sendCommand() {
     m_field->setFocus();
     if (text.isEmpty())
         return;
-    if (!CloudServerWebSocketService::instance().sendCommand(m_serverId, text)) {
+    auto* connections =
+        AppContext::hasCurrent() ? AppContext::current().find<CloudServerWebSocketService>() : nullptr;
+    if (!connections || !connections->sendCommand(m_serverId, text)) {
         // Not connected yet: the command stays, so nothing typed is lost unseen.
         ToastManager::showWarning(cloud_server_widget_texts::kCommandNotSent);
         return;
