@@ -2,23 +2,43 @@
 // CR LF) written line by line into its terminal, beside the emulator's bare parse of the same
 // bytes (goal: at least 50 MB/s); resident memory after 10 MiB beside after 1 MiB (goal: within
 // 10 %, the scrollback is bounded); one full repaint of a 160 × 48 view (goal: under 4 ms).
+// Streaming: a FakeDaemon on 127.0.0.1 sends the same MiB as "console output" frames, as fast as
+// the socket takes them, to an authenticated server whose console page is open offscreen, while a
+// 1 ms probe timer records its worst lateness (goal: no stall over 16.7 ms), beside the same
+// stream into a bare socket in the same run; end to end MB/s of both.
 #include "benchmark_main.h"
 #include "console_log.h"
 #include "frame_figures.h"
 #include "models/cloud_server/cloud_server.h"
 #include "models/cloud_server/terminal_buffer.h"
 #include "models/cloud_server/terminal_controller.h"
+#include "pages/cloud_server/server_console_page.h"
+#include "providers/cloud_server_provider.h"
+#include "services/api_service.h"
+#include "services/cloud_server/cloud_server_websocket_service.h"
+#include "support/fake_backend.h"
+#include "support/fake_daemon.h"
+#include "support/run_task.h"
+#include "support/test_context.h"
 #include "widgets/cloud_server/terminal_view.h"
+#include "widgets/overlay/overlay_host.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebSocket>
 #include <benchmark/benchmark.h>
 #include <vector>
 #include <vterm.h>
 
 using namespace orvo;
+using orvo::test::FakeAnswer;
+using orvo::test::FakeBackend;
+using orvo::test::FakeDaemon;
 
 namespace {
 
@@ -142,12 +162,134 @@ void BM_FullRepaint(benchmark::State& state) {
     state.counters["rows"] = server.terminal()->rows();
 }
 
+// The frames of the log, sent from `daemon` to the server's newest connection at most
+// kStreamChunk bytes per event-loop turn (the socket takes them between turns), while a 1 ms
+// timer measures how late it fires. Returns once `received` reached the frame count.
+struct StreamFigures {
+    double seconds = 0;
+    double worstLatenessMs = 0;
+    int stalls = 0; // probes more than a 60 Hz frame late
+    double worstAtMs = 0;
+};
+
+constexpr qint64 kStreamChunk = 64 * 1024;
+
+StreamFigures stream(FakeDaemon& daemon, const QString& id, const QStringList& frames,
+                     const qint64& received) {
+    const qint64 target = received + frames.size();
+    StreamFigures figures;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastProbe = clock.nsecsElapsed();
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        const double late = (now - lastProbe) / 1e6 - 1.0;
+        if (late > figures.worstLatenessMs) {
+            figures.worstLatenessMs = late;
+            figures.worstAtMs = now / 1e6;
+        }
+        figures.stalls += late > 16.7 ? 1 : 0;
+        lastProbe = now;
+    });
+    qsizetype next = 0;
+    QTimer sender;
+    sender.setInterval(0);
+    QObject::connect(&sender, &QTimer::timeout, [&] {
+        qint64 bytes = 0;
+        while (next < frames.size() && bytes < kStreamChunk) {
+            daemon.send(id, frames[next]);
+            bytes += frames[next++].size();
+        }
+        if (next == frames.size())
+            sender.stop();
+    });
+    probe.start();
+    sender.start();
+    test::waitUntil([&] { return received >= target; }, std::chrono::minutes(2));
+    figures.seconds = double(clock.nsecsElapsed()) / 1e9;
+    return figures;
+}
+
+void BM_ConsoleStreaming(benchmark::State& state) {
+    const Fixture& f = *g_fixture;
+    const QString id = QStringLiteral("s1");
+    QStringList frames;
+    for (const QString& line : f.log)
+        frames << FakeDaemon::frame(QStringLiteral("console output"), Json::array({line}));
+
+    // The bare receiver: a socket that only counts text frames.
+    FakeDaemon bareDaemon;
+    bareDaemon.listen();
+    QWebSocket bare;
+    qint64 bareReceived = 0;
+    QObject::connect(&bare, &QWebSocket::textMessageReceived, [&](const QString&) { ++bareReceived; });
+    bare.open(QUrl(bareDaemon.url(id)));
+    test::waitUntil([&] { return bareDaemon.openConnections() == 1; });
+
+    test::TestContext ctx;
+    FakeBackend backend;
+    ApiService& api = test::provideApiServices(ctx.context(), backend);
+    FakeDaemon daemon;
+    daemon.listen();
+    daemon.acceptAuth();
+    backend.setAnswer("/servers/getWebsocket/s1",
+                      FakeAnswer::ok(Json{{"socket", daemon.url(id)}, {"token", "T"}}));
+    auto& connections = ctx->provide<CloudServerWebSocketService>(
+        std::make_unique<CloudServerWebSocketService>(api, ctx->session()));
+    auto& store = ctx->provide<CloudServerProvider>(std::make_unique<CloudServerProvider>(&connections));
+    qint64 updates = 0;
+    QObject::connect(&store, &CloudServerProvider::serverChanged, [&](const QString&) { ++updates; });
+    auto record = std::make_shared<CloudServer>(
+        CloudServer::fromJson(Json{{"id", "s1"}, {"name", "bench"}, {"state", "normal"}, {"cpu", 100}}));
+    store.setServers({record});
+    if (!test::waitUntil(
+            [&] { return record->isAuthenticated && daemon.receivedOnNewest(id).size() >= 3; })) {
+        state.SkipWithError("the service did not authenticate");
+        return;
+    }
+    QWidget window;
+    window.resize(1280, 800);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* host = new OverlayHost(&window);
+    host->registerIn(ctx.context());
+    layout->addWidget(new ServerConsolePage(id));
+    window.show();
+    test::waitUntil([&] { return window.isVisible(); });
+    // The page opens on a server that already has its log, as after "send logs": the first
+    // paint (and its glyph cache) happens before the stream.
+    for (const QString& line : f.log.mid(0, 200))
+        record->addConsoleMessage(line);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+
+    StreamFigures bareFigures;
+    StreamFigures pageFigures;
+    for (auto _ : state) {
+        bareFigures = stream(bareDaemon, id, frames, bareReceived);
+        pageFigures = stream(daemon, id, frames, updates);
+        state.SetIterationTime(pageFigures.seconds);
+    }
+    const double mb = double(f.bytes.size()) / 1048576.0;
+    state.counters["bare_MBps"] = mb / bareFigures.seconds;
+    state.counters["page_MBps"] = mb / pageFigures.seconds;
+    state.counters["bare_worst_stall_ms"] = bareFigures.worstLatenessMs;
+    state.counters["page_worst_stall_ms"] = pageFigures.worstLatenessMs;
+    state.counters["page_stalls_over_16_7ms"] = pageFigures.stalls;
+    state.counters["page_worst_stall_at_ms"] = pageFigures.worstAtMs;
+    state.counters["lines"] = double(frames.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_ConsoleIngest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareEmulatorParse)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollbackMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsoleStreaming)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return orvo::bench::runWithFixture<QApplication>(argc, argv, g_fixture);

@@ -57,7 +57,7 @@ TEST(DevDaemon, ChecksTheTokenAnswersCommandsAndObeysItsControls) {
     EXPECT_FALSE(client.got("console output")) << "nothing is answered before the token is accepted";
 
     client.socket.sendTextMessage(frame("send command", Json::array({"list"})));
-    client.socket.sendTextMessage(frame("send command", Json::array({"op me"})));
+    client.socket.sendTextMessage(frame("send command", Json::array({"frobnicate me"})));
     ASSERT_TRUE(waitUntil([&] { return client.got("Unknown command"); }));
     EXPECT_TRUE(client.got("players online: Steve, Alex"));
 

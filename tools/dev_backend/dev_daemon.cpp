@@ -1,5 +1,7 @@
 #include "dev_daemon.h"
 
+#include "console_log.h"
+
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QSet>
@@ -15,6 +17,9 @@ constexpr std::chrono::seconds kWarnBeforeTokenEnds{60};
 constexpr std::chrono::milliseconds kTick{1000};
 constexpr qsizetype kHistoryLines = 150;
 constexpr qint64 kMb = 1048576;
+constexpr int kBurstTicks = 15;
+constexpr qint64 kFloodChunk = 64 * 1024; // bytes of lines per event-loop turn
+constexpr qint64 kFloodBacklog = 4 * kMb; // waits while a socket holds more unsent
 
 const QString kInfo = QStringLiteral("\x1b[36m[INFO]\x1b[0m ");
 const QString kWarn = QStringLiteral("\x1b[33m[WARN]\x1b[0m ");
@@ -64,7 +69,10 @@ struct DevDaemon::Server {
     qint64 txBytes = 0;
     QStringList online;
     std::deque<QString> history;
-    int action = 0; // counts power actions, so an older one's steps stop
+    int action = 0;     // counts power actions, so an older one's steps stop
+    int burstTicks = 0; // seconds of heavy network traffic left after a start
+    qint64 floodLeft = 0;
+    qsizetype floodLine = 0;
 };
 
 struct DevDaemon::Client {
@@ -310,6 +318,7 @@ void DevDaemon::setPower(Server& server, const QString& action) {
             line(s, kInfo + QStringLiteral("Preparing spawn area: 100%"));
             line(s, kInfo + QStringLiteral("\x1b[32mDone (2.871s)! For help, type \"help\"\x1b[0m"));
             s.startedAt = nowMs();
+            s.burstTicks = kBurstTicks;
             setState(s, QStringLiteral("running"));
         });
     };
@@ -339,18 +348,101 @@ void DevDaemon::runCommand(Server& server, const QString& command) {
         return;
     }
     const QString trimmed = command.trimmed();
-    if (trimmed == u"help") {
-        line(server, kInfo + QStringLiteral("Commands: help, list, say <message>"));
-    } else if (trimmed == u"list") {
-        line(server, kInfo + QStringLiteral("There are %1 of a max of 20 players online: %2")
-                                 .arg(server.online.size())
-                                 .arg(server.online.join(QStringLiteral(", "))));
-    } else if (trimmed.startsWith(QLatin1String("say "))) {
-        line(server, kInfo + QStringLiteral("[Server] ") + trimmed.mid(4));
+    const QStringList words = trimmed.split(u' ', Qt::SkipEmptyParts);
+    const QString verb = words.value(0);
+    const QString who = words.value(1, QStringLiteral("Steve"));
+    const auto reply = [&](const QString& text) { line(server, kInfo + text); };
+    if (verb == u"help") {
+        reply(QStringLiteral("Commands: help, list, say, save-all, time, weather, difficulty, gamemode, "
+                             "gamerule, op, deop, kick, ban, pardon, tp, seed"));
+    } else if (verb == u"list") {
+        reply(QStringLiteral("There are %1 of a max of 20 players online: %2")
+                  .arg(server.online.size())
+                  .arg(server.online.join(QStringLiteral(", "))));
+    } else if (verb == u"say") {
+        reply(QStringLiteral("[Server] ") + trimmed.mid(4));
+    } else if (verb == u"save-all") {
+        reply(QStringLiteral("Saving the game (this may take a moment!)"));
+        reply(QStringLiteral("Saved the game"));
+    } else if (verb == u"time") {
+        reply(QStringLiteral("Set the time to %1").arg(words.value(2) == u"night" ? 13000 : 1000));
+    } else if (verb == u"weather") {
+        reply(QStringLiteral("Set the weather to %1").arg(words.value(1, QStringLiteral("clear"))));
+    } else if (verb == u"difficulty") {
+        reply(QStringLiteral("The difficulty has been set to %1")
+                  .arg(words.value(1, QStringLiteral("normal"))));
+    } else if (verb == u"gamemode") {
+        reply(QStringLiteral("Set %1's game mode to %2")
+                  .arg(words.value(2, QStringLiteral("Steve")), words.value(1)));
+    } else if (verb == u"gamerule") {
+        reply(QStringLiteral("Gamerule %1 is now set to: %2").arg(words.value(1), words.value(2)));
+    } else if (verb == u"op") {
+        reply(QStringLiteral("Made %1 a server operator").arg(who));
+    } else if (verb == u"deop") {
+        reply(QStringLiteral("Made %1 no longer a server operator").arg(who));
+    } else if (verb == u"kick") {
+        server.online.removeAll(who);
+        reply(QStringLiteral("Kicked %1: Kicked by an operator").arg(who));
+    } else if (verb == u"ban") {
+        server.online.removeAll(who);
+        reply(QStringLiteral("Banned %1: Banned by an operator").arg(who));
+    } else if (verb == u"pardon") {
+        reply(QStringLiteral("Unbanned %1").arg(who));
+    } else if (verb == u"tp") {
+        reply(QStringLiteral("Teleported %1 to %2").arg(who, words.value(2, QStringLiteral("Alex"))));
+    } else if (verb == u"seed") {
+        reply(QStringLiteral("Seed: [-4172144997902289642]"));
+    } else if (trimmed.startsWith(QLatin1String("c_save("))) {
+        reply(QStringLiteral("Saving the world... done"));
+    } else if (trimmed.startsWith(QLatin1String("c_rollback("))) {
+        reply(QStringLiteral("Rolling back to the previous save"));
+    } else if (trimmed.startsWith(QLatin1String("c_announce("))) {
+        reply(QStringLiteral("[Announcement] ") + trimmed.mid(11).chopped(trimmed.endsWith(u')') ? 1 : 0));
+    } else if (trimmed.startsWith(QLatin1String("c_listallplayers("))) {
+        reply(QStringLiteral("Players: ") + server.online.join(QStringLiteral(", ")));
+    } else if (trimmed.startsWith(QLatin1String("c_regenerateworld("))) {
+        reply(QStringLiteral("Regenerating the world on the next restart"));
     } else {
         line(server, kError + QStringLiteral("Unknown command \"%1\". Type \"help\" for help.").arg(trimmed) +
                          kReset);
     }
+}
+
+bool DevDaemon::flood(const QString& serverId, qint64 bytes) {
+    const auto s = m_servers.value(serverId);
+    if (!s)
+        return false;
+    const bool idle = s->floodLeft <= 0;
+    s->floodLeft = std::clamp<qint64>(s->floodLeft + bytes, 0, kMaxFloodBytes);
+    if (m_floodLog.isEmpty())
+        m_floodLog = sample::makeLog(kMb);
+    if (idle && s->floodLeft > 0)
+        QTimer::singleShot(0, this, [this, serverId] { floodStep(serverId); });
+    return true;
+}
+
+// One chunk of lines per event-loop turn, so the backend keeps answering; a socket that still
+// holds a backlog is waited for rather than buffered without bound.
+void DevDaemon::floodStep(const QString& serverId) {
+    const auto s = m_servers.value(serverId);
+    if (!s || s->floodLeft <= 0)
+        return;
+    bool backlog = false;
+    for (const auto& c : std::as_const(m_clients))
+        if (c->authenticated && c->serverId == serverId && c->socket->bytesToWrite() > kFloodBacklog)
+            backlog = true;
+    if (!backlog) {
+        qint64 sent = 0;
+        while (sent < kFloodChunk && s->floodLeft > 0) {
+            const QString& text = m_floodLog[s->floodLine++ % m_floodLog.size()];
+            sendTo(*s, QStringLiteral("console output"), Json::array({text}));
+            const qint64 size = text.toUtf8().size() + 2;
+            sent += size;
+            s->floodLeft -= size;
+        }
+    }
+    if (s->floodLeft > 0)
+        QTimer::singleShot(backlog ? 5 : 0, this, [this, serverId] { floodStep(serverId); });
 }
 
 void DevDaemon::startInstall(Server& server) {
@@ -395,16 +487,25 @@ void DevDaemon::tick() {
             s->memoryBytes = std::clamp<qint64>(s->memoryBytes + randomBetween(-30, 40) * kMb,
                                                 memoryLimit / 4, memoryLimit * 85 / 100);
             s->diskBytes = std::min(s->diskBytes + randomBetween(0, 200) * 1024, s->diskLimitMb * kMb);
-            s->rxBytes += randomBetween(2000, 60000);
-            s->txBytes += randomBetween(4000, 120000);
+            // The bytes of the last second: the world download of the first players after a
+            // start, then ordinary play.
+            if (s->burstTicks > 0) {
+                --s->burstTicks;
+                s->txBytes = randomBetween(2048, 6144) * qint64(1024) + randomBetween(0, 1023);
+                s->rxBytes = randomBetween(1024, 3072) * qint64(1024) + randomBetween(0, 1023);
+            } else {
+                s->txBytes = randomBetween(20, 120) * qint64(1024) + randomBetween(0, 1023);
+                s->rxBytes = randomBetween(5, 60) * qint64(1024) + randomBetween(0, 1023);
+            }
         } else {
             s->cpu = 0;
             s->memoryBytes = 0;
+            s->txBytes = 0;
+            s->rxBytes = 0;
         }
         if (s->state != u"running")
             continue;
-        if (m_ticks % 2 == 0)
-            sendTo(*s, QStringLiteral("stats"), Json::array({dumpJsonText(statsOf(*s))}));
+        sendTo(*s, QStringLiteral("stats"), Json::array({dumpJsonText(statsOf(*s))}));
         if (m_ticks % 9 == 0) {
             const int pick = randomBetween(0, 2);
             if (pick == 0) {

@@ -23,8 +23,11 @@ Json devServerList();
 // The panel daemons of the demo servers: one WebSocket server on 127.0.0.1 that each server is
 // reached through at "/servers/<id>/ws". It checks the short-lived token of the "auth" frame,
 // answers statistics and log requests, walks power actions through their states with log lines,
-// answers a few console commands, writes occasional lines while a server runs, streams the
-// installing server's installation, and warns a minute before a token ends.
+// answers the console commands of the shortcut tree (routes_command_tree.cpp), writes occasional
+// lines while a server runs, streams the installing server's installation, and warns a minute
+// before a token ends. Its network figures are the bytes of the last second, with a burst of
+// several MB a second for a while after each start; flood() streams coloured log lines as fast as
+// the sockets take them.
 class DevDaemon : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +52,10 @@ public:
     // False for an unknown server or one already restoring.
     bool restoreBackup(const QString& serverId, const QString& backupName,
                        std::chrono::milliseconds duration);
+    // Streams `bytes` (at most kMaxFloodBytes) of coloured console output to the server's
+    // authenticated connections; false when unknown.
+    bool flood(const QString& serverId, qint64 bytes);
+    static constexpr qint64 kMaxFloodBytes = qint64(256) << 20;
 
 private:
     struct Server;
@@ -59,6 +66,7 @@ private:
     void authenticate(Client& client, Server& server, const Json& args);
     void setPower(Server& server, const QString& action);
     void runCommand(Server& server, const QString& command);
+    void floodStep(const QString& serverId);
     void startInstall(Server& server);
     void tick();
     void setState(Server& server, const QString& state);
@@ -76,10 +84,11 @@ private:
     std::chrono::seconds m_tokenLifetime = defaultTokenLifetime;
     QTimer m_ticker;
     qint64 m_ticks = 0;
+    QStringList m_floodLog; // made on the first flood
 };
 
 // "/servers/getWebsocket/:id" and the controls POST "/dev/daemon/drop" and
-// "/dev/daemon/unreachable" {"serverId"}.
+// "/dev/daemon/unreachable" {"serverId"}, and POST "/dev/daemon/flood" {"serverId", "bytes"}.
 void registerDaemonRoutes(DevBackend& backend, DevDaemon& daemon);
 
 } // namespace orvo::dev

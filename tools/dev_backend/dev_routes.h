@@ -53,6 +53,8 @@ void registerServerDatabaseRoutes(DevBackend& backend);
 void registerDocsRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);
+// The console's shortcut commands of each hosted server, by game (routes_command_tree.cpp).
+void registerCommandTreeRoutes(DevBackend& backend);
 
 // The hosted servers' backups: two or three seeded per server whose plan allows them (the oldest
 // locked), create within the limit, lock and unlock, delete (never a locked one), a signed

@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
             "  POST /dev/daemon/unreachable {\"serverId\"}   its daemon address then refuses connections\n"
             "  GET|POST /dev/signed/<resource>?expires=&token=  a signed address (a backup's download);\n"
             "                                             403 once expired or for another method or path\n"
+            "  POST /dev/daemon/flood {\"serverId\", \"bytes\"}  streams that much coloured console output\n"
             "  GET  /dev/notice/<name>                    the page a demo game notice links to\n"
             "  GET  /dev/docs/post/<n>                    a page of the documentation site (ORVO_DOCS_URL)\n"
             "  GET  /dev/files/<name>                     uploaded files\n"
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
     daemon.setTokenLifetime(std::chrono::seconds(std::max(2, parser.value(daemonTokenOption).toInt())));
     registerDaemonRoutes(backend, daemon);
     registerServerBackupRoutes(backend, daemon);
+    registerCommandTreeRoutes(backend);
     registerMediaRoutes(backend);
 
     const quint16 port =

@@ -25,6 +25,13 @@ void registerDaemonRoutes(DevBackend& backend, DevDaemon& daemon) {
         return daemon.makeUnreachable(serverIdOf(r)) ? ok()
                                                      : fail(404, QStringLiteral("没有这台服务器的守护进程"));
     });
+    backend.control("POST", "/dev/daemon/flood", [&daemon](const DevRequest& r) {
+        const qint64 bytes = lenientInt(r.json(), "bytes");
+        if (bytes <= 0)
+            return fail(400, QStringLiteral("bytes 必须是正数"));
+        return daemon.flood(serverIdOf(r), bytes) ? ok()
+                                                  : fail(404, QStringLiteral("没有这台服务器的守护进程"));
+    });
 }
 
 } // namespace orvo::dev

@@ -16,7 +16,8 @@ void addTerminalSection(GalleryWindow& window) {
     auto* controller = new TerminalController(&window);
     for (const QString& line : sample::makeLog(64 * 1024))
         buffer->write(QByteArray(line.toUtf8() + "\r\n"));
-    QWidget* view = TerminalService().buildTerminalView(buffer, controller);
+    QWidget* view = TerminalService().buildTerminalView(buffer, controller, QStringLiteral("gallery"),
+                                                        QPoint(85, -424), 400);
     view->setFixedHeight(360);
     row->addWidget(view, 1);
 }

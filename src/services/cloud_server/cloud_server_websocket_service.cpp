@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 #include <QWebSocket>
+#include <deque>
 
 namespace orvo {
 
@@ -76,6 +77,9 @@ struct CloudServerWebSocketService::Attempt {
     // Set by the first "auth success", never reset: from then on the attempt is its record's
     // connection and its frames are handled.
     bool authenticated = false;
+    // Frames that arrived after the event-loop turn's budget was spent, in arrival order.
+    std::deque<QString> pending;
+    bool drainScheduled = false;
 };
 
 namespace {
@@ -207,7 +211,7 @@ void CloudServerWebSocketService::connect(const QString& serverId, const Websock
     });
     QObject::connect(socket, &QWebSocket::textMessageReceived, this, [this, weak](const QString& message) {
         if (auto a = weak.lock())
-            onTextMessage(a, message);
+            receive(a, message);
     });
     QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this, weak] {
         if (auto a = weak.lock())
@@ -333,6 +337,43 @@ void CloudServerWebSocketService::onTextMessage(const std::shared_ptr<Attempt>& 
         fireAndForget(refreshToken(attempt->serverId), QStringLiteral("刷新WebSocket令牌失败"));
         break;
     }
+}
+
+void CloudServerWebSocketService::receive(const std::shared_ptr<Attempt>& attempt, const QString& message) {
+    if (!attempt->pending.empty() || turnSpent() >= kFrameBudget) {
+        attempt->pending.push_back(message);
+        scheduleDrain(attempt);
+        return;
+    }
+    onTextMessage(attempt, message);
+}
+
+void CloudServerWebSocketService::scheduleDrain(const std::shared_ptr<Attempt>& attempt) {
+    if (std::exchange(attempt->drainScheduled, true))
+        return;
+    const std::weak_ptr<Attempt> weak = attempt;
+    QTimer::singleShot(0, this, [this, weak] {
+        const auto a = weak.lock();
+        if (!a)
+            return;
+        a->drainScheduled = false;
+        while (!a->pending.empty() && turnSpent() < kFrameBudget) {
+            const QString message = std::move(a->pending.front());
+            a->pending.pop_front();
+            onTextMessage(a, message);
+        }
+        if (!a->pending.empty())
+            scheduleDrain(a);
+    });
+}
+
+std::chrono::milliseconds CloudServerWebSocketService::turnSpent() {
+    if (!std::exchange(m_turnActive, true)) {
+        m_turn.start();
+        // Queued behind the events of this turn: the next turn starts a new budget.
+        QTimer::singleShot(0, this, [this] { m_turnActive = false; });
+    }
+    return std::chrono::milliseconds(m_turn.elapsed());
 }
 
 void CloudServerWebSocketService::authenticate(Attempt& attempt, CloudServer& record) {

@@ -6,6 +6,7 @@
 #include "models/cloud_server/websocket_info.h"
 
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -42,6 +43,7 @@ public:
     using ServerUpdated = std::function<void(const QString& serverId)>;
 
     static constexpr std::chrono::milliseconds defaultStatsInterval{10000};
+    static constexpr std::chrono::milliseconds kFrameBudget{4};
 
     CloudServerWebSocketService(ApiService& api, const SessionIdentity& session, QObject* parent = nullptr);
     ~CloudServerWebSocketService() override;
@@ -95,6 +97,12 @@ private:
     QCoro::Task<std::optional<WebsocketInfo>> getWebsocketInfo(QString serverId);
     bool perform(const QString& serverId, PowerAction action);
     void onConnected(const std::shared_ptr<Attempt>& attempt);
+    // Frames are handled in arrival order, with at most kFrameBudget of frame work per event-loop
+    // turn: a burst that one read hands over waits for the next turns instead of freezing the
+    // window, and nothing is dropped or reordered.
+    void receive(const std::shared_ptr<Attempt>& attempt, const QString& message);
+    void scheduleDrain(const std::shared_ptr<Attempt>& attempt);
+    std::chrono::milliseconds turnSpent();
     void onTextMessage(const std::shared_ptr<Attempt>& attempt, const QString& message);
     void onError(const std::shared_ptr<Attempt>& attempt);
     void onClosed(const std::shared_ptr<Attempt>& attempt);
@@ -116,6 +124,8 @@ private:
     ServerUpdated m_onServerUpdated;
     QTimer m_statsTimer;
     std::chrono::milliseconds m_statsInterval = defaultStatsInterval;
+    QElapsedTimer m_turn;
+    bool m_turnActive = false;
 };
 
 } // namespace orvo

@@ -19,4 +19,20 @@ inline const QString kRetry = QStringLiteral("重试");
 inline const QString kClickToCopy = QStringLiteral("点击复制");
 inline const QString kCopiedValue = QStringLiteral("已复制: ");
 
+// Resource charts.
+inline const QString kCpuUsage = QStringLiteral("CPU使用率");
+inline const QString kMemoryUsage = QStringLiteral("内存使用率");
+inline const QString kNetworkUsage = QStringLiteral("网络使用率");
+inline const QString kUpload = QStringLiteral("上传: ");
+inline const QString kDownload = QStringLiteral("下载: ");
+
+// Command input and shortcut commands.
+inline const QString kCommandHint = QStringLiteral("在此输入指令...");
+inline const QString kShortcutCommands = QStringLiteral("快捷指令");
+inline const QString kSearchCommands = QStringLiteral("搜索指令...");
+inline const QString kCommandsLoadFailed = QStringLiteral("加载快捷指令失败");
+inline const QString kNoMatchingCommands = QStringLiteral("没有找到匹配的指令");
+inline const QString kNoCommands = QStringLiteral("没有可用的指令");
+inline const QString kCommandNotSent = QStringLiteral("服务器未连接，指令未发送");
+
 } // namespace orvo::cloud_server_widget_texts

@@ -1,8 +1,8 @@
 #include "pages/cloud_server/game_settings/setting_search_delegate.h"
 
-#include "pages/cloud_server/game_settings/highlight_pieces.h"
 #include "pages/cloud_server/game_settings/setting_search_model.h"
 #include "theme/theme_helper.h"
+#include "utils/highlight_pieces.h"
 #include "widgets/menu/shell_icons.h"
 
 #include <QPainter>

@@ -61,4 +61,32 @@ inline const QString kMadeDefaultPrefix = QStringLiteral("已将");
 inline const QString kMadeDefaultSuffix = QStringLiteral("设为默认");
 inline const QString kMakeDefaultFailed = QStringLiteral("设置默认端口失败: ");
 
+// Console.
+inline const QString kConsoleSubtitle = QStringLiteral("在此页面可以查看和控制服务器的命令行控制台");
+inline const QString kServerDataUnavailable = QStringLiteral("服务器数据不可用");
+inline const QString kClearConsole = QStringLiteral("清空控制台");
+inline const QString kConsoleTutorial = QStringLiteral("控制台教程");
+inline const QString kConsoleTutorialPath = QStringLiteral("/post/146");
+inline const QString kServerStatusLabel = QStringLiteral("服务器状态：");
+
+// Dashboard.
+inline const QString kDashboardSubtitle =
+    QStringLiteral("在仪表盘中您可以查看服务器的实时运行状态、资源占用情况及控制台输出");
+inline const QString kConsoleDataUnavailable = QStringLiteral("控制台数据不可用");
+inline const QString kRunningConsole = QStringLiteral("运行控制台");
+inline const QString kViewDetails = QStringLiteral("查看详情");
+inline const QString kInfoServerName = QStringLiteral("服务器名称:");
+inline const QString kInfoServerAddress = QStringLiteral("服务器地址:");
+inline const QString kInfoExpireTime = QStringLiteral("到期时间:");
+inline const QString kInfoUptime = QStringLiteral("运行时间:");
+inline const QString kInfoCpu = QStringLiteral("CPU占用:");
+inline const QString kInfoMemory = QStringLiteral("运行内存:");
+inline const QString kInfoDisk = QStringLiteral("磁盘空间:");
+inline const QString kNotRunning = QStringLiteral("未运行");
+inline const QString kCpuTipMeans = QStringLiteral("% 表示 ");
+inline const QString kCpuTipCores =
+    QStringLiteral(" 核心，某些游戏依赖单核性能，即使CPU使用率不高，游戏也可能会发生卡顿");
+inline const QString kMemoryTip = QStringLiteral("运行内存占用过高可能会导致游戏卡顿、服务器无法启动");
+inline const QString kDiskTip = QStringLiteral("磁盘空间占用过高会导致服务器无法启动");
+
 } // namespace orvo::server_manage_texts

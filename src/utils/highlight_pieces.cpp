@@ -1,4 +1,4 @@
-#include "pages/cloud_server/game_settings/highlight_pieces.h"
+#include "utils/highlight_pieces.h"
 
 namespace orvo {
 
