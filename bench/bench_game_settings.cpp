@@ -133,10 +133,7 @@ void BM_NlohmannRawParse(benchmark::State& state) {
 
 void BM_WriteAnswer(benchmark::State& state) {
     for (auto _ : state) {
-        Json list = Json::array();
-        for (const GameConfig& config : g_fixture->records)
-            list.push_back(config.toJson());
-        QByteArray out = dumpJson(list);
+        QByteArray out = GameConfig::listToJson(g_fixture->records);
         benchmark::DoNotOptimize(out);
     }
     state.SetBytesProcessed(state.iterations() * g_fixture->bytes.size());

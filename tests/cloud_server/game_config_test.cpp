@@ -175,6 +175,30 @@ TEST(GameConfig, UnknownMembersSurviveReadEditAndWrite) {
     EXPECT_EQ(GameConfig::fromJson(written), configs[0]);
 }
 
+// The direct writer gives the very bytes a dump of the records' trees gives: the fixture's unknown
+// members, and texts that need escapes, characters beyond the basic plane, lone surrogate halves,
+// an icon, rules holding only unknown members, and an empty list.
+TEST(GameConfig, DirectWriterMatchesTheTreeDump) {
+    QList<GameConfig> configs = GameConfig::listFromJson(parseJson(QByteArray(kFixture)));
+    ASSERT_EQ(configs.size(), 1);
+    GameConfigSetting& color = configs[0].config[0].settings[1];
+    color.title = QStringLiteral("a\"b\\c/\b\f\n\r\t") + QChar(0x01) + QChar(0x1f) + QChar(0x7f) +
+                  QStringLiteral("中😀") + QChar(0xd800) + QStringLiteral("x") + QChar(0xdc00);
+    color.icon = QStringLiteral("palette");
+    color.rules = GameConfigRules{};
+    color.rules->unknown["step"] = 0.5;
+    color.rules->unknown["nested"] = Json{{"k\"ey", Json::array({nullptr, "é"})}};
+    configs[0].config[0].settings[0].rules->maxValue = -7;
+    configs[0].config[0].settings[0].rules->url = QStringLiteral("^https?://");
+    configs.append(GameConfig{});
+
+    Json tree = Json::array();
+    for (const GameConfig& config : configs)
+        tree.push_back(config.toJson());
+    EXPECT_EQ(GameConfig::listToJson(configs).toStdString(), dumpJson(tree).toStdString());
+    EXPECT_EQ(GameConfig::listToJson({}), QByteArray("[]"));
+}
+
 class CloudServerSettingApiTest : public ::testing::Test {
 protected:
     CloudServerSettingApiTest() : api(provideApiServices(ctx.context(), backend)), settings(api) {}

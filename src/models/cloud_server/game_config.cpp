@@ -20,6 +20,34 @@ Json GameConfig::toJson() const {
     return j;
 }
 
+void GameConfig::writeJson(std::string& out) const {
+    out += '{';
+    writeJsonKey(out, "configId");
+    writeJsonString(out, configId);
+    out += ',';
+    writeJsonKey(out, "configName");
+    writeJsonString(out, configName);
+    out += ',';
+    writeJsonKey(out, "configPath");
+    writeJsonString(out, configPath);
+    out += ',';
+    writeJsonKey(out, "config");
+    writeJsonList(out, config);
+    writeJsonMembers(out, unknown);
+    out += '}';
+}
+
+QByteArray GameConfig::listToJson(const QList<GameConfig>& configs) {
+    std::string out;
+    qsizetype chars = 0; // the UTF-16 length is a fair first guess at the text's size
+    for (const GameConfig& config : configs)
+        for (const GameConfigGroup& group : config.config)
+            chars += 64 * (group.settings.size() + 1);
+    out.reserve(size_t(chars) * 4);
+    writeJsonList(out, configs);
+    return QByteArray::fromStdString(out);
+}
+
 QList<GameConfig> GameConfig::listFromJson(const Json& body) {
     QList<GameConfig> configs;
     if (body.is_boolean() || body.is_null())

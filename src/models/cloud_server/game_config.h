@@ -18,10 +18,13 @@ struct GameConfig {
 
     static GameConfig fromJson(const Json& j);
     Json toJson() const;
+    void writeJson(std::string& out) const; // appends what dumping toJson() gives
     bool operator==(const GameConfig&) const = default;
 
     // An answer body: a list of configurations; true (no body) gives none.
     static QList<GameConfig> listFromJson(const Json& body);
+    // The list written back as compact JSON, as dumping a list of toJson() gives.
+    static QByteArray listToJson(const QList<GameConfig>& configs);
 };
 
 } // namespace orvo

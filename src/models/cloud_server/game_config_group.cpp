@@ -17,4 +17,18 @@ Json GameConfigGroup::toJson() const {
     return j;
 }
 
+void GameConfigGroup::writeJson(std::string& out) const {
+    out += '{';
+    writeJsonKey(out, "groupId");
+    writeJsonString(out, groupId);
+    out += ',';
+    writeJsonKey(out, "groupName");
+    writeJsonString(out, groupName);
+    out += ',';
+    writeJsonKey(out, "settings");
+    writeJsonList(out, settings);
+    writeJsonMembers(out, unknown);
+    out += '}';
+}
+
 } // namespace orvo

@@ -17,6 +17,7 @@ struct GameConfigGroup {
 
     static GameConfigGroup fromJson(const Json& j);
     Json toJson() const;
+    void writeJson(std::string& out) const; // appends what dumping toJson() gives
     bool operator==(const GameConfigGroup&) const = default;
 };
 

@@ -41,6 +41,27 @@ template <class T> QList<T> readObjectList(const Json& j, const char* key) {
     return readOptObjectList<T>(j, key).value_or(QList<T>());
 }
 
+// The direct writer: each record appends its compact JSON text to one string, byte for byte what
+// dumping its toJson() gives, without building the tree first.
+
+// `text` as a JSON string: UTF-8, the escapes of a compact dump.
+void writeJsonString(std::string& out, QStringView text);
+// `"key":`, for the writers' own keys (plain ASCII).
+void writeJsonKey(std::string& out, const char* key);
+// `"key":value` for each member of `members` (an object), each after a comma when the object
+// already holds members.
+void writeJsonMembers(std::string& out, const Json& members, bool afterOthers = true);
+
+template <class T> void writeJsonList(std::string& out, const QList<T>& items) {
+    out += '[';
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        items[i].writeJson(out);
+    }
+    out += ']';
+}
+
 template <class T> Json writeList(const QList<T>& items) {
     Json list = Json::array();
     for (const T& item : items)

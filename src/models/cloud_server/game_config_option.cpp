@@ -16,4 +16,15 @@ Json GameConfigOption::toJson() const {
     return j;
 }
 
+void GameConfigOption::writeJson(std::string& out) const {
+    out += '{';
+    writeJsonKey(out, "value");
+    writeJsonString(out, value);
+    out += ',';
+    writeJsonKey(out, "key");
+    writeJsonString(out, key);
+    writeJsonMembers(out, unknown);
+    out += '}';
+}
+
 } // namespace orvo

@@ -15,6 +15,7 @@ struct GameConfigOption {
 
     static GameConfigOption fromJson(const Json& j);
     Json toJson() const;
+    void writeJson(std::string& out) const; // appends what dumping toJson() gives
     bool operator==(const GameConfigOption&) const = default;
 };
 

@@ -37,4 +37,41 @@ Json GameConfigRules::toJson() const {
     return j;
 }
 
+void GameConfigRules::writeJson(std::string& out) const {
+    out += '{';
+    bool first = true;
+    auto key = [&](const char* name) {
+        if (!first)
+            out += ',';
+        first = false;
+        writeJsonKey(out, name);
+    };
+    auto flag = [&](const char* name, const std::optional<bool>& value) {
+        if (value) {
+            key(name);
+            out += *value ? "true" : "false";
+        }
+    };
+    auto number = [&](const char* name, const std::optional<qint64>& value) {
+        if (value) {
+            key(name);
+            out += std::to_string(*value);
+        }
+    };
+    auto text = [&](const char* name, const std::optional<QString>& value) {
+        if (value) {
+            key(name);
+            writeJsonString(out, *value);
+        }
+    };
+    flag("required", required);
+    flag("integer", integer);
+    number("maxValue", maxValue);
+    number("minValue", minValue);
+    text("url", url);
+    text("regex", regex);
+    writeJsonMembers(out, unknown, !first);
+    out += '}';
+}
+
 } // namespace orvo

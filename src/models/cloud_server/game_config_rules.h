@@ -18,7 +18,8 @@ struct GameConfigRules {
     Json unknown = Json::object();
 
     static GameConfigRules fromJson(const Json& j);
-    Json toJson() const; // only the rules that are set; none set gives {}
+    Json toJson() const;                    // only the rules that are set; none set gives {}
+    void writeJson(std::string& out) const; // appends what dumping toJson() gives
     bool operator==(const GameConfigRules&) const = default;
 };
 

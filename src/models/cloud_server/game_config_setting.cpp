@@ -38,4 +38,39 @@ Json GameConfigSetting::toJson() const {
     return j;
 }
 
+void GameConfigSetting::writeJson(std::string& out) const {
+    out += '{';
+    writeJsonKey(out, "id");
+    writeJsonString(out, id);
+    out += ',';
+    writeJsonKey(out, "desc");
+    writeJsonString(out, desc);
+    if (icon) {
+        out += ',';
+        writeJsonKey(out, "icon");
+        writeJsonString(out, *icon);
+    }
+    out += ',';
+    writeJsonKey(out, "title");
+    writeJsonString(out, title);
+    out += ',';
+    writeJsonKey(out, "component");
+    writeJsonString(out, component);
+    out += ',';
+    writeJsonKey(out, "defaultValue");
+    writeJsonString(out, defaultValue);
+    if (options) {
+        out += ',';
+        writeJsonKey(out, "options");
+        writeJsonList(out, *options);
+    }
+    if (rules) {
+        out += ',';
+        writeJsonKey(out, "rules");
+        rules->writeJson(out);
+    }
+    writeJsonMembers(out, unknown);
+    out += '}';
+}
+
 } // namespace orvo

@@ -23,7 +23,8 @@ struct GameConfigSetting {
     Json unknown = Json::object();
 
     static GameConfigSetting fromJson(const Json& j);
-    Json toJson() const; // "defaultValue" always a JSON string
+    Json toJson() const;                    // "defaultValue" always a JSON string
+    void writeJson(std::string& out) const; // appends what dumping toJson() gives
     bool operator==(const GameConfigSetting&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include "pages/cloud_server/game_settings/game_settings_skeleton.h"
 #include "pages/cloud_server/game_settings/game_settings_submit.h"
 #include "pages/cloud_server/game_settings/game_settings_tab_strip.h"
+#include "pages/cloud_server/game_settings/measured_label.h"
 #include "pages/cloud_server/game_settings/setting_search_delegate.h"
 #include "pages/cloud_server/game_settings/setting_search_model.h"
 #include "pages/cloud_server/game_settings/texts.h"
@@ -227,7 +228,10 @@ void ServerGameSettingsPage::buildForm() {
     notFoundRow->setContentsMargins(16, 12, 16, 12);
     notFoundRow->addWidget(new TintedIconLabel(shellIcon(QStringLiteral("info")), 18,
                                                &ThemeHelper::secondaryTextColor, m_notFoundBox));
-    m_notFoundLabel = plainLabel(QString(), 13, m_notFoundBox);
+    m_notFoundLabel = new MeasuredLabel(QString(), m_notFoundBox);
+    QFont notFoundFont = m_notFoundLabel->font();
+    notFoundFont.setPixelSize(13);
+    m_notFoundLabel->setFont(notFoundFont);
     notFoundRow->addWidget(m_notFoundLabel, 1);
     column->addWidget(m_notFoundBox);
     m_resultsGap = new QWidget(m_form);
@@ -466,6 +470,7 @@ void ServerGameSettingsPage::performSearch() {
     // folding every character of every setting again at each keystroke.
     const QString query = m_query.toCaseFolded();
     QList<SettingSearchResult> results;
+    results.reserve(m_searchIndex.size());
     for (const SearchEntry& entry : std::as_const(m_searchIndex))
         if (entry.title.contains(query) || entry.desc.contains(query)) {
             const GameConfigGroup& group = m_groups[entry.tab];
@@ -564,10 +569,14 @@ void ServerGameSettingsPage::refreshSearch() {
             height += m_resultsView->sizeHintForRow(row);
         m_resultsView->setFixedHeight(std::min(height, kResultsMaxHeight));
     }
-    m_notFoundBox->setVisible(showsNotFound());
+    // The text first: a box shown lays itself out at once, with the text it then holds. A hidden
+    // box keeps its text, so a keystroke with results relays nothing out for it.
+    const bool notFound = showsNotFound();
+    if (notFound)
+        m_notFoundLabel->setText(texts::kGameSettingsNotFoundBefore + m_query +
+                                 texts::kGameSettingsNotFoundAfter);
+    m_notFoundBox->setVisible(notFound);
     m_resultsGap->setVisible(m_resultsBox->isVisibleTo(m_form) || m_notFoundBox->isVisibleTo(m_form));
-    m_notFoundLabel->setText(texts::kGameSettingsNotFoundBefore + m_query +
-                             texts::kGameSettingsNotFoundAfter);
 }
 
 void ServerGameSettingsPage::showSearchToggle() {

@@ -1,5 +1,6 @@
 #include "pages/cloud_server/game_settings/dynamic_config_field.h"
 
+#include "pages/cloud_server/game_settings/measured_label.h"
 #include "pages/cloud_server/game_settings/texts.h"
 #include "pages/cloud_server/game_settings/toggle_chip.h"
 #include "theme/theme_helper.h"
@@ -20,9 +21,7 @@ namespace orvo {
 namespace {
 
 QLabel* plainLabel(const QString& text, int pixelSize, bool bold, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    auto* label = new MeasuredLabel(text, parent);
     QFont font = label->font();
     font.setPixelSize(pixelSize);
     font.setBold(bold);
