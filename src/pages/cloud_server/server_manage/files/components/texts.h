@@ -34,3 +34,26 @@ inline QString kindName(FileType type) {
 }
 
 } // namespace orvo::file_view_texts
+
+namespace orvo::file_manager_texts {
+
+// The toolbar's tooltips.
+inline const QString kNewFolder = QStringLiteral("新建文件夹");
+inline const QString kNewFile = QStringLiteral("新建文件");
+inline const QString kUpload = QStringLiteral("上传文件");
+inline const QString kDelete = QStringLiteral("删除");
+inline const QString kSftpInfo = QStringLiteral("SFTP信息");
+inline const QString kListView = QStringLiteral("列表视图");
+inline const QString kGridView = QStringLiteral("网格视图");
+// The breadcrumb's tooltips and its root segment.
+inline const QString kBack = QStringLiteral("后退");
+inline const QString kForward = QStringLiteral("前进");
+inline const QString kUp = QStringLiteral("上级目录");
+inline const QString kHome = QStringLiteral("主目录");
+inline const QString kRefresh = QStringLiteral("刷新");
+inline const QString kRoot = QStringLiteral("根目录");
+// The status strip: the prefix, the number of selected entries, the suffix.
+inline const QString kSelectedPrefix = QStringLiteral("已选择 ");
+inline const QString kSelectedSuffix = QStringLiteral(" 个文件");
+
+} // namespace orvo::file_manager_texts
