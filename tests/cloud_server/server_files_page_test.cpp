@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QStackedWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -171,7 +172,11 @@ TEST_F(ServerFilesPageTest, OpensTheRootAsAGridAndEntersFolders) {
     EXPECT_TRUE(page->isGridView());
     EXPECT_EQ(page->breadcrumb()->segments().size(), 1);
 
-    page->handleFileDoubleTap(page->files()[0]);
+    // The second press of a double click comes as the toolkit's double-click event.
+    const QPoint folder = page->gridView()->entryRect(0).center();
+    QTest::mouseClick(page->gridView()->viewport(), Qt::LeftButton, {}, folder);
+    QTest::mouseDClick(page->gridView()->viewport(), Qt::LeftButton, {}, folder);
+    QTest::mouseRelease(page->gridView()->viewport(), Qt::LeftButton, {}, folder);
     settle();
     EXPECT_EQ(page->currentPath(), "/a/");
     EXPECT_EQ(paths(), (QStringList{"/a/b/", "/a/x.txt"}));
