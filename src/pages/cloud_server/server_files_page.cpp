@@ -17,6 +17,7 @@
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
+#include "widgets/thin_scroll_bar.h"
 
 #include <QCoro/QCoroSignal>
 #include <QPainter>
@@ -102,6 +103,7 @@ ServerFilesPage::ServerFilesPage(const QString& serverId, QWidget* parent)
     for (FileView* view : {static_cast<FileView*>(m_grid), static_cast<FileView*>(m_list)}) {
         view->setHandlers(handlers);
         view->setPositionOrigin(this);
+        useThinScrollBars(view);
         m_views->addWidget(view);
     }
     m_views->setCurrentWidget(m_grid);
