@@ -8,7 +8,9 @@
 // - one pass of scroll steps over each view;
 // - the files page's quiet refresh comparing two such listings (hasFileListChanges), beside a
 //   deep copy of one of them;
-// - the files page switching to the cached folder: the model reset, layout and first paint.
+// - the files page switching to the cached folder: the model reset, layout and first paint;
+// - opening the demo's 10 MB log in the editor's highlighted and plain fields (envelope parse,
+//   setting the text, first paint), beside nlohmann's raw parse of the same envelope.
 //
 //   bench_server_files [benchmark flags]
 //   bench_server_files --show [--light] [--bottom] [--folder=PATH]
@@ -22,6 +24,7 @@
 #include "frame_figures.h"
 #include "models/cloud_server/file_item.h"
 #include "pages/cloud_server/server_files_page.h"
+#include "pages/cloud_server/server_manage/files/components/file_editor.h"
 #include "pages/cloud_server/server_manage/files/components/file_grid_view.h"
 #include "pages/cloud_server/server_manage/files/components/file_item_model.h"
 #include "pages/cloud_server/server_manage/files/components/file_list_view.h"
@@ -250,6 +253,60 @@ void BM_SwitchToCachedFolder(benchmark::State& state) {
     bench::reportFrames(state, std::move(frames));
 }
 
+// The demo's big log as the preview endpoint answers it.
+QByteArray bigFileEnvelope() {
+    const QByteArray text = g_fixture->hosting.tree(kServer)->read(QStringLiteral("/logs/debug.log"));
+    const Json envelope{{"status", 200}, {"message", "ok"}, {"body", text.toStdString()}};
+    return QByteArray::fromStdString(envelope.dump());
+}
+
+void BM_BigFileRawParse(benchmark::State& state) {
+    const QByteArray bytes = bigFileEnvelope();
+    for (auto _ : state) {
+        nlohmann::json j = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd());
+        benchmark::DoNotOptimize(j);
+    }
+    state.counters["envelopeBytes"] = double(bytes.size());
+}
+
+// The editor of an existing file named `name` receiving the answer: read the envelope, set the
+// text, paint the first frame.
+void timeOpenBigFile(benchmark::State& state, const QString& name) {
+    test::TestContext ctx;
+    test::FakeBackend backend;
+    test::provideApiServices(ctx.context(), backend);
+    const QByteArray bytes = bigFileEnvelope();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FileEditorOptions options;
+        options.existing = true;
+        options.fileName = name;
+        options.path = QStringLiteral("/logs/") + name;
+        FileEditor editor(options, [] {});
+        editor.resize(1000, 700);
+        editor.show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        editor.setContent(toQString(ApiEnvelope::parse(bytes).body));
+        editor.repaint();
+        frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (editor.text().size() < 1'000'000)
+            state.SkipWithError("the text did not arrive");
+    }
+    bench::reportFrames(state, std::move(frames));
+}
+
+void BM_OpenBigFileHighlighted(benchmark::State& state) {
+    timeOpenBigFile(state, QStringLiteral("debug.yml"));
+}
+
+void BM_OpenBigFilePlain(benchmark::State& state) {
+    timeOpenBigFile(state, QStringLiteral("debug.log"));
+}
+
 int show(bool light, bool bottom, const QString& folder) {
     Fixture f(light);
     if (folder != kFolder)
@@ -296,6 +353,9 @@ BENCHMARK(BM_GridFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_QuietRefreshCompare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeepCopyOfTheListing)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchToCachedFolder)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BigFileRawParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBigFileHighlighted)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenBigFilePlain)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 

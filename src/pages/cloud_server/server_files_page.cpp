@@ -3,11 +3,15 @@
 #include "app/app_context.h"
 #include "foundation/async.h"
 #include "foundation/guard.h"
+#include "models/cloud_server/cloud_server.h"
 #include "pages/cloud_server/server_manage/files/components/file_breadcrumb.h"
+#include "pages/cloud_server/server_manage/files/components/file_editor_dialog.h"
 #include "pages/cloud_server/server_manage/files/components/file_grid_view.h"
 #include "pages/cloud_server/server_manage/files/components/file_item_model.h"
 #include "pages/cloud_server/server_manage/files/components/file_list_view.h"
+#include "pages/cloud_server/server_manage/files/components/file_preview.h"
 #include "pages/cloud_server/server_manage/files/components/file_toolbar.h"
+#include "pages/cloud_server/server_manage/files/components/ftp_info_dialog.h"
 #include "pages/cloud_server/server_manage/files/components/linear_loading_indicator.h"
 #include "pages/cloud_server/server_manage/files/components/texts.h"
 #include "pages/cloud_server/server_manage/files/file_list_changes.h"
@@ -18,6 +22,7 @@
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/thin_scroll_bar.h"
+#include "widgets/toast_manager.h"
 
 #include <QCoro/QCoroSignal>
 #include <QPainter>
@@ -77,6 +82,8 @@ ServerFilesPage::ServerFilesPage(const QString& serverId, QWidget* parent)
 
     m_toolbar = new FileToolbar(this);
     FileToolbarActions tools;
+    tools.onNewFile = [this] { createNewFile(); };
+    tools.onSftpInfo = [this] { showFtpInfo(); };
     tools.onToggleView = [this] { toggleViewMode(); };
     m_toolbar->setActions(std::move(tools));
     column->addWidget(m_toolbar);
@@ -197,11 +204,55 @@ void ServerFilesPage::navigateForward() {
 }
 
 void ServerFilesPage::handleFileDoubleTap(const FileItem& item) {
-    if (!item.isFolder())
+    openFile(item);
+}
+
+void ServerFilesPage::openFile(const FileItem& item) {
+    if (item.isFolder()) {
+        const QString folder =
+            item.path.endsWith(QLatin1Char('/')) ? item.path : item.path + QLatin1Char('/');
+        addToHistory(folder);
+        switchTo(folder);
         return;
-    const QString folder = item.path.endsWith(QLatin1Char('/')) ? item.path : item.path + QLatin1Char('/');
-    addToHistory(folder);
-    switchTo(folder);
+    }
+    if (item.type == FileType::image || item.type == FileType::video) {
+        if (item.url && !item.url->isEmpty())
+            FilePreview::show(this, item.name, item.type, *item.url);
+        return;
+    }
+    if (!isTextFile(item.type)) {
+        ToastManager::showInfo(file_dialog_texts::kCannotOpen);
+        return;
+    }
+    FileEditorOptions options;
+    options.path = item.path;
+    options.existing = true;
+    options.serverId = m_serverId;
+    options.fileName = item.name;
+    // Saving an existing file leaves the folder as it is.
+    FileEditorDialog::show(this, std::move(options));
+}
+
+void ServerFilesPage::createNewFile() {
+    FileEditorOptions options;
+    options.path = m_currentPath;
+    options.serverId = m_serverId;
+    for (const FileItem& item : files())
+        options.existingNames << item.name;
+    options.onSaved = [page = QPointer<ServerFilesPage>(this), folder = m_currentPath] {
+        if (!page)
+            return;
+        page->invalidateCache(folder);
+        if (folder == page->currentPath())
+            page->refreshCurrentFolder();
+    };
+    FileEditorDialog::show(this, std::move(options));
+}
+
+void ServerFilesPage::showFtpInfo() {
+    const std::shared_ptr<CloudServer> server = m_store ? m_store->getServerById(m_serverId) : nullptr;
+    if (server)
+        fireAndForget(FtpInfoDialog::show(this, server), file_dialog_texts::kSftpTitle);
 }
 
 void ServerFilesPage::toggleViewMode() {

@@ -66,8 +66,15 @@ public:
     void refreshCurrentFolder();
     // A folder's listing and its parent's are out of date.
     void invalidateCache(const QString& path);
-    // A double click on an entry: a folder is entered.
+    // A double click on an entry opens it.
     void handleFileDoubleTap(const FileItem& item);
+    // A folder is entered; a picture or video with an address is previewed; a text kind opens the
+    // editor; any other kind only tells that it cannot be opened.
+    void openFile(const FileItem& item);
+    // The toolbar's "新建文件": the editor for a new file in the shown folder.
+    void createNewFile();
+    // The toolbar's "SFTP信息", for a server the store holds.
+    void showFtpInfo();
 
 signals:
     // After the shown items changed.
