@@ -75,7 +75,7 @@ TEST(CodeTheme, ReachesEveryStyleOfEveryLexer) {
             ++described;
             EXPECT_EQ(lexer->paper(style).rgb() & 0xFFFFFF, code_theme::kPaper) << style;
             EXPECT_TRUE(palette.contains(lexer->color(style).rgb() & 0xFFFFFF)) << style;
-            EXPECT_EQ(lexer->font(style).pixelSize(), code_theme::kFontPixels) << style;
+            EXPECT_DOUBLE_EQ(lexer->font(style).pointSizeF(), code_theme::kFontPixels * 72.0 / 96.0) << style;
         }
         EXPECT_GT(described, 3);
     }

@@ -37,7 +37,8 @@ QFont codeFont() {
     QFont font(QStringLiteral("Noto Sans Mono CJK SC"));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    font.setPixelSize(code_theme::kFontPixels);
+    // In points: the highlighted field sizes its styles' fonts only by points (14 px at 96 dpi).
+    font.setPointSizeF(code_theme::kFontPixels * 72.0 / 96.0);
     return font;
 }
 
