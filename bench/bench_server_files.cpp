@@ -5,7 +5,12 @@
 // - building the items;
 // - the model reset, layout and first paint of each view (every frame a user sees stays under
 //   16 ms);
-// - one pass of scroll steps over each view.
+// - one pass of scroll steps over each view;
+// - the files page's quiet refresh comparing two such listings (hasFileListChanges), beside a
+//   deep copy of one of them;
+// - the files page switching to the cached folder: the model reset, layout and first paint;
+// - opening the demo's 10 MB log in the editor's highlighted and plain fields (envelope parse,
+//   setting the text, first paint), beside nlohmann's raw parse of the same envelope.
 //
 //   bench_server_files [benchmark flags]
 //   bench_server_files --show [--light] [--bottom] [--folder=PATH]
@@ -18,10 +23,16 @@
 #include "foundation/clock.h"
 #include "frame_figures.h"
 #include "models/cloud_server/file_item.h"
+#include "pages/cloud_server/server_files_page.h"
+#include "pages/cloud_server/server_manage/files/components/file_editor.h"
 #include "pages/cloud_server/server_manage/files/components/file_grid_view.h"
 #include "pages/cloud_server/server_manage/files/components/file_item_model.h"
 #include "pages/cloud_server/server_manage/files/components/file_list_view.h"
+#include "pages/cloud_server/server_manage/files/file_list_changes.h"
 #include "services/api_service_envelope.h"
+#include "support/fake_backend.h"
+#include "support/run_task.h"
+#include "support/test_context.h"
 #include "theme/theme_helper.h"
 #include "theme/theme_provider.h"
 
@@ -178,6 +189,124 @@ void BM_GridScroll(benchmark::State& state) {
     timeScroll(state, g_fixture->gridModel, *g_fixture->grid);
 }
 
+// A refresh that finds nothing new walks both listings in full.
+void BM_QuietRefreshCompare(benchmark::State& state) {
+    const QList<FileItem>& shown = g_fixture->items;
+    const QList<FileItem> fresh =
+        fileItemsOf(readServerFileList(ApiEnvelope::parse(g_fixture->answer).body), kFolder);
+    for (auto _ : state) {
+        if (hasFileListChanges(shown, fresh))
+            state.SkipWithError("the same listing compared as changed");
+    }
+}
+
+void BM_DeepCopyOfTheListing(benchmark::State& state) {
+    const QList<FileItem>& items = g_fixture->items;
+    for (auto _ : state) {
+        QList<FileItem> copy(items.constBegin(), items.constEnd());
+        benchmark::DoNotOptimize(copy.data());
+    }
+}
+
+// The page over the fake backend: from the cached parent forward to the cached 10,000-entry
+// folder. Timed: the switch (the cache's copy into the model, its reset and the view's layout) and
+// the first paint; the quiet refresh it starts is answered between the timed steps.
+void BM_SwitchToCachedFolder(benchmark::State& state) {
+    test::TestContext ctx;
+    ctx->provide<ThemeProvider>(std::make_unique<ThemeProvider>(ctx.preferences()));
+    test::FakeBackend backend;
+    test::provideApiServices(ctx.context(), backend);
+    dev::FakeHosting hosting{ctx.clock()};
+    dev::addDemoServers(hosting, &bannerPng);
+    test::mountHosting(backend, hosting);
+    const auto settle = [&] {
+        if (!test::waitUntil([&] { return test::allAnswersHandled(ctx.context()); },
+                             std::chrono::seconds(30)))
+            state.SkipWithError("the listing did not arrive");
+        QCoreApplication::processEvents();
+    };
+    ServerFilesPage page(kServer);
+    page.resize(1280, 720);
+    page.show();
+    settle();
+    page.navigateToPath(QStringLiteral("/world/"));
+    settle();
+    page.navigateToPath(kFolder);
+    settle();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.navigateBack();
+        settle();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        page.navigateForward();
+        page.gridView()->viewport()->repaint();
+        frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+        state.PauseTiming();
+        settle();
+        state.ResumeTiming();
+    }
+    if (page.files().size() != 10'000)
+        state.SkipWithError("the folder was not shown");
+    bench::reportFrames(state, std::move(frames));
+}
+
+// The demo's big log as the preview endpoint answers it.
+QByteArray bigFileEnvelope() {
+    const QByteArray text = g_fixture->hosting.tree(kServer)->read(QStringLiteral("/logs/debug.log"));
+    const Json envelope{{"status", 200}, {"message", "ok"}, {"body", text.toStdString()}};
+    return QByteArray::fromStdString(envelope.dump());
+}
+
+void BM_BigFileRawParse(benchmark::State& state) {
+    const QByteArray bytes = bigFileEnvelope();
+    for (auto _ : state) {
+        nlohmann::json j = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd());
+        benchmark::DoNotOptimize(j);
+    }
+    state.counters["envelopeBytes"] = double(bytes.size());
+}
+
+// The editor of an existing file named `name` receiving the answer: read the envelope, set the
+// text, paint the first frame.
+void timeOpenBigFile(benchmark::State& state, const QString& name) {
+    test::TestContext ctx;
+    test::FakeBackend backend;
+    test::provideApiServices(ctx.context(), backend);
+    const QByteArray bytes = bigFileEnvelope();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FileEditorOptions options;
+        options.existing = true;
+        options.fileName = name;
+        options.path = QStringLiteral("/logs/") + name;
+        FileEditor editor(options, [] {});
+        editor.resize(1000, 700);
+        editor.show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        editor.setContent(toQString(ApiEnvelope::parse(bytes).body));
+        editor.repaint();
+        frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (editor.text().size() < 1'000'000)
+            state.SkipWithError("the text did not arrive");
+    }
+    bench::reportFrames(state, std::move(frames));
+}
+
+void BM_OpenBigFileHighlighted(benchmark::State& state) {
+    timeOpenBigFile(state, QStringLiteral("debug.yml"));
+}
+
+void BM_OpenBigFilePlain(benchmark::State& state) {
+    timeOpenBigFile(state, QStringLiteral("debug.log"));
+}
+
 int show(bool light, bool bottom, const QString& folder) {
     Fixture f(light);
     if (folder != kFolder)
@@ -221,6 +350,12 @@ BENCHMARK(BM_NlohmannRawParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildItems)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_GridFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_QuietRefreshCompare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeepCopyOfTheListing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToCachedFolder)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BigFileRawParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBigFileHighlighted)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenBigFilePlain)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 

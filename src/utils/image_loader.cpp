@@ -463,10 +463,16 @@ QCoro::Task<QByteArray> ImageLoader::fetchNetwork(QString source) {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > limit)
             refuse();
     });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, limit, refuse, body] {
+    connect(reply, &QNetworkReply::readyRead, reply, [this, alive, source, reply, limit, refuse, body] {
         *body += reply->readAll();
-        if (body->size() > limit)
+        if (body->size() > limit) {
             refuse();
+            return;
+        }
+        if (*alive) {
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            emit progress(source, body->size(), length.isValid() ? length.toLongLong() : -1);
+        }
     });
     co_await reply;
     reply->deleteLater();

@@ -117,6 +117,9 @@ signals:
     void loaded(const QString& source);
     // A load of the source with this text failed.
     void failed(const QString& source);
+    // Bytes of a web address's picture arrived: `received` so far of `expected` (the declared
+    // length, -1 while unknown). One fetch per address, so every load joined to it sees these.
+    void progress(const QString& source, qint64 received, qint64 expected);
 
 private:
     QCoro::Task<> produce(QString key, ImageSource source, QSize size, Qt::AspectRatioMode mode,

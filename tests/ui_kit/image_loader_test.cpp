@@ -713,3 +713,69 @@ TEST(ImageLoaderInstance, RegistersItselfAndFindsTheNetwork) {
     runTask(ImageLoader::instance().load(server.url("/a.png")));
     EXPECT_NE(bare->find<QNetworkAccessManager>(), nullptr); // registered on first use
 }
+
+// A picture that arrives in two parts, the second only when the test says so; with or without its
+// declared length.
+class TwoPartPicture {
+public:
+    explicit TwoPartPicture(bool declareLength) : m_body(test::pngBytes({40, 40}, Qt::cyan)) {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this, declareLength] {
+            QTcpSocket* socket = m_server.nextPendingConnection();
+            ++m_connections;
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, declareLength] {
+                socket->readAll();
+                QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n";
+                if (declareLength)
+                    head += "Content-Length: " + QByteArray::number(m_body.size()) + "\r\n";
+                socket->write(head + "\r\n" + m_body.left(100));
+                m_socket = socket;
+            });
+        });
+    }
+    QString address() const {
+        return QStringLiteral("http://127.0.0.1:%1/two.png").arg(m_server.serverPort());
+    }
+    qint64 size() const { return m_body.size(); }
+    bool waiting() const { return !m_socket.isNull(); }
+    int connections() const { return m_connections; }
+    void finish() {
+        m_socket->write(m_body.mid(100));
+        m_socket->disconnectFromHost();
+    }
+
+private:
+    QTcpServer m_server;
+    QByteArray m_body;
+    QPointer<QTcpSocket> m_socket;
+    int m_connections = 0;
+};
+
+TEST_F(ImageLoaderTest, ProgressIsReportedPerAddressToJoinedLoadsToo) {
+    for (const bool declared : {true, false}) {
+        SCOPED_TRACE(declared ? "declared length" : "no length");
+        loader.clear();
+        TwoPartPicture picture(declared);
+        QList<std::pair<qint64, qint64>> seen;
+        const QMetaObject::Connection watch = QObject::connect(
+            &loader, &ImageLoader::progress, [&](const QString& source, qint64 got, qint64 of) {
+                if (source == picture.address())
+                    seen.append({got, of});
+            });
+        std::optional<QImage> small, natural;
+        auto loadInto = [&](std::optional<QImage>& out, QSize size) -> QCoro::Task<> {
+            out = co_await loader.load(ImageSource::web(picture.address()), size);
+        };
+        auto a = loadInto(small, {20, 20});
+        auto b = loadInto(natural, {});
+        ASSERT_TRUE(test::waitUntil([&] { return picture.waiting() && !seen.isEmpty(); }));
+        const qint64 expected = declared ? picture.size() : -1;
+        EXPECT_EQ(seen.last(), std::make_pair(qint64(100), expected));
+        picture.finish();
+        ASSERT_TRUE(test::waitUntil([&] { return small && natural; }));
+        EXPECT_EQ(seen.last(), std::make_pair(picture.size(), expected));
+        EXPECT_EQ(natural->size(), QSize(40, 40));
+        EXPECT_EQ(picture.connections(), 1);
+        QObject::disconnect(watch);
+    }
+}

@@ -168,6 +168,57 @@ const char kPermissions[] = R"({
 }
 )";
 
+// One small script or configuration file in each highlighted mode of the editor.
+const std::pair<const char*, const char*> kScripts[] = {
+    {"motd.js", "// Rotates the message of the day.\nconst lines = ['欢迎来到生存服', 'Have fun!'];\n"
+                "export function next(i) {\n  return lines[i % lines.length];\n}\n"},
+    {"backup.py",
+     "#!/usr/bin/env python3\n\"\"\"Copies the world before a restart.\"\"\"\nimport shutil\n\n"
+     "def backup(world: str, target: str) -> None:\n    shutil.copytree(world, target)  # 备份\n"},
+    {"status.go", "package main\n\nimport \"fmt\"\n\n// main prints the server's status.\nfunc main() {\n"
+                  "\tplayers := 3\n\tfmt.Printf(\"online: %d\\n\", players)\n}\n"},
+    {"Main.java",
+     "package gg.orvo.demo;\n\n/** Greets a joining player. */\npublic class Main {\n"
+     "    public static void main(String[] args) {\n        System.out.println(\"Hello, \" + args.length);\n"
+     "    }\n}\n"},
+    {"index.php",
+     "<?php\n// The server's small status page.\n$players = 3;\necho \"<p>在线玩家: $players</p>\";\n?>\n"},
+    {"restart.sh",
+     "#!/bin/sh\n# Restarts the server at 04:00.\nif [ -f server.jar ]; then\n  echo \"restarting\"\nfi\n"},
+    {"bukkit.yml", "settings:\n  allow-end: true\n  warn-on-overload: true\nspawn-limits:\n  monsters: 70\n"},
+    {"ops.json",
+     "[\n  {\"uuid\": \"0b6e6a3c\", \"name\": \"admin\", \"level\": 4, \"bypassesPlayerLimit\": false}\n]\n"},
+    {"map.css", "/* The web map's colours. */\n.player-name {\n  color: #50fa7b;\n  font-size: 14px;\n}\n"},
+    {"log4j2.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration status=\"WARN\">\n"
+                   "  <Appenders><Console name=\"Console\"/></Appenders>\n</Configuration>\n"},
+    {"tools.dart",
+     "// Counts the online players.\nint online(List<String> names) {\n  final count = names.length;\n"
+     "  return count;\n}\n"},
+};
+
+// One line of the big log; every line has the same length.
+QByteArray debugLogLine(qint64 i) {
+    return QStringLiteral("[%1:%2:%3] [Server thread/INFO]: 玩家 Steve%4 移动到 (%5, 64, %6)\n")
+        .arg(i / 3600 % 24, 2, 10, QLatin1Char('0'))
+        .arg(i / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(i % 60, 2, 10, QLatin1Char('0'))
+        .arg(i % 20, 2, 10, QLatin1Char('0'))
+        .arg(i % 1000, 4, 10, QLatin1Char('0'))
+        .arg(i % 777, 4, 10, QLatin1Char('0'))
+        .toUtf8();
+}
+
+// A server log of about 10 MB, for opening a big file; made only when it is read.
+constexpr qint64 kDebugLogLines = 125'000;
+
+QByteArray debugLog() {
+    QByteArray log;
+    log.reserve(kDebugLogLines * debugLogLine(0).size());
+    for (qint64 i = 0; i < kDebugLogLines; ++i)
+        log += debugLogLine(i);
+    return log;
+}
+
 void seedMinecraft(FakeFileTree& tree, const QDateTime& now, const QByteArray& banner) {
     const auto hoursAgo = [&](int hours) { return now.addSecs(-3600 * hours); };
     tree.seedFile(QStringLiteral("/server.properties"), kServerProperties, hoursAgo(2));
@@ -185,6 +236,10 @@ void seedMinecraft(FakeFileTree& tree, const QDateTime& now, const QByteArray& b
     tree.seedFile(QStringLiteral("/README.pdf"), pdfOf("Survival server: rules and commands"), hoursAgo(72));
 
     tree.seedFile(QStringLiteral("/logs/latest.log"), kLatestLog, hoursAgo(0));
+    tree.seedFile(QStringLiteral("/logs/debug.log"), kDebugLogLines * debugLogLine(0).size(), &debugLog,
+                  hoursAgo(3));
+    for (const auto& [name, text] : kScripts)
+        tree.seedFile(QStringLiteral("/scripts/") + QLatin1String(name), text, hoursAgo(30));
     for (int day = 1; day <= 12; ++day) {
         const QByteArray text = QByteArray(kLatestLog).repeated(day * 20);
         tree.seedFile(QStringLiteral("/logs/2026-12-%1-1.log.gz").arg(day, 2, 10, QLatin1Char('0')),

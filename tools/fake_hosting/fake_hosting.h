@@ -15,7 +15,8 @@ namespace orvo::dev {
 // registerHostingRoutes, the tests' mountHosting). API routes go under "/api" (for signed-in
 // callers on the development backend), development routes at the root.
 //
-// Its API routes: GET "/servers/files/getFilesList" (file_listing.h).
+// Its API routes: GET "/servers/files/getFilesList" (file_listing.h), GET "/servers/files/previewFile"
+// and POST "/servers/files/saveFile" (file_edit_routes.h).
 //
 // Its own development routes:
 // - GET "/dev/hosting/:serverId/:file": a file's bytes, the whole path percent-encoded as the one

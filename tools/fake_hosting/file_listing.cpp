@@ -46,6 +46,12 @@ QString listingMimeType(const QString& name, bool folder) {
         {"ogg", "audio/ogg"},
         {"mp3", "audio/mpeg"},
         {"pdf", "application/pdf"},
+        {"py", "text/x-python; charset=utf-8"},
+        {"go", "text/x-go; charset=utf-8"},
+        {"java", "text/x-java; charset=utf-8"},
+        {"php", "text/x-php; charset=utf-8"},
+        {"css", "text/css; charset=utf-8"},
+        {"dart", "text/x-dart; charset=utf-8"},
     };
     const QString suffix = suffixOf(name);
     for (const auto& [extension, type] : kTypes)

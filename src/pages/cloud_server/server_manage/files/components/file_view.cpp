@@ -151,6 +151,10 @@ void FileView::mousePressEvent(QMouseEvent* event) {
     m_pressPos = event->position().toPoint();
 }
 
+void FileView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
 void FileView::mouseMoveEvent(QMouseEvent* event) {
     const FileItem* item = m_model.shownItem(entryAt(event->position().toPoint()));
     setHovered(item ? item->path : QString());

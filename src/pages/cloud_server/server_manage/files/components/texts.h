@@ -34,3 +34,65 @@ inline QString kindName(FileType type) {
 }
 
 } // namespace orvo::file_view_texts
+
+namespace orvo::file_manager_texts {
+
+// The toolbar's tooltips.
+inline const QString kNewFolder = QStringLiteral("新建文件夹");
+inline const QString kNewFile = QStringLiteral("新建文件");
+inline const QString kUpload = QStringLiteral("上传文件");
+inline const QString kDelete = QStringLiteral("删除");
+inline const QString kSftpInfo = QStringLiteral("SFTP信息");
+inline const QString kListView = QStringLiteral("列表视图");
+inline const QString kGridView = QStringLiteral("网格视图");
+// The breadcrumb's tooltips and its root segment.
+inline const QString kBack = QStringLiteral("后退");
+inline const QString kForward = QStringLiteral("前进");
+inline const QString kUp = QStringLiteral("上级目录");
+inline const QString kHome = QStringLiteral("主目录");
+inline const QString kRefresh = QStringLiteral("刷新");
+inline const QString kRoot = QStringLiteral("根目录");
+// The status strip: the prefix, the number of selected entries, the suffix.
+inline const QString kSelectedPrefix = QStringLiteral("已选择 ");
+inline const QString kSelectedSuffix = QStringLiteral(" 个文件");
+
+} // namespace orvo::file_manager_texts
+
+namespace orvo::file_dialog_texts {
+
+// The SFTP information.
+inline const QString kSftpTitle = QStringLiteral("SFTP 连接信息");
+inline const QString kSftpAddress = QStringLiteral("SFTP 地址");
+inline const QString kUserName = QStringLiteral("用户名");
+inline const QString kCopyTooltip = QStringLiteral("复制到剪贴板");
+inline const QString kCopied = QStringLiteral("已复制到剪贴板");
+inline const QString kPasswordNote = QStringLiteral("你的 SFTP 密码与欧沃登录密码相同");
+inline const QString kSftpTutorial = QStringLiteral("SFTP 使用教程");
+inline const QString kClose = QStringLiteral("关闭");
+// The picture preview.
+inline const QString kImageFailed = QStringLiteral("加载图片失败");
+inline const QString kVideoPreview = QStringLiteral("视频预览");
+// The editor.
+inline const QString kEditFile = QStringLiteral("编辑文件");
+inline const QString kNewFile = QStringLiteral("新建文件");
+inline const QString kFileName = QStringLiteral("文件名");
+inline const QString kFileNameHint = QStringLiteral("输入文件名（如：example.txt）");
+inline const QString kLoading = QStringLiteral("正在加载文件内容...");
+inline const QString kLoadFailedPrefix = QStringLiteral("加载文件内容失败: ");
+inline const QString kCancel = QStringLiteral("取消");
+inline const QString kSave = QStringLiteral("保存");
+inline const QString kNameEmpty = QStringLiteral("文件名不能为空");
+inline const QString kNameSeparator = QStringLiteral("文件名不能包含路径分隔符");
+inline const QString kNameDots = QStringLiteral("文件名不能为 . 或 ..");
+inline const QString kNameControl = QStringLiteral("文件名不能包含控制字符");
+inline const QString kFileSavedPrefix = QStringLiteral("文件");
+inline const QString kUpdated = QStringLiteral("已更新");
+inline const QString kCreated = QStringLiteral("已创建");
+inline const QString kExistsTitle = QStringLiteral("文件已存在");
+// Around the name: "当前文件夹中已有“<名称>”，是否覆盖？"
+inline const QString kExistsBefore = QStringLiteral("当前文件夹中已有“");
+inline const QString kExistsAfter = QStringLiteral("”，是否覆盖？");
+// The files page.
+inline const QString kCannotOpen = QStringLiteral("暂不支持打开此类型的文件");
+
+} // namespace orvo::file_dialog_texts
