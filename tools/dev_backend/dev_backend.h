@@ -146,6 +146,9 @@ public:
     }
     std::vector<Json> creditedServers(const QString& userId) const { return m_creditedServers.value(userId); }
 
+    // The answer of an API path (without "/api") sent at `bytesPerSecond`, as POST "/dev/slow" does.
+    void answerSlowly(const QString& path, qint64 bytesPerSecond) { m_slow.insert(path, bytesPerSecond); }
+
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }
     bool flag(const QString& name) const { return m_flags.contains(name); }

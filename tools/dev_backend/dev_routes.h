@@ -2,6 +2,8 @@
 
 #include "foundation/json.h"
 
+#include <functional>
+
 namespace orvo::dev {
 
 class DevBackend;
@@ -47,5 +49,13 @@ void registerServerPortRoutes(DevBackend& backend);
 void registerDocsRoutes(DevBackend& backend);
 // GET "/dev/media/<kind>/<name>": the demo pictures (demo_media.h).
 void registerMediaRoutes(DevBackend& backend);
+
+// The ordering area (routes_ordering.cpp): official packages by game ("/eggs/getEggs/<gameId>",
+// none for the Palworld family), integration packages with search and the demo user's own,
+// each server's package with the user's votes, voting and the reinstall (about a second). The
+// Terraria server runs an integration package. Gives the rule the servers list applies to each
+// record, so a reinstalled server lists its new package.
+using DevServerPackages = std::function<void(Json& server)>;
+DevServerPackages registerOrderingRoutes(DevBackend& backend);
 
 } // namespace orvo::dev
