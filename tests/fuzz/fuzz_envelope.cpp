@@ -24,7 +24,10 @@
 #include "models/channel/join_channel_result.h"
 #include "models/cloud_server/cloud_server.h"
 #include "models/cloud_server/cloud_server_command_group.h"
+#include "models/cloud_server/egg.h"
 #include "models/cloud_server/file_item.h"
+#include "models/cloud_server/integration.h"
+#include "models/cloud_server/integration_package.h"
 #include "models/cloud_server/server_backup.h"
 #include "models/cloud_server/server_database.h"
 #include "models/cloud_server/server_port.h"
@@ -304,6 +307,19 @@ void checkWalletRecords(const Json& body) {
             checkRoundTrip<UserCoupon>(item, "a written coupon reads back differently");
 }
 
+// The deployment packages: the strict records (an official package, a listed integration package,
+// a page of them) read what they wrote; the lenient package of a server reads anything and keeps
+// its written form.
+void checkOrderingRecords(const Json& body) {
+    readList<Egg>(body);
+    readPage<Integration>(body);
+    checkRoundTrip<Egg>(body, "a written official package reads back differently");
+    checkRoundTrip<Integration>(body, "a written integration package reads back differently");
+    const IntegrationPackage package = IntegrationPackage::fromJson(body);
+    fuzz::expect(IntegrationPackage::fromJson(package.toJson()).toJson() == package.toJson(),
+                 "a written server package reads back differently", dumpJsonText(package.toJson()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -317,6 +333,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Json body = envelope.body.is_null() ? Json(true) : envelope.body;
 
     checkUserRoundTrip(body);
+    checkOrderingRecords(body);
     readPage<UserSonUser>(body);
     readPage<UserRebateRecord>(body);
     readPage<FriendInfo>(body);
