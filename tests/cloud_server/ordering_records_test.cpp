@@ -26,14 +26,25 @@ template <class T> QCoro::Task<> ignore(QCoro::Task<T> task) {
 }
 
 Json integrationJson() {
-    return Json{{"id", "i1"},          {"integrationName", "空岛"}, {"introduction", "第一行\n第二行"},
-                {"gameVersion", "1.20.1"}, {"core", "server.jar"},   {"isTest", "none"},
-                {"like", 3},           {"step", 1},              {"createTime", "2026-01-01T10:00:00"},
-                {"nicknameCode", nullptr}, {"headPortrait", "/a.png"}};
+    return Json{{"id", "i1"},
+                {"integrationName", "空岛"},
+                {"introduction", "第一行\n第二行"},
+                {"gameVersion", "1.20.1"},
+                {"core", "server.jar"},
+                {"isTest", "none"},
+                {"like", 3},
+                {"step", 1},
+                {"createTime", "2026-01-01T10:00:00"},
+                {"nicknameCode", nullptr},
+                {"headPortrait", "/a.png"}};
 }
 
 Json eggJson(Json id = 5) {
-    return Json{{"id", id}, {"author", "Orvo"}, {"name", "Paper"}, {"description", "<p>x</p>"}, {"background", "/b.jpg"}};
+    return Json{{"id", id},
+                {"author", "Orvo"},
+                {"name", "Paper"},
+                {"description", "<p>x</p>"},
+                {"background", "/b.jpg"}};
 }
 
 class OrderingRecordsTest : public ::testing::Test {
@@ -80,10 +91,11 @@ TEST(OrderingRecords, PackageDetailsReadLeniently) {
     EXPECT_EQ(empty.nestId, 0);
     EXPECT_FALSE(empty.myLikeRecord.isLike);
     EXPECT_FALSE(empty.myLikeRecord.isStep);
-    EXPECT_EQ(empty.toJson(), (Json{{"packageType", ""},
-                                    {"image", ""},
-                                    {"nestId", 0},
-                                    {"myLikeRecord", {{"like", 0}, {"isLike", false}, {"step", 0}, {"isStep", false}}}}));
+    EXPECT_EQ(empty.toJson(),
+              (Json{{"packageType", ""},
+                    {"image", ""},
+                    {"nestId", 0},
+                    {"myLikeRecord", {{"like", 0}, {"isLike", false}, {"step", 0}, {"isStep", false}}}}));
 
     const IntegrationPackage full = IntegrationPackage::fromJson(
         Json{{"packageType", "integration"},
@@ -110,17 +122,19 @@ TEST(OrderingRecords, EggNeedsEveryKey) {
 
 TEST(OrderingRecords, UploadFormValidatesTrimmedFields) {
     UploadIntegrationFormData form;
-    EXPECT_EQ(form.validate().keys(), (QStringList{"clientUrl", "core", "dockerImage", "gameVersion", "integrationName",
-                                                   "introduction", "nestId"}));
+    EXPECT_EQ(form.validate().keys(), (QStringList{"clientUrl", "core", "dockerImage", "gameVersion",
+                                                   "integrationName", "introduction", "nestId"}));
     form.nestId = 0;
     form.integrationName = QStringLiteral("  ");
     EXPECT_EQ(form.validate().value("nestId"), "请选择游戏");
     EXPECT_EQ(form.validate().value("integrationName"), "请输入整合包名称");
-    form = UploadIntegrationFormData{1, " 空岛 ", "1.20", "server.jar", "java17", "https://c", "介绍", " /z.zip "};
+    form = UploadIntegrationFormData{1,        " 空岛 ",    "1.20", "server.jar",
+                                     "java17", "https://c", "介绍", " /z.zip "};
     EXPECT_TRUE(form.validate().isEmpty());
-    EXPECT_EQ(dumpJsonText(form.toJson()),
-              R"({"nestId":1,"integrationName":"空岛","gameVersion":"1.20","core":"server.jar","dockerImage":"java17",)"
-              R"("clientUrl":"https://c","introduction":"介绍","serverUrl":"/z.zip"})");
+    EXPECT_EQ(
+        dumpJsonText(form.toJson()),
+        R"({"nestId":1,"integrationName":"空岛","gameVersion":"1.20","core":"server.jar","dockerImage":"java17",)"
+        R"("clientUrl":"https://c","introduction":"介绍","serverUrl":"/z.zip"})");
 }
 
 TEST_F(OrderingRecordsTest, RequestShapes) {
@@ -145,12 +159,14 @@ TEST_F(OrderingRecordsTest, RequestShapes) {
          },
          "GET", "/cloudServerIntegration/getIntegration",
          "currentPage=2&pageSize=10&isManage=false&nestId=3&keyword=C++ a&b"},
-        {"own integrations", [](ApiService& a) { return ignore(CloudServerIntegrationApi(a).getIntegration(1, 10, "", true)); },
+        {"own integrations",
+         [](ApiService& a) { return ignore(CloudServerIntegrationApi(a).getIntegration(1, 10, "", true)); },
          "GET", "/cloudServerIntegration/getIntegration", "currentPage=1&pageSize=10&isManage=true"},
         {"delete", [](ApiService& a) { return CloudServerIntegrationApi(a).deletePackage("i 1"); }, "POST",
          "/cloudServerIntegration/deletePackage/i%201", "{}"},
-        {"package of a server", [](ApiService& a) { return ignore(ServersApi(a).getIntegrationPackage("s/1")); },
-         "GET", "/servers/getIntegrationPackage/s%2F1", ""},
+        {"package of a server",
+         [](ApiService& a) { return ignore(ServersApi(a).getIntegrationPackage("s/1")); }, "GET",
+         "/servers/getIntegrationPackage/s%2F1", ""},
         {"like", [](ApiService& a) { return CloudServerIntegrationLikeApi(a).doLike("s?1"); }, "POST",
          "/cloudServerIntegrationLike/doLike/s%3F1", "{}"},
         {"dislike", [](ApiService& a) { return CloudServerIntegrationLikeApi(a).doStep("s1"); }, "POST",
@@ -231,20 +247,24 @@ TEST_F(OrderingRecordsTest, EggAndImageBodies) {
     EXPECT_EQ(runTask(eggs.getEggs("1")).size(), 2);
     backend.setAnswer("/eggs/getEggs/1", FakeAnswer::ok(Json::array({eggJson(5), eggJson("6")})));
     EXPECT_THROW(runTask(eggs.getEggs("1")), JsonError);
-    for (const FakeAnswer& none : {FakeAnswer::okWithoutBody(), FakeAnswer::ok(false), FakeAnswer::ok(Json::object())}) {
+    for (const FakeAnswer& none :
+         {FakeAnswer::okWithoutBody(), FakeAnswer::ok(false), FakeAnswer::ok(Json::object())}) {
         backend.setAnswer("/eggs/getEggs/1", none);
         EXPECT_TRUE(runTask(eggs.getEggs("1")).isEmpty());
     }
 
-    backend.setAnswer("/eggs/getPackageDockerImages/3",
-                      FakeAnswer::raw(200, "application/json",
-                                      R"({"status":200,"message":"ok","body":{"Java 21":"j21","Java 8":"j8","Java 17":"j17"}})"));
+    backend.setAnswer(
+        "/eggs/getPackageDockerImages/3",
+        FakeAnswer::raw(
+            200, "application/json",
+            R"({"status":200,"message":"ok","body":{"Java 21":"j21","Java 8":"j8","Java 17":"j17"}})"));
     const QList<QVariantMap> images = runTask(eggs.getPackageDockerImages(3));
     ASSERT_EQ(images.size(), 3);
     EXPECT_EQ(images[0].value("label"), "Java 21");
     EXPECT_EQ(images[1].value("label"), "Java 8");
     EXPECT_EQ(images[2].value("value"), "j17");
-    for (const FakeAnswer& none : {FakeAnswer::ok(Json::object()), FakeAnswer::ok(Json::array({"a"})), FakeAnswer::okWithoutBody()}) {
+    for (const FakeAnswer& none :
+         {FakeAnswer::ok(Json::object()), FakeAnswer::ok(Json::array({"a"})), FakeAnswer::okWithoutBody()}) {
         backend.setAnswer("/eggs/getPackageDockerImages/3", none);
         EXPECT_TRUE(runTask(eggs.getPackageDockerImages(3)).isEmpty());
     }
@@ -264,7 +284,8 @@ public:
     QCoro::Task<HttpResponse> send(QByteArray, QNetworkRequest, QByteArray) override {
         ++sends;
         if (sends > 0)
-            throw HttpError(QStringLiteral("connection lost"), QNetworkReply::RemoteHostClosedError, true, timedOut);
+            throw HttpError(QStringLiteral("connection lost"), QNetworkReply::RemoteHostClosedError, true,
+                            timedOut);
         co_return HttpResponse{};
     }
 };
@@ -281,7 +302,8 @@ TEST(OrderingReinstallRequest, IsNeverSentTwice) {
         auto& transport = ctx->provide<HttpClient>(std::make_unique<FailingAfterSending>());
         static_cast<FailingAfterSending&>(transport).timedOut = timedOut;
         ApiService& api = provideApiServices(ctx.context(), backend);
-        EXPECT_ANY_THROW(runTask(ServersApi(api).integrationPackageReinstall("s1", "egg", QStringLiteral("5"), std::nullopt)));
+        EXPECT_ANY_THROW(runTask(
+            ServersApi(api).integrationPackageReinstall("s1", "egg", QStringLiteral("5"), std::nullopt)));
         EXPECT_EQ(static_cast<FailingAfterSending&>(transport).sends, 1);
     }
 }

@@ -27,18 +27,22 @@ const QString kEggs = QStringLiteral("/eggs/getEggs/1");
 const QString kIntegrations = QStringLiteral("/cloudServerIntegration/getIntegration");
 
 Json egg(qint64 id, const char* description = "<p>说明</p>") {
-    return Json{{"id", id},
-                {"author", "Orvo"},
-                {"name", "Paper"},
-                {"description", description},
-                {"background", ""}};
+    return Json{
+        {"id", id}, {"author", "Orvo"}, {"name", "Paper"}, {"description", description}, {"background", ""}};
 }
 
 Json integration(const QString& id) {
-    return Json{{"id", id},         {"integrationName", id}, {"introduction", "介绍"},
-                {"gameVersion", "1.20"}, {"core", "server.jar"}, {"isTest", "true"},
-                {"like", 1},        {"step", 0},          {"createTime", "2026-01-01T10:00:00"},
-                {"nicknameCode", nullptr}, {"headPortrait", ""}};
+    return Json{{"id", id},
+                {"integrationName", id},
+                {"introduction", "介绍"},
+                {"gameVersion", "1.20"},
+                {"core", "server.jar"},
+                {"isTest", "true"},
+                {"like", 1},
+                {"step", 0},
+                {"createTime", "2026-01-01T10:00:00"},
+                {"nicknameCode", nullptr},
+                {"headPortrait", ""}};
 }
 
 // Page `page` of `totalPages`, ten packages a page, ids "p<page>-<n>".
@@ -79,7 +83,8 @@ TEST_F(PackageSelectorTest, EggsReportTheFirstOnceAfterTheUpdate) {
     QSignalSpy picked(selector, &EggSelector::eggSelected);
     ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
     int pickedWhenShown = -1;
-    ActWhen shown([&] { return !selector->eggs().isLoading(); }, [&] { pickedWhenShown = int(picked.count()); });
+    ActWhen shown([&] { return !selector->eggs().isLoading(); },
+                  [&] { pickedWhenShown = int(picked.count()); });
     backend.releaseHeld();
     ASSERT_TRUE(waitUntil([&] { return picked.count() == 1; }));
     EXPECT_EQ(pickedWhenShown, 0) << "not from inside the update";
@@ -129,8 +134,8 @@ TEST_F(PackageSelectorTest, EggViewsForNoGameEmptyAndFailure) {
 }
 
 TEST_F(PackageSelectorTest, AClickOnADescriptionLinkChoosesTheEggAndOpensNothing) {
-    backend.setAnswer(kEggs,
-                      FakeAnswer::ok(Json::array({egg(5, R"(<a href="https://x.example/">链接链接链接链接链接</a>)")})));
+    backend.setAnswer(kEggs, FakeAnswer::ok(Json::array(
+                                 {egg(5, R"(<a href="https://x.example/">链接链接链接链接链接</a>)")})));
     auto* selector = show(new EggSelector("1", "7"));
     ASSERT_TRUE(waitUntil([&] { return selector->cards().size() == 1; }));
     settle();
@@ -152,7 +157,8 @@ TEST_F(PackageSelectorTest, TwoKeystrokesWithinThePauseSearchOnce) {
     backend.clearLog();
     selector->searchField()->setText("a");
     selector->searchField()->setText("ab");
-    ASSERT_TRUE(waitUntil([&] { return backend.count(kIntegrations) == 1 && !selector->loader().isFirstLoading(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return backend.count(kIntegrations) == 1 && !selector->loader().isFirstLoading(); }));
     settle();
     ASSERT_EQ(backend.count(kIntegrations), 1);
     EXPECT_EQ(backend.last().queryValue("keyword"), "ab");
@@ -160,13 +166,15 @@ TEST_F(PackageSelectorTest, TwoKeystrokesWithinThePauseSearchOnce) {
 
     // Blanks search for nothing: no keyword is sent.
     selector->searchField()->setText("   ");
-    ASSERT_TRUE(waitUntil([&] { return backend.count(kIntegrations) == 2 && !selector->loader().isFirstLoading(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return backend.count(kIntegrations) == 2 && !selector->loader().isFirstLoading(); }));
     EXPECT_FALSE(backend.last().query.hasQueryItem("keyword"));
 }
 
 TEST_F(PackageSelectorTest, AnOlderAnswerArrivingLastIsDropped) {
     backend.enqueue(kIntegrations, FakeAnswer::ok(page(1, 1, 3)).heldBack());
-    backend.enqueue(kIntegrations, FakeAnswer::ok(Json{{"list", Json::array({integration("new")})}, {"totalPages", 1}}));
+    backend.enqueue(kIntegrations,
+                    FakeAnswer::ok(Json{{"list", Json::array({integration("new")})}, {"totalPages", 1}}));
     auto* selector = show(new IntegrationSelector("1", "x"));
     ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
     selector->setGameId("2");
@@ -199,9 +207,11 @@ TEST_F(PackageSelectorTest, LoadMoreLabelsAndFailures) {
     EXPECT_EQ(selector->loadMoreText(), "加载更多 (1/3页)");
     answerPages(3);
     selector->_loadMoreIntegrations();
-    ASSERT_TRUE(waitUntil([&] { return selector->cards().size() == 20 && !selector->loader().isLoadingMore(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return selector->cards().size() == 20 && !selector->loader().isLoadingMore(); }));
     selector->_loadMoreIntegrations();
-    ASSERT_TRUE(waitUntil([&] { return selector->cards().size() == 30 && !selector->loader().isLoadingMore(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return selector->cards().size() == 30 && !selector->loader().isLoadingMore(); }));
     EXPECT_EQ(selector->loadMoreText(), "已加载全部 (3/3页)");
     EXPECT_FALSE(selector->loadMoreButton()->isEnabled());
     EXPECT_EQ(selector->cards().at(29)->integration().id, "p3-9");
@@ -242,8 +252,11 @@ TEST_F(PackageSelectorTest, IntegrationsReportTheFirstOnlyWithoutAHeldId) {
 
 TEST(IntegrationCardVerdicts, OnlyTrueAndFalseAreVerdicts) {
     const std::pair<const char*, const char*> cases[] = {
-        {"true", "已经过测试，可直接启动"}, {"false", "测试未通过，不建议使用"}, {"", "尚未经过测试"},
-        {"TRUE", "尚未经过测试"},          {"none", "尚未经过测试"},
+        {"true", "已经过测试，可直接启动"},
+        {"false", "测试未通过，不建议使用"},
+        {"", "尚未经过测试"},
+        {"TRUE", "尚未经过测试"},
+        {"none", "尚未经过测试"},
     };
     for (const auto& [isTest, text] : cases)
         EXPECT_EQ(IntegrationCard::verdictText(isTest), text) << isTest;

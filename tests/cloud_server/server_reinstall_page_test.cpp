@@ -30,16 +30,23 @@ Json server(const char* packageType, const char* eggId, const char* integrationI
 }
 
 Json eggs() {
-    return Json::array({Json{{"id", 5}, {"author", "a"}, {"name", "Paper"}, {"description", ""}, {"background", ""}},
-                        Json{{"id", 6}, {"author", "a"}, {"name", "Fabric"}, {"description", ""}, {"background", ""}}});
+    return Json::array(
+        {Json{{"id", 5}, {"author", "a"}, {"name", "Paper"}, {"description", ""}, {"background", ""}},
+         Json{{"id", 6}, {"author", "a"}, {"name", "Fabric"}, {"description", ""}, {"background", ""}}});
 }
 
 Json integrations() {
     Json list = Json::array();
     for (const char* id : {"i1", "i2"})
-        list.push_back(Json{{"id", id},         {"integrationName", id}, {"introduction", ""},
-                            {"gameVersion", "1"}, {"core", "c"},          {"isTest", "true"},
-                            {"like", 0},        {"step", 0},           {"createTime", ""},
+        list.push_back(Json{{"id", id},
+                            {"integrationName", id},
+                            {"introduction", ""},
+                            {"gameVersion", "1"},
+                            {"core", "c"},
+                            {"isTest", "true"},
+                            {"like", 0},
+                            {"step", 0},
+                            {"createTime", ""},
                             {"headPortrait", ""}});
     return Json{{"list", list}, {"totalPages", 1}};
 }
@@ -133,9 +140,25 @@ TEST_F(ServerReinstallPageTest, NoServerOfTheIdShowsItsTextAndOffersNoReinstall)
     EXPECT_EQ(backend.count(kReinstall), 0);
 }
 
+TEST_F(ServerReinstallPageTest, OpenedWhileTheListLoadsItReadsTheServerOnceItIsIn) {
+    store->setLoading(true);
+    page = new ServerReinstallPage("s1", window.get());
+    window->layout()->addWidget(page);
+    window->show();
+    settle();
+    EXPECT_FALSE(page->isPrepared());
+    backend.setAnswer(QStringLiteral("/servers/getWebsocket/s1"), FakeAnswer::ok(Json::object()));
+    store->setServers({std::make_shared<CloudServer>(CloudServer::fromJson(server("egg", "6", nullptr)))});
+    store->setLoading(false);
+    ASSERT_TRUE(waitUntil([&] { return page->isPrepared(); }));
+    EXPECT_EQ(page->form().eggId, "6");
+    EXPECT_FALSE(page->unknownServerLabel()->isVisible());
+}
+
 TEST_F(ServerReinstallPageTest, AKindWithoutAPackageIsRefusedBeforeTheDialog) {
     backend.setAnswer("/eggs/getEggs/1", FakeAnswer::ok(Json::array()));
-    backend.setAnswer("/cloudServerIntegration/getIntegration", FakeAnswer::ok(Json{{"list", Json::array()}}));
+    backend.setAnswer("/cloudServerIntegration/getIntegration",
+                      FakeAnswer::ok(Json{{"list", Json::array()}}));
     const std::pair<const char*, const char*> cases[] = {{"egg", "请选择一个官方部署包"},
                                                          {"integration", "请选择一个整合包"}};
     for (const auto& [kind, text] : cases) {

@@ -75,10 +75,10 @@ struct DevIntegration {
 // About two dozen packages for the first Minecraft family, a few for Terraria and Valheim, with
 // every test verdict, some authors without a tag and a few of the demo user's own.
 QList<DevIntegration> seededIntegrations() {
-    const char* const minecraft[] = {"空岛生存", "科技工业", "RPG 冒险", "建筑创造", "原版增强", "魔法世界",
-                                     "硬核生存", "休闲养老", "空岛科技", "小游戏合集", "宝可梦", "暮色森林",
-                                     "机械动力", "农场物语", "末地探索", "海岛求生", "中世纪", "赛博朋克",
-                                     "天空之城", "地下城", "生存 Plus", "轻量模组", "整合大礼包"};
+    const char* const minecraft[] = {
+        "空岛生存", "科技工业",   "RPG 冒险", "建筑创造", "原版增强",  "魔法世界", "硬核生存",  "休闲养老",
+        "空岛科技", "小游戏合集", "宝可梦",   "暮色森林", "机械动力",  "农场物语", "末地探索",  "海岛求生",
+        "中世纪",   "赛博朋克",   "天空之城", "地下城",   "生存 Plus", "轻量模组", "整合大礼包"};
     const char* const verdicts[] = {"true", "false", "none", "", "TRUE"};
     QList<DevIntegration> list;
     int n = 0;
@@ -88,7 +88,9 @@ QList<DevIntegration> seededIntegrations() {
         d.id = QStringLiteral("int-%1").arg(100 + n);
         d.nestId = nest;
         d.name = name;
-        d.introduction = QStringLiteral("%1：精心调校的整合包，开服即玩。\n包含常用模组与优化配置。\n第三行说明。").arg(name);
+        d.introduction =
+            QStringLiteral("%1：精心调校的整合包，开服即玩。\n包含常用模组与优化配置。\n第三行说明。")
+                .arg(name);
         d.gameVersion = version;
         d.core = core;
         d.isTest = QString::fromLatin1(verdicts[n % 5]);
@@ -134,7 +136,8 @@ struct OrderingState {
             nests.insert(id, readInt(server.at("nest"), "id"));
         }
         // The Terraria server runs a user-made package, whose client comes from an http address.
-        packages.insert(QStringLiteral("srv-1002"), {QStringLiteral("integration"), {}, QStringLiteral("int-124")});
+        packages.insert(QStringLiteral("srv-1002"),
+                        {QStringLiteral("integration"), {}, QStringLiteral("int-124")});
     }
 
     DevIntegration* integration(const QString& id) {
@@ -199,14 +202,15 @@ void toggle(DevIntegration& d, Vote& vote, bool like) {
 DevServerPackages registerOrderingRoutes(DevBackend& backend) {
     auto state = std::make_shared<OrderingState>();
 
-    backend.api("GET", "/eggs/getEggs/:gameId", backend.signedIn([state](const DevRequest& r, const QString&) {
-        Json list = Json::array();
-        auto it = state->eggs.find(r.params.value(QStringLiteral("gameId")).toLongLong());
-        if (it != state->eggs.end())
-            for (const DevEgg& egg : it->second)
-                list.push_back(eggJson(egg));
-        return ok(withMediaUrls(r, std::move(list)));
-    }));
+    backend.api("GET", "/eggs/getEggs/:gameId",
+                backend.signedIn([state](const DevRequest& r, const QString&) {
+                    Json list = Json::array();
+                    auto it = state->eggs.find(r.params.value(QStringLiteral("gameId")).toLongLong());
+                    if (it != state->eggs.end())
+                        for (const DevEgg& egg : it->second)
+                            list.push_back(eggJson(egg));
+                    return ok(withMediaUrls(r, std::move(list)));
+                }));
 
     backend.api("GET", "/cloudServerIntegration/getIntegration",
                 backend.signedIn([state](const DevRequest& r, const QString& userId) {
@@ -215,7 +219,8 @@ DevServerPackages registerOrderingRoutes(DevBackend& backend) {
                     const QString keyword = r.queryValue(QStringLiteral("keyword")).trimmed();
                     std::vector<Json> items;
                     for (const DevIntegration& d : std::as_const(state->integrations)) {
-                        if (manage ? d.ownerId != userId : (!nest.isEmpty() && QString::number(d.nestId) != nest))
+                        if (manage ? d.ownerId != userId
+                                   : (!nest.isEmpty() && QString::number(d.nestId) != nest))
                             continue;
                         if (matches(d, keyword))
                             items.push_back(integrationJson(d));
@@ -223,39 +228,40 @@ DevServerPackages registerOrderingRoutes(DevBackend& backend) {
                     return ok(withMediaUrls(r, pageOf(items, r)));
                 }));
 
-    backend.api("GET", "/servers/getIntegrationPackage/:serverId",
-                backend.signedIn([state](const DevRequest& r, const QString& userId) {
-                    const QString serverId = r.params.value(QStringLiteral("serverId"));
-                    if (!state->nests.contains(serverId))
-                        return fail(404, QStringLiteral("服务器不存在"));
-                    const qint64 nest = state->nests.value(serverId);
-                    const ServerPackage package = state->packages.value(serverId);
-                    Json j = Json::object();
-                    if (package.packageType == QLatin1String("integration")) {
-                        DevIntegration* d = state->integration(package.integrationId);
-                        if (!d)
-                            return fail(404, QStringLiteral("整合包不存在"));
-                        const Vote vote = state->votes.value(userId + u'/' + d->id);
-                        Json details = integrationJson(*d);
-                        details["dockerImage"] = "ghcr.io/demo/yolks:java_17";
-                        details["clientUrl"] = DevBackend::origin(r) + QStringLiteral("/dev/docs/post/88");
-                        details["serverUrl"] = QStringLiteral("/dev/files/%1.zip").arg(d->id);
-                        details["nickname"] = d->nicknameCode ? d->nicknameCode->section(u'#', 0, 0) : QString();
-                        j["packageType"] = "integration";
-                        j["cloudServerIntegration"] = details;
-                        j["image"] = QStringLiteral("/dev/media/package-wide/%1.jpg").arg(d->id);
-                        j["nestId"] = nest;
-                        j["integrationId"] = d->id;
-                        j["myLikeRecord"] = Json{
-                            {"like", d->like}, {"isLike", vote.isLike}, {"step", d->step}, {"isStep", vote.isStep}};
-                    } else {
-                        j["packageType"] = "egg";
-                        j["eggId"] = package.eggId.isEmpty() ? Json(nullptr) : Json(package.eggId.toLongLong());
-                        j["image"] = QStringLiteral("/dev/media/package-wide/nest-%1.jpg").arg(nest);
-                        j["nestId"] = nest;
-                    }
-                    return ok(withMediaUrls(r, j));
-                }));
+    backend.api(
+        "GET", "/servers/getIntegrationPackage/:serverId",
+        backend.signedIn([state](const DevRequest& r, const QString& userId) {
+            const QString serverId = r.params.value(QStringLiteral("serverId"));
+            if (!state->nests.contains(serverId))
+                return fail(404, QStringLiteral("服务器不存在"));
+            const qint64 nest = state->nests.value(serverId);
+            const ServerPackage package = state->packages.value(serverId);
+            Json j = Json::object();
+            if (package.packageType == QLatin1String("integration")) {
+                DevIntegration* d = state->integration(package.integrationId);
+                if (!d)
+                    return fail(404, QStringLiteral("整合包不存在"));
+                const Vote vote = state->votes.value(userId + u'/' + d->id);
+                Json details = integrationJson(*d);
+                details["dockerImage"] = "ghcr.io/demo/yolks:java_17";
+                details["clientUrl"] = DevBackend::origin(r) + QStringLiteral("/dev/docs/post/88");
+                details["serverUrl"] = QStringLiteral("/dev/files/%1.zip").arg(d->id);
+                details["nickname"] = d->nicknameCode ? d->nicknameCode->section(u'#', 0, 0) : QString();
+                j["packageType"] = "integration";
+                j["cloudServerIntegration"] = details;
+                j["image"] = QStringLiteral("/dev/media/package-wide/%1.jpg").arg(d->id);
+                j["nestId"] = nest;
+                j["integrationId"] = d->id;
+                j["myLikeRecord"] = Json{
+                    {"like", d->like}, {"isLike", vote.isLike}, {"step", d->step}, {"isStep", vote.isStep}};
+            } else {
+                j["packageType"] = "egg";
+                j["eggId"] = package.eggId.isEmpty() ? Json(nullptr) : Json(package.eggId.toLongLong());
+                j["image"] = QStringLiteral("/dev/media/package-wide/nest-%1.jpg").arg(nest);
+                j["nestId"] = nest;
+            }
+            return ok(withMediaUrls(r, j));
+        }));
 
     // Votes go by the server's id, on the package it runs; each call toggles.
     for (const bool like : {true, false}) {

@@ -12,8 +12,8 @@ PaginationResult<Integration> readIntegrationPage(const Json& body) {
     if (body.is_null() || body.is_boolean())
         return {};
     if (!body.is_object())
-        throw JsonError("body", std::string("the integration packages should be a page but are ") +
-                                    body.type_name());
+        throw JsonError("body",
+                        std::string("the integration packages should be a page but are ") + body.type_name());
     return PaginationResult<Integration>::fromJson(body, &Integration::fromJson);
 }
 
@@ -32,17 +32,18 @@ Json integrationQuery(qint64 page, qint64 pageSize, const QString& gameId, bool 
 
 } // namespace
 
-QCoro::Task<PaginationResult<Integration>> CloudServerIntegrationApi::getIntegration(qint64 page, qint64 pageSize,
-                                                                                      QString gameId, bool isManage,
-                                                                                      QString keyword) {
+QCoro::Task<PaginationResult<Integration>>
+CloudServerIntegrationApi::getIntegration(qint64 page, qint64 pageSize, QString gameId, bool isManage,
+                                          QString keyword) {
     return readBody(m_api.get(QStringLiteral("/cloudServerIntegration/getIntegration"),
                               integrationQuery(page, pageSize, gameId, isManage, keyword)),
                     &readIntegrationPage);
 }
 
 QCoro::Task<> CloudServerIntegrationApi::deletePackage(QString id) {
-    return discardBody(m_api.post(QStringLiteral("/cloudServerIntegration/deletePackage/") + checkedApiPathSegment(id),
-                                  Json::object()));
+    return discardBody(
+        m_api.post(QStringLiteral("/cloudServerIntegration/deletePackage/") + checkedApiPathSegment(id),
+                   Json::object()));
 }
 
 QCoro::Task<> CloudServerIntegrationApi::submitPackage(UploadIntegrationFormData form) {

@@ -7,13 +7,13 @@
 namespace orvo {
 
 QCoro::Task<> CloudServerIntegrationLikeApi::doLike(QString id) {
-    return discardBody(
-        m_api.post(QStringLiteral("/cloudServerIntegrationLike/doLike/") + checkedApiPathSegment(id), Json::object()));
+    return discardBody(m_api.post(
+        QStringLiteral("/cloudServerIntegrationLike/doLike/") + checkedApiPathSegment(id), Json::object()));
 }
 
 QCoro::Task<> CloudServerIntegrationLikeApi::doStep(QString id) {
-    return discardBody(
-        m_api.post(QStringLiteral("/cloudServerIntegrationLike/doStep/") + checkedApiPathSegment(id), Json::object()));
+    return discardBody(m_api.post(
+        QStringLiteral("/cloudServerIntegrationLike/doStep/") + checkedApiPathSegment(id), Json::object()));
 }
 
 } // namespace orvo

@@ -13,7 +13,11 @@ Egg Egg::fromJson(const Json& j) {
 }
 
 Json Egg::toJson() const {
-    return Json{{"id", id}, {"author", author}, {"name", name}, {"description", description}, {"background", background}};
+    return Json{{"id", id},
+                {"author", author},
+                {"name", name},
+                {"description", description},
+                {"background", background}};
 }
 
 } // namespace orvo

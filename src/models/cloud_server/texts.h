@@ -28,7 +28,6 @@ inline const QString kRestoreCompletedLine = QStringLiteral("【回档完成】�
 // Why a daemon address is not opened: it is no ws:// or wss:// address.
 inline const QString kUnsupportedAddress = QStringLiteral("不支持的连接地址");
 
-
 // What an incomplete integration package form lacks, by field.
 inline const QString kChooseGame = QStringLiteral("请选择游戏");
 inline const QString kEnterIntegrationName = QStringLiteral("请输入整合包名称");

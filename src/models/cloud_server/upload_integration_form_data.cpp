@@ -24,14 +24,10 @@ QMap<QString, QString> UploadIntegrationFormData::validate() const {
 }
 
 Json UploadIntegrationFormData::toJson() const {
-    return Json{{"nestId", jsonOrNull(nestId)},
-                {"integrationName", integrationName.trimmed()},
-                {"gameVersion", gameVersion.trimmed()},
-                {"core", core.trimmed()},
-                {"dockerImage", dockerImage.trimmed()},
-                {"clientUrl", clientUrl.trimmed()},
-                {"introduction", introduction.trimmed()},
-                {"serverUrl", serverUrl.trimmed()}};
+    return Json{{"nestId", jsonOrNull(nestId)},           {"integrationName", integrationName.trimmed()},
+                {"gameVersion", gameVersion.trimmed()},   {"core", core.trimmed()},
+                {"dockerImage", dockerImage.trimmed()},   {"clientUrl", clientUrl.trimmed()},
+                {"introduction", introduction.trimmed()}, {"serverUrl", serverUrl.trimmed()}};
 }
 
 } // namespace orvo

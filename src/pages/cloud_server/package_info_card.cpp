@@ -102,7 +102,8 @@ void VoteControl::setState(bool set, qint64 count) {
 }
 
 qreal VoteControl::scale() const {
-    return m_grow->state() == QAbstractAnimation::Running || m_hovered ? m_grow->currentValue().toReal() : 1.0;
+    return m_grow->state() == QAbstractAnimation::Running || m_hovered ? m_grow->currentValue().toReal()
+                                                                       : 1.0;
 }
 
 QSize VoteControl::sizeHint() const {
@@ -160,9 +161,10 @@ PackageInfoCard::PackageInfoCard(const QString& serverId, QWidget* parent)
       m_likes(std::make_unique<CloudServerIntegrationLikeApi>(AppContext::current().get<ApiService>())),
       m_spinner(new Spinner(24, 2, this)), m_picture(new CoverPicture(this)),
       m_avatar(new UserAvatar(QString(), kAvatar, std::nullopt, {}, QStringLiteral("person"), this)),
-      m_like(new VoteControl(t::kLikeIt, QStringLiteral("thumb_up"), kAmber, [this] { _handleLike(); }, this)),
-      m_dislike(new VoteControl(t::kDislikeIt, QStringLiteral("thumb_down"), kRed, [this] { _handleDislike(); },
-                                this)) {
+      m_like(new VoteControl(
+          t::kLikeIt, QStringLiteral("thumb_up"), kAmber, [this] { _handleLike(); }, this)),
+      m_dislike(new VoteControl(
+          t::kDislikeIt, QStringLiteral("thumb_down"), kRed, [this] { _handleDislike(); }, this)) {
     setObjectName(QStringLiteral("PackageInfoCard"));
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -314,6 +316,7 @@ void PackageInfoCard::paintEvent(QPaintEvent*) {
 void PackageInfoCard::paintBanner(QPainter& p, const CloudServerIntegration& integration) {
     const QRectF banner = bannerRect();
     QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
     shape.addRoundedRect(banner, kRadius, kRadius);
     shape.addRect(banner.adjusted(0, kRadius, 0, 0));
     p.save();

@@ -5,8 +5,8 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QWidget>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QVariantAnimation;

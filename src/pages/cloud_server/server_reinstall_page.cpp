@@ -160,6 +160,16 @@ void ServerReinstallPage::showEvent(QShowEvent* event) {
 void ServerReinstallPage::prepare() {
     CloudServerProvider* servers = store();
     m_server = servers ? servers->getServerById(m_serverId) : nullptr;
+    if (!m_server && servers && servers->isLoading()) {
+        // The list is on its way (the page was opened straight away): read it once it is in.
+        m_waitForList = connect(servers, &CloudServerProvider::changed, this, [this, servers] {
+            if (servers->isLoading())
+                return;
+            disconnect(m_waitForList);
+            prepare();
+        });
+        return;
+    }
     m_form.serverId = m_serverId;
     if (m_server) {
         m_form.packageType = m_server->packageType;
@@ -252,7 +262,8 @@ QCoro::Task<> ServerReinstallPage::confirmReinstall() {
     if (form.packageType == ServerType::kIntegration)
         integrationId = form.integrationId;
     try {
-        QCoro::Task<> call = m_api->integrationPackageReinstall(form.serverId, form.packageType, eggId, integrationId);
+        QCoro::Task<> call =
+            m_api->integrationPackageReinstall(form.serverId, form.packageType, eggId, integrationId);
         co_await std::move(call);
     } catch (...) {
         // The dialog closes either way; the failure is told here.

@@ -69,6 +69,7 @@ private:
     bool m_reinstalling = false;
     bool m_prepareQueued = false;
     bool m_prepared = false;
+    QMetaObject::Connection m_waitForList;
     std::shared_ptr<CloudServer> m_server;
     int m_cardGeneration = 0;
     QVBoxLayout* m_cardSlot;

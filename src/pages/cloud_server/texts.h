@@ -18,8 +18,9 @@ inline const QString kReinstallSubtitle =
     QStringLiteral("在此页面可以重新安装服务器软件，选择不同的游戏版本或服务端类型");
 inline const QString kRedeployHeading = QStringLiteral("重新部署整合包");
 inline const QString kRedeploySubheading = QStringLiteral("选择您要重新部署的整合包");
-inline const QString kReinstallWarning = QStringLiteral(
-    "注意：这是一项高危操作，你操作的任何一项都可能导致服务器数据丢失，除非你很清楚你在干什么，否则请立即离开。");
+inline const QString kReinstallWarning =
+    QStringLiteral("注意：这是一项高危操作，你操作的任何一项都可能导致服务器数据丢失，除非你很清楚你在干什么"
+                   "，否则请立即离开。");
 inline const QString kReinstallButton = QStringLiteral("重新安装");
 inline const QString kReinstallBusy = QStringLiteral("请稍等...");
 inline const QString kChooseEgg = QStringLiteral("请选择一个官方部署包");

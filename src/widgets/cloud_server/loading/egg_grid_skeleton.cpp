@@ -30,7 +30,8 @@ EggGridSkeleton::EggGridSkeleton(int cards, QSize cardSize, int rowGap, int line
 
 QList<QRect> EggGridSkeleton::cardRects(int width) const {
     const int columns = ResponsiveGridLayout::columnsForSmallestTile(width, m_card.width(), m_rowGap);
-    const int cardWidth = columns > 1 ? (width - m_rowGap * (columns - 1)) / columns : qMin(m_card.width(), width);
+    const int cardWidth =
+        columns > 1 ? (width - m_rowGap * (columns - 1)) / columns : qMin(m_card.width(), width);
     QList<QRect> rects;
     for (int i = 0; i < m_cards; ++i) {
         const int row = i / columns;
@@ -73,6 +74,7 @@ void EggGridSkeleton::paintCard(QPainter& p, const QRectF& card) const {
     // The picture block, its two top corners rounded.
     const QRectF picture(box.left(), box.top(), box.width(), kPicture);
     QPainterPath top;
+    top.setFillRule(Qt::WindingFill);
     top.addRoundedRect(picture, kRadius, kRadius);
     top.addRect(picture.adjusted(0, kRadius, 0, 0));
     p.setBrush(pulsed(shade, pulse - 0.3));

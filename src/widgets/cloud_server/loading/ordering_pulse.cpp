@@ -8,7 +8,8 @@ namespace orvo {
 
 PlaceholderAnimation* makeOrderingPulse(QWidget* placeholder) {
     return new PlaceholderAnimation(
-        placeholder, PlaceholderAnimation::Pulse{0.6, 0.8, std::chrono::milliseconds(2500), easeInOutCurve()});
+        placeholder,
+        PlaceholderAnimation::Pulse{0.6, 0.8, std::chrono::milliseconds(2500), easeInOutCurve()});
 }
 
 QColor pulsed(const QColor& color, qreal opacity) {

@@ -36,8 +36,8 @@ QFont nameFont() {
 } // namespace
 
 EggCard::EggCard(const Egg& egg, QWidget* parent)
-    : QWidget(parent), m_egg(egg), m_picture(new CoverPicture(this)), m_description(new SafeTextBrowser(this)),
-      m_check(cloudServerIcon(QStringLiteral("check"))) {
+    : QWidget(parent), m_egg(egg), m_picture(new CoverPicture(this)),
+      m_description(new SafeTextBrowser(this)), m_check(cloudServerIcon(QStringLiteral("check"))) {
     setFixedSize(kSize);
     setCursor(Qt::PointingHandCursor);
     m_picture->setBoxSize(kSize);
@@ -113,7 +113,8 @@ void EggCard::paintEvent(QPaintEvent*) {
     if (m_chosen) {
         p.setPen(QPen(ThemeHelper::primaryColor(), kBorder));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(outer.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2), kRadius, kRadius);
+        p.drawRoundedRect(outer.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2), kRadius,
+                          kRadius);
         const QRectF badge(outer.right() - 6 - kCheck, outer.top() + 6, kCheck, kCheck);
         p.setPen(Qt::NoPen);
         p.setBrush(ThemeHelper::primaryColor());
@@ -134,7 +135,8 @@ void EggCard::mousePressEvent(QMouseEvent* event) {
 }
 
 void EggCard::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         emit clicked(m_egg.idText());

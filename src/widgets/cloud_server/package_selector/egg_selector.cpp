@@ -61,7 +61,8 @@ QCoro::Task<QList<Egg>> EggSelector::requestEggs(QString gameId) {
 
 void EggSelector::_fetchEggs() {
     ++m_loads;
-    fireAndForget(m_eggs.run(this, requestEggs(m_gameId), kLoadAction, &EggSelector::_buildContent), kLoadAction);
+    fireAndForget(m_eggs.run(this, requestEggs(m_gameId), kLoadAction, &EggSelector::_buildContent),
+                  kLoadAction);
 }
 
 void EggSelector::_buildContent() {
@@ -70,7 +71,8 @@ void EggSelector::_buildContent() {
     if (m_eggs.isLoading()) {
         view = new EggGridSkeleton(kSkeletonCards, EggCard::kSize, kGap, kSkeletonLineGap, this);
     } else if (m_eggs.hasFailed()) {
-        view = new OrderingErrorView(t::kEggsLoadFailed + m_eggs.errorText(), [this] { _fetchEggs(); }, 10, 20, this);
+        view = new OrderingErrorView(
+            t::kEggsLoadFailed + m_eggs.errorText(), [this] { _fetchEggs(); }, 10, 20, this);
     } else if (m_eggs.items().isEmpty()) {
         view = makeOrderingEmptyView(t::kNoEggs, 20, this);
     } else {

@@ -75,9 +75,11 @@ private:
 
 IntegrationCard::IntegrationCard(const Integration& integration, QWidget* parent)
     : QWidget(parent), m_integration(integration),
-      m_avatar(new UserAvatar(integration.headPortrait, 20, std::nullopt, {}, QStringLiteral("person"), this)),
+      m_avatar(
+          new UserAvatar(integration.headPortrait, 20, std::nullopt, {}, QStringLiteral("person"), this)),
       m_introduction(new IntroductionView(integration.introduction, this)),
-      m_check(cloudServerIcon(QStringLiteral("check_circle"))), m_thumbUp(cloudServerIcon(QStringLiteral("thumb_up"))),
+      m_check(cloudServerIcon(QStringLiteral("check_circle"))),
+      m_thumbUp(cloudServerIcon(QStringLiteral("thumb_up"))),
       m_thumbDown(cloudServerIcon(QStringLiteral("thumb_down"))) {
     setCursor(Qt::PointingHandCursor);
     m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -139,8 +141,8 @@ void IntegrationCard::paintEvent(QPaintEvent*) {
     // The author beside the avatar.
     p.setFont(pixelFont(12));
     p.drawText(QRectF(left + 26, y, inner - 26, kAuthorHeight), Qt::AlignLeft | Qt::AlignVCenter,
-               p.fontMetrics().elidedText(m_integration.nicknameCode.value_or(t::kUnknownUser), Qt::ElideRight,
-                                          int(inner - 26)));
+               p.fontMetrics().elidedText(m_integration.nicknameCode.value_or(t::kUnknownUser),
+                                          Qt::ElideRight, int(inner - 26)));
 
     const QRectF intro = introductionBox();
     p.setPen(Qt::NoPen);
@@ -189,7 +191,8 @@ void IntegrationCard::paintEvent(QPaintEvent*) {
     if (m_chosen) {
         p.setPen(QPen(ThemeHelper::primaryColor(), kBorder));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(outer.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2), kRadius, kRadius);
+        p.drawRoundedRect(outer.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2), kRadius,
+                          kRadius);
     }
 }
 
@@ -199,7 +202,8 @@ void IntegrationCard::mousePressEvent(QMouseEvent* event) {
 }
 
 void IntegrationCard::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
         emit clicked(m_integration.id);

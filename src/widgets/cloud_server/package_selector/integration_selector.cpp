@@ -71,7 +71,8 @@ PagedLoaderBase::Options loaderOptions() {
 } // namespace
 
 IntegrationSelector::IntegrationSelector(const QString& gameId, const QString& integrationId, QWidget* parent)
-    : QWidget(parent), m_api(std::make_unique<CloudServerIntegrationApi>(AppContext::current().get<ApiService>())),
+    : QWidget(parent),
+      m_api(std::make_unique<CloudServerIntegrationApi>(AppContext::current().get<ApiService>())),
       m_gameId(gameId), m_integrationId(integrationId) {
     m_loader = new PagedLoader<Integration>(
         [this](qint64 page, qint64 size) {
@@ -108,7 +109,8 @@ IntegrationSelector::IntegrationSelector(const QString& gameId, const QString& i
     box->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_placeholderBox);
     column->addSpacing(kSection);
-    m_loadMore = AppButton::loadMore(t::kLoadMore, false, [this] { _loadMoreIntegrations(); }, this);
+    m_loadMore = AppButton::loadMore(
+        t::kLoadMore, false, [this] { _loadMoreIntegrations(); }, this);
     column->addWidget(m_loadMore, 0, Qt::AlignHCenter);
 
     m_loader->reload();
@@ -198,7 +200,8 @@ void IntegrationSelector::showView() {
         const QString text = t::kIntegrationsLoadFailed + *error;
         auto* shown = qobject_cast<OrderingErrorView*>(m_placeholder);
         if (!shown || shown->text() != text.left(500))
-            view = new OrderingErrorView(text, [this] { retry(); }, 10, 20, m_placeholderBox);
+            view = new OrderingErrorView(
+                text, [this] { retry(); }, 10, 20, m_placeholderBox);
     } else if (!m_placeholder || m_placeholder->objectName() != QLatin1String("noIntegrations")) {
         view = makeOrderingEmptyView(t::kNoIntegrations, 20, m_placeholderBox);
         view->setObjectName(QStringLiteral("noIntegrations"));

@@ -79,7 +79,8 @@ PackageSelector::PackageSelector(QList<ServerType> packageTypes, QWidget* parent
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kTabGap);
     for (const ServerType& type : std::as_const(m_types)) {
-        auto* tab = new KindTab(type, [this](const QString& value) { emit packageTypeChanged(value); }, this);
+        auto* tab = new KindTab(
+            type, [this](const QString& value) { emit packageTypeChanged(value); }, this);
         row->addWidget(tab);
         m_tabs.append(tab);
     }
@@ -91,8 +92,8 @@ PackageSelector::PackageSelector(QList<ServerType> packageTypes, QWidget* parent
 }
 
 void PackageSelector::setPackageType(const QString& packageType) {
-    if (packageType == m_packageType && (m_chooser || (packageType != ServerType::kEgg &&
-                                                       packageType != ServerType::kIntegration)))
+    if (packageType == m_packageType &&
+        (m_chooser || (packageType != ServerType::kEgg && packageType != ServerType::kIntegration)))
         return;
     m_packageType = packageType;
     for (QWidget* tab : std::as_const(m_tabs))
