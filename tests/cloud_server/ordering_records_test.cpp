@@ -1,8 +1,12 @@
 // The deployment-package records and their clients: strict and lenient readers, request shapes,
 // answer bodies and ids that name no resource.
+#include "api/cloud_server/cloud_server_cycle_api.h"
 #include "api/cloud_server/cloud_server_integration_api.h"
 #include "api/cloud_server/cloud_server_integration_like_api.h"
 #include "api/cloud_server/eggs_api.h"
+#include "api/cloud_server/nests_api.h"
+#include "api/cloud_server/nodes_api.h"
+#include "api/cloud_server/packages_api.h"
 #include "api/cloud_server/servers_api.h"
 #include "models/cloud_server/integration_package.h"
 #include "services/api_service.h"
@@ -306,4 +310,82 @@ TEST(OrderingReinstallRequest, IsNeverSentTwice) {
             ServersApi(api).integrationPackageReinstall("s1", "egg", QStringLiteral("5"), std::nullopt)));
         EXPECT_EQ(static_cast<FailingAfterSending&>(transport).sends, 1);
     }
+}
+
+TEST(OrderingCatalogue, PackageDefaultsAndNulls) {
+    const Json minimal{{"id", "p1"},     {"title", "入门"}, {"cpuModel", "Xeon"}, {"cpu", 150},
+                       {"memory", 1536}, {"disk", 20480},   {"port", 1},          {"proposal", "小队"},
+                       {"nodeId", 1},    {"nestId", 2}};
+    const ServerPackage read = ServerPackage::fromJson(minimal);
+    EXPECT_EQ(read.io, 0);
+    EXPECT_EQ(read.sort, 0);
+    EXPECT_EQ(read.state, 0);
+    EXPECT_FALSE(read.db);
+    EXPECT_FALSE(read.backups);
+    const Json written = read.toJson();
+    EXPECT_EQ(written.size(), 17u);
+    EXPECT_TRUE(written.at("db").is_null());
+    EXPECT_TRUE(written.at("backups").is_null());
+    EXPECT_EQ(ServerPackage::fromJson(written).toJson(), written);
+    Json mistyped = minimal;
+    mistyped["io"] = "500";
+    EXPECT_THROW(ServerPackage::fromJson(mistyped), JsonError);
+}
+
+TEST(OrderingCatalogue, CyclesAndGamesNeedTheirKeys) {
+    const Json cycle{{"id", "c1"},      {"name", "月付"}, {"unit", "月"},
+                     {"discount", "1"}, {"day", 30},      {"state", 1}};
+    EXPECT_EQ(ServerCycle::fromJson(cycle).unit, "月");
+    Json noDay = cycle;
+    noDay.erase("day");
+    EXPECT_THROW(ServerCycle::fromJson(noDay), JsonError);
+    Json dayText = cycle;
+    dayText["day"] = "30";
+    EXPECT_THROW(ServerCycle::fromJson(dayText), JsonError);
+    Json badTime = cycle;
+    badTime["createTime"] = 5;
+    EXPECT_THROW(ServerCycle::fromJson(badTime), JsonError);
+
+    const Json game{{"id", 1}, {"name", "mc"}, {"description", "我的世界"}, {"image", "/c.jpg"}};
+    EXPECT_EQ(Game::fromJson(game).toJson(), game);
+    Json noImage = game;
+    noImage.erase("image");
+    EXPECT_THROW(Game::fromJson(noImage), JsonError);
+    EXPECT_THROW(ProcessorNode::fromJson(Json{{"id", "1"}, {"name", "华北"}}), JsonError);
+}
+
+TEST_F(OrderingRecordsTest, CatalogueRequests) {
+    struct Case {
+        const char* name;
+        std::function<QCoro::Task<>(ApiService&)> call;
+        const char* path;
+        const char* query;
+    };
+    const Case cases[] = {
+        {"games", [](ApiService& a) { return ignore(NestsApi(a).getGames()); }, "/nests/getGames", ""},
+        {"games for packages", [](ApiService& a) { return ignore(NestsApi(a).getGames(0)); },
+         "/nests/getGames", "isIntegration=0"},
+        {"nodes, the flag as a word", [](ApiService& a) { return ignore(NodesApi(a).getNodes(false)); },
+         "/nodes/getNodes", "isUpgrade=false"},
+        {"upgrade nodes", [](ApiService& a) { return ignore(NodesApi(a).getNodes(true)); }, "/nodes/getNodes",
+         "isUpgrade=true"},
+        {"packages, node first", [](ApiService& a) { return ignore(PackagesApi(a).getPackages("2", 7)); },
+         "/cloudServerPackage/getPackages", "nodeId=7&nestId=2"},
+        {"cycles", [](ApiService& a) { return ignore(CloudServerCycleApi(a).getCycleList()); },
+         "/cloudServerCycle/getCycleList", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.clearLog();
+        backend.setAnswer(c.path, FakeAnswer::ok(false));
+        runTask(c.call(api));
+        ASSERT_EQ(backend.requests().size(), 1u);
+        EXPECT_EQ(backend.last().rawQuery, QString::fromUtf8(c.query));
+    }
+    backend.setAnswer(
+        "/cloudServerCycle/getCycleList",
+        FakeAnswer::ok(Json::array({Json{{"id", "c"}, {"name", "n"}, {"unit", "月"}, {"discount", "1"}}})));
+    EXPECT_THROW(runTask(CloudServerCycleApi(api).getCycleList()), JsonError);
+    backend.setAnswer("/nodes/getNodes", FakeAnswer::ok(Json::object()));
+    EXPECT_TRUE(runTask(NodesApi(api).getNodes(false)).isEmpty());
 }

@@ -197,10 +197,100 @@ void toggle(DevIntegration& d, Vote& vote, bool like) {
     }
 }
 
+struct DevGame {
+    qint64 id; // the nest id the servers, packages and integrations use
+    const char* name;
+    const char* description;
+};
+
+// The games on sale; titles with "/", spaces and "%" travel as one path segment.
+const DevGame kGames[] = {
+    {1, "minecraft", "Minecraft (Java)"},   {2, "terraria", "泰拉瑞亚 Terraria"},
+    {4, "palworld", "幻兽帕鲁 / Palworld"}, {5, "dst", "饥荒联机版"},
+    {6, "valheim", "Valheim 英灵神殿"},     {7, "ark", "ARK: 方舟 100%"},
+    {8, "7dtd", "七日杀 7 Days to Die"},
+};
+
+Json nodeJson(qint64 id, const char* name) {
+    return Json{{"id", id}, {"name", name}};
+}
+
+// Three to five packages for each game on nodes 1 and 2, none on node 3; the largest has
+// databases and backups.
+Json packagesOf(qint64 nodeId, qint64 nestId) {
+    Json list = Json::array();
+    if (nodeId == 3)
+        return list;
+    const int count = 3 + int((nodeId + nestId) % 3);
+    for (int k = 0; k < count; ++k) {
+        Json p{{"id", QStringLiteral("pkg-%1-%2-%3").arg(nodeId).arg(nestId).arg(k + 1)},
+               {"title", QStringLiteral("%1型").arg(QStringList{"入门", "标准", "进阶", "专业", "旗舰"}[k])},
+               {"cpuModel", nodeId == 1 ? "Intel Xeon Gold 6148" : "AMD EPYC 7K62"},
+               {"cpu", 150 * (k + 1)},
+               {"memory", 1536 * (k + 1)},
+               {"disk", 20480 * (k + 1)},
+               {"io", 500},
+               {"port", k + 1},
+               {"proposal",
+                k == 0 ? "适合 1-5 人小队" : (k == count - 1 ? "适合大型社区与模组服" : "适合 10-20 人")},
+               {"nodeId", nodeId},
+               {"nestId", nestId},
+               {"sort", k},
+               {"state", 1},
+               {"createTime", "2026-01-01T10:00:00"}};
+        if (k == count - 1) {
+            p["db"] = 2;
+            p["backups"] = 5;
+        }
+        list.push_back(p);
+    }
+    return list;
+}
+
+Json cycleJson(const char* id, const char* name, const char* unit, const char* discount, int day) {
+    return Json{{"id", id},
+                {"name", name},
+                {"unit", unit},
+                {"discount", discount},
+                {"day", day},
+                {"state", 1},
+                {"createTime", "2026-01-01T10:00:00"}};
+}
+
 } // namespace
 
 DevServerPackages registerOrderingRoutes(DevBackend& backend) {
     auto state = std::make_shared<OrderingState>();
+
+    backend.api("GET", "/nests/getGames", backend.signedIn([](const DevRequest& r, const QString&) {
+        // "isIntegration" narrows nothing here: every game takes integration packages.
+        Json list = Json::array();
+        for (const DevGame& g : kGames)
+            list.push_back(
+                Json{{"id", g.id},
+                     {"name", g.name},
+                     {"description", g.description},
+                     {"image", QStringLiteral("/dev/media/cover/%1.jpg").arg(QLatin1String(g.name))}});
+        return ok(withMediaUrls(r, std::move(list)));
+    }));
+    backend.api("GET", "/nodes/getNodes", backend.signedIn([](const DevRequest& r, const QString&) {
+        if (r.queryValue(QStringLiteral("isUpgrade")) == QLatin1String("true"))
+            return ok(Json::array({nodeJson(1, "华北一区"), nodeJson(2, "华东二区")}));
+        return ok(
+            Json::array({nodeJson(1, "华北一区"), nodeJson(2, "华东二区"), nodeJson(3, "华南三区（售罄）")}));
+    }));
+    backend.api("GET", "/cloudServerPackage/getPackages",
+                backend.signedIn([](const DevRequest& r, const QString&) {
+                    return ok(packagesOf(r.queryValue(QStringLiteral("nodeId")).toLongLong(),
+                                         r.queryValue(QStringLiteral("nestId")).toLongLong()));
+                }));
+    backend.api("GET", "/cloudServerCycle/getCycleList",
+                backend.signedIn([](const DevRequest&, const QString&) {
+                    return ok(Json::array({cycleJson("c-month", "月付", "月", "1", 30),
+                                           cycleJson("c-quarter", "季付", "季", "0.95", 90),
+                                           cycleJson("c-year", "年付", "年", "0.85", 365),
+                                           cycleJson("c-forever", "永久", "永久", "0.8", 36500)}));
+                }));
 
     backend.api("GET", "/eggs/getEggs/:gameId",
                 backend.signedIn([state](const DevRequest& r, const QString&) {

@@ -43,4 +43,11 @@ inline const QString kCoreTitle = QStringLiteral("核心");
 inline const QString kVersionTitle = QStringLiteral("版本");
 inline const QString kVoteFailed = QStringLiteral("整合包投票失败");
 
+// The game picker of a new server.
+inline const QString kSelectGameTitle = QStringLiteral("选择云服游戏");
+inline const QString kSearchGameHint = QStringLiteral("输入您感兴趣的游戏");
+inline const QString kGamesLoadFailed = QStringLiteral("获取游戏列表失败: ");
+inline const QString kNoMatchingGame = QStringLiteral("未找到匹配的游戏");
+inline const QString kNoGames = QStringLiteral("暂无可用游戏");
+
 } // namespace orvo::cloud_server_page_texts
