@@ -25,7 +25,14 @@
 #include "models/channel/join_channel_result.h"
 #include "models/cloud_server/cloud_server.h"
 #include "models/cloud_server/cloud_server_command_group.h"
+#include "models/cloud_server/egg.h"
+#include "models/cloud_server/game.h"
 #include "models/cloud_server/file_item.h"
+#include "models/cloud_server/integration.h"
+#include "models/cloud_server/integration_package.h"
+#include "models/cloud_server/processor_node.h"
+#include "models/cloud_server/server_cycle.h"
+#include "models/cloud_server/server_package.h"
 #include "models/cloud_server/server_backup.h"
 #include "models/cloud_server/server_database.h"
 #include "models/cloud_server/server_port.h"
@@ -329,6 +336,26 @@ void checkWalletRecords(const Json& body) {
             checkRoundTrip<UserCoupon>(item, "a written coupon reads back differently");
 }
 
+// The ordering catalogue and the deployment packages: the strict records (an official package, a listed integration package,
+// a page of them) read what they wrote; the lenient package of a server reads anything and keeps
+// its written form.
+void checkOrderingRecords(const Json& body) {
+    readList<Egg>(body);
+    readPage<Integration>(body);
+    readList<Game>(body);
+    readList<ProcessorNode>(body);
+    readList<ServerPackage>(body);
+    readList<ServerCycle>(body);
+    checkRoundTrip<Game>(body, "a written game reads back differently");
+    checkRoundTrip<ProcessorNode>(body, "a written node reads back differently");
+    checkRoundTrip<ServerPackage>(body, "a written hardware package reads back differently");
+    checkRoundTrip<Egg>(body, "a written official package reads back differently");
+    checkRoundTrip<Integration>(body, "a written integration package reads back differently");
+    const IntegrationPackage package = IntegrationPackage::fromJson(body);
+    fuzz::expect(IntegrationPackage::fromJson(package.toJson()).toJson() == package.toJson(),
+                 "a written server package reads back differently", dumpJsonText(package.toJson()));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -342,6 +369,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Json body = envelope.body.is_null() ? Json(true) : envelope.body;
 
     checkUserRoundTrip(body);
+    checkOrderingRecords(body);
     readPage<UserSonUser>(body);
     readPage<UserRebateRecord>(body);
     readPage<FriendInfo>(body);

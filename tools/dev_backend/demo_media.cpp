@@ -330,6 +330,10 @@ const Row kRows[] = {
     {{"drawing", "svg", QSize(400, 300), "an SVG illustration"}, Format::Svg, &drawing},
     {{"broken", "png", QSize(), "bytes that are no picture"}, Format::Broken, nullptr},
     {{"dst-icon", "png", QSize(48, 48), "DoNotStarveTogether setting icons"}, Format::Png, &dstIcon},
+    {{"egg-card", "jpg", QSize(320, 480), "official package card backgrounds"}, Format::Jpeg, &gameArt},
+    {{"package-wide", "jpg", QSize(1200, 332), "the reinstall page's package banner"},
+     Format::Jpeg,
+     &gameArt},
 };
 
 QByteArray raster(const Row& row, const QString& seed) {

@@ -153,6 +153,8 @@ public:
     // must outlive the backend.
     SignedAddresses& signedAddresses() { return m_signed; }
     void setClock(const Clock& clock) { m_signed.setClock(clock); }
+    // The answer of an API path (without "/api") sent at `bytesPerSecond`, as POST "/dev/slow" does.
+    void answerSlowly(const QString& path, qint64 bytesPerSecond) { m_slow.insert(path, bytesPerSecond); }
 
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }

@@ -3,6 +3,7 @@
 #include "foundation/json.h"
 
 #include <chrono>
+#include <functional>
 
 namespace orvo::dev {
 
@@ -63,5 +64,13 @@ void registerCommandTreeRoutes(DevBackend& backend);
 class DevDaemon;
 void registerServerBackupRoutes(DevBackend& backend, DevDaemon& daemon,
                                 std::chrono::milliseconds restoreTime = std::chrono::seconds(4));
+
+// The ordering area (routes_ordering.cpp): official packages by game ("/eggs/getEggs/<gameId>",
+// none for the Palworld family), integration packages with search and the demo user's own,
+// each server's package with the user's votes, voting and the reinstall (about a second). The
+// Terraria server runs an integration package. Gives the rule the servers list applies to each
+// record, so a reinstalled server lists its new package.
+using DevServerPackages = std::function<void(Json& server)>;
+DevServerPackages registerOrderingRoutes(DevBackend& backend);
 
 } // namespace orvo::dev

@@ -166,6 +166,11 @@ QString agreementHtml(const QString& key, QString& title) {
             "<h3>隐私政策</h3><p>我们仅收集提供服务所必需的信息，例如手机号与游戏进程名称。</p>"
             "<p>你可以随时在「安全与隐私」中注销账号，注销后数据将被清除。</p>");
     }
+    if (key == QLatin1String("cloudserver_autorenew")) {
+        title = QStringLiteral("自动续费说明");
+        return QStringLiteral("<p>开启后，服务器到期前 24 小时将按当前周期从余额自动续费。</p>"
+                              "<p>余额不足时续费失败，服务器到期后停机；可随时在服务器管理中关闭。</p>");
+    }
     if (key.startsWith(QLatin1String("cloudserver_"))) {
         title = QStringLiteral("云服服务协议");
         return QStringLiteral("<p>本协议适用于欧沃云服的购买、续费、升级与删除。</"

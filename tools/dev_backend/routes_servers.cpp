@@ -113,9 +113,12 @@ Json devServerList() {
 void registerCloudServerRoutes(DevBackend& backend) {
     DevBackend* b = &backend;
     const bool noServers = backend.flag(QStringLiteral("--no-cloud-servers"));
+    const DevServerPackages packages = registerOrderingRoutes(backend);
     backend.api("GET", "/servers/getMyServers",
-                backend.signedIn([b, noServers](const DevRequest& r, const QString& userId) {
+                backend.signedIn([b, noServers, packages](const DevRequest& r, const QString& userId) {
                     Json list = noServers ? Json::array() : devServerList();
+                    for (Json& server : list)
+                        packages(server);
                     for (const Json& credited : b->creditedServers(userId))
                         list.push_back(credited);
                     return ok(withMediaUrls(r, std::move(list)));

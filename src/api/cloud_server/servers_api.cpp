@@ -159,6 +159,12 @@ QCoro::Task<> ServersApi::integrationPackageReinstall(QString serverId, QString 
     return discardBody(m_api.post(QStringLiteral("/servers/integrationPackageReinstall"), std::move(body)));
 }
 
+QCoro::Task<IntegrationPackage> ServersApi::getIntegrationPackage(QString serverId) {
+    return readBody(m_api.get(serverPath("/servers/getIntegrationPackage/", serverId)), [](const Json& body) {
+        return IntegrationPackage::fromJson(requireBodyObject(body, "the server's package"));
+    });
+}
+
 QCoro::Task<QString> ServersApi::getUpgradationPrice(Json upgradeParam) {
     return readBody(m_api.get(QStringLiteral("/servers/getUpgradationPrice"), std::move(upgradeParam)),
                     &readText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/json.h"
+#include "models/cloud_server/integration_package.h"
 #include "models/cloud_server/server_backup.h"
 #include "models/cloud_server/server_database.h"
 #include "models/cloud_server/server_file.h"
@@ -58,6 +59,8 @@ public:
     QCoro::Task<> integrationPackageReinstall(QString serverId, QString packageType,
                                               std::optional<QString> eggId,
                                               std::optional<QString> integrationId);
+    // The package the server runs; a body that is no object fails the call.
+    QCoro::Task<IntegrationPackage> getIntegrationPackage(QString serverId);
     // The upgrade parameters as one JSON object, sent key by key in the query.
     QCoro::Task<QString> getUpgradationPrice(Json upgradeParam);
     // The body unchanged: the upgrade page reads it as the payment order.

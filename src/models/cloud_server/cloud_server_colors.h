@@ -23,6 +23,15 @@ inline constexpr QRgb kTerminalPalette[16] = {
     0xFF666666, 0xFFF14C4C, 0xFF23D18B, 0xFFF5F543, 0xFF3B8EEA, 0xFFD670D6, 0xFF29B8DB, 0xFFFFFFFF,
 };
 
+// The ordering pages' fixed colours: the integration placeholder's verdict strip, the package
+// card's badge box, the verdict texts and the egg card's description accents.
+inline constexpr QRgb kVerdictStripDark = 0xFF2A2C31;
+inline constexpr QRgb kBadgeBoxDark = 0xFF302F2F;
+inline constexpr QRgb kTestedGreen = 0xFF0CD99D;
+inline constexpr QRgb kUntestedRed = 0xFFFF6B6B;
+inline constexpr QRgb kVerdictPassedGreen = 0xFF4CAF50;
+inline constexpr QRgb kAmber800 = 0xFFFF8F00;
+
 inline QColor color(QRgb rgba) {
     return QColor::fromRgba(rgba);
 }

@@ -28,4 +28,13 @@ inline const QString kRestoreCompletedLine = QStringLiteral("【回档完成】�
 // Why a daemon address is not opened: it is no ws:// or wss:// address.
 inline const QString kUnsupportedAddress = QStringLiteral("不支持的连接地址");
 
+// What an incomplete integration package form lacks, by field.
+inline const QString kChooseGame = QStringLiteral("请选择游戏");
+inline const QString kEnterIntegrationName = QStringLiteral("请输入整合包名称");
+inline const QString kEnterGameVersion = QStringLiteral("请输入游戏版本");
+inline const QString kEnterServerCore = QStringLiteral("请输入服务器核心");
+inline const QString kChooseJavaVersion = QStringLiteral("请选择Java版本");
+inline const QString kEnterClientUrl = QStringLiteral("请输入客户端下载地址");
+inline const QString kEnterIntroduction = QStringLiteral("请输入整合包介绍");
+
 } // namespace orvo::cloud_server_texts

@@ -3,6 +3,8 @@
 #include "foundation/inert_text_document.h"
 #include "utils/link_opener.h"
 
+#include <QMouseEvent>
+
 namespace orvo {
 
 SafeTextBrowser::SafeTextBrowser(QWidget* parent) : QTextBrowser(parent) {
@@ -20,6 +22,37 @@ void SafeTextBrowser::setSafeHtml(const QString& html, const QString& styleSheet
     m_document->refuseImages();
 }
 
+void SafeTextBrowser::setLinksInert(bool inert) {
+    m_linksInert = inert;
+    // Nor can the keyboard reach a link to activate it.
+    setFocusPolicy(inert ? Qt::NoFocus : Qt::StrongFocus);
+    setTextInteractionFlags(inert ? Qt::NoTextInteraction : Qt::TextBrowserInteraction);
+}
+
+void SafeTextBrowser::mousePressEvent(QMouseEvent* event) {
+    if (m_linksInert)
+        return event->ignore();
+    QTextBrowser::mousePressEvent(event);
+}
+
+void SafeTextBrowser::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_linksInert)
+        return event->ignore();
+    QTextBrowser::mouseReleaseEvent(event);
+}
+
+void SafeTextBrowser::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (m_linksInert)
+        return event->ignore();
+    QTextBrowser::mouseDoubleClickEvent(event);
+}
+
+void SafeTextBrowser::mouseMoveEvent(QMouseEvent* event) {
+    if (m_linksInert)
+        return event->ignore();
+    QTextBrowser::mouseMoveEvent(event);
+}
+
 QVariant SafeTextBrowser::loadResource(int, const QUrl&) {
     return {};
 }
@@ -29,6 +62,8 @@ bool SafeTextBrowser::isOpenableLink(const QUrl& url) {
 }
 
 void SafeTextBrowser::linkClicked(const QUrl& url) {
+    if (m_linksInert)
+        return;
     LinkOpener::instance().open(url);
 }
 
