@@ -93,6 +93,7 @@ TEST_F(BackupDialogsTest, AnInvalidNameSendsNothingAndAValidOneIsSentTrimmedWith
         ASSERT_TRUE(d);
         d->createButton()->click();
         EXPECT_EQ(d->nameMessage(), "备份名称不能为空");
+        EXPECT_TRUE(d->nameField()->hasError());
         EXPECT_EQ(backend.count(kCreate), 0);
         d->nameField()->setText(QStringLiteral("  周末存档 "));
         d->ignoredField()->setText(c.ignored);

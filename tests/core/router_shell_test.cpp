@@ -13,6 +13,7 @@
 
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -97,9 +98,9 @@ TEST_F(RouterShellTest, CloudServerPagesStackAndPop) {
     EXPECT_EQ(page("CloudServerPage"), home);
 
     // The picker's back action pops it.
-    auto* back = page("SelectGamePage")->findChild<QPushButton*>();
+    auto* back = page("SelectGamePage")->findChild<QWidget*>(QStringLiteral("backButton"));
     ASSERT_TRUE(back);
-    back->click();
+    QTest::mouseClick(back, Qt::LeftButton);
     test::flushDeletes();
     EXPECT_EQ(router.currentLocation(), "/cloud-server");
     EXPECT_EQ(shown(), "AppShell|CloudServerPage");

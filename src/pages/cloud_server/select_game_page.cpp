@@ -104,13 +104,15 @@ SelectGamePage::SelectGamePage(std::function<void()> onBack, QWidget* parent)
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 0, 16, 0);
     headerRow->setSpacing(12);
-    headerRow->addWidget(new IconView(
+    auto* back = new IconView(
         cloudServerIcon(QStringLiteral("arrow_back")), 24,
         [this] {
             if (m_onBack)
                 m_onBack();
         },
-        header));
+        header);
+    back->setObjectName(QStringLiteral("backButton"));
+    headerRow->addWidget(back);
     headerRow->addWidget(new ThemedLabel(
         t::kSelectGameTitle, [] { return ThemeHelper::textColor(); }, 18, header, QFont::Bold));
     headerRow->addStretch();

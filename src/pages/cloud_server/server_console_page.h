@@ -22,6 +22,7 @@ class UpdateCoalescer;
 // only when the record's buffer changes (a list refresh), so typed text survives the notices.
 class ServerConsolePage : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString serverId READ serverId CONSTANT)
 public:
     static constexpr int kPopupHeight = 550;
     static inline const QPoint kPopupOffset{85, -570};

@@ -21,6 +21,7 @@ class UpdateCoalescer;
 // makes no request of its own; everything follows the store once per event-loop turn.
 class ServerDashboardPage : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString serverId READ serverId CONSTANT)
 public:
     explicit ServerDashboardPage(const QString& serverId, QWidget* parent = nullptr);
     ~ServerDashboardPage() override;

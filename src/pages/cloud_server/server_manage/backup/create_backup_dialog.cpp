@@ -189,6 +189,7 @@ void CreateBackupDialog::_submitForm() {
     const std::optional<QString> message = validateName(m_name->text());
     m_nameMessage->setText(message.value_or(QString()));
     m_nameMessage->setVisible(message.has_value());
+    m_name->setError(message.has_value());
     if (message)
         return;
     const QString ignored = m_ignored->text().trimmed();
