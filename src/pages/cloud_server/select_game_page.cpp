@@ -14,9 +14,9 @@
 #include "widgets/cloud_server/ordering/game_list_model.h"
 #include "widgets/cloud_server/ordering_error_view.h"
 #include "widgets/dialogs/themed_label.h"
+#include "widgets/form/icon_glyph.h"
 #include "widgets/form/line_edit_colors.h"
 #include "widgets/form/theme_watch.h"
-#include "widgets/form/tinted_icon.h"
 #include "widgets/game/game_icons.h"
 #include "widgets/responsive_grid_layout.h"
 #include "widgets/scroll_column.h"
@@ -46,33 +46,6 @@ constexpr int kRowGap = 20;
 constexpr qreal kCellRatio = 230.0 / 150.0;
 constexpr int kSkeletons = 12;
 const QString kLoadAction = QStringLiteral("获取游戏列表失败");
-
-// An icon at a fixed size in a theme colour, optionally clickable.
-class IconView : public QWidget {
-public:
-    IconView(const QIcon& icon, int size, std::function<void()> onTap, QWidget* parent)
-        : QWidget(parent), m_icon(icon), m_onTap(std::move(onTap)) {
-        setFixedSize(size, size);
-        if (m_onTap)
-            setCursor(Qt::PointingHandCursor);
-        followTheme(this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        m_icon.paint(p, QRectF(rect()),
-                     m_onTap ? ThemeHelper::textColor() : ThemeHelper::secondaryTextColor());
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (m_onTap && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onTap();
-    }
-
-private:
-    TintedIcon m_icon;
-    std::function<void()> m_onTap;
-};
 
 // A box in the card colour with rounded corners and no border.
 class SearchBox : public QWidget {
@@ -104,13 +77,11 @@ SelectGamePage::SelectGamePage(std::function<void()> onBack, QWidget* parent)
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(16, 0, 16, 0);
     headerRow->setSpacing(12);
-    auto* back = new IconView(
-        cloudServerIcon(QStringLiteral("arrow_back")), 24,
-        [this] {
-            if (m_onBack)
-                m_onBack();
-        },
-        header);
+    auto* back = new IconGlyph(cloudServerIcon(QStringLiteral("arrow_back")), 24, &ThemeHelper::textColor,
+                               header, [this] {
+                                   if (m_onBack)
+                                       m_onBack();
+                               });
     back->setObjectName(QStringLiteral("backButton"));
     headerRow->addWidget(back);
     headerRow->addWidget(new ThemedLabel(
@@ -140,7 +111,8 @@ SelectGamePage::SelectGamePage(std::function<void()> onBack, QWidget* parent)
     auto* searchRow = new QHBoxLayout(search);
     searchRow->setContentsMargins(12, 0, 12, 0);
     searchRow->setSpacing(8);
-    searchRow->addWidget(new IconView(gameIcon(QStringLiteral("search")), 20, {}, search));
+    searchRow->addWidget(
+        new IconGlyph(gameIcon(QStringLiteral("search")), 20, &ThemeHelper::secondaryTextColor, search));
     m_search = new QLineEdit(search);
     m_search->setFrame(false);
     m_search->setPlaceholderText(t::kSearchGameHint);

@@ -9,14 +9,13 @@
 #include "widgets/cloud_server/console_icons.h"
 #include "widgets/cloud_server/texts.h"
 #include "widgets/dialogs/themed_label.h"
+#include "widgets/form/icon_glyph.h"
 #include "widgets/form/line_edit_colors.h"
 #include "widgets/form/theme_watch.h"
-#include "widgets/form/tinted_icon.h"
 #include "widgets/kit_drawing/spinner.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
@@ -27,34 +26,6 @@ namespace orvo {
 namespace t = cloud_server_widget_texts;
 
 namespace {
-
-// An icon at a fixed size in a theme colour; with an action it is a button.
-class IconGlyph : public QWidget {
-public:
-    IconGlyph(const QString& icon, int size, std::function<QColor()> color, QWidget* parent,
-              std::function<void()> action = {})
-        : QWidget(parent), m_icon(consoleIcon(icon)), m_color(std::move(color)), m_action(std::move(action)) {
-        setFixedSize(size, size);
-        if (m_action)
-            setCursor(Qt::PointingHandCursor);
-        followTheme(this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        m_icon.paint(p, QRectF(rect()), m_color());
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (m_action && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_action();
-    }
-
-private:
-    TintedIcon m_icon;
-    std::function<QColor()> m_color;
-    std::function<void()> m_action;
-};
 
 // The search box's rounded frame.
 class SearchFrame : public QWidget {
@@ -84,7 +55,8 @@ CommandShortcutPanel::CommandShortcutPanel(const QString& serverId,
 
     auto* header = new QHBoxLayout;
     header->setSpacing(8);
-    header->addWidget(new IconGlyph(QStringLiteral("terminal"), 18, &ThemeHelper::primaryColor, this));
+    header->addWidget(
+        new IconGlyph(consoleIcon(QStringLiteral("terminal")), 18, &ThemeHelper::primaryColor, this));
     header->addWidget(new ThemedLabel(t::kShortcutCommands, &ThemeHelper::textColor, 14, this, QFont::Bold));
     header->addStretch(1);
     column->addLayout(header);
@@ -106,7 +78,7 @@ CommandShortcutPanel::CommandShortcutPanel(const QString& serverId,
     searchRow->setContentsMargins(8, 0, 6, 0);
     searchRow->setSpacing(6);
     searchRow->addWidget(
-        new IconGlyph(QStringLiteral("search"), 14, &ThemeHelper::secondaryTextColor, frame));
+        new IconGlyph(consoleIcon(QStringLiteral("search")), 14, &ThemeHelper::secondaryTextColor, frame));
     m_search = new QLineEdit(frame);
     m_search->setObjectName(QStringLiteral("commandSearch"));
     m_search->setFrame(false);
@@ -118,10 +90,11 @@ CommandShortcutPanel::CommandShortcutPanel(const QString& serverId,
     applyLineEditColors(m_search);
     followTheme(m_search, [this] { applyLineEditColors(m_search); });
     searchRow->addWidget(m_search, 1);
-    m_clear = new IconGlyph(QStringLiteral("close"), 14, &ThemeHelper::secondaryTextColor, frame, [this] {
-        m_search->clear();
-        m_search->setFocus();
-    });
+    m_clear = new IconGlyph(consoleIcon(QStringLiteral("close")), 14, &ThemeHelper::secondaryTextColor, frame,
+                            [this] {
+                                m_search->clear();
+                                m_search->setFocus();
+                            });
     m_clear->hide();
     searchRow->addWidget(m_clear);
     column->addWidget(frame);

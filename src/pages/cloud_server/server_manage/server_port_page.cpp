@@ -14,9 +14,9 @@
 #include "widgets/cloud_server/server_manage_icons.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
+#include "widgets/form/icon_glyph.h"
 #include "widgets/form/line_edit_colors.h"
 #include "widgets/form/theme_watch.h"
-#include "widgets/form/tinted_icon.h"
 #include "widgets/popup/custom_tooltip.h"
 #include "widgets/toast_manager.h"
 
@@ -35,26 +35,6 @@ namespace {
 constexpr int kSlotWidth = 100;
 const QColor kDefaultGreen(0x4C, 0xAF, 0x50);
 const QColor kHintGrey(0xBD, 0xBD, 0xBD);
-
-// An icon at a fixed size in a theme colour.
-class IconView : public QWidget {
-public:
-    IconView(const QString& icon, int size, std::function<QColor()> color, QWidget* parent)
-        : QWidget(parent), m_icon(serverManageIcon(icon)), m_color(std::move(color)) {
-        setFixedSize(size, size);
-        followTheme(this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        m_icon.paint(p, QRectF(rect()), m_color());
-    }
-
-private:
-    TintedIcon m_icon;
-    std::function<QColor()> m_color;
-};
 
 // The outlined frame of a note field: the divider colour, the primary colour while the field
 // inside has the focus.
@@ -212,8 +192,8 @@ QWidget* ServerPortPage::_buildPortCard(const ServerPort& port, QWidget* parent)
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(16, 16, 16, 16);
     row->setSpacing(16);
-    row->addWidget(new IconView(
-        QStringLiteral("globe"), 40, [] { return ThemeHelper::primaryColor(); }, card));
+    row->addWidget(new IconGlyph(
+        serverManageIcon(QStringLiteral("globe")), 40, [] { return ThemeHelper::primaryColor(); }, card));
     row->addWidget(_buildInfoItem(t::kHostLabel, port.ipAlias, port.id, card), 1);
     row->addWidget(_buildInfoItem(t::kPortLabel, portText(port), port.id, card), 1);
     row->addWidget(_buildRemarkField(port, card), 3);
@@ -222,8 +202,8 @@ QWidget* ServerPortPage::_buildPortCard(const ServerPort& port, QWidget* parent)
     auto* slotLayout = new QHBoxLayout(slot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
     if (port.isDefault) {
-        auto* check = new IconView(
-            QStringLiteral("check_circle"), 24, [] { return kDefaultGreen; }, slot);
+        auto* check = new IconGlyph(
+            serverManageIcon(QStringLiteral("check_circle")), 24, [] { return kDefaultGreen; }, slot);
         slotLayout->addWidget(new CustomTooltip(check, t::kIsDefault, {}, slot), 0, Qt::AlignCenter);
     } else {
         auto* button = new AppButton(t::kMakeDefault, slot);
