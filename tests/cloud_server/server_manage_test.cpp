@@ -103,6 +103,23 @@ TEST_F(ServerManageTest, AStoreBurstRebuildsTheMenuOnceAndNeverTheChild) {
     EXPECT_EQ(shell->menu()->serverName(), "服务器 s1");
 }
 
+// Entered straight from an address (or for a server bought a moment ago), the shell fills the
+// store once; a server the store holds, or a list on its way, asks for nothing.
+TEST_F(ServerManageTest, AServerTheStoreDoesNotHoldFetchesTheListOnce) {
+    answerList(serverList({"s1", "s2"}));
+    showShell(QStringLiteral("s2"), QStringLiteral("/cloud-server/manage/s2/console"));
+    ASSERT_TRUE(waitUntil([&] { return shell->menu()->serverName() == "服务器 s2"; }));
+    EXPECT_EQ(backend.count(kList), 1);
+
+    delete shell;
+    showShell(QStringLiteral("s1"), QStringLiteral("/cloud-server/manage/s1"));
+    store->setLoading(true);
+    delete shell;
+    showShell(QStringLiteral("s3"), QStringLiteral("/cloud-server/manage/s3"));
+    settle();
+    EXPECT_EQ(backend.count(kList), 1);
+}
+
 TEST_F(ServerManageTest, TheRoutedShellIsKeptAcrossItsChildrenAndLightsEachOne) {
     Router router(appRoutes(), [](const RouteState&) -> std::optional<QString> { return std::nullopt; });
     router.go(QStringLiteral("/cloud-server/manage/12"));
@@ -220,7 +237,8 @@ TEST_F(ServerManageTest, TheTutorialShowsTheDeploymentsSupportContact) {
 
 TEST(ListPagePieces, TheCountBarAndABusyCircleButton) {
     int creates = 0;
-    ListCountBar bar(QStringLiteral("个备份已为此服务器创建"), QStringLiteral("新建备份"), QIcon(), [&] { ++creates; });
+    ListCountBar bar(QStringLiteral("个备份已为此服务器创建"), QStringLiteral("新建备份"), QIcon(),
+                     [&] { ++creates; });
     bar.setCount(3, 3);
     EXPECT_EQ(bar.countText(), "3 / 3个备份已为此服务器创建");
     bar.createButton()->click(); // usable at the limit: the backend decides

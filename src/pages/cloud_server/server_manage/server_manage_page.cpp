@@ -1,14 +1,17 @@
 #include "pages/cloud_server/server_manage/server_manage_page.h"
 
 #include "app/app_context.h"
+#include "foundation/async.h"
 #include "foundation/navigator.h"
 #include "foundation/update_coalescer.h"
 #include "models/cloud_server/cloud_server.h"
+#include "pages/cloud_server/server_list/server_list.h"
 #include "pages/cloud_server/server_manage/server_manage_menu.h"
 #include "pages/cloud_server/server_manage/server_manage_side_menu.h"
 #include "providers/cloud_server_provider.h"
 
 #include <QBoxLayout>
+#include <QTimer>
 
 namespace orvo {
 
@@ -44,6 +47,14 @@ ServerManagePage::ServerManagePage(const QString& serverId, QWidget* child, QWid
     if (auto* s = store())
         connect(s, &CloudServerProvider::changed, m_menuUpdates, &UpdateCoalescer::request);
     rebuildMenu();
+    QTimer::singleShot(0, this, &ServerManagePage::fetchIfUnknown);
+}
+
+void ServerManagePage::fetchIfUnknown() {
+    auto* s = store();
+    if (!s || s->isLoading() || s->getServerById(m_serverId))
+        return;
+    fireAndForget(ServerList::refreshServerList(this), QStringLiteral("server list for a managed server"));
 }
 
 void ServerManagePage::setLocation(const QString& location) {

@@ -11,7 +11,9 @@ class UpdateCoalescer;
 // The frame of every page that manages one hosted server: the side menu on the left and the
 // routed page on the right. It lives while the user moves between the server's pages; each move
 // replaces only the child and tells the shell the new location. The menu follows the store,
-// coalesced to one rebuild per event-loop turn, and repaints alone.
+// coalesced to one rebuild per event-loop turn, and repaints alone. Entered for a server the
+// store does not hold (straight from an address, or one bought a moment ago), it fetches the list
+// once so the pages fill in.
 class ServerManagePage : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString serverId READ serverId CONSTANT)
@@ -29,6 +31,7 @@ public:
 
 private:
     void rebuildMenu();
+    void fetchIfUnknown();
 
     QString m_serverId;
     QString m_location;
