@@ -19,6 +19,7 @@
 #include "widgets/card_box.h"
 #include "widgets/cloud_server/circle_icon_button.h"
 #include "widgets/cloud_server/cloud_server_page_title.h"
+#include "widgets/cloud_server/counted_list_area.h"
 #include "widgets/cloud_server/list_count_bar.h"
 #include "widgets/cloud_server/list_error_view.h"
 #include "widgets/cloud_server/server_manage_icons.h"
@@ -31,8 +32,6 @@
 #include "widgets/toast_manager.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
-#include <QScrollArea>
 #include <QUrl>
 
 namespace orvo {
@@ -44,9 +43,6 @@ namespace {
 const QColor kBlue(0x21, 0x96, 0xF3);
 const QColor kGreen(0x4C, 0xAF, 0x50);
 const QColor kOrange(0xFF, 0x98, 0x00);
-
-// The space below the last card, so that the bar never hides it.
-constexpr int kBarRoom = 60;
 
 QString quoted(const QString& name) {
     return u'"' + name + u'"';
@@ -63,14 +59,22 @@ ServerBackupPage::ServerBackupPage(const QString& serverId, QWidget* parent)
     column->setSpacing(0);
     column->addWidget(
         new CloudServerPageTitle(t::kTitle, t::kSubtitle, serverManageIcon(QStringLiteral("backup")), this));
-    // The content and, laid over its bottom edge, the bar.
-    m_area = new QGridLayout;
-    m_area->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(m_area, 1);
+    m_area = new CountedListArea({t::kCountSuffix, t::kNewBackup, serverManageIcon(QStringLiteral("add")),
+                                  QStringLiteral("backupCountBar"), [this] { _createBackup(); }},
+                                 this);
+    column->addWidget(m_area, 1);
     _buildContent();
 }
 
 ServerBackupPage::~ServerBackupPage() = default;
+
+QWidget* ServerBackupPage::contentView() const {
+    return m_area->view();
+}
+
+ListCountBar* ServerBackupPage::countBar() const {
+    return m_area->bar();
+}
 
 void ServerBackupPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -117,48 +121,17 @@ void ServerBackupPage::_buildContent() {
     } else {
         view = _buildList();
     }
-    if (m_content)
-        m_content->deleteLater();
-    m_content = view;
-    m_area->addWidget(view, 0, 0);
-    refreshBar(limit);
-}
-
-void ServerBackupPage::refreshBar(qint64 limit) {
-    if (limit <= 0) {
-        delete m_bar;
-        m_bar = nullptr;
-        return;
-    }
-    if (!m_bar) {
-        m_bar = new ListCountBar(
-            t::kCountSuffix, t::kNewBackup, serverManageIcon(QStringLiteral("add")),
-            [this] { _createBackup(); }, this);
-        m_bar->setObjectName(QStringLiteral("backupCountBar"));
-        m_area->addWidget(m_bar, 0, 0, Qt::AlignBottom);
-    }
-    m_bar->setCount(m_backups.items().size(), limit);
-    m_bar->raise();
+    m_area->setView(view);
+    m_area->setCount(m_backups.items().size(), limit);
 }
 
 QWidget* ServerBackupPage::_buildList() {
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("backupList"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto* list = new QWidget;
-    list->setAutoFillBackground(false);
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(16, 16, 16, 16 + kBarRoom);
-    column->setSpacing(16);
+    const ScrollColumn list = CountedListArea::makeCardColumn(QStringLiteral("backupList"), this);
     for (const ServerBackup& backup : m_backups.items())
-        column->addWidget(_buildCard(backup, list));
-    column->addStretch();
-    scroll->setWidget(list);
+        list.column->addWidget(_buildCard(backup, list.content));
+    list.column->addStretch();
     refreshBusy();
-    return scroll;
+    return list.area;
 }
 
 QWidget* ServerBackupPage::_buildCard(const ServerBackup& backup, QWidget* parent) {

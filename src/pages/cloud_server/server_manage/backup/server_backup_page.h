@@ -11,12 +11,11 @@
 #include <QWidget>
 #include <memory>
 
-class QGridLayout;
-
 namespace orvo {
 
 class BackupDeleteDialog;
 class CircleIconButton;
+class CountedListArea;
 class ListCountBar;
 class ServersApi;
 
@@ -38,9 +37,9 @@ public:
     bool isDeleting(const QString& uuid) const { return m_deleting.contains(uuid); }
     bool isTogglingLock(const QString& uuid) const { return m_togglingLock.contains(uuid); }
     // The content area's current view: the skeleton, the error view, the empty view or the list.
-    QWidget* contentView() const { return m_content; }
+    QWidget* contentView() const;
     // The bar over the bottom edge; null while the limit is 0.
-    ListCountBar* countBar() const { return m_bar; }
+    ListCountBar* countBar() const;
     // A shown card's buttons; null when the card or the button is not shown.
     enum class Action { Restore, Download, Lock, Delete };
     CircleIconButton* cardButton(const QString& uuid, Action action) const;
@@ -67,7 +66,6 @@ private:
     QWidget* _buildCard(const ServerBackup& backup, QWidget* parent);
     QWidget* _buildEmptyView(qint64 limit);
     QWidget* _buildInfoItem(const QString& label, const QString& value, QWidget* parent);
-    void refreshBar(qint64 limit);
     void refreshBusy();
 
     QString m_serverId;
@@ -76,9 +74,7 @@ private:
     QSet<QString> m_deleting;
     QSet<QString> m_togglingLock;
     QHash<QString, QHash<int, CircleIconButton*>> m_buttons; // uuid → action → button
-    QGridLayout* m_area = nullptr;
-    QWidget* m_content = nullptr;
-    ListCountBar* m_bar = nullptr;
+    CountedListArea* m_area = nullptr;
     bool m_loadStarted = false;
 };
 

@@ -16,6 +16,7 @@
 #include "widgets/card_box.h"
 #include "widgets/cloud_server/circle_icon_button.h"
 #include "widgets/cloud_server/cloud_server_page_title.h"
+#include "widgets/cloud_server/counted_list_area.h"
 #include "widgets/cloud_server/list_count_bar.h"
 #include "widgets/cloud_server/list_error_view.h"
 #include "widgets/cloud_server/server_manage_icons.h"
@@ -27,8 +28,6 @@
 #include "widgets/toast_manager.h"
 
 #include <QBoxLayout>
-#include <QGridLayout>
-#include <QScrollArea>
 
 namespace orvo {
 
@@ -38,9 +37,6 @@ namespace {
 
 const QColor kBlue(0x21, 0x96, 0xF3);
 const QColor kOrange(0xFF, 0x98, 0x00);
-
-// The space below the last card, so that the bar never hides it.
-constexpr int kBarRoom = 60;
 
 QString quoted(const QString& name) {
     return u'"' + name + u'"';
@@ -57,14 +53,22 @@ ServerDatabasePage::ServerDatabasePage(const QString& serverId, QWidget* parent)
     column->setSpacing(0);
     column->addWidget(
         new CloudServerPageTitle(t::kTitle, t::kSubtitle, serverManageIcon(QStringLiteral("storage")), this));
-    // The content and, laid over its bottom edge, the bar.
-    m_area = new QGridLayout;
-    m_area->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(m_area, 1);
+    m_area = new CountedListArea({t::kCountSuffix, t::kNewDatabase, serverManageIcon(QStringLiteral("add")),
+                                  QStringLiteral("databaseCountBar"), [this] { _createDatabase(); }},
+                                 this);
+    column->addWidget(m_area, 1);
     _buildContent();
 }
 
 ServerDatabasePage::~ServerDatabasePage() = default;
+
+QWidget* ServerDatabasePage::contentView() const {
+    return m_area->view();
+}
+
+ListCountBar* ServerDatabasePage::countBar() const {
+    return m_area->bar();
+}
 
 void ServerDatabasePage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -119,48 +123,17 @@ void ServerDatabasePage::_buildContent() {
     } else {
         view = _buildList();
     }
-    if (m_content)
-        m_content->deleteLater();
-    m_content = view;
-    m_area->addWidget(view, 0, 0);
-    refreshBar(limit);
-}
-
-void ServerDatabasePage::refreshBar(qint64 limit) {
-    if (limit <= 0) {
-        delete m_bar;
-        m_bar = nullptr;
-        return;
-    }
-    if (!m_bar) {
-        m_bar = new ListCountBar(
-            t::kCountSuffix, t::kNewDatabase, serverManageIcon(QStringLiteral("add")),
-            [this] { _createDatabase(); }, this);
-        m_bar->setObjectName(QStringLiteral("databaseCountBar"));
-        m_area->addWidget(m_bar, 0, 0, Qt::AlignBottom);
-    }
-    m_bar->setCount(m_databases.items().size(), limit);
-    m_bar->raise();
+    m_area->setView(view);
+    m_area->setCount(m_databases.items().size(), limit);
 }
 
 QWidget* ServerDatabasePage::_buildList() {
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("databaseList"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto* list = new QWidget;
-    list->setAutoFillBackground(false);
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(16, 16, 16, 16 + kBarRoom);
-    column->setSpacing(16);
+    const ScrollColumn list = CountedListArea::makeCardColumn(QStringLiteral("databaseList"), this);
     for (const ServerDatabase& database : m_databases.items())
-        column->addWidget(_buildCard(database, list));
-    column->addStretch();
-    scroll->setWidget(list);
+        list.column->addWidget(_buildCard(database, list.content));
+    list.column->addStretch();
     refreshBusy();
-    return scroll;
+    return list.area;
 }
 
 QWidget* ServerDatabasePage::_buildCard(const ServerDatabase& database, QWidget* parent) {

@@ -11,11 +11,10 @@
 #include <QWidget>
 #include <memory>
 
-class QGridLayout;
-
 namespace orvo {
 
 class CircleIconButton;
+class CountedListArea;
 class ListCountBar;
 class ServersApi;
 
@@ -36,9 +35,9 @@ public:
     qint64 databaseLimit() const;
     bool isDeleting(const QString& id) const { return m_deleting.contains(id); }
     // The content area's current view: the skeleton, the error view, the empty view or the list.
-    QWidget* contentView() const { return m_content; }
+    QWidget* contentView() const;
     // The bar over the bottom edge; null while the limit is 0.
-    ListCountBar* countBar() const { return m_bar; }
+    ListCountBar* countBar() const;
     // A shown card's buttons; null when the card is not shown.
     CircleIconButton* detailsButton(const QString& id) const { return m_details.value(id); }
     CircleIconButton* deleteButton(const QString& id) const { return m_delete.value(id); }
@@ -63,7 +62,6 @@ private:
     QWidget* _buildCard(const ServerDatabase& database, QWidget* parent);
     QWidget* _buildEmptyView(qint64 limit);
     QWidget* _buildInfoItem(const QString& label, const QString& value, QWidget* parent);
-    void refreshBar(qint64 limit);
     void refreshBusy();
 
     QString m_serverId;
@@ -72,9 +70,7 @@ private:
     QSet<QString> m_deleting;
     QHash<QString, CircleIconButton*> m_details;
     QHash<QString, CircleIconButton*> m_delete;
-    QGridLayout* m_area = nullptr;
-    QWidget* m_content = nullptr;
-    ListCountBar* m_bar = nullptr;
+    CountedListArea* m_area = nullptr;
     bool m_loadStarted = false;
 };
 
