@@ -5,43 +5,22 @@
 #include "widgets/cloud_server/texts.h"
 #include "widgets/dialogs/themed_label.h"
 #include "widgets/form/app_button.h"
-#include "widgets/form/theme_watch.h"
-#include "widgets/form/tinted_icon.h"
+#include "widgets/form/icon_glyph.h"
 
 #include <QBoxLayout>
-#include <QPainter>
 
 namespace orvo {
 
 namespace t = cloud_server_widget_texts;
-
-namespace {
-
-class ErrorIcon : public QWidget {
-public:
-    explicit ErrorIcon(QWidget* parent) : QWidget(parent), m_icon(serverManageIcon(QStringLiteral("error"))) {
-        setFixedSize(48, 48);
-        followTheme(this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        m_icon.paint(p, QRectF(rect()), ThemeHelper::errorColor());
-    }
-
-private:
-    TintedIcon m_icon;
-};
-
-} // namespace
 
 ListErrorView::ListErrorView(const QString& title, std::function<void()> onRetry, QWidget* parent)
     : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setSpacing(16);
     column->addStretch();
-    column->addWidget(new ErrorIcon(this), 0, Qt::AlignHCenter);
+    column->addWidget(
+        new IconGlyph(serverManageIcon(QStringLiteral("error")), 48, &ThemeHelper::errorColor, this), 0,
+        Qt::AlignHCenter);
     auto* heading = new ThemedLabel(
         title, [] { return ThemeHelper::textColor(); }, 18, this, QFont::Bold);
     column->addWidget(heading, 0, Qt::AlignHCenter);

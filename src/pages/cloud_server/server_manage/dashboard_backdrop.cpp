@@ -3,34 +3,13 @@
 #include "utils/image_loader.h"
 #include "utils/image_source.h"
 #include "widgets/cloud_server/console_icons.h"
-#include "widgets/form/tinted_icon.h"
+#include "widgets/form/icon_glyph.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
 
 namespace orvo {
-
-namespace {
-
-// An icon drawn white.
-class WhiteIcon : public QWidget {
-public:
-    WhiteIcon(const QString& name, QWidget* parent) : QWidget(parent), m_icon(consoleIcon(name)) {
-        setFixedSize(14, 14);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        m_icon.paint(p, QRectF(rect()), Qt::white);
-    }
-
-private:
-    TintedIcon m_icon;
-};
-
-} // namespace
 
 DashboardBackdrop::DashboardBackdrop(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DashboardBackdrop"));
@@ -66,7 +45,8 @@ DashboardGameChip::DashboardGameChip(QWidget* parent) : QWidget(parent), m_label
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 3, 10, 3);
     row->setSpacing(6);
-    row->addWidget(new WhiteIcon(QStringLiteral("gamepad"), this));
+    row->addWidget(new IconGlyph(
+        consoleIcon(QStringLiteral("gamepad")), 14, [] { return QColor(Qt::white); }, this));
     m_label->setTextFormat(Qt::PlainText);
     QFont f = m_label->font();
     f.setPixelSize(12);
