@@ -11,26 +11,18 @@
 #include "support/fake_os.h"
 #include "support/fake_process_runner.h"
 #include "support/fake_system_commands.h"
+#include "support/free_port.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "utils/client_error.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace orvo::test {
-
-// A port nobody on this machine listens on right now.
-inline int freeLoopbackPort() {
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
 
 inline QByteArray readAll(const QString& path) {
     QFile file(path);

@@ -21,6 +21,7 @@
 #include "support/fake_process_runner.h"
 #include "support/fake_push_server.h"
 #include "support/fake_system_commands.h"
+#include "support/free_port.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "widgets/dialogs/confirm_dialog.h"
@@ -33,7 +34,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -182,9 +182,7 @@ protected:
 
     // A node record whose local API port is free.
     static Json roomNode() {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        const int port = probe.serverPort();
+        const int port = freeLoopbackPort();
         return Json{{"planet", {{"data", {1, 2, 3}}}},
                     {"localConf", {{"settings", {{"primaryPort", port}, {"allowTcpFallbackRelay", true}}}}}};
     }

@@ -33,7 +33,10 @@ protected:
     }
     // The session is empty again after a leave.
     void expectIdle() {
-        EXPECT_TRUE(waitUntil([&] { return service->state() == GameOnlineService::State::Idle; }));
+        // A leave that overtook a join may have asked a node that was ending at that moment: that
+        // request fails only at its deadline, and the leave goes on after it.
+        EXPECT_TRUE(waitUntil([&] { return service->state() == GameOnlineService::State::Idle; },
+                              timings.localRequest + std::chrono::seconds(10)));
         EXPECT_FALSE(service->gameRoomId());
         EXPECT_FALSE(service->node().primaryPort());
         EXPECT_FALSE(service->forceTcpRelay());

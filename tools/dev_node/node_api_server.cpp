@@ -7,6 +7,7 @@
 #include <QHttpServerResponder>
 #include <QMetaEnum>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 #include <memory>
@@ -71,8 +72,15 @@ bool NodeApiServer::listen(quint16 port) {
 
 void NodeApiServer::close() {
     const QList<QTcpServer*> listeners = m_server.servers();
-    for (QTcpServer* listener : listeners)
+    for (QTcpServer* listener : listeners) {
         listener->close();
+        // As with an ended process, the open connections end too: a request on one fails at once
+        // instead of waiting for an answer that never comes.
+        for (QTcpSocket* connection : listener->findChildren<QTcpSocket*>())
+            connection->abort();
+    }
+    for (QTcpSocket* connection : m_server.findChildren<QTcpSocket*>())
+        connection->abort();
     m_port = 0;
 }
 
