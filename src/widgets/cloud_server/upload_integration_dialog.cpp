@@ -75,7 +75,7 @@ UploadIntegrationDialog::UploadIntegrationDialog(ChunkCalls calls, QWidget* pare
     m_content->addWidget(m_formArea);
     m_content->addWidget(m_filePage);
     m_content->addWidget(m_progress);
-    m_content->setMinimumHeight(560);
+    m_content->setMinimumHeight(420);
     column->addWidget(m_content, 1);
     column->addWidget(buildButtons());
 
