@@ -131,7 +131,7 @@ TEST_F(UploadIntegrationDialogTest, ButtonsFollowTheState) {
     ASSERT_TRUE(waitUntil([&] { return fake.pieces.size() == 1; }));
     EXPECT_EQ(picker->asked, (QList<QStringList>{{"zip"}}));
     EXPECT_EQ(buttons(), QStringList{"关闭"});
-    EXPECT_EQ(dialog->currentContent(), dialog->progressView());
+    EXPECT_EQ(dialog->currentContent(), dialog->progressView()->parentWidget());
     EXPECT_EQ(dialog->progressView()->percentText(), "0.0%");
     fake.answer(true);
     ASSERT_TRUE(waitUntil([&] { return fake.merges.size() == 1; }));

@@ -64,7 +64,7 @@ IntegrationUploadProgress::IntegrationUploadProgress(QWidget* parent) : QWidget(
                    1);
     m_cancel = new AppButton({}, this);
     m_cancel->setIcon(cloudServerIcon(QStringLiteral("close")));
-    m_cancel->setButtonSize(32, 32);
+    m_cancel->setButtonSize(36, 36);
     m_cancel->setPadding({0, 0, 0, 0});
     m_cancel->setBorderRadius(6);
     m_cancel->setTextColor(c::color(c::kStoppedRed));

@@ -71,10 +71,16 @@ UploadIntegrationDialog::UploadIntegrationDialog(ChunkCalls calls, QWidget* pare
     m_formPage = new IntegrationFormPage(scroll.content);
     scroll.column->addWidget(m_formPage);
     m_filePage = new IntegrationFilePage(m_content);
-    m_progress = new IntegrationUploadProgress(m_content);
+    // The progress card keeps its own height at the top of the content.
+    m_progressPage = new QWidget(m_content);
+    auto* progressColumn = new QVBoxLayout(m_progressPage);
+    progressColumn->setContentsMargins(0, 0, 0, 0);
+    m_progress = new IntegrationUploadProgress(m_progressPage);
+    progressColumn->addWidget(m_progress);
+    progressColumn->addStretch(1);
     m_content->addWidget(m_formArea);
     m_content->addWidget(m_filePage);
-    m_content->addWidget(m_progress);
+    m_content->addWidget(m_progressPage);
     m_content->setMinimumHeight(420);
     column->addWidget(m_content, 1);
     column->addWidget(buildButtons());
@@ -164,7 +170,7 @@ QList<AppButton*> UploadIntegrationDialog::shownButtons() const {
 void UploadIntegrationDialog::refresh() {
     const IntegrationFileUpload::State& upload = m_upload->state();
     if (upload.uploading)
-        m_content->setCurrentWidget(m_progress);
+        m_content->setCurrentWidget(m_progressPage);
     else
         m_content->setCurrentWidget(m_step == 0 ? static_cast<QWidget*>(m_formArea) : m_filePage);
     m_formPage->showGames(m_games, m_gamesLoading, m_form.nestId);

@@ -51,7 +51,7 @@ public:
     IntegrationFilePage* filePage() const { return m_filePage; }
     IntegrationUploadProgress* progressView() const { return m_progress; }
     IntegrationFileUpload* upload() const { return m_upload; }
-    // The content now shown: the form page's scroll area, the file page or the progress view.
+    // The content now shown: the form page's scroll area, the file page or the progress view's page.
     QWidget* currentContent() const;
     AppButton* closeButton() const { return m_close; }
     AppButton* nextButton() const { return m_next; }
@@ -105,6 +105,7 @@ private:
     QScrollArea* m_formArea = nullptr;
     IntegrationFormPage* m_formPage = nullptr;
     IntegrationFilePage* m_filePage = nullptr;
+    QWidget* m_progressPage = nullptr;
     IntegrationUploadProgress* m_progress = nullptr;
     AppButton* m_close = nullptr;
     AppButton* m_next = nullptr;
