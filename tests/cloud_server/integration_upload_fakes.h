@@ -8,9 +8,9 @@
 #include "services/platform/upload_cancel_token.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <coroutine>
-#include <QPointer>
 #include <optional>
 #include <stdexcept>
 #include <vector>

@@ -84,8 +84,8 @@ protected:
 TEST_F(ManageIntegrationDialogTest, RowsShowTheNineColumnsAndTheVerdicts) {
     backend.setAnswer(
         kPackages, FakeAnswer::ok(Json{{"list", Json::array({package("a", "None"), package("b", ""),
-                                                         package("c", "TRUE"), package("d", "false")})},
-                                   {"totalPages", 1}}));
+                                                             package("c", "TRUE"), package("d", "false")})},
+                                       {"totalPages", 1}}));
     open();
     const auto& request = backend.requestsTo(kPackages).front();
     EXPECT_EQ(request.rawQuery, "currentPage=1&pageSize=10&isManage=true");
@@ -123,7 +123,8 @@ TEST_F(ManageIntegrationDialogTest, ThePageAskedForLastWins) {
     open();
     EXPECT_EQ(dialog->totalPages(), 3);
     backend.enqueue(
-        kPackages, FakeAnswer::ok(Json{{"list", Json::array({package("stale")})}, {"totalPages", 3}}).heldBack());
+        kPackages,
+        FakeAnswer::ok(Json{{"list", Json::array({package("stale")})}, {"totalPages", 3}}).heldBack());
     emit dialog->table()->pageChanged(2);
     ASSERT_TRUE(waitUntil([&] { return backend.heldCount() == 1; }));
     EXPECT_TRUE(dialog->table()->isLoading());

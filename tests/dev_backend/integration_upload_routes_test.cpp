@@ -3,8 +3,8 @@
 #include "api/cloud_server/cloud_server_integration_api.h"
 #include "api/cloud_server/eggs_api.h"
 #include "demo_client_fixture.h"
-#include "services/api_exception.h"
 #include "dev_routes.h"
+#include "services/api_exception.h"
 
 namespace orvo::dev {
 namespace {

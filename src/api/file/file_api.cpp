@@ -219,7 +219,9 @@ QCoro::Task<QString> FileApi::wholeFile(AppContext* context, QString filePath, Q
         };
     // A token that was given and is gone means its owner is gone: the run stops as if cancelled.
     const bool watched = !cancel.isNull();
-    const auto cancelled = [&cancel, watched] { return watched && (cancel.isNull() || cancel->isCancelled()); };
+    const auto cancelled = [&cancel, watched] {
+        return watched && (cancel.isNull() || cancel->isCancelled());
+    };
 
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
