@@ -1,4 +1,5 @@
 // The hosted-server home page: the user block, the server count and the two integration dialogs.
+#include "api/file/file_api.h"
 #include "cloud_server/server_store_fixture.h"
 #include "pages/cloud_server/cloud_server_page.h"
 #include "widgets/cloud_server/manage_integration_dialog.h"
@@ -16,6 +17,8 @@ namespace {
 
 class CloudServerPageTest : public ServerStoreFixture {
 protected:
+    CloudServerPageTest() { ctx->provide<FileApi>(std::make_unique<FileApi>(ctx.context())); }
+
     CloudServerPage& showPage() {
         page = new CloudServerPage(window.get());
         window->layout()->addWidget(page);

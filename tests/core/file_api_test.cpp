@@ -8,6 +8,7 @@
 #include "support/fake_backend.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
+#include "utils/client_error.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -176,17 +177,20 @@ TEST_F(FileApiTest, WholeFileStopsAtTheFirstFailedPieceAndMergesOnlyWhenAllStore
     try {
         test::runTask(files->uploadFileInChunks(file.fileName(), "pack.zip"));
         FAIL() << "no failure";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), texts::kUploadChunkFailed.arg(2).arg(3));
+    } catch (const ClientError& e) {
+        EXPECT_EQ(e.message(), "切片 2 上传失败，请检查网络连接和服务器状态");
     }
     EXPECT_EQ(backend.count("/file/upload/chunk"), 2);
     EXPECT_EQ(backend.count("/file/upload/mergeChunks"), 0);
 
     backend.clearLog();
     std::vector<std::pair<int, int>> progress;
+    std::vector<qint64> bytes;
     const QString address =
-        test::runTask(files->uploadFileInChunks(file.fileName(), "pack.zip", [&](int done, int all) {
-            progress.push_back({done, all});
+        test::runTask(files->uploadFileInChunks(file.fileName(), "pack.zip", [&](const ChunkProgress& p) {
+            progress.push_back({p.storedChunks, p.totalChunks});
+            bytes.push_back(p.storedBytes);
+            EXPECT_EQ(p.totalBytes, content.size());
         }));
     EXPECT_EQ(address, "http://cdn/pack.zip");
     const auto chunks = backend.requestsTo("/file/upload/chunk");
@@ -199,22 +203,32 @@ TEST_F(FileApiTest, WholeFileStopsAtTheFirstFailedPieceAndMergesOnlyWhenAllStore
     EXPECT_EQ(onlyPart(chunks[2]).second.size(), 10);
     EXPECT_EQ(backend.last().json(), (Json{{"totalChunks", 3}, {"fileName", "pack.zip"}}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(bytes, (std::vector<qint64>{FileApi::kChunkBytes, 2 * FileApi::kChunkBytes, content.size()}));
     EXPECT_EQ(std::count(ctx.clock().sleeps().begin(), ctx.clock().sleeps().end(), 10ms), 3); // 1 + 2 pauses
 }
 
-TEST_F(FileApiTest, MergeNeedsAnAddress) {
+TEST_F(FileApiTest, MergeNeedsAnAddressAndAnEmptyFileMergesNothing) {
     signIn();
     backend.enqueue("/file/upload/mergeChunks", FakeAnswer::okWithoutBody());
     try {
         test::runTask(files->mergeChunks("a.zip", 2));
         FAIL() << "no failure";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), texts::kMergeWithoutAddress);
+    } catch (const ClientError& e) {
+        EXPECT_EQ(e.message(), "文件合并失败");
     }
     QTemporaryFile empty;
     ASSERT_TRUE(empty.open());
-    EXPECT_THROW(test::runTask(files->uploadFileInChunks(empty.fileName(), "e.zip")), std::runtime_error);
+    backend.enqueue("/file/upload/mergeChunks", FakeAnswer::ok("http://cdn/e.zip"));
+    EXPECT_EQ(test::runTask(files->uploadFileInChunks(empty.fileName(), "e.zip")), "http://cdn/e.zip");
     EXPECT_EQ(backend.count("/file/upload/chunk"), 0);
+    EXPECT_EQ(backend.last().json(), (Json{{"totalChunks", 0}, {"fileName", "e.zip"}}));
+
+    try {
+        test::runTask(files->uploadFileInChunks(empty.fileName() + ".gone", "e.zip"));
+        FAIL() << "no failure";
+    } catch (const ClientError& e) {
+        EXPECT_TRUE(e.message().startsWith("读取文件失败: ")) << e.message().toStdString();
+    }
 }
 
 } // namespace

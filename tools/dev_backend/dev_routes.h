@@ -73,4 +73,27 @@ void registerServerBackupRoutes(DevBackend& backend, DevDaemon& daemon,
 using DevServerPackages = std::function<void(Json& server)>;
 DevServerPackages registerOrderingRoutes(DevBackend& backend);
 
+// A package a user made, as the upload routes hand it to the ordering area's list.
+struct DevNewIntegration {
+    qint64 nestId = 0;
+    QString name;
+    QString introduction;
+    QString gameVersion;
+    QString core;
+    QString isTest;
+    QString ownerId;
+    QString createTime;
+};
+// The ordering area's list of user-made packages, as the upload routes change it: `add` gives the
+// new package's id; `remove` is false when the package is not the owner's.
+struct DevIntegrationShelf {
+    std::function<QString(const DevNewIntegration&)> add;
+    std::function<bool(const QString& id, const QString& ownerId)> remove;
+};
+// The integration packages' upload area (routes_integration_upload.cpp): the runtime images of a
+// game ("/eggs/getPackageDockerImages/<gameId>", none for the Palworld family), submitting a
+// package (listed as not tested yet) and deleting one's own; six more of the demo user's own
+// packages, so its list has two pages.
+void registerIntegrationUploadRoutes(DevBackend& backend, DevIntegrationShelf shelf);
+
 } // namespace orvo::dev

@@ -394,6 +394,23 @@ DevServerPackages registerOrderingRoutes(DevBackend& backend) {
     // A reinstall takes its time: the answer comes after about a second.
     backend.answerSlowly(QStringLiteral("/servers/integrationPackageReinstall"), 40);
 
+    // The upload area adds the users' packages to this list and removes them from it.
+    registerIntegrationUploadRoutes(
+        backend,
+        {[state](const DevNewIntegration& n) {
+             int last = 100;
+             for (const DevIntegration& d : std::as_const(state->integrations))
+                 last = qMax(last, d.id.mid(4).toInt());
+             const QString id = QStringLiteral("int-%1").arg(last + 1);
+             state->integrations.push_back({id, n.nestId, n.name, n.introduction, n.gameVersion, n.core,
+                                            n.isTest, 0, 0, std::nullopt, n.ownerId, n.createTime});
+             return id;
+         },
+         [state](const QString& id, const QString& ownerId) {
+             return state->integrations.removeIf(
+                        [&](const DevIntegration& d) { return d.id == id && d.ownerId == ownerId; }) > 0;
+         }});
+
     return [state](Json& server) {
         const QString id = readString(server, "id");
         auto it = state->packages.constFind(id);

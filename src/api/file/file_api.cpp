@@ -7,7 +7,9 @@
 #include "foundation/url_encoding.h"
 #include "services/api_service.h"
 #include "services/platform/desktop/api_service_io.h"
+#include "services/platform/upload_cancel_token.h"
 #include "services/user/user_service.h"
+#include "utils/client_error.h"
 #include "widgets/toast_manager.h"
 
 #include <QFile>
@@ -57,6 +59,19 @@ bool statusIs200(const Json& envelope) {
     return status != envelope.end() && status->is_number_integer() && status->get<qint64>() == 200;
 }
 
+// One piece of the file, read just before it is sent: the file is opened anew each time, so a file
+// that vanished or shrank since the run started is noticed before its piece goes out.
+QByteArray readPiece(const QString& filePath, qint64 offset, qint64 length) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.seek(offset))
+        throw ClientError(texts::kReadFileFailed + file.errorString());
+    QByteArray piece = file.read(length);
+    if (piece.size() != length)
+        throw ClientError(texts::kReadFileFailed +
+                          (file.error() != QFileDevice::NoError ? file.errorString() : texts::kFileChanged));
+    return piece;
+}
+
 } // namespace
 
 FileApi::FileApi(AppContext& context) : m_context(context) {}
@@ -80,8 +95,10 @@ QCoro::Task<ImageUpload> FileApi::uploadImageData(QByteArray bytes) {
     return sendImage(&m_context, std::move(bytes));
 }
 
-QCoro::Task<bool> FileApi::uploadChunk(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks) {
-    return sendChunk(&m_context, std::move(bytes), chunkNumber, std::move(fileName), totalChunks);
+QCoro::Task<bool> FileApi::uploadChunk(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks,
+                                       QPointer<UploadCancelToken> cancel) {
+    return sendChunk(&m_context, std::move(bytes), chunkNumber, std::move(fileName), totalChunks,
+                     std::move(cancel));
 }
 
 QCoro::Task<QString> FileApi::mergeChunks(QString fileName, int totalChunks) {
@@ -89,8 +106,10 @@ QCoro::Task<QString> FileApi::mergeChunks(QString fileName, int totalChunks) {
 }
 
 QCoro::Task<QString> FileApi::uploadFileInChunks(QString filePath, QString fileName,
-                                                 std::function<void(int, int)> progress) {
-    return wholeFile(&m_context, std::move(filePath), std::move(fileName), std::move(progress));
+                                                 std::function<void(const ChunkProgress&)> progress,
+                                                 QPointer<UploadCancelToken> cancel, ChunkCalls calls) {
+    return wholeFile(&m_context, std::move(filePath), std::move(fileName), std::move(progress),
+                     std::move(cancel), std::move(calls));
 }
 
 // The coroutines below take the context, not the FileApi: a page may drop its client while an
@@ -148,7 +167,7 @@ QCoro::Task<ImageUpload> FileApi::sendImage(AppContext* context, QByteArray byte
 }
 
 QCoro::Task<bool> FileApi::sendChunk(AppContext* context, QByteArray bytes, int chunkNumber, QString fileName,
-                                     int totalChunks) {
+                                     int totalChunks, QPointer<UploadCancelToken> cancel) {
     const auto token = tokenOf(*context);
     if (!token)
         co_return false;
@@ -162,7 +181,8 @@ QCoro::Task<bool> FileApi::sendChunk(AppContext* context, QByteArray bytes, int 
     const RequestSession session(context->session(), true);
     HttpResponse response;
     try {
-        response = co_await context->get<HttpClient>().sendMultipart(request, filePart(bytes, fileName));
+        response = co_await context->get<HttpClient>().sendMultipart(request, filePart(bytes, fileName),
+                                                                     std::move(cancel));
     } catch (const std::exception&) {
         session.check();
         co_return false;
@@ -181,38 +201,67 @@ QCoro::Task<QString> FileApi::merge(AppContext* context, QString fileName, int t
     const Json address =
         co_await context->get<ApiService>().post(QStringLiteral("/file/upload/mergeChunks"), body);
     if (!address.is_string() || address.empty())
-        throw std::runtime_error(texts::kMergeWithoutAddress.toStdString());
+        throw ClientError(texts::kMergeFailed);
     co_return QString::fromStdString(address.get<std::string>());
 }
 
 QCoro::Task<QString> FileApi::wholeFile(AppContext* context, QString filePath, QString fileName,
-                                        std::function<void(int, int)> progress) {
+                                        std::function<void(const ChunkProgress&)> progress,
+                                        QPointer<UploadCancelToken> cancel, ChunkCalls calls) {
+    if (!calls.uploadChunk)
+        calls.uploadChunk = [context](QByteArray bytes, int number, QString name, int total,
+                                      QPointer<UploadCancelToken> token) {
+            return sendChunk(context, std::move(bytes), number, std::move(name), total, std::move(token));
+        };
+    if (!calls.mergeChunks)
+        calls.mergeChunks = [context](QString name, int total) {
+            return merge(context, std::move(name), total);
+        };
+    // A token that was given and is gone means its owner is gone: the run stops as if cancelled.
+    const bool watched = !cancel.isNull();
+    const auto cancelled = [&cancel, watched] {
+        return watched && (cancel.isNull() || cancel->isCancelled());
+    };
+
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error((texts::kUploadUnreadableFile + filePath).toStdString());
-    const qint64 size = file.size();
-    if (size <= 0)
-        throw std::runtime_error(texts::kUploadEmptyFile.toStdString());
+        throw ClientError(texts::kReadFileFailed + file.errorString());
+    ChunkProgress done;
+    done.totalBytes = file.size();
+    file.close();
+    done.totalChunks = static_cast<int>((done.totalBytes + kChunkBytes - 1) / kChunkBytes);
     const QString name = multipartFileName(fileName);
     // The whole upload belongs to the session it started in: a piece sent after that session
     // ended would go out without its token and fail as if the backend had refused it.
     const RequestSession session(context->session(), tokenOf(*context).has_value());
-    const int total = static_cast<int>((size + kChunkBytes - 1) / kChunkBytes);
-    for (int number = 1; number <= total; ++number) {
-        const QByteArray piece = file.read(kChunkBytes);
-        if (piece.isEmpty())
-            throw std::runtime_error((texts::kUploadUnreadableFile + filePath).toStdString());
-        const bool stored = co_await sendChunk(context, piece, number, name, total);
+    for (int number = 1; number <= done.totalChunks; ++number) {
+        if (cancelled())
+            throw ClientError(texts::kUploadCancelled);
+        const qint64 offset = qint64(number - 1) * kChunkBytes;
+        QByteArray piece = readPiece(filePath, offset, qMin(kChunkBytes, done.totalBytes - offset));
+        const qint64 length = piece.size();
+        QCoro::Task<bool> sent = calls.uploadChunk(std::move(piece), number, name, done.totalChunks, cancel);
+        const bool stored = co_await std::move(sent);
+        session.check();
+        if (cancelled())
+            throw ClientError(texts::kUploadCancelled);
         if (!stored)
-            throw std::runtime_error(texts::kUploadChunkFailed.arg(number).arg(total).toStdString());
+            throw ClientError(texts::kChunkFailed.arg(number));
+        done.storedChunks = number;
+        done.storedBytes += length;
         if (progress)
-            progress(number, total);
-        if (number < total) {
+            progress(done);
+        if (number < done.totalChunks) {
             co_await context->clock().sleep(std::chrono::milliseconds(10));
             session.check();
         }
     }
-    co_return co_await merge(context, name, total);
+    if (cancelled())
+        throw ClientError(texts::kUploadCancelled);
+    QCoro::Task<QString> merged = calls.mergeChunks(name, done.totalChunks);
+    QString address = co_await std::move(merged);
+    session.check();
+    co_return address;
 }
 
 } // namespace orvo

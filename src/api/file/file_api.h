@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 namespace orvo {
 
 class AppContext;
+class UploadCancelToken;
 
 // The outcome of an image upload: nothing sent (too large, signed out; a toast said why), sent
 // but not stored (a toast said why), or stored at `address`.
@@ -16,6 +18,22 @@ struct ImageUpload {
     Status status = Status::NotSent;
     QString address;
     bool stored() const { return status == Status::Stored; }
+};
+
+// How far a file in pieces has come, reported after each stored piece.
+struct ChunkProgress {
+    int storedChunks = 0;
+    int totalChunks = 0;
+    qint64 storedBytes = 0;
+    qint64 totalBytes = 0;
+};
+
+// The two backend calls of a file in pieces. Left empty, FileApi's own are used; tests give fakes.
+struct ChunkCalls {
+    std::function<QCoro::Task<bool>(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks,
+                                    QPointer<UploadCancelToken> cancel)>
+        uploadChunk;
+    std::function<QCoro::Task<QString>(QString fileName, int totalChunks)> mergeChunks;
 };
 
 // Uploads to the backend: single images, and large files in numbered pieces with a final merge.
@@ -32,16 +50,23 @@ public:
 
     // Error toasts for every failure; a transport failure is also passed on to the caller.
     QCoro::Task<ImageUpload> uploadImageData(QByteArray bytes);
-    // One piece (numbered from 1); true when the backend stored it. Shows nothing.
-    QCoro::Task<bool> uploadChunk(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks);
-    // The merged file's address; fails when the answer holds none.
+    // One piece (numbered from 1); true when the backend stored it. Shows nothing. A cancel of
+    // `cancel` aborts the request in flight (false).
+    QCoro::Task<bool> uploadChunk(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks,
+                                  QPointer<UploadCancelToken> cancel = {});
+    // The merged file's address; fails with the ClientError "文件合并失败" when the answer holds none.
     QCoro::Task<QString> mergeChunks(QString fileName, int totalChunks);
 
-    // The whole file in pieces of kChunkBytes, one after the other with a 10 ms pause; stops at
-    // the first piece that is not stored and fails, and merges only when every piece was stored.
-    // `progress` hears (pieces stored, pieces in all).
+    // The file in pieces of kChunkBytes, one after the other with a 10 ms pause. Each piece is read
+    // from the file just before it is sent, so memory holds one piece whatever the file's size. An
+    // empty file sends no piece and merges a total of 0. Fails with a ClientError: at the first
+    // piece that is not stored (nothing further is sent, no merge), when a piece cannot be read
+    // in full (the file changed or vanished; before that piece is sent), and as soon as `cancel`
+    // is cancelled or destroyed (the piece in flight is aborted, neither a piece nor the merge follows).
+    // `progress` hears after each stored piece how far the run has come.
     QCoro::Task<QString> uploadFileInChunks(QString filePath, QString fileName,
-                                            std::function<void(int, int)> progress = {});
+                                            std::function<void(const ChunkProgress&)> progress = {},
+                                            QPointer<UploadCancelToken> cancel = {}, ChunkCalls calls = {});
 
     // The file name as it may stand inside the quoted multipart header: no CR, LF, quotes,
     // backslashes or path separators.
@@ -50,10 +75,11 @@ public:
 private:
     static QCoro::Task<ImageUpload> sendImage(AppContext* context, QByteArray bytes);
     static QCoro::Task<bool> sendChunk(AppContext* context, QByteArray bytes, int chunkNumber,
-                                       QString fileName, int totalChunks);
+                                       QString fileName, int totalChunks, QPointer<UploadCancelToken> cancel);
     static QCoro::Task<QString> merge(AppContext* context, QString fileName, int totalChunks);
     static QCoro::Task<QString> wholeFile(AppContext* context, QString filePath, QString fileName,
-                                          std::function<void(int, int)> progress);
+                                          std::function<void(const ChunkProgress&)> progress,
+                                          QPointer<UploadCancelToken> cancel, ChunkCalls calls);
 
     AppContext& m_context;
 };

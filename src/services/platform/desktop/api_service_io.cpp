@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "foundation/delete_later.h"
+#include "services/platform/upload_cancel_token.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QHttpMultiPart>
@@ -82,6 +83,7 @@ QString transportText(QNetworkReply::NetworkError code, Expiry expiry, const QSt
 
 struct HttpClient::Payload {
     std::variant<QByteArray, std::unique_ptr<QHttpMultiPart>> data;
+    QPointer<UploadCancelToken> cancel;
 };
 
 void MyHttpOverrides::configure(QNetworkRequest& request) const {
@@ -165,9 +167,11 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QNetworkRequest requ
 }
 
 QCoro::Task<HttpResponse> HttpClient::sendMultipart(QNetworkRequest request,
-                                                    std::unique_ptr<QHttpMultiPart> multipart) {
+                                                    std::unique_ptr<QHttpMultiPart> multipart,
+                                                    QPointer<UploadCancelToken> cancel) {
     auto payload = std::make_shared<Payload>();
     payload->data = std::move(multipart);
+    payload->cancel = std::move(cancel);
     co_return co_await run(QByteArrayLiteral("POST"), std::move(request), std::move(payload));
 }
 
@@ -262,6 +266,11 @@ QCoro::Task<HttpResponse> HttpClient::run(QByteArray verb, QNetworkRequest reque
     };
     SlotRelease slot(this, host);
 
+    // Cancelled while it waited for its slot: nothing goes out.
+    if (payload->cancel && payload->cancel->isCancelled())
+        throw HttpError(transportText(QNetworkReply::OperationCanceledError, Expiry::None, {}),
+                        QNetworkReply::OperationCanceledError, false, false);
+
     request.setHeader(QNetworkRequest::UserAgentHeader, m_settings.userAgent);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
@@ -301,6 +310,9 @@ QCoro::Task<HttpResponse> HttpClient::run(QByteArray verb, QNetworkRequest reque
         expiry = Expiry::Deadline;
         r->abort();
     });
+    if (payload->cancel)
+        QObject::connect(payload->cancel.data(), &UploadCancelToken::cancelRequested, reply.get(),
+                         [r = reply.get()] { r->abort(); });
     if (!deadline.isForever())
         deadlineTimer.start(std::chrono::milliseconds(qMax<qint64>(0, deadline.remainingTime())));
 

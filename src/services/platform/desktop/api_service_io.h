@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <chrono>
 #include <coroutine>
 #include <deque>
@@ -22,6 +23,7 @@ class QHttpMultiPart;
 namespace orvo {
 
 class AppContext;
+class UploadCancelToken;
 
 // What every HTTP client of the process is made with.
 //
@@ -132,9 +134,11 @@ public:
     // Any HTTP status is an answer; only a failure of the transport throws `HttpError`.
     // Virtual so that tests can script transport failures.
     virtual QCoro::Task<HttpResponse> send(QByteArray verb, QNetworkRequest request, QByteArray body = {});
-    // Sends a multipart body; the client owns `multipart` from here on.
+    // Sends a multipart body; the client owns `multipart` from here on. A cancel of `cancel`
+    // aborts the request (or keeps it from being sent) and fails it as "request cancelled".
     QCoro::Task<HttpResponse> sendMultipart(QNetworkRequest request,
-                                            std::unique_ptr<QHttpMultiPart> multipart);
+                                            std::unique_ptr<QHttpMultiPart> multipart,
+                                            QPointer<UploadCancelToken> cancel = {});
 
     void rebuild();
     int rebuildCount() const { return m_rebuilds; }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+namespace orvo {
+
+// Cancels an upload: the caller keeps the token and calls cancel(); the request in flight is
+// aborted at once and fails as "request cancelled", and a request not yet sent is never sent.
+class UploadCancelToken : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    void cancel();
+    bool isCancelled() const { return m_cancelled; }
+
+signals:
+    void cancelRequested();
+
+private:
+    bool m_cancelled = false;
+};
+
+} // namespace orvo
