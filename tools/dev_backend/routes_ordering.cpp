@@ -352,7 +352,7 @@ Json orderedServer(const QString& orderNo, const Json& form, int number) {
                 {"databaseLimit", 1},
                 {"backupLimit", "2"},
                 {"expireTime", QDateTime::currentDateTime().addDays(30).toString(Qt::ISODate)},
-                {"autoRenew", readString(form, "autoRenew").toInt()},
+                {"autoRenew", readInt(form, "autoRenew")},
                 {"state", "installing"},
                 {"allocation", Json{{"id", 4900 + number},
                                     {"ip", "127.0.0.1"},
@@ -410,7 +410,7 @@ void registerServerOrders(DevBackend& backend) {
             const QString payType = readString(form, "payType");
             const auto price =
                 priceFen(readString(form, "serverPackageId"), readString(form, "serverCycleId"),
-                         readString(form, "buyNum").toLongLong(), readString(form, "userCouponId"));
+                         readInt(form, "buyNum"), readString(form, "userCouponId"));
             if (const QString* reason = std::get_if<QString>(&price))
                 return fail(500, *reason);
             const QString orderNo =

@@ -10,7 +10,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace orvo {
 
@@ -79,14 +78,13 @@ void CouponCard::paintEvent(QPaintEvent*) {
     p.setBrush(ThemeHelper::cardColor());
     p.drawRoundedRect(card, kRadius, kRadius);
 
-    // The amount block, its two left corners rounded.
-    QPainterPath block;
-    const QRectF left(card.left(), card.top(), kLeft, card.height());
-    block.addRoundedRect(left, 3, 3);
-    block.addRect(left.adjusted(kLeft / 2.0, 0, 0, 0));
+    // The amount block: the card's shape cut at its width, so only its left corners are rounded.
+    p.save();
+    p.setClipRect(QRectF(card.left(), card.top(), kLeft - card.left(), card.height()));
     p.setPen(Qt::NoPen);
     p.setBrush(ThemeHelper::withOpacity(primary, 0.1));
-    p.drawPath(block.simplified());
+    p.drawRoundedRect(card, 3, 3);
+    p.restore();
     const QFont amountFont = pixelFont(16, true);
     const QFont small = pixelFont(12, false);
     const bool unconditional = m_coupon.condition == QLatin1String("nothing");
@@ -105,6 +103,7 @@ void CouponCard::paintEvent(QPaintEvent*) {
     }
 
     // The perforation.
+    p.setPen(Qt::NoPen);
     p.setBrush(ThemeHelper::backgroundColor());
     const qreal step = (height() - kDot) / (kDots - 1);
     for (int i = 0; i < kDots; ++i)

@@ -88,6 +88,12 @@ void ServerPackageSection::setPackages(const QList<ServerPackage>& packages, boo
         flow->addWidget(card);
         m_cards.append(card);
     }
+    // One height for every card, so the rows stay aligned at the top.
+    int tallest = 0;
+    for (const PackageCard* card : std::as_const(m_cards))
+        tallest = std::max(tallest, card->height());
+    for (PackageCard* card : std::as_const(m_cards))
+        card->setFixedHeight(tallest);
     replacePackageView(grid);
 }
 
