@@ -58,6 +58,12 @@ QSize PackageGridSkeleton::sizeHint() const {
     return QSize(4 * kMaxCard + 3 * kGap, heightForWidth(4 * kMaxCard + 3 * kGap));
 }
 
+QSize PackageGridSkeleton::minimumSizeHint() const {
+    // As tall as the rows the current width needs, also where the host squeezes.
+    const int width = this->width() > 0 ? this->width() : sizeHint().width();
+    return QSize(kMaxCard, heightForWidth(width));
+}
+
 void PackageGridSkeleton::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const QList<QRectF> rects = cardRects(event->size().width());
@@ -65,6 +71,7 @@ void PackageGridSkeleton::resizeEvent(QResizeEvent* event) {
         m_cards[i]->setFixedSize(rects[i].size().toSize());
         m_cards[i]->move(rects[i].topLeft().toPoint());
     }
+    updateGeometry();
 }
 
 } // namespace orvo

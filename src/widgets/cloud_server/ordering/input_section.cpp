@@ -8,6 +8,8 @@
 namespace orvo {
 
 QVBoxLayout* makeInputSection(QWidget* host, const QString& label) {
+    // A section takes the height of its content, never more.
+    host->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* column = new QVBoxLayout(host);
     column->setContentsMargins(0, 0, 0, 24);
     column->setSpacing(0);
