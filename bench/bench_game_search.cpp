@@ -6,7 +6,8 @@
 // matches. The yardstick is a repaint of the same grid without a keystroke, measured in the same
 // run; a keystroke should stay within 8 ms so typing never drops a 60 Hz frame.
 //
-//   bench_game_search    offscreen; `keystroke_cpu_ms` ≤ 8, `keystroke_over_repaint` for comparison
+//   bench_game_search    offscreen; `keystroke_cpu_ms` (median) ≤ 8, `keystroke_max_warm_cpu_ms` the
+//                        slowest after a page's first keystroke, `keystroke_over_repaint` the ratio
 #include "app/app_context.h"
 #include "bench_page_context.h"
 #include "benchmark_main.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace orvo;
@@ -68,6 +70,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
                                "游戏 12", "游戏 1", "游",  "",     "x",   "xy", "x", "", "edition", ""};
     std::vector<double> keystrokes;
     std::vector<double> repaints;
+    double worstWarm = 0; // the slowest keystroke after the first on each page
     for (auto _ : state) {
         QWidget window;
         window.resize(1280, 800);
@@ -78,6 +81,7 @@ void BM_SearchKeystroke(benchmark::State& state) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         QCoreApplication::processEvents();
         QListView* view = page->gameView();
+        bool first = true;
         for (const QString& text : searches) {
             const double before = bench::threadCpuMs();
             view->viewport()->repaint();
@@ -88,12 +92,15 @@ void BM_SearchKeystroke(benchmark::State& state) {
             QCoreApplication::processEvents(); // the view's delayed relayout and the cells' placing
             view->viewport()->repaint();
             keystrokes.push_back(bench::threadCpuMs() - start);
+            if (!std::exchange(first, false))
+                worstWarm = std::max(worstWarm, keystrokes.back());
         }
     }
     const double keystroke = median(keystrokes);
     const double repaint = median(repaints);
     state.counters["keystroke_cpu_ms"] = keystroke;
     state.counters["keystroke_max_cpu_ms"] = *std::max_element(keystrokes.begin(), keystrokes.end());
+    state.counters["keystroke_max_warm_cpu_ms"] = worstWarm;
     state.counters["repaint_cpu_ms"] = repaint;
     state.counters["keystroke_over_repaint"] = repaint > 0 ? keystroke / repaint : 0;
 }
