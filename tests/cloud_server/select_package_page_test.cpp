@@ -504,4 +504,13 @@ TEST_F(SelectPackagePageTest, CouponCardsAndTheReloadRule) {
     EXPECT_EQ(backend.count(kCoupons), 4);
 }
 
+TEST_F(SelectPackagePageTest, WithoutASignedInUserTheNameStaysEmpty) {
+    runTask(UserService::instance().logout());
+    page = new SelectPackagePage(
+        "1", "我的世界", [] {}, &clock, window.get());
+    EXPECT_TRUE(page->form().serverName.isEmpty());
+    EXPECT_TRUE(page->nameField()->text().isEmpty());
+    delete page;
+}
+
 #include "select_package_page_test.moc"

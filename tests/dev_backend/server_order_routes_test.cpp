@@ -2,6 +2,7 @@
 // coupons, an order whose pay link (or the balance) pays it, and the paid server in the list,
 // driven through the client's own clients and push connection.
 #include "api/cloud_server/cloud_server_order_api.h"
+#include "api/cloud_server/cloud_server_renew_order_api.h"
 #include "api/cloud_server/servers_api.h"
 #include "demo_client_fixture.h"
 #include "dev_routes.h"
@@ -109,6 +110,28 @@ TEST_F(ServerOrderRoutesTest, APaidOrderAddsTheServer) {
     ASSERT_TRUE(test::waitUntil([&] { return received.size() == 2; }));
     EXPECT_EQ(test::runTask(ServersApi(*api).getMyServers()).size(), before + 2);
     EXPECT_THROW(test::runTask(orders.balancePay(balance.orderNo, "123456")), ApiException);
+}
+
+TEST_F(ServerOrderRoutesTest, APaidRenewalRevivesTheExpiredServer) {
+    CloudServerRenewOrderApi renewals(*api);
+    const auto before = test::runTask(ServersApi(*api).getMyServers());
+    auto expired =
+        std::find_if(before.begin(), before.end(), [](const auto& s) { return s->state == "expire"; });
+    ASSERT_NE(expired, before.end());
+    const QString id = (*expired)->id;
+    const ServerRenewForm form{id, QStringLiteral("c-month"), 2, std::nullopt, QStringLiteral("WeChat")};
+    EXPECT_FALSE(test::runTask(renewals.getRenewOrderPrice(form)).isEmpty());
+    const PaymentQRCode code = test::runTask(renewals.createRenewOrder(form));
+    EXPECT_EQ(
+        code.qrCode,
+        QStringLiteral("http://127.0.0.1:%1/dev/pay/renew/%2").arg(backend.httpPort()).arg(code.orderNo));
+    EXPECT_EQ(open(code.qrCode), 200);
+    ASSERT_TRUE(test::waitUntil([&] { return !received.empty(); }));
+    const auto after = test::runTask(ServersApi(*api).getMyServers());
+    auto renewed = std::find_if(after.begin(), after.end(), [&](const auto& s) { return s->id == id; });
+    ASSERT_NE(renewed, after.end());
+    EXPECT_EQ((*renewed)->state, "normal");
+    EXPECT_GE((*renewed)->expireDay, 59);
 }
 
 } // namespace orvo::dev

@@ -187,6 +187,11 @@ QString agreementHtml(const QString& key, QString& title) {
         return QStringLiteral("<p>服务器到期后停机保留 <b>7 天</b>，期间续费可恢复。</p>"
                               "<p>超过 7 天未续费，服务器及其全部数据将被删除，且无法恢复。</p>");
     }
+    if (key == QLatin1String("cloudserver_renew")) {
+        title = QStringLiteral("云服续费协议");
+        return QStringLiteral("<p>续费自当前到期时间起顺延；已过期的服务器自续费成功时起计算。</p>"
+                              "<p>续费订单支付后不可撤销，价格以下单时显示为准。</p>");
+    }
     if (key.startsWith(QLatin1String("cloudserver_"))) {
         title = QStringLiteral("云服服务协议");
         return QStringLiteral("<p>本协议适用于欧沃云服的购买、续费、升级与删除。</"

@@ -135,6 +135,7 @@ struct OrderingState {
     QHash<QString, ServerPackage> packages; // server id → its package, once it differs from the seed
     QHash<QString, qint64> nests;           // server id → nest id
     QHash<QString, Vote> votes;             // user id + "/" + integration id → vote
+    QHash<QString, qint64> renewedDays;     // server id → days paid on top of its seeded expiry
 
     OrderingState() {
         for (const Json& server : devServerList()) {
@@ -462,11 +463,131 @@ void registerServerOrders(DevBackend& backend) {
         }));
 }
 
+// ---- Renewals -----------------------------------------------------------------------------------
+
+const std::pair<const char*, qint64> kCycleDays[] = {
+    {"c-month", 30}, {"c-quarter", 90}, {"c-year", 365}, {"c-forever", 36500}};
+
+struct DevRenewOrder {
+    QString userId;
+    QString serverId;
+    qint64 fen;
+    qint64 days;
+    QString payType;
+};
+
+// A renewal's price in whole fen: a month of the server's size (1990 fen per 1.5 cores), the
+// cycle's months and discount, the number and a coupon; none with a reason.
+std::variant<qint64, QString> renewalFen(const Json& server, const QString& cycleId, qint64 buyNum,
+                                         const QString& couponId) {
+    const qint64 size = std::max<qint64>(1, readInt(server, "cpu") / 150);
+    return priceFen(QStringLiteral("pkg-0-0-%1").arg(size), cycleId, buyNum, couponId);
+}
+
+void registerRenewals(DevBackend& backend, const std::shared_ptr<OrderingState>& state) {
+    auto orders = std::make_shared<QHash<QString, DevRenewOrder>>();
+    DevBackend* b = &backend;
+    const auto serverOf = [](const QString& id) -> std::optional<Json> {
+        for (const Json& server : devServerList())
+            if (readString(server, "id") == id)
+                return server;
+        return std::nullopt;
+    };
+    backend.api("GET", "/cloudServerRenewOrder/getRenewOrderPrice",
+                backend.signedIn([serverOf](const DevRequest& r, const QString&) {
+                    const std::optional<Json> server = serverOf(r.queryValue(QStringLiteral("serverId")));
+                    if (!server)
+                        return fail(404, QStringLiteral("服务器不存在"));
+                    const auto price = renewalFen(*server, r.queryValue(QStringLiteral("serverCycleId")),
+                                                  r.queryValue(QStringLiteral("buyNum")).toLongLong(),
+                                                  r.queryValue(QStringLiteral("userCouponId")));
+                    if (const QString* reason = std::get_if<QString>(&price))
+                        return fail(500, *reason);
+                    return ok(Json(yuan(std::get<qint64>(price))));
+                }));
+    // Like a new server's price, about 300 ms.
+    backend.answerSlowly(QStringLiteral("/cloudServerRenewOrder/getRenewOrderPrice"), 150);
+
+    backend.api(
+        "POST", "/cloudServerRenewOrder/createRenewOrder",
+        backend.signedIn([b, orders, serverOf](const DevRequest& r, const QString& userId) {
+            const Json form = r.json();
+            const QString serverId = readString(form, "serverId");
+            const std::optional<Json> server = serverOf(serverId);
+            if (!server)
+                return fail(404, QStringLiteral("服务器不存在"));
+            const QString cycleId = readString(form, "serverCycleId");
+            const qint64 buyNum = readInt(form, "buyNum");
+            const auto price = renewalFen(*server, cycleId, buyNum, readString(form, "userCouponId"));
+            if (const QString* reason = std::get_if<QString>(&price))
+                return fail(500, *reason);
+            qint64 days = 0;
+            for (const auto& [id, cycleDays] : kCycleDays)
+                if (cycleId == QLatin1String(id))
+                    days = cycleDays * buyNum;
+            const QString payType = readString(form, "payType");
+            const QString orderNo =
+                QStringLiteral("N%1%2")
+                    .arg(QDateTime::currentDateTime().toString("yyyyMMddHHmmss"))
+                    .arg(QRandomGenerator::global()->bounded(10000), 4, 10, QLatin1Char('0'));
+            orders->insert(orderNo, DevRenewOrder{userId, serverId, std::get<qint64>(price), days, payType});
+            const QString link =
+                QStringLiteral("http://127.0.0.1:%1/dev/pay/renew/%2").arg(b->httpPort()).arg(orderNo);
+            std::printf("orvo-dev-backend: renewal %s of %s (%s yuan, %s) by %s: open %s to pay it\n",
+                        orderNo.toUtf8().constData(), serverId.toUtf8().constData(),
+                        yuan(std::get<qint64>(price)).toUtf8().constData(), payType.toUtf8().constData(),
+                        userId.toUtf8().constData(), link.toUtf8().constData());
+            std::fflush(stdout);
+            return ok(withMediaUrls(r, Json{{"logoSrc", "/dev/media/pay/" + payType.toLower() + ".png"},
+                                            {"qrCode", link},
+                                            {"refreshSecond", 60},
+                                            {"orderNo", orderNo}}));
+        }));
+
+    const auto settle = [orders, state](const QString& orderNo) -> std::optional<DevBackend::DevPaidOrder> {
+        if (!orders->contains(orderNo))
+            return std::nullopt;
+        const DevRenewOrder order = orders->take(orderNo);
+        state->renewedDays[order.serverId] += order.days;
+        return DevBackend::DevPaidOrder{order.userId, yuan(order.fen), QStringLiteral("云服务器续费"),
+                                        order.payType, QStringLiteral("server_renew")};
+    };
+    backend.addPayKind(QStringLiteral("renew"), settle);
+    // The balance code is the one "/sms/sendBalanceSms" prints; here any six digits pass.
+    backend.api(
+        "POST", "/cloudServerRenewOrder/balancePay",
+        backend.signedIn([b, orders, settle](const DevRequest& r, const QString& userId) {
+            const Json body = r.json();
+            const QString orderNo = readString(body, "orderNo");
+            if (!QRegularExpression(QStringLiteral("^\\d{6}$")).match(readString(body, "code")).hasMatch())
+                return fail(500, QStringLiteral("验证码错误或已过期"));
+            if (!orders->contains(orderNo) || orders->value(orderNo).userId != userId)
+                return fail(500, QStringLiteral("订单不存在或已支付"));
+            settle(orderNo);
+            b->push(userId, QStringLiteral("pay_notice"), Json{{"state", "ok"}, {"orderNo", orderNo}});
+            return ok();
+        }));
+}
+
+// A renewed server expires later: from its expiry, or from now when it has expired.
+void applyRenewal(Json& server, qint64 days) {
+    const QDateTime now = QDateTime::currentDateTime();
+    QDateTime expiry = QDateTime::fromString(readString(server, "expireTime"), Qt::ISODate);
+    if (!expiry.isValid() || expiry < now)
+        expiry = now;
+    expiry = expiry.addDays(days);
+    server["expireTime"] = expiry.toString(Qt::ISODate);
+    server["expireDay"] = now.daysTo(expiry);
+    if (readString(server, "state") == QLatin1String("expire"))
+        server["state"] = "normal";
+}
+
 } // namespace
 
 DevServerPackages registerOrderingRoutes(DevBackend& backend) {
     auto state = std::make_shared<OrderingState>();
     registerServerOrders(backend);
+    registerRenewals(backend, state);
 
     backend.api("GET", "/nests/getGames", backend.signedIn([](const DevRequest& r, const QString&) {
         // "isIntegration" narrows nothing here: every game takes integration packages.
@@ -602,6 +723,8 @@ DevServerPackages registerOrderingRoutes(DevBackend& backend) {
 
     return [state](Json& server) {
         const QString id = readString(server, "id");
+        if (const qint64 days = state->renewedDays.value(id))
+            applyRenewal(server, days);
         auto it = state->packages.constFind(id);
         if (it == state->packages.cend())
             return;
