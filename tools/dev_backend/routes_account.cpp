@@ -171,6 +171,27 @@ QString agreementHtml(const QString& key, QString& title) {
         return QStringLiteral("<p>开启后，服务器到期前 24 小时将按当前周期从余额自动续费。</p>"
                               "<p>余额不足时续费失败，服务器到期后停机；可随时在服务器管理中关闭。</p>");
     }
+    if (key == QLatin1String("cloudserver_agreement")) {
+        title = QStringLiteral("云服服务协议");
+        return QStringLiteral("<h3>欧沃云服服务协议</h3><p>购买即表示你同意按所选套餐与周期使用云服务器。</p>"
+                              "<ul><li>请勿利用云服务器从事违法违规活动。</li>"
+                              "<li>服务器数据请自行定期备份。</li></ul>");
+    }
+    if (key == QLatin1String("cloudserver_feerules")) {
+        title = QStringLiteral("云服收费规则");
+        return QStringLiteral("<p>价格按套餐月价 × 周期月数 × 数量计算，再乘以周期折扣，最后减去优惠券金额。</p>"
+                              "<p>季付 9.5 折，年付 8.5 折；开通后不支持退款。</p>");
+    }
+    if (key == QLatin1String("cloudserver_delete")) {
+        title = QStringLiteral("云服删服策略");
+        return QStringLiteral("<p>服务器到期后停机保留 <b>7 天</b>，期间续费可恢复。</p>"
+                              "<p>超过 7 天未续费，服务器及其全部数据将被删除，且无法恢复。</p>");
+    }
+    if (key == QLatin1String("cloudserver_renew")) {
+        title = QStringLiteral("云服续费协议");
+        return QStringLiteral("<p>续费自当前到期时间起顺延；已过期的服务器自续费成功时起计算。</p>"
+                              "<p>续费订单支付后不可撤销，价格以下单时显示为准。</p>");
+    }
     if (key.startsWith(QLatin1String("cloudserver_"))) {
         title = QStringLiteral("云服服务协议");
         return QStringLiteral("<p>本协议适用于欧沃云服的购买、续费、升级与删除。</"

@@ -2,10 +2,16 @@
 #include "dev_daemon.h"
 #include "dev_routes.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
+#include <variant>
 
 namespace orvo::dev {
 
@@ -129,6 +135,7 @@ struct OrderingState {
     QHash<QString, ServerPackage> packages; // server id → its package, once it differs from the seed
     QHash<QString, qint64> nests;           // server id → nest id
     QHash<QString, Vote> votes;             // user id + "/" + integration id → vote
+    QHash<QString, qint64> renewedDays;     // server id → days paid on top of its seeded expiry
 
     OrderingState() {
         for (const Json& server : devServerList()) {
@@ -257,10 +264,330 @@ Json cycleJson(const char* id, const char* name, const char* unit, const char* d
                 {"createTime", "2026-01-01T10:00:00"}};
 }
 
+// ---- Orders of new servers ---------------------------------------------------------------------
+
+// What a month of package k (1-based, from its id "pkg-<node>-<nest>-<k>") costs, in fen.
+qint64 monthlyFen(const QString& packageId) {
+    const qint64 k = packageId.section(u'-', 3, 3).toLongLong();
+    return k > 0 ? 1990 * k : 0;
+}
+
+struct DevCycle {
+    const char* id;
+    qint64 months;
+    qint64 perMille; // the discount in thousandths
+};
+
+const DevCycle kCycles[] = {
+    {"c-month", 1, 1000}, {"c-quarter", 3, 950}, {"c-year", 12, 850}, {"c-forever", 36, 800}};
+
+// The wallet's seeded coupons: amount and the least order they apply to, in fen.
+std::optional<std::pair<qint64, qint64>> couponFen(const QString& id) {
+    if (id == QLatin1String("9001"))
+        return std::pair<qint64, qint64>{500, 0};
+    if (id == QLatin1String("9002"))
+        return std::pair<qint64, qint64>{2000, 10000};
+    if (id == QLatin1String("9003"))
+        return std::pair<qint64, qint64>{800, 5000};
+    return std::nullopt;
+}
+
+// The price of a form, in whole fen; none with a reason when it cannot be priced.
+std::variant<qint64, QString> priceFen(const QString& packageId, const QString& cycleId, qint64 buyNum,
+                                       const QString& couponId) {
+    const qint64 month = monthlyFen(packageId);
+    if (month == 0)
+        return QStringLiteral("套餐不存在");
+    const DevCycle* cycle = nullptr;
+    for (const DevCycle& c : kCycles)
+        if (cycleId == QLatin1String(c.id))
+            cycle = &c;
+    if (!cycle)
+        return QStringLiteral("购买周期不存在");
+    if (buyNum < 1 || buyNum > 120)
+        return QStringLiteral("购买数量需在 1 到 120 之间");
+    qint64 fen = (month * cycle->months * buyNum * cycle->perMille + 500) / 1000;
+    if (const auto coupon = couponFen(couponId); coupon && fen >= coupon->second)
+        fen = std::max<qint64>(1, fen - coupon->first);
+    return fen;
+}
+
+QString yuan(qint64 fen) {
+    return QStringLiteral("%1.%2").arg(fen / 100).arg(fen % 100, 2, 10, QLatin1Char('0'));
+}
+
+struct DevServerOrder {
+    QString userId;
+    qint64 fen;
+    QString payType;
+    Json form;
+};
+
+// The server a paid order adds to the user's list, in the servers list's record form.
+Json orderedServer(const QString& orderNo, const Json& form, int number) {
+    const QString id = QStringLiteral("srv-new-%1").arg(orderNo.right(6));
+    const QString packageId = readString(form, "serverPackageId");
+    const qint64 k = std::max<qint64>(1, packageId.section(u'-', 3, 3).toLongLong());
+    const qint64 nest = readString(form, "nestId").toLongLong();
+    QString nestName = QStringLiteral("游戏");
+    QString nestKey = QStringLiteral("minecraft");
+    for (const DevGame& g : kGames)
+        if (g.id == nest) {
+            nestName = QString::fromUtf8(g.description);
+            nestKey = QString::fromUtf8(g.name);
+        }
+    const int port = 28015 + number;
+    const QString host = QStringLiteral("node1.demo.orvo.local");
+    QString name = readString(form, "serverName");
+    if (name.isEmpty())
+        name = QStringLiteral("新的云服务器");
+    return Json{{"id", id},
+                {"nodeId", "1"},
+                {"name", name},
+                {"memory", 1536 * k},
+                {"disk", QString::number(20480 * k)},
+                {"io", 500},
+                {"cpu", 150 * k},
+                {"startup", "java -Xms128M -Xmx{{SERVER_MEMORY}}M -jar server.jar"},
+                {"allocationLimit", k},
+                {"databaseLimit", 1},
+                {"backupLimit", "2"},
+                {"expireTime", QDateTime::currentDateTime().addDays(30).toString(Qt::ISODate)},
+                {"autoRenew", readInt(form, "autoRenew")},
+                {"state", "installing"},
+                {"allocation", Json{{"id", 4900 + number},
+                                    {"ip", "127.0.0.1"},
+                                    {"ipAlias", host},
+                                    {"port", port},
+                                    {"serverId", id}}},
+                {"nest", Json{{"id", nest},
+                              {"description", nestName},
+                              {"image", QStringLiteral("/dev/media/game-wide/nest-%1.jpg").arg(nestKey)}}},
+                {"expireDay", 30},
+                {"addrPort", QStringLiteral("%1:%2").arg(host).arg(port)},
+                {"cycleName", "月付"},
+                {"image", "ghcr.io/demo/yolks:java_17"},
+                {"sftpUsername", QStringLiteral("demo.new%1").arg(number)},
+                {"serverCycleId", readString(form, "serverCycleId")},
+                {"packageType", readString(form, "packageType")},
+                {"eggId", form.contains("eggId") ? Json(readString(form, "eggId")) : Json(nullptr)},
+                {"integrationId",
+                 form.contains("integrationId") ? Json(readString(form, "integrationId")) : Json(nullptr)},
+                {"node", Json{{"id", "1"},
+                              {"name", "华北一区"},
+                              {"daemonSFTP", 2022},
+                              {"cpuMax", "16"},
+                              {"memoryMax", "64"},
+                              {"diskMax", "500"},
+                              {"portMax", "10"},
+                              {"dbMax", "5"},
+                              {"backupsMax", "20"}}}};
+}
+
+// The price, order and payment endpoints of new servers; a paid order (its pay link, or the
+// balance with a six-digit code) adds the server to the user's list and pushes "pay_notice".
+void registerServerOrders(DevBackend& backend) {
+    auto orders = std::make_shared<QHash<QString, DevServerOrder>>();
+    DevBackend* b = &backend;
+    backend.api("GET", "/cloudServerOrder/getPrice",
+                backend.signedIn([](const DevRequest& r, const QString&) {
+                    const auto price = priceFen(r.queryValue(QStringLiteral("serverPackageId")),
+                                                r.queryValue(QStringLiteral("serverCycleId")),
+                                                r.queryValue(QStringLiteral("buyNum")).toLongLong(),
+                                                r.queryValue(QStringLiteral("userCouponId")));
+                    if (const QString* reason = std::get_if<QString>(&price))
+                        return fail(500, *reason);
+                    return ok(Json(yuan(std::get<qint64>(price))));
+                }));
+    // The price is worked out for about 300 ms, so its calculating state shows.
+    backend.answerSlowly(QStringLiteral("/cloudServerOrder/getPrice"), 150);
+
+    backend.api(
+        "POST", "/cloudServerOrder/createOrder",
+        backend.signedIn([b, orders](const DevRequest& r, const QString& userId) {
+            Json form = r.json();
+            if (!form.is_object())
+                return fail(400, QStringLiteral("订单格式错误"));
+            const QString payType = readString(form, "payType");
+            const auto price =
+                priceFen(readString(form, "serverPackageId"), readString(form, "serverCycleId"),
+                         readInt(form, "buyNum"), readString(form, "userCouponId"));
+            if (const QString* reason = std::get_if<QString>(&price))
+                return fail(500, *reason);
+            const QString orderNo =
+                QStringLiteral("S%1%2")
+                    .arg(QDateTime::currentDateTime().toString("yyyyMMddHHmmss"))
+                    .arg(QRandomGenerator::global()->bounded(10000), 4, 10, QLatin1Char('0'));
+            orders->insert(orderNo, DevServerOrder{userId, std::get<qint64>(price), payType, form});
+            const QString link =
+                QStringLiteral("http://127.0.0.1:%1/dev/pay/server/%2").arg(b->httpPort()).arg(orderNo);
+            std::printf("orvo-dev-backend: server order %s (%s yuan, %s) by %s: open %s to pay it\n",
+                        orderNo.toUtf8().constData(), yuan(std::get<qint64>(price)).toUtf8().constData(),
+                        payType.toUtf8().constData(), userId.toUtf8().constData(), link.toUtf8().constData());
+            std::fflush(stdout);
+            if (payType == QLatin1String("balance"))
+                return ok(Json{{"orderNo", orderNo}});
+            return ok(withMediaUrls(r, Json{{"logoSrc", "/dev/media/pay/" + payType.toLower() + ".png"},
+                                            {"qrCode", link},
+                                            {"refreshSecond", 60},
+                                            {"orderNo", orderNo}}));
+        }));
+
+    const auto settle = [b, orders](const QString& orderNo) -> std::optional<DevBackend::DevPaidOrder> {
+        if (!orders->contains(orderNo))
+            return std::nullopt;
+        const DevServerOrder order = orders->take(orderNo);
+        const int number = int(b->creditedServers(order.userId).size()) + 1;
+        b->addCreditedServer(order.userId, orderedServer(orderNo, order.form, number));
+        return DevBackend::DevPaidOrder{order.userId, yuan(order.fen), QStringLiteral("购买云服务器"),
+                                        order.payType, QStringLiteral("server")};
+    };
+    backend.addPayKind(QStringLiteral("server"), settle);
+    // The balance code is the one "/sms/sendBalanceSms" prints; here any six digits pass.
+    backend.api(
+        "POST", "/cloudServerOrder/balancePay",
+        backend.signedIn([b, orders, settle](const DevRequest& r, const QString& userId) {
+            const Json body = r.json();
+            const QString orderNo = readString(body, "orderNo");
+            const QString code = readString(body, "code");
+            if (!QRegularExpression(QStringLiteral("^\\d{6}$")).match(code).hasMatch())
+                return fail(500, QStringLiteral("验证码错误或已过期"));
+            if (!orders->contains(orderNo) || orders->value(orderNo).userId != userId)
+                return fail(500, QStringLiteral("订单不存在或已支付"));
+            const std::optional<DevBackend::DevPaidOrder> paid = settle(orderNo);
+            b->push(userId, QStringLiteral("pay_notice"), Json{{"state", "ok"}, {"orderNo", orderNo}});
+            std::printf("orvo-dev-backend: server order %s paid from the balance (%s)\n",
+                        orderNo.toUtf8().constData(), paid->amount.toUtf8().constData());
+            std::fflush(stdout);
+            return ok();
+        }));
+}
+
+// ---- Renewals -----------------------------------------------------------------------------------
+
+const std::pair<const char*, qint64> kCycleDays[] = {
+    {"c-month", 30}, {"c-quarter", 90}, {"c-year", 365}, {"c-forever", 36500}};
+
+struct DevRenewOrder {
+    QString userId;
+    QString serverId;
+    qint64 fen;
+    qint64 days;
+    QString payType;
+};
+
+// A renewal's price in whole fen: a month of the server's size (1990 fen per 1.5 cores), the
+// cycle's months and discount, the number and a coupon; none with a reason.
+std::variant<qint64, QString> renewalFen(const Json& server, const QString& cycleId, qint64 buyNum,
+                                         const QString& couponId) {
+    const qint64 size = std::max<qint64>(1, readInt(server, "cpu") / 150);
+    return priceFen(QStringLiteral("pkg-0-0-%1").arg(size), cycleId, buyNum, couponId);
+}
+
+void registerRenewals(DevBackend& backend, const std::shared_ptr<OrderingState>& state) {
+    auto orders = std::make_shared<QHash<QString, DevRenewOrder>>();
+    DevBackend* b = &backend;
+    const auto serverOf = [](const QString& id) -> std::optional<Json> {
+        for (const Json& server : devServerList())
+            if (readString(server, "id") == id)
+                return server;
+        return std::nullopt;
+    };
+    backend.api("GET", "/cloudServerRenewOrder/getRenewOrderPrice",
+                backend.signedIn([serverOf](const DevRequest& r, const QString&) {
+                    const std::optional<Json> server = serverOf(r.queryValue(QStringLiteral("serverId")));
+                    if (!server)
+                        return fail(404, QStringLiteral("服务器不存在"));
+                    const auto price = renewalFen(*server, r.queryValue(QStringLiteral("serverCycleId")),
+                                                  r.queryValue(QStringLiteral("buyNum")).toLongLong(),
+                                                  r.queryValue(QStringLiteral("userCouponId")));
+                    if (const QString* reason = std::get_if<QString>(&price))
+                        return fail(500, *reason);
+                    return ok(Json(yuan(std::get<qint64>(price))));
+                }));
+    // Like a new server's price, about 300 ms.
+    backend.answerSlowly(QStringLiteral("/cloudServerRenewOrder/getRenewOrderPrice"), 150);
+
+    backend.api(
+        "POST", "/cloudServerRenewOrder/createRenewOrder",
+        backend.signedIn([b, orders, serverOf](const DevRequest& r, const QString& userId) {
+            const Json form = r.json();
+            const QString serverId = readString(form, "serverId");
+            const std::optional<Json> server = serverOf(serverId);
+            if (!server)
+                return fail(404, QStringLiteral("服务器不存在"));
+            const QString cycleId = readString(form, "serverCycleId");
+            const qint64 buyNum = readInt(form, "buyNum");
+            const auto price = renewalFen(*server, cycleId, buyNum, readString(form, "userCouponId"));
+            if (const QString* reason = std::get_if<QString>(&price))
+                return fail(500, *reason);
+            qint64 days = 0;
+            for (const auto& [id, cycleDays] : kCycleDays)
+                if (cycleId == QLatin1String(id))
+                    days = cycleDays * buyNum;
+            const QString payType = readString(form, "payType");
+            const QString orderNo =
+                QStringLiteral("N%1%2")
+                    .arg(QDateTime::currentDateTime().toString("yyyyMMddHHmmss"))
+                    .arg(QRandomGenerator::global()->bounded(10000), 4, 10, QLatin1Char('0'));
+            orders->insert(orderNo, DevRenewOrder{userId, serverId, std::get<qint64>(price), days, payType});
+            const QString link =
+                QStringLiteral("http://127.0.0.1:%1/dev/pay/renew/%2").arg(b->httpPort()).arg(orderNo);
+            std::printf("orvo-dev-backend: renewal %s of %s (%s yuan, %s) by %s: open %s to pay it\n",
+                        orderNo.toUtf8().constData(), serverId.toUtf8().constData(),
+                        yuan(std::get<qint64>(price)).toUtf8().constData(), payType.toUtf8().constData(),
+                        userId.toUtf8().constData(), link.toUtf8().constData());
+            std::fflush(stdout);
+            return ok(withMediaUrls(r, Json{{"logoSrc", "/dev/media/pay/" + payType.toLower() + ".png"},
+                                            {"qrCode", link},
+                                            {"refreshSecond", 60},
+                                            {"orderNo", orderNo}}));
+        }));
+
+    const auto settle = [orders, state](const QString& orderNo) -> std::optional<DevBackend::DevPaidOrder> {
+        if (!orders->contains(orderNo))
+            return std::nullopt;
+        const DevRenewOrder order = orders->take(orderNo);
+        state->renewedDays[order.serverId] += order.days;
+        return DevBackend::DevPaidOrder{order.userId, yuan(order.fen), QStringLiteral("云服务器续费"),
+                                        order.payType, QStringLiteral("server_renew")};
+    };
+    backend.addPayKind(QStringLiteral("renew"), settle);
+    // The balance code is the one "/sms/sendBalanceSms" prints; here any six digits pass.
+    backend.api(
+        "POST", "/cloudServerRenewOrder/balancePay",
+        backend.signedIn([b, orders, settle](const DevRequest& r, const QString& userId) {
+            const Json body = r.json();
+            const QString orderNo = readString(body, "orderNo");
+            if (!QRegularExpression(QStringLiteral("^\\d{6}$")).match(readString(body, "code")).hasMatch())
+                return fail(500, QStringLiteral("验证码错误或已过期"));
+            if (!orders->contains(orderNo) || orders->value(orderNo).userId != userId)
+                return fail(500, QStringLiteral("订单不存在或已支付"));
+            settle(orderNo);
+            b->push(userId, QStringLiteral("pay_notice"), Json{{"state", "ok"}, {"orderNo", orderNo}});
+            return ok();
+        }));
+}
+
+// A renewed server expires later: from its expiry, or from now when it has expired.
+void applyRenewal(Json& server, qint64 days) {
+    const QDateTime now = QDateTime::currentDateTime();
+    QDateTime expiry = QDateTime::fromString(readString(server, "expireTime"), Qt::ISODate);
+    if (!expiry.isValid() || expiry < now)
+        expiry = now;
+    expiry = expiry.addDays(days);
+    server["expireTime"] = expiry.toString(Qt::ISODate);
+    server["expireDay"] = now.daysTo(expiry);
+    if (readString(server, "state") == QLatin1String("expire"))
+        server["state"] = "normal";
+}
+
 } // namespace
 
 DevServerPackages registerOrderingRoutes(DevBackend& backend) {
     auto state = std::make_shared<OrderingState>();
+    registerServerOrders(backend);
+    registerRenewals(backend, state);
 
     backend.api("GET", "/nests/getGames", backend.signedIn([](const DevRequest& r, const QString&) {
         // "isIntegration" narrows nothing here: every game takes integration packages.
@@ -413,6 +740,8 @@ DevServerPackages registerOrderingRoutes(DevBackend& backend) {
 
     return [state](Json& server) {
         const QString id = readString(server, "id");
+        if (const qint64 days = state->renewedDays.value(id))
+            applyRenewal(server, days);
         auto it = state->packages.constFind(id);
         if (it == state->packages.cend())
             return;

@@ -50,4 +50,26 @@ inline const QString kGamesLoadFailed = QStringLiteral("获取游戏列表失败
 inline const QString kNoMatchingGame = QStringLiteral("未找到匹配的游戏");
 inline const QString kNoGames = QStringLiteral("暂无可用游戏");
 
+// The purchase page of a new server.
+inline const QString kPurchaseTitle = QStringLiteral("选择云服游戏 > ");
+inline const QString kServerNameLabel = QStringLiteral("云服名称：");
+inline const QString kServerNameHint = QStringLiteral("请输入您的云服名称");
+inline const QString kDeploymentLabel = QStringLiteral("云服部署包：");
+inline const QString kNodesLoadFailed = QStringLiteral("获取处理器节点失败: ");
+inline const QString kPackagesLoadFailed = QStringLiteral("获取套餐数据失败: ");
+inline const QString kCalculatingPrice = QStringLiteral("正在计算价格...");
+inline const QString kPriceLabel = QStringLiteral("价格: ");
+inline const QString kYuanSign = QStringLiteral("￥");
+inline const QString kNoPrice = QStringLiteral("--");
+inline const QString kAgreePrefix = QStringLiteral("创建即表示同意并阅读");
+inline const QString kServiceAgreement = QStringLiteral("《云服服务协议》");
+inline const QString kAgreeAnd = QStringLiteral(" 含 ");
+inline const QString kFeeRules = QStringLiteral("《云服收费规则》");
+inline const QString kAgreeWith = QStringLiteral(" 与 ");
+inline const QString kDeletePolicy = QStringLiteral("《云服删服策略》");
+inline const QString kBuy = QStringLiteral("购买");
+inline const QString kDefaultServerName = QStringLiteral("%1的云服务器");
+inline const QString kForever = QStringLiteral("永久");
+inline const QString kMonth = QStringLiteral("月");
+
 } // namespace orvo::cloud_server_page_texts

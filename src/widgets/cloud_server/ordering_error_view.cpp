@@ -27,7 +27,8 @@ OrderingErrorView::OrderingErrorView(const QString& text, std::function<void()> 
     m_text->setTextFormat(Qt::PlainText);
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignHCenter);
-    column->addWidget(m_text, 0, Qt::AlignHCenter);
+    // The full width, so a long text wraps into as many lines as it needs (centred within it).
+    column->addWidget(m_text);
     m_retry = new AppButton(cloud_server_widget_texts::kRetry, this);
     m_retry->setOnPressed(std::move(onRetry));
     column->addWidget(m_retry, 0, Qt::AlignHCenter);

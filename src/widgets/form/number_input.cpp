@@ -74,7 +74,7 @@ void NumberInput::decrease() {
 }
 
 void NumberInput::increase() {
-    if (m_value < std::numeric_limits<qint64>::max())
+    if (m_value < m_maximum.value_or(std::numeric_limits<qint64>::max()))
         emit changed(m_value + 1);
 }
 
@@ -90,8 +90,8 @@ void NumberInput::edited(const QString& text) {
         return;
     }
     bool ok = false;
-    text.toLongLong(&ok);
-    if (!ok) {
+    const qint64 number = text.toLongLong(&ok);
+    if (!ok || (m_maximum && number > *m_maximum)) {
         // Too many digits to be a number: back to the value, nothing reported.
         showText(QString::number(m_value));
         return;
@@ -108,7 +108,7 @@ void NumberInput::submit() {
     }
     bool ok = false;
     const qint64 number = text.toLongLong(&ok);
-    if (!ok) {
+    if (!ok || (m_maximum && number > *m_maximum)) {
         showText(QString::number(m_value));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QWidget>
+#include <optional>
 
 class QLineEdit;
 
@@ -9,8 +10,9 @@ namespace orvo {
 
 // A positive whole number in a 200 x 40 box: a minus button, the number text and a plus button,
 // then the unit text. The value is the host's: the buttons and typing report the new number through
-// changed() and the host passes it back with setValue(). Lower bound 1, step 1, no upper bound.
-// Only digits can be typed. The typed text stays as typed (leading zeros included) until the host
+// changed() and the host passes it back with setValue(). Lower bound 1, step 1, and no upper bound
+// unless the host sets one. Only digits can be typed; a typed number beyond the upper bound counts
+// as no number. The typed text stays as typed (leading zeros included) until the host
 // passes a different value.
 class NumberInput : public QWidget {
     Q_OBJECT
@@ -26,6 +28,9 @@ public:
     void setValue(qint64 value);
     QString unit() const { return m_unit; }
     void setUnit(const QString& unit);
+    // The highest value typing and the plus button reach; none by default.
+    void setMaximum(std::optional<qint64> maximum) { m_maximum = maximum; }
+    std::optional<qint64> maximum() const { return m_maximum; }
 
     QString text() const;
     QLineEdit* lineEdit() const { return m_edit; }
@@ -63,6 +68,7 @@ private:
     void paintButton(QPainter& p, const QRect& r, bool enabled, bool hovered, bool plus) const;
 
     qint64 m_value;
+    std::optional<qint64> m_maximum;
     QString m_unit;
     QLineEdit* m_edit = nullptr;
     bool m_minusHovered = false; // the pointer is over the button
