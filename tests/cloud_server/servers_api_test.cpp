@@ -131,6 +131,20 @@ std::vector<ShapeCase> shapeCases() {
         {"startup variable save",
          [](ApiService& a) { return ServersApi(a).updateStartup("s1", "BUILD_NUMBER", ""); }, "POST",
          "/servers/updateStartup", R"({"serverId":"s1","key":"BUILD_NUMBER","value":""})"},
+        {"workshop page without a search text",
+         [](ApiService& a) {
+             return ignore(ServersApi(a).getWorkshopPage({2, 20}, "", "s1"));
+         },
+         "GET", "/servers/workshopPage", "serverId=s1&currentPage=2&pageSize=20"},
+        {"workshop page, the search text as typed",
+         [](ApiService& a) {
+             return ignore(ServersApi(a).getWorkshopPage({1, 20}, "  ", "s1"));
+         },
+         "GET", "/servers/workshopPage", "serverId=s1&currentPage=1&pageSize=20&searchText=  "},
+        {"workshop install", [](ApiService& a) { return ServersApi(a).workshopInstalled("123", "s1"); },
+         "POST", "/servers/workshopInstalled", R"({"serverId":"s1","modId":"123"})"},
+        {"workshop uninstall", [](ApiService& a) { return ServersApi(a).workshopUnInstalled("123", "s1"); },
+         "POST", "/servers/workshopUnInstalled", R"({"serverId":"s1","modId":"123"})"},
     };
 }
 

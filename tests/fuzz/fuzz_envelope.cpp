@@ -24,6 +24,8 @@
 #include "models/channel/channel_user_setting.h"
 #include "models/channel/join_channel_result.h"
 #include "models/cloud_server/cloud_server.h"
+#include "models/cloud_server/startup_variable.h"
+#include "models/cloud_server/workshop_item.h"
 #include "models/cloud_server/cloud_server_command_group.h"
 #include "models/cloud_server/egg.h"
 #include "models/cloud_server/game.h"
@@ -413,6 +415,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readList<RecentGame>(body);
     readList<FriendAsk>(body);
     readList<UserSearchResult>(body);
+    readList<StartupVariable>(body);
+    readPage<WorkshopItem>(body);
     if (body.is_array())
         tryRead([&] {
             for (const Json& item : body)

@@ -1,4 +1,5 @@
 #include "dev_backend.h"
+#include "dev_daemon.h"
 #include "dev_routes.h"
 
 #include <QHash>

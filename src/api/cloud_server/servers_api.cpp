@@ -268,4 +268,26 @@ QCoro::Task<> ServersApi::updateStartup(QString serverId, QString key, QString v
     return discardBody(m_api.post(QStringLiteral("/servers/updateStartup"), std::move(body)));
 }
 
+QCoro::Task<PaginationResult<WorkshopItem>>
+ServersApi::getWorkshopPage(PaginationParams paging, QString searchText, QString serverId) {
+    Json query =
+        Json{{"serverId", serverId}, {"currentPage", paging.currentPage}, {"pageSize", paging.pageSize}};
+    if (!searchText.isEmpty())
+        query["searchText"] = searchText;
+    return readBody(m_api.get(QStringLiteral("/servers/workshopPage"), std::move(query)),
+                    [](const Json& body) {
+                        return PaginationResult<WorkshopItem>::fromJson(body, &WorkshopItem::fromJson);
+                    });
+}
+
+QCoro::Task<> ServersApi::workshopInstalled(QString modId, QString serverId) {
+    Json body = Json{{"serverId", serverId}, {"modId", modId}};
+    return discardBody(m_api.post(QStringLiteral("/servers/workshopInstalled"), std::move(body)));
+}
+
+QCoro::Task<> ServersApi::workshopUnInstalled(QString modId, QString serverId) {
+    Json body = Json{{"serverId", serverId}, {"modId", modId}};
+    return discardBody(m_api.post(QStringLiteral("/servers/workshopUnInstalled"), std::move(body)));
+}
+
 } // namespace orvo

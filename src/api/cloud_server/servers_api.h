@@ -8,6 +8,9 @@
 #include "models/cloud_server/server_port.h"
 #include "models/cloud_server/startup_variable.h"
 #include "models/cloud_server/websocket_info.h"
+#include "models/cloud_server/workshop_item.h"
+#include "models/pagination_params.h"
+#include "models/pagination_result.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -94,6 +97,13 @@ public:
     // A body that is no list gives no variables; one unreadable variable fails the answer.
     QCoro::Task<QList<StartupVariable>> getStartupVariables(QString serverId);
     QCoro::Task<> updateStartup(QString serverId, QString key, QString value);
+
+    // Workshop mods. "searchText" is sent only when not empty, then as typed (spaces included); one
+    // unreadable item fails the page.
+    QCoro::Task<PaginationResult<WorkshopItem>> getWorkshopPage(PaginationParams paging, QString searchText,
+                                                                QString serverId);
+    QCoro::Task<> workshopInstalled(QString modId, QString serverId);
+    QCoro::Task<> workshopUnInstalled(QString modId, QString serverId);
 
 private:
     ApiService& m_api;
