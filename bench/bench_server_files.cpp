@@ -10,7 +10,8 @@
 //   deep copy of one of them;
 // - the files page switching to the cached folder: the model reset, layout and first paint;
 // - opening the demo's 10 MB log in the editor's highlighted and plain fields (envelope parse,
-//   setting the text, first paint), beside nlohmann's raw parse of the same envelope.
+//   setting the text, first paint with text, the whole text in), beside nlohmann's raw parse of
+//   the same envelope.
 //
 //   bench_server_files [benchmark flags]
 //   bench_server_files --show [--light] [--bottom] [--folder=PATH]
@@ -269,14 +270,23 @@ void BM_BigFileRawParse(benchmark::State& state) {
     state.counters["envelopeBytes"] = double(bytes.size());
 }
 
+double meanOf(const std::vector<double>& values) {
+    double sum = 0;
+    for (const double v : values)
+        sum += v;
+    return values.empty() ? 0 : sum / double(values.size());
+}
+
 // The editor of an existing file named `name` receiving the answer: read the envelope, set the
-// text, paint the first frame.
+// text, paint the first frame that shows it (the frames). Counters: `parseMs` (the envelope),
+// `wholeMs` (until the whole text is in and editable, painted again) and `guiCpuMs` (the GUI
+// thread's own work over all of it: a document built on a worker does not count).
 void timeOpenBigFile(benchmark::State& state, const QString& name) {
     test::TestContext ctx;
     test::FakeBackend backend;
     test::provideApiServices(ctx.context(), backend);
     const QByteArray bytes = bigFileEnvelope();
-    std::vector<double> frames;
+    std::vector<double> frames, parse, whole, gui;
     for (auto _ : state) {
         state.PauseTiming();
         FileEditorOptions options;
@@ -290,13 +300,23 @@ void timeOpenBigFile(benchmark::State& state, const QString& name) {
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        editor.setContent(toQString(ApiEnvelope::parse(bytes).body));
+        const double cpuStart = bench::threadCpuMs();
+        QString text = toQString(ApiEnvelope::parse(bytes).body);
+        parse.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QCoro::Task<> setting = editor.setContent(std::move(text));
         editor.repaint();
         frames.push_back(double(timer.nsecsElapsed()) / 1e6);
+        test::runTask(std::move(setting), std::chrono::seconds(60));
+        editor.repaint();
+        whole.push_back(double(timer.nsecsElapsed()) / 1e6);
+        gui.push_back(bench::threadCpuMs() - cpuStart);
         if (editor.text().size() < 1'000'000)
             state.SkipWithError("the text did not arrive");
     }
     bench::reportFrames(state, std::move(frames));
+    state.counters["parseMs"] = meanOf(parse);
+    state.counters["wholeMs"] = meanOf(whole);
+    state.counters["guiCpuMs"] = meanOf(gui);
 }
 
 void BM_OpenBigFileHighlighted(benchmark::State& state) {

@@ -32,6 +32,8 @@
 #include <QPlainTextEdit>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <memory>
@@ -247,6 +249,43 @@ TEST_F(FileDialogsTest, AnExistingFileLoadsWithBothButtonsOffAndSavesAsAnUpdate)
     EXPECT_EQ(file("/cfg.yml"), "key: 2\n");
     EXPECT_EQ(ctx.toasts().texts(ToastKind::Success), QStringList{"文件已更新"});
     EXPECT_TRUE(!dialog || !dialog->isOpen());
+}
+
+TEST_F(FileDialogsTest, ABigPlainFileShowsItsBeginningFirstAndSavesWhole) {
+    QByteArray big;
+    for (int line = 0; big.size() < 600'000; ++line)
+        big += "line " + QByteArray::number(line) + " of a long log, 中文\n";
+    hosting.tree(kServer)->seedFile("/big.log", big, ctx.clock().now());
+    struct Seen {
+        bool readOnly, saveEnabled;
+        qsizetype size;
+    };
+    std::vector<Seen> seen;
+    QPointer<FileEditorDialog> dialog = openEditor({"/big.log", true, {}, {}, "big.log", {}});
+    FileEditor* editor = dialog->editor();
+    QObject::connect(editor->plainField(), &QPlainTextEdit::textChanged, editor, [&] {
+        seen.push_back({editor->plainField()->isReadOnly(), editor->saveButton()->isEnabled(),
+                        editor->plainField()->toPlainText().size()});
+    });
+    ASSERT_TRUE(
+        waitUntil([&] { return dialog->view() == FileEditorDialog::View::Editor && !dialog->isLoading(); }));
+    const QString whole = QString::fromUtf8(big);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(seen.front().readOnly);
+    EXPECT_FALSE(seen.front().saveEnabled);
+    EXPECT_GT(seen.front().size, 0);
+    EXPECT_LT(seen.front().size, whole.size());
+    EXPECT_FALSE(editor->plainField()->isReadOnly());
+    EXPECT_TRUE(editor->saveButton()->isEnabled());
+    EXPECT_EQ(editor->text(), whole);
+    EXPECT_EQ(editor->plainField()->document()->defaultFont().family(), codeFont().family());
+
+    QTextCursor end(editor->plainField()->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText("end");
+    editor->save();
+    settle();
+    EXPECT_EQ(file("/big.log"), big + "end");
 }
 
 TEST_F(FileDialogsTest, ALoadFailureLeavesOnlyClose) {

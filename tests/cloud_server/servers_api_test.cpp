@@ -111,6 +111,40 @@ std::vector<ShapeCase> shapeCases() {
         {"command tree",
          [](ApiService& a) { return ignore(CloudServerCommandGroupApi(a).getCommandTree("s1")); }, "GET",
          "/cloudServerCommandGroup/getCommandTree/s1", ""},
+        {"rename, the name unchanged",
+         [](ApiService& a) { return ServersApi(a).renameServer("s1", " 生存 服 "); }, "POST",
+         "/servers/renameServer", R"({"serverId":"s1","name":" 生存 服 "})"},
+        {"reinstall, the id as one segment and an empty object",
+         [](ApiService& a) { return ServersApi(a).reinstallServer("a/b"); }, "POST",
+         "/servers/reinstall/a%2Fb", "{}"},
+        {"runtime image", [](ApiService& a) { return ServersApi(a).updateDockerImage("s1", "img:17"); },
+         "POST", "/servers/updateDockerImage", R"({"serverId":"s1","dockerImage":"img:17"})"},
+        {"auto-renewal on as the integer 1",
+         [](ApiService& a) { return ServersApi(a).updateAutoRenew("s1", true); }, "POST",
+         "/servers/updateAutoRenew", R"({"serverId":"s1","autoRenew":1})"},
+        {"auto-renewal off as the integer 0",
+         [](ApiService& a) { return ServersApi(a).updateAutoRenew("s1", false); }, "POST",
+         "/servers/updateAutoRenew", R"({"serverId":"s1","autoRenew":0})"},
+        {"startup variables, the id as one segment",
+         [](ApiService& a) { return ignore(ServersApi(a).getStartupVariables("a b")); }, "GET",
+         "/servers/getStartup/a%20b", ""},
+        {"startup variable save",
+         [](ApiService& a) { return ServersApi(a).updateStartup("s1", "BUILD_NUMBER", ""); }, "POST",
+         "/servers/updateStartup", R"({"serverId":"s1","key":"BUILD_NUMBER","value":""})"},
+        {"workshop page without a search text",
+         [](ApiService& a) {
+             return ignore(ServersApi(a).getWorkshopPage({2, 20}, "", "s1"));
+         },
+         "GET", "/servers/workshopPage", "serverId=s1&currentPage=2&pageSize=20"},
+        {"workshop page, the search text as typed",
+         [](ApiService& a) {
+             return ignore(ServersApi(a).getWorkshopPage({1, 20}, "  ", "s1"));
+         },
+         "GET", "/servers/workshopPage", "serverId=s1&currentPage=1&pageSize=20&searchText=  "},
+        {"workshop install", [](ApiService& a) { return ServersApi(a).workshopInstalled("123", "s1"); },
+         "POST", "/servers/workshopInstalled", R"({"serverId":"s1","modId":"123"})"},
+        {"workshop uninstall", [](ApiService& a) { return ServersApi(a).workshopUnInstalled("123", "s1"); },
+         "POST", "/servers/workshopUnInstalled", R"({"serverId":"s1","modId":"123"})"},
     };
 }
 

@@ -36,8 +36,10 @@
 #include "models/cloud_server/server_backup.h"
 #include "models/cloud_server/server_database.h"
 #include "models/cloud_server/server_port.h"
+#include "models/cloud_server/startup_variable.h"
 #include "models/cloud_server/user_coupon.h"
 #include "models/cloud_server/websocket_info.h"
+#include "models/cloud_server/workshop_item.h"
 #include "models/friend/friend_ask.h"
 #include "models/friend/friend_info.h"
 #include "models/friend/friend_record.h"
@@ -413,6 +415,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     readList<RecentGame>(body);
     readList<FriendAsk>(body);
     readList<UserSearchResult>(body);
+    readList<StartupVariable>(body);
+    readPage<WorkshopItem>(body);
     if (body.is_array())
         tryRead([&] {
             for (const Json& item : body)

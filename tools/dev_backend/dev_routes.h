@@ -72,6 +72,11 @@ void registerServerBackupRoutes(DevBackend& backend, DevDaemon& daemon,
 // record, so a reinstalled server lists its new package.
 using DevServerPackages = std::function<void(Json& server)>;
 DevServerPackages registerOrderingRoutes(DevBackend& backend);
+// The launch settings (routes_launch_settings.cpp): rename, reinstall (at once, files kept), the
+// runtime image (only one of the server's template) and auto-renewal (only the integers 0 and 1),
+// laid over the server list by the rule it gives; the Minecraft demo server's startup variables,
+// whose saves are checked by their "in:" list and integer rule.
+DevServerPackages registerLaunchSettingsRoutes(DevBackend& backend);
 
 // A package a user made, as the upload routes hand it to the ordering area's list.
 struct DevNewIntegration {

@@ -114,15 +114,19 @@ void registerCloudServerRoutes(DevBackend& backend) {
     DevBackend* b = &backend;
     const bool noServers = backend.flag(QStringLiteral("--no-cloud-servers"));
     const DevServerPackages packages = registerOrderingRoutes(backend);
+    const DevServerPackages launchSettings = registerLaunchSettingsRoutes(backend);
     backend.api("GET", "/servers/getMyServers",
-                backend.signedIn([b, noServers, packages](const DevRequest& r, const QString& userId) {
-                    Json list = noServers ? Json::array() : devServerList();
-                    for (Json& server : list)
-                        packages(server);
-                    for (const Json& credited : b->creditedServers(userId))
-                        list.push_back(credited);
-                    return ok(withMediaUrls(r, std::move(list)));
-                }));
+                backend.signedIn(
+                    [b, noServers, packages, launchSettings](const DevRequest& r, const QString& userId) {
+                        Json list = noServers ? Json::array() : devServerList();
+                        for (Json& server : list) {
+                            packages(server);
+                            launchSettings(server);
+                        }
+                        for (const Json& credited : b->creditedServers(userId))
+                            list.push_back(credited);
+                        return ok(withMediaUrls(r, std::move(list)));
+                    }));
     registerServerPortRoutes(backend);
     registerServerDatabaseRoutes(backend);
 }

@@ -65,6 +65,11 @@ Json movesJson(const QList<FileMove>& moves) {
     return list;
 }
 
+QList<StartupVariable> readStartupVariables(const Json& body) {
+    return body.is_array() ? readJsonList<StartupVariable>(body, "the startup variables")
+                           : QList<StartupVariable>();
+}
+
 QCoro::Task<> postFiles(ApiService& api, const char* path, Json body) {
     return discardBody(api.post(QLatin1String(path), std::move(body)));
 }
@@ -233,6 +238,56 @@ QCoro::Task<QString> ServersApi::getDownloadFileUrl(QString serverId, QString fi
 
 QCoro::Task<QString> ServersApi::getUploadFileUrl(QString serverId) {
     return readBody(m_api.get(serverPath("/servers/files/getUploadFile/", serverId)), &requireText);
+}
+
+QCoro::Task<> ServersApi::renameServer(QString serverId, QString name) {
+    Json body = Json{{"serverId", serverId}, {"name", name}};
+    return discardBody(m_api.post(QStringLiteral("/servers/renameServer"), std::move(body)));
+}
+
+QCoro::Task<> ServersApi::reinstallServer(QString serverId) {
+    return discardBody(m_api.post(serverPath("/servers/reinstall/", serverId), Json::object()));
+}
+
+QCoro::Task<> ServersApi::updateDockerImage(QString serverId, QString dockerImage) {
+    Json body = Json{{"serverId", serverId}, {"dockerImage", dockerImage}};
+    return discardBody(m_api.post(QStringLiteral("/servers/updateDockerImage"), std::move(body)));
+}
+
+QCoro::Task<> ServersApi::updateAutoRenew(QString serverId, bool on) {
+    Json body = Json{{"serverId", serverId}, {"autoRenew", on ? 1 : 0}};
+    return discardBody(m_api.post(QStringLiteral("/servers/updateAutoRenew"), std::move(body)));
+}
+
+QCoro::Task<QList<StartupVariable>> ServersApi::getStartupVariables(QString serverId) {
+    return readBody(m_api.get(serverPath("/servers/getStartup/", serverId)), &readStartupVariables);
+}
+
+QCoro::Task<> ServersApi::updateStartup(QString serverId, QString key, QString value) {
+    Json body = Json{{"serverId", serverId}, {"key", key}, {"value", value}};
+    return discardBody(m_api.post(QStringLiteral("/servers/updateStartup"), std::move(body)));
+}
+
+QCoro::Task<PaginationResult<WorkshopItem>>
+ServersApi::getWorkshopPage(PaginationParams paging, QString searchText, QString serverId) {
+    Json query =
+        Json{{"serverId", serverId}, {"currentPage", paging.currentPage}, {"pageSize", paging.pageSize}};
+    if (!searchText.isEmpty())
+        query["searchText"] = searchText;
+    return readBody(m_api.get(QStringLiteral("/servers/workshopPage"), std::move(query)),
+                    [](const Json& body) {
+                        return PaginationResult<WorkshopItem>::fromJson(body, &WorkshopItem::fromJson);
+                    });
+}
+
+QCoro::Task<> ServersApi::workshopInstalled(QString modId, QString serverId) {
+    Json body = Json{{"serverId", serverId}, {"modId", modId}};
+    return discardBody(m_api.post(QStringLiteral("/servers/workshopInstalled"), std::move(body)));
+}
+
+QCoro::Task<> ServersApi::workshopUnInstalled(QString modId, QString serverId) {
+    Json body = Json{{"serverId", serverId}, {"modId", modId}};
+    return discardBody(m_api.post(QStringLiteral("/servers/workshopUnInstalled"), std::move(body)));
 }
 
 } // namespace orvo

@@ -6,7 +6,11 @@
 #include "models/cloud_server/server_database.h"
 #include "models/cloud_server/server_file.h"
 #include "models/cloud_server/server_port.h"
+#include "models/cloud_server/startup_variable.h"
 #include "models/cloud_server/websocket_info.h"
+#include "models/cloud_server/workshop_item.h"
+#include "models/pagination_params.h"
+#include "models/pagination_result.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -83,6 +87,23 @@ public:
     // Signed addresses, used unchanged; an upload address that is no text fails the call.
     QCoro::Task<QString> getDownloadFileUrl(QString serverId, QString file);
     QCoro::Task<QString> getUploadFileUrl(QString serverId);
+
+    // Launch settings. The name is sent unchanged; the reinstall keeps the server's files.
+    QCoro::Task<> renameServer(QString serverId, QString name);
+    QCoro::Task<> reinstallServer(QString serverId);
+    QCoro::Task<> updateDockerImage(QString serverId, QString dockerImage);
+    // `on` is sent as the JSON integer 1 or 0.
+    QCoro::Task<> updateAutoRenew(QString serverId, bool on);
+    // A body that is no list gives no variables; one unreadable variable fails the answer.
+    QCoro::Task<QList<StartupVariable>> getStartupVariables(QString serverId);
+    QCoro::Task<> updateStartup(QString serverId, QString key, QString value);
+
+    // Workshop mods. "searchText" is sent only when not empty, then as typed (spaces included); one
+    // unreadable item fails the page.
+    QCoro::Task<PaginationResult<WorkshopItem>> getWorkshopPage(PaginationParams paging, QString searchText,
+                                                                QString serverId);
+    QCoro::Task<> workshopInstalled(QString modId, QString serverId);
+    QCoro::Task<> workshopUnInstalled(QString modId, QString serverId);
 
 private:
     ApiService& m_api;

@@ -17,13 +17,21 @@
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <QCoro/QCoroFuture>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace orvo {
 
@@ -32,6 +40,11 @@ namespace t = file_dialog_texts;
 namespace {
 
 constexpr int kMarginCount = 5;
+// Up to this many characters the plain field takes the text at once; beyond it, setting up the
+// document's blocks (one per line) takes longer than a frame.
+constexpr qsizetype kDirectPlainChars = 256 * 1024;
+// The beginning shown while the whole document is built: far more than one screen.
+constexpr qsizetype kFirstPartChars = 64 * 1024;
 
 // The bordered box around the fields.
 class FieldBox : public QWidget {
@@ -72,6 +85,27 @@ QPlainTextEdit* makePlainField(QWidget* parent) {
     plain->setFrameShape(QFrame::NoFrame);
     plain->setFont(codeFont());
     return plain;
+}
+
+// Runs on a worker thread: the document of the plain field, handed over to `target`. Each block's
+// layout object is made here too, which the field would otherwise make for every line when it
+// takes the document (the lines themselves are laid out only when shown).
+QTextDocument* buildPlainDocument(const QString& text, const QFont& font, QThread* target) {
+    auto* document = new QTextDocument;
+    auto* layout = new QPlainTextDocumentLayout(document);
+    document->setDocumentLayout(layout);
+    document->setDefaultFont(font);
+    document->setPlainText(text);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        block.layout();
+    document->moveToThread(target);
+    return document;
+}
+
+// The beginning of `text` up to a line end near `limit` characters.
+QString firstPart(const QString& text, qsizetype limit) {
+    const qsizetype end = text.lastIndexOf(QLatin1Char('\n'), limit);
+    return text.left(end > 0 ? end : limit);
 }
 
 bool hasControlCharacter(const QString& name) {
@@ -150,12 +184,40 @@ void FileEditor::showLanguage(std::optional<FileLanguage> language) {
     m_fields->setCurrentWidget(m_language ? static_cast<QWidget*>(m_code) : m_plain);
 }
 
-void FileEditor::setContent(const QString& content) {
+QCoro::Task<> FileEditor::setContent(QString content) {
     // The field not shown gets the text when it comes to be shown: a big file is set up once.
-    if (m_language)
+    if (m_language) {
+        // Loading is not an edit to undo: the text is not copied into the undo history.
+        m_code->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0UL);
         m_code->setText(content);
-    else
+        m_code->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1UL);
+        co_return;
+    }
+    if (content.size() <= kDirectPlainChars) {
         m_plain->setPlainText(content);
+        co_return;
+    }
+    Guard<FileEditor> self(this);
+    m_plain->setReadOnly(true);
+    m_plain->setPlainText(firstPart(content, kFirstPartChars));
+    QFuture<QTextDocument*> building =
+        QtConcurrent::run(&buildPlainDocument, std::move(content), m_plain->font(), thread());
+    QTextDocument* document = co_await building;
+    if (!self) {
+        delete document;
+        co_return;
+    }
+    // The beginning is the same text, so the place the user scrolled to stays.
+    const int position = m_plain->textCursor().position();
+    const int scrolled = m_plain->verticalScrollBar()->value();
+    document->setParent(this);
+    m_plain->setDocument(document);
+    delete std::exchange(m_plainDocument, document);
+    QTextCursor cursor(document);
+    cursor.setPosition(position);
+    m_plain->setTextCursor(cursor);
+    m_plain->verticalScrollBar()->setValue(scrolled);
+    m_plain->setReadOnly(false);
 }
 
 QString FileEditor::text() const {

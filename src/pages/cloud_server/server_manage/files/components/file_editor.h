@@ -12,6 +12,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QStackedWidget;
+class QTextDocument;
 class QsciScintilla;
 
 namespace orvo {
@@ -40,8 +41,10 @@ class FileEditor : public QWidget {
 public:
     FileEditor(FileEditorOptions options, std::function<void()> onCancel, QWidget* parent = nullptr);
 
-    // The loaded text, in the field shown.
-    void setContent(const QString& content);
+    // The loaded text, in the field shown. A big text in the plain field shows its beginning at
+    // once, read-only, while its whole document is built off the GUI thread; the task ends when
+    // the whole text is in and editable.
+    QCoro::Task<> setContent(QString content);
     // While the dialog loads the file, both buttons are disabled.
     void setLoading(bool loading);
     // As the save button does (nothing while saving or loading).
@@ -82,6 +85,7 @@ private:
     QStackedWidget* m_fields = nullptr;
     QsciScintilla* m_code = nullptr;
     QPlainTextEdit* m_plain = nullptr;
+    QTextDocument* m_plainDocument = nullptr; // a document built off the GUI thread, once set
     DialogButton* m_cancel = nullptr;
     DialogButton* m_save = nullptr;
 };

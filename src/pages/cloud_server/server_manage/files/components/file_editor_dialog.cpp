@@ -141,10 +141,13 @@ QCoro::Task<> FileEditorDialog::loadFileContent() {
     }
     if (!self)
         co_return;
-    m_loading = false;
-    m_editor->setContent(content);
-    m_editor->setLoading(false);
     setView(View::Editor);
+    QCoro::Task<> setting = m_editor->setContent(std::move(content));
+    co_await std::move(setting);
+    if (!self)
+        co_return;
+    m_loading = false;
+    m_editor->setLoading(false);
 }
 
 } // namespace orvo
