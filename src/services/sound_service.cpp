@@ -2,10 +2,13 @@
 
 #include "app/app_context.h"
 #include "foundation/diag.h"
+#include "services/sound_player_plugin.h"
 #include "services/tray_service_texts.h"
 
+#include <QCoreApplication>
+#include <QPluginLoader>
 #include <QPointer>
-#include <QSoundEffect>
+#include <stdexcept>
 
 // Resources of a static library are registered by hand; outside any namespace, as Qt requires.
 static void registerSoundResources() {
@@ -16,40 +19,16 @@ namespace orvo {
 
 namespace {
 
-class SoundEffectPlayer final : public SoundService::Player {
-public:
-    void open(const QUrl& source, std::function<void(const QString&)> onFailure) override {
-        m_onFailure = std::move(onFailure);
-        QObject::connect(&m_effect, &QSoundEffect::statusChanged, &m_effect, [this] {
-            if (m_effect.status() == QSoundEffect::Error && m_onFailure) {
-                auto report = std::move(m_onFailure);
-                m_onFailure = nullptr;
-                report(QStringLiteral("cannot load ") + m_effect.source().toString());
-            } else if (m_effect.status() == QSoundEffect::Ready && m_playWhenReady) {
-                m_playWhenReady = false;
-                m_effect.play();
-            }
-        });
-        m_effect.setLoopCount(1);
-        m_effect.setVolume(1.0f);
-        m_effect.setSource(source);
-    }
-    void stop() override {
-        m_playWhenReady = false;
-        m_effect.stop();
-    }
-    void play() override {
-        if (m_effect.status() == QSoundEffect::Ready)
-            m_effect.play();
-        else if (m_effect.status() != QSoundEffect::Error)
-            m_playWhenReady = true;
-    }
-
-private:
-    QSoundEffect m_effect;
-    std::function<void(const QString&)> m_onFailure;
-    bool m_playWhenReady = false;
-};
+// The player from the sound module beside the executable, loaded on the first sound so that start
+// does not load the audio library and what it pulls in. The module stays loaded for the process.
+std::unique_ptr<SoundService::Player> moduleSoundPlayer() {
+    QPluginLoader loader(QCoreApplication::applicationDirPath() + u'/' +
+                         QStringLiteral(ORVO_SOUND_PLAYER_FILE));
+    auto* plugin = qobject_cast<SoundPlayerPlugin*>(loader.instance());
+    if (!plugin)
+        throw std::runtime_error(loader.errorString().toStdString());
+    return plugin->createPlayer();
+}
 
 } // namespace
 
@@ -57,7 +36,7 @@ SoundService::SoundService(PlayerFactory factory, QObject* parent)
     : QObject(parent), m_factory(std::move(factory)) {
     registerSoundResources();
     if (!m_factory)
-        m_factory = [] { return std::make_unique<SoundEffectPlayer>(); };
+        m_factory = moduleSoundPlayer;
 }
 
 SoundService::~SoundService() = default;

@@ -12,7 +12,8 @@ namespace orvo {
 class SoundService : public QObject {
     Q_OBJECT
 public:
-    // What plays the sound: a QSoundEffect outside tests.
+    // What plays the sound: outside tests a QSoundEffect from the sound module beside the
+    // executable (without it, the sound fails to initialise and stays off).
     class Player {
     public:
         virtual ~Player() = default;

@@ -24,6 +24,16 @@ namespace orvo {
 
 namespace {
 
+// A picture that a decoding thread made lives in that thread's allocator pool, among the
+// decoder's freed buffers, and keeps those pages resident for as long as the cache holds it. A
+// small one (an avatar, an icon: most of what the cache holds) is copied on the loader's own
+// thread instead, which costs a few microseconds; a large one is its own block and is kept as it is.
+constexpr qsizetype kCopiedImageBytes = 64 * 1024;
+
+QImage keptCopy(const QImage& decoded) {
+    return decoded.sizeInBytes() <= kCopiedImageBytes ? decoded.copy() : decoded;
+}
+
 constexpr int kTransferTimeoutMs = 30'000;
 constexpr qint64 kReadAhead = 64 * 1024;
 constexpr int kDecodeThreads = 3;
@@ -365,10 +375,11 @@ QCoro::Task<> ImageLoader::produce(QString key, ImageSource source, QSize size, 
             fail(source.text(), QString::fromLatin1("the loader was closed"));
         if (decoded.image.isNull())
             fail(source.text(), decoded.error);
-        m_images.insert(key, new QImage(decoded.image), costOf(decoded.image.sizeInBytes()));
+        const QImage image = keptCopy(decoded.image);
+        m_images.insert(key, new QImage(image), costOf(image.sizeInBytes()));
         m_failed.remove(key);
         m_loading.remove(key);
-        promise->addResult(decoded.image);
+        promise->addResult(image);
         promise->finish();
         emit loaded(source.text());
     } catch (...) {
