@@ -34,28 +34,94 @@ namespace {
 constexpr int kPanelSide = 32;
 const QString kExceptionPrefix = QStringLiteral("Exception: ");
 constexpr int kShadowBlur = 20;
-constexpr int kShadowScale = 4; // the shadow is blurred at a quarter of its size: it has no detail
+constexpr int kShadowSpread = 3;
+constexpr int kShadowDrop = 8;
+// Room around the panel's rounded corners in the pictures of its frame and of its shadow: beyond
+// it, towards the middle, a row or column of either picture repeats unchanged.
+constexpr int kFrameCorner = 24;
+constexpr int kShadowCorner = 64;
 
-// The panel's shadow (black at 80 %, 8 px down, spread 3, blur 20), blurred in a small image and
-// drawn scaled up: a blurred box of the panel's size at full resolution would cost a frame.
-void paintPanelShadow(QPainter& p, const QRectF& box) {
-    const QRectF shadow = box.adjusted(-3, -3, 3, 3).translated(0, 8);
-    const QRectF area = shadow.adjusted(-kShadowBlur, -kShadowBlur, kShadowBlur, kShadowBlur);
-    QImage small((area.size() / kShadowScale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    small.fill(Qt::transparent);
+// A picture of a rounded box's surroundings, as large as `box` up to (2 × `corner` + 1) px a side,
+// at the device's pixel ratio: its corners keep their size on the target, its middle row and
+// column are stretched, and its middle pixel fills the rest. Drawing a big rounded outline or a
+// big blur pixel by pixel costs a frame, though its straight edges and its inside are the same all
+// along.
+QImage ninePatchTile(const QSize& box, int corner, qreal ratio) {
+    const int side = 2 * corner + 1;
+    QImage tile(QSize(qMin(box.width(), side), qMin(box.height(), side)) * ratio,
+                QImage::Format_ARGB32_Premultiplied);
+    tile.setDevicePixelRatio(ratio);
+    tile.fill(Qt::transparent);
+    return tile;
+}
+
+QRectF tileBox(const QImage& tile) {
+    return QRectF(QPointF(0, 0), tile.deviceIndependentSize());
+}
+
+void drawNinePatch(QPainter& p, const QRect& target, const QImage& tile) {
+    const qreal ratio = tile.devicePixelRatio();
+    const QRect device(QPoint(qRound(target.left() * ratio), qRound(target.top() * ratio)),
+                       QSize(qRound(target.width() * ratio), qRound(target.height() * ratio)));
+    const int w = tile.width(), h = tile.height(), mx = (w - 1) / 2, my = (h - 1) / 2;
+    const int sx[] = {0, mx, mx + 1, w}, sy[] = {0, my, my + 1, h};
+    const int tx[] = {device.left(), device.left() + mx, device.right() + 1 - (w - mx - 1),
+                      device.right() + 1};
+    const int ty[] = {device.top(), device.top() + my, device.bottom() + 1 - (h - my - 1),
+                      device.bottom() + 1};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QRectF to(tx[column] / ratio, ty[row] / ratio, (tx[column + 1] - tx[column]) / ratio,
+                            (ty[row + 1] - ty[row]) / ratio);
+            const QRectF from(sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]);
+            if (to.isEmpty() || from.isEmpty())
+                continue;
+            if (row == 1 && column == 1)
+                p.fillRect(to, QColor::fromRgba(qUnpremultiply(tile.pixel(mx, my))));
+            else
+                p.drawImage(to, tile, from);
+        }
+}
+
+// The panel's shadow (black at 80 %, 8 px down, spread 3, blur 20) around the rect `panel`.
+void paintPanelShadow(QPainter& p, const QRect& panel, qreal ratio) {
+    const int reach = kShadowSpread + kShadowBlur;
+    const QRect area = panel.adjusted(-reach, -reach, reach, reach).translated(0, kShadowDrop);
+    QImage tile = ninePatchTile(area.size(), kShadowCorner, ratio);
     {
-        QPainter s(&small);
+        QPainter s(&tile);
         s.setRenderHint(QPainter::Antialiasing);
         s.setPen(Qt::NoPen);
         s.setBrush(QColor(0, 0, 0, 204));
-        s.drawRoundedRect(
-            QRectF(QPointF(kShadowBlur, kShadowBlur) / kShadowScale, shadow.size() / kShadowScale),
-            6.0 / kShadowScale, 6.0 / kShadowScale);
+        const qreal inset = kShadowBlur + 1.5; // the panel's box lies 1.5 px inside its rect
+        s.drawRoundedRect(tileBox(tile).adjusted(inset, inset, -inset, -inset), 6, 6);
     }
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(area, boxBlurred(small, kShadowBlur / 2.0 / kShadowScale));
-    p.restore();
+    drawNinePatch(p, area, boxBlurred(tile, kShadowBlur / 2.0 * ratio));
+}
+
+// The panel's half-transparent fill, its inner glow (rings of bark fading inwards) and its frame.
+void drawPanelFrame(QPainter& q, const QRectF& box, bool glow) {
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(Qt::NoPen);
+    q.setBrush(dst::dstAlpha(dst::kPanelFill, 0.5));
+    q.drawRoundedRect(box, 6, 6);
+    q.setBrush(Qt::NoBrush);
+    if (glow)
+        for (int i = 0; i < 6; ++i) {
+            q.setPen(QPen(dst::dstAlpha(dst::kBark, 0.3 * (6 - i) / 6.0 / 2), 2));
+            q.drawRoundedRect(box.adjusted(2 + 2 * i, 2 + 2 * i, -2 - 2 * i, -2 - 2 * i), 6, 6);
+        }
+    q.setPen(QPen(dst::kBark, 3));
+    q.drawRoundedRect(box, 6, 6);
+}
+
+void paintPanelFrame(QPainter& p, const QRect& panel, bool glow, qreal ratio) {
+    QImage tile = ninePatchTile(panel.size(), kFrameCorner, ratio);
+    {
+        QPainter q(&tile);
+        drawPanelFrame(q, tileBox(tile).adjusted(1.5, 1.5, -1.5, -1.5), glow);
+    }
+    drawNinePatch(p, panel, tile);
 }
 
 QLabel* creamLabel(const QString& text, QWidget* parent) {
@@ -436,21 +502,12 @@ void DSTSettingsPage::paintEvent(QPaintEvent*) {
         board.setColorAt(1, dst::kBoardEdge);
         q.fillRect(r, board);
         dst::drawWoodGrain(q, QSizeF(r.size()));
-        q.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(panel).adjusted(1.5, 1.5, -1.5, -1.5);
+        if (panel.isEmpty())
+            return;
+        const qreal ratio = q.device()->devicePixelRatioF();
         if (content)
-            paintPanelShadow(q, box);
-        q.setPen(Qt::NoPen);
-        q.setBrush(dst::dstAlpha(dst::kPanelFill, 0.5));
-        q.drawRoundedRect(box, 6, 6);
-        if (content) // the inner glow: rings of bark fading inwards
-            for (int i = 0; i < 6; ++i) {
-                q.setPen(QPen(dst::dstAlpha(dst::kBark, 0.3 * (6 - i) / 6.0 / 2), 2));
-                q.drawRoundedRect(box.adjusted(2 + 2 * i, 2 + 2 * i, -2 - 2 * i, -2 - 2 * i), 6, 6);
-            }
-        q.setPen(QPen(dst::kBark, 3));
-        q.setBrush(Qt::NoBrush);
-        q.drawRoundedRect(box, 6, 6);
+            paintPanelShadow(q, panel, ratio);
+        paintPanelFrame(q, panel, content, ratio);
     });
 }
 
