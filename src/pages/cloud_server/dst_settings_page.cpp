@@ -15,6 +15,7 @@
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/dialogs/dialog_icon.h"
 #include "widgets/kit_drawing/cached_paint.h"
+#include "widgets/kit_drawing/nine_patch.h"
 #include "widgets/kit_drawing/spinner.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/toast_manager.h"
@@ -36,52 +37,10 @@ const QString kExceptionPrefix = QStringLiteral("Exception: ");
 constexpr int kShadowBlur = 20;
 constexpr int kShadowSpread = 3;
 constexpr int kShadowDrop = 8;
-// Room around the panel's rounded corners in the pictures of its frame and of its shadow: beyond
-// it, towards the middle, a row or column of either picture repeats unchanged.
+// The nine-patch corners of the panel's frame and of its shadow: the rounding, the glow's rings and
+// the blur's spread.
 constexpr int kFrameCorner = 24;
 constexpr int kShadowCorner = 64;
-
-// A picture of a rounded box's surroundings, as large as `box` up to (2 × `corner` + 1) px a side,
-// at the device's pixel ratio: its corners keep their size on the target, its middle row and
-// column are stretched, and its middle pixel fills the rest. Drawing a big rounded outline or a
-// big blur pixel by pixel costs a frame, though its straight edges and its inside are the same all
-// along.
-QImage ninePatchTile(const QSize& box, int corner, qreal ratio) {
-    const int side = 2 * corner + 1;
-    QImage tile(QSize(qMin(box.width(), side), qMin(box.height(), side)) * ratio,
-                QImage::Format_ARGB32_Premultiplied);
-    tile.setDevicePixelRatio(ratio);
-    tile.fill(Qt::transparent);
-    return tile;
-}
-
-QRectF tileBox(const QImage& tile) {
-    return QRectF(QPointF(0, 0), tile.deviceIndependentSize());
-}
-
-void drawNinePatch(QPainter& p, const QRect& target, const QImage& tile) {
-    const qreal ratio = tile.devicePixelRatio();
-    const QRect device(QPoint(qRound(target.left() * ratio), qRound(target.top() * ratio)),
-                       QSize(qRound(target.width() * ratio), qRound(target.height() * ratio)));
-    const int w = tile.width(), h = tile.height(), mx = (w - 1) / 2, my = (h - 1) / 2;
-    const int sx[] = {0, mx, mx + 1, w}, sy[] = {0, my, my + 1, h};
-    const int tx[] = {device.left(), device.left() + mx, device.right() + 1 - (w - mx - 1),
-                      device.right() + 1};
-    const int ty[] = {device.top(), device.top() + my, device.bottom() + 1 - (h - my - 1),
-                      device.bottom() + 1};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const QRectF to(tx[column] / ratio, ty[row] / ratio, (tx[column + 1] - tx[column]) / ratio,
-                            (ty[row + 1] - ty[row]) / ratio);
-            const QRectF from(sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]);
-            if (to.isEmpty() || from.isEmpty())
-                continue;
-            if (row == 1 && column == 1)
-                p.fillRect(to, QColor::fromRgba(qUnpremultiply(tile.pixel(mx, my))));
-            else
-                p.drawImage(to, tile, from);
-        }
-}
 
 // The panel's shadow (black at 80 %, 8 px down, spread 3, blur 20) around the rect `panel`.
 void paintPanelShadow(QPainter& p, const QRect& panel, qreal ratio) {
@@ -94,7 +53,7 @@ void paintPanelShadow(QPainter& p, const QRect& panel, qreal ratio) {
         s.setPen(Qt::NoPen);
         s.setBrush(QColor(0, 0, 0, 204));
         const qreal inset = kShadowBlur + 1.5; // the panel's box lies 1.5 px inside its rect
-        s.drawRoundedRect(tileBox(tile).adjusted(inset, inset, -inset, -inset), 6, 6);
+        s.drawRoundedRect(ninePatchBox(tile).adjusted(inset, inset, -inset, -inset), 6, 6);
     }
     drawNinePatch(p, area, boxBlurred(tile, kShadowBlur / 2.0 * ratio));
 }
@@ -119,7 +78,7 @@ void paintPanelFrame(QPainter& p, const QRect& panel, bool glow, qreal ratio) {
     QImage tile = ninePatchTile(panel.size(), kFrameCorner, ratio);
     {
         QPainter q(&tile);
-        drawPanelFrame(q, tileBox(tile).adjusted(1.5, 1.5, -1.5, -1.5), glow);
+        drawPanelFrame(q, ninePatchBox(tile).adjusted(1.5, 1.5, -1.5, -1.5), glow);
     }
     drawNinePatch(p, panel, tile);
 }
