@@ -527,11 +527,14 @@ TEST_F(DstEditorTest, SavesTheClusterKeepingTheFileAsItWas) {
     DSTTextField* name = page->clusterPage()->textFields(QStringLiteral("cluster_name")).first();
     name->setText(QStringLiteral("新名字"));
     emit name->edited(QStringLiteral("新名字"));
+    page->clusterPage()->stepNext(QStringLiteral("game_mode"));
     const Json body = saveAndConfirm();
     ASSERT_EQ(body.at("formConfig").size(), 1u);
     EXPECT_EQ(body.at("formConfig")[0].at("configName"), "服务主配置");
+    // Comments, order, unknown keys and the section the editor does not describe stay as they were.
     QByteArray expected = before;
     expected.replace("cluster_name = 欧沃饥荒联机", "cluster_name = 新名字");
+    expected.replace("game_mode = endless", "game_mode = wilderness");
     EXPECT_EQ(QString::fromUtf8(clusterIni()), QString::fromUtf8(expected));
 }
 

@@ -15,6 +15,7 @@
 #include "widgets/dialogs/confirm_dialog.h"
 #include "widgets/dialogs/dialog_icon.h"
 #include "widgets/kit_drawing/cached_paint.h"
+#include "widgets/kit_drawing/nine_patch.h"
 #include "widgets/kit_drawing/spinner.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/toast_manager.h"
@@ -34,28 +35,52 @@ namespace {
 constexpr int kPanelSide = 32;
 const QString kExceptionPrefix = QStringLiteral("Exception: ");
 constexpr int kShadowBlur = 20;
-constexpr int kShadowScale = 4; // the shadow is blurred at a quarter of its size: it has no detail
+constexpr int kShadowSpread = 3;
+constexpr int kShadowDrop = 8;
+// The nine-patch corners of the panel's frame and of its shadow: the rounding, the glow's rings and
+// the blur's spread.
+constexpr int kFrameCorner = 24;
+constexpr int kShadowCorner = 64;
 
-// The panel's shadow (black at 80 %, 8 px down, spread 3, blur 20), blurred in a small image and
-// drawn scaled up: a blurred box of the panel's size at full resolution would cost a frame.
-void paintPanelShadow(QPainter& p, const QRectF& box) {
-    const QRectF shadow = box.adjusted(-3, -3, 3, 3).translated(0, 8);
-    const QRectF area = shadow.adjusted(-kShadowBlur, -kShadowBlur, kShadowBlur, kShadowBlur);
-    QImage small((area.size() / kShadowScale).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    small.fill(Qt::transparent);
+// The panel's shadow (black at 80 %, 8 px down, spread 3, blur 20) around the rect `panel`.
+void paintPanelShadow(QPainter& p, const QRect& panel, qreal ratio) {
+    const int reach = kShadowSpread + kShadowBlur;
+    const QRect area = panel.adjusted(-reach, -reach, reach, reach).translated(0, kShadowDrop);
+    QImage tile = ninePatchTile(area.size(), kShadowCorner, ratio);
     {
-        QPainter s(&small);
+        QPainter s(&tile);
         s.setRenderHint(QPainter::Antialiasing);
         s.setPen(Qt::NoPen);
         s.setBrush(QColor(0, 0, 0, 204));
-        s.drawRoundedRect(
-            QRectF(QPointF(kShadowBlur, kShadowBlur) / kShadowScale, shadow.size() / kShadowScale),
-            6.0 / kShadowScale, 6.0 / kShadowScale);
+        const qreal inset = kShadowBlur + 1.5; // the panel's box lies 1.5 px inside its rect
+        s.drawRoundedRect(ninePatchBox(tile).adjusted(inset, inset, -inset, -inset), 6, 6);
     }
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(area, boxBlurred(small, kShadowBlur / 2.0 / kShadowScale));
-    p.restore();
+    drawNinePatch(p, area, boxBlurred(tile, kShadowBlur / 2.0 * ratio));
+}
+
+// The panel's half-transparent fill, its inner glow (rings of bark fading inwards) and its frame.
+void drawPanelFrame(QPainter& q, const QRectF& box, bool glow) {
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(Qt::NoPen);
+    q.setBrush(dst::dstAlpha(dst::kPanelFill, 0.5));
+    q.drawRoundedRect(box, 6, 6);
+    q.setBrush(Qt::NoBrush);
+    if (glow)
+        for (int i = 0; i < 6; ++i) {
+            q.setPen(QPen(dst::dstAlpha(dst::kBark, 0.3 * (6 - i) / 6.0 / 2), 2));
+            q.drawRoundedRect(box.adjusted(2 + 2 * i, 2 + 2 * i, -2 - 2 * i, -2 - 2 * i), 6, 6);
+        }
+    q.setPen(QPen(dst::kBark, 3));
+    q.drawRoundedRect(box, 6, 6);
+}
+
+void paintPanelFrame(QPainter& p, const QRect& panel, bool glow, qreal ratio) {
+    QImage tile = ninePatchTile(panel.size(), kFrameCorner, ratio);
+    {
+        QPainter q(&tile);
+        drawPanelFrame(q, ninePatchBox(tile).adjusted(1.5, 1.5, -1.5, -1.5), glow);
+    }
+    drawNinePatch(p, panel, tile);
 }
 
 QLabel* creamLabel(const QString& text, QWidget* parent) {
@@ -436,21 +461,12 @@ void DSTSettingsPage::paintEvent(QPaintEvent*) {
         board.setColorAt(1, dst::kBoardEdge);
         q.fillRect(r, board);
         dst::drawWoodGrain(q, QSizeF(r.size()));
-        q.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = QRectF(panel).adjusted(1.5, 1.5, -1.5, -1.5);
+        if (panel.isEmpty())
+            return;
+        const qreal ratio = q.device()->devicePixelRatioF();
         if (content)
-            paintPanelShadow(q, box);
-        q.setPen(Qt::NoPen);
-        q.setBrush(dst::dstAlpha(dst::kPanelFill, 0.5));
-        q.drawRoundedRect(box, 6, 6);
-        if (content) // the inner glow: rings of bark fading inwards
-            for (int i = 0; i < 6; ++i) {
-                q.setPen(QPen(dst::dstAlpha(dst::kBark, 0.3 * (6 - i) / 6.0 / 2), 2));
-                q.drawRoundedRect(box.adjusted(2 + 2 * i, 2 + 2 * i, -2 - 2 * i, -2 - 2 * i), 6, 6);
-            }
-        q.setPen(QPen(dst::kBark, 3));
-        q.setBrush(Qt::NoBrush);
-        q.drawRoundedRect(box, 6, 6);
+            paintPanelShadow(q, panel, ratio);
+        paintPanelFrame(q, panel, content, ratio);
     });
 }
 

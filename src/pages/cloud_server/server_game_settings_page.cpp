@@ -12,6 +12,7 @@
 #include "pages/cloud_server/game_settings/texts.h"
 #include "services/api_service.h"
 #include "theme/theme_helper.h"
+#include "utils/box_blur.h"
 #include "utils/error_text.h"
 #include "widgets/card_box.h"
 #include "widgets/cloud_server/cloud_server_page_title.h"
@@ -19,6 +20,7 @@
 #include "widgets/form/theme_watch.h"
 #include "widgets/form/tinted_icon.h"
 #include "widgets/game/game_icons.h"
+#include "widgets/kit_drawing/nine_patch.h"
 #include "widgets/menu/shell_icons.h"
 #include "widgets/motion_curves.h"
 #include "widgets/popup/custom_tooltip.h"
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -118,6 +121,75 @@ QString stripScrollBarStyle() {
         .arg(handle.name(QColor::HexArgb));
 }
 
+// The tab card's soft shadow: black at `kCardShadowAlpha`, 2 px down, blurred over about
+// `kCardShadowBlur` px.
+constexpr int kCardRadius = 8;
+constexpr int kCardShadowBlur = 8;
+constexpr int kCardShadowAlpha = 40;
+constexpr int kCardShadowReach = 12; // three standard deviations of the blur
+constexpr int kCardShadowCorner = kCardRadius + 2 * kCardShadowReach;
+
+// The form's column, which paints the tab card's shadow itself: a drop-shadow effect on the card
+// would draw the card and every field in it again off screen, and blur that, at each change
+// inside the card and each shift of the form around it.
+class FormColumn : public QWidget {
+public:
+    explicit FormColumn(QWidget* parent) : QWidget(parent) {}
+
+    void setShadowed(QWidget* card) {
+        m_card = card;
+        card->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == m_card && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show ||
+                                  type == QEvent::Hide)) {
+            update(m_painted);
+            update(shadowArea());
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        m_painted = QRect();
+        if (!m_card || !m_card->isVisible())
+            return;
+        m_painted = shadowArea();
+        const qreal ratio = devicePixelRatioF();
+        const QSize tileSize = ninePatchTile(m_painted.size(), kCardShadowCorner, ratio).size();
+        if (m_tile.size() != tileSize || m_tile.devicePixelRatio() != ratio) {
+            QImage tile = ninePatchTile(m_painted.size(), kCardShadowCorner, ratio);
+            {
+                QPainter s(&tile);
+                s.setRenderHint(QPainter::Antialiasing);
+                s.setPen(Qt::NoPen);
+                s.setBrush(QColor(0, 0, 0, kCardShadowAlpha));
+                s.drawRoundedRect(ninePatchBox(tile).adjusted(kCardShadowReach, kCardShadowReach,
+                                                              -kCardShadowReach, -kCardShadowReach),
+                                  kCardRadius, kCardRadius);
+            }
+            m_tile = boxBlurred(tile, kCardShadowBlur / 2.0 * ratio);
+        }
+        QPainter p(this);
+        drawNinePatch(p, m_painted, m_tile);
+    }
+
+private:
+    QRect shadowArea() const {
+        if (!m_card)
+            return {};
+        return m_card->geometry()
+            .adjusted(-kCardShadowReach, -kCardShadowReach, kCardShadowReach, kCardShadowReach)
+            .translated(0, 2);
+    }
+
+    QPointer<QWidget> m_card;
+    QImage m_tile;
+    QRect m_painted;
+};
+
 // `icon` drawn in `color` for a tool button: the search toggle's magnifier and cross.
 QIcon tintedIcon(const QIcon& icon, const QColor& color, qreal ratio) {
     TintedIcon tinted(icon);
@@ -168,7 +240,8 @@ ServerGameSettingsPage::ServerGameSettingsPage(const QString& serverId, QWidget*
 ServerGameSettingsPage::~ServerGameSettingsPage() = default;
 
 void ServerGameSettingsPage::buildForm() {
-    m_form = new QWidget(m_body);
+    auto* form = new FormColumn(m_body);
+    m_form = form;
     auto* column = new QVBoxLayout(m_form);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -261,8 +334,8 @@ void ServerGameSettingsPage::buildForm() {
     column->addSpacing(8);
 
     // The shown tab's card; its fields are built when the tab is shown.
-    auto* card = new CardBox(8, CardBox::Edge::None, m_form);
-    card->addShadow(8, 40);
+    auto* card = new CardBox(kCardRadius, CardBox::Edge::None, m_form);
+    form->setShadowed(card);
     auto* cardLayout = new QVBoxLayout(card);
     cardLayout->setContentsMargins(0, 0, 0, 0);
     m_tabView = new QScrollArea(card);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRandomGenerator>
 #include <cmath>
 
@@ -160,32 +161,58 @@ void paintTabNoise(QPainter& p, const QRect& rect) {
                 [](QPainter& q, const QRect& r) { drawTabNoise(q, QSizeF(r.size())); });
 }
 
+// A closed line `width` px wide along `points`, as the outline a pen would give it: each corner
+// moved half the width out and in along the bisector of its two edges' normals (mitred, the miter
+// limited to twice the half width), the two outlines filled even-odd. Filling it costs a fraction
+// of stroking a wide pen along the same points.
+QPainterPath bandAlong(const QPolygonF& points, qreal width) {
+    const qsizetype n = points.size();
+    const auto normal = [](const QPointF& d) {
+        const qreal length = std::hypot(d.x(), d.y());
+        return length > 0 ? QPointF(d.y() / length, -d.x() / length) : QPointF();
+    };
+    QPolygonF outer, inner;
+    for (qsizetype k = 0; k < n; ++k) {
+        const QPointF& at = points[k];
+        const QPointF n1 = normal(at - points[(k + n - 1) % n]), n2 = normal(points[(k + 1) % n] - at);
+        QPointF miter = n1 + n2;
+        const qreal cosine = QPointF::dotProduct(miter, n1);
+        miter = cosine > 0.5 ? miter / cosine : n1;
+        outer << at + miter * (width / 2);
+        inner << at - miter * (width / 2);
+    }
+    QPainterPath band;
+    band.setFillRule(Qt::OddEvenFill);
+    band.addPolygon(outer);
+    band.closeSubpath();
+    band.addPolygon(inner);
+    band.closeSubpath();
+    return band;
+}
+
 void drawWoodGrain(QPainter& p, const QSizeF& size) {
     QRandomGenerator random(kSeed);
     const qreal w = size.width(), h = size.height();
     const QPointF centre(0.25 * w, 0.75 * h);
     p.save();
-    // The rings are wide, faint strokes: drawn without antialiasing their edges look the same and
+    // The rings are wide, faint bands: drawn without antialiasing their edges look the same and
     // the board's first paint takes a third of the time.
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
+    p.setPen(Qt::NoPen);
     for (int i = 15; i >= 1; --i) {
         const qreal rx = i / 15.0 * 0.8 * w, ry = i / 15.0 * 0.8 * h;
-        QPainterPath ring;
+        QPolygonF ring;
         for (int degree = 0; degree < 360; degree += 5) {
             const qreal a = qDegreesToRadians(qreal(degree));
             const qreal scale = 1 + (random01(random) - 0.5) * 0.05;
-            const QPointF pt = centre + QPointF(std::cos(a) * rx * scale, std::sin(a) * ry * scale);
-            degree ? ring.lineTo(pt) : ring.moveTo(pt);
+            ring << centre + QPointF(std::cos(a) * rx * scale, std::sin(a) * ry * scale);
         }
-        ring.closeSubpath();
-        if (i % 3 == 0)
-            p.setPen(QPen(withAlpha(QColor(0x6B5A47), 102), 15));
-        else
-            p.setPen(QPen(withAlpha(kWood, 51), 10));
-        p.drawPath(ring);
+        const bool dark = i % 3 == 0;
+        p.setBrush(dark ? withAlpha(QColor(0x6B5A47), 102) : withAlpha(kWood, 51));
+        p.drawPath(bandAlong(ring, dark ? 15 : 10));
     }
     p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(withAlpha(kWood, 38), 0.8));
     for (int ray = 0; ray < 8; ++ray) {
         const qreal a = qDegreesToRadians(45.0 * ray);
