@@ -3,6 +3,7 @@
 #include "dev_backend.h"
 #include "dev_routes.h"
 #include "fake_hosting.h"
+#include "file_upload_routes.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ QStringList registerHostingRoutes(DevBackend& backend) {
         const auto picture = drawDemoMedia(QStringLiteral("server-banner"), QStringLiteral("srv-1001.png"));
         return picture ? picture->bytes : QByteArray();
     });
+    addFileUploadRoutes(state->hosting, backend.signedAddresses());
     for (const DevRoute& route : state->hosting.apiRoutes())
         backend.api(route.method, route.pattern,
                     backend.signedIn([state, handler = route.handler](const DevRequest& r, const QString&) {

@@ -96,3 +96,20 @@ inline const QString kExistsAfter = QStringLiteral("”，是否覆盖？");
 inline const QString kCannotOpen = QStringLiteral("暂不支持打开此类型的文件");
 
 } // namespace orvo::file_dialog_texts
+
+namespace orvo::upload_list_texts {
+
+inline const QString kTitle = QStringLiteral("正在上传的文件");
+// Follows the number of rows: "3个文件".
+inline const QString kCountSuffix = QStringLiteral("个文件");
+inline const QString kCancelAll = QStringLiteral("取消所有");
+inline const QString kEmpty = QStringLiteral("没有正在上传的文件");
+inline const QString kAllCancelled = QStringLiteral("已取消所有上传任务");
+inline const QString kNoSpeed = QStringLiteral("0 B/s");
+inline const QString kPerSecond = QStringLiteral("/s");
+// The drop overlay.
+inline const QString kDropTitle = QStringLiteral("释放鼠标上传文件");
+inline const QString kDropHint = QStringLiteral("可以同时上传多个文件但");
+inline const QString kDropNoFolders = QStringLiteral("不支持文件夹");
+
+} // namespace orvo::upload_list_texts
