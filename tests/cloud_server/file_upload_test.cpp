@@ -6,6 +6,7 @@
 #include "file_move_routes.h"
 #include "file_upload_routes.h"
 #include "pages/cloud_server/server_manage/files/components/texts.h"
+#include "pages/cloud_server/server_manage/files/components/upload_type_dialog.h"
 #include "pages/cloud_server/server_manage/files/components/uploading_files_list.h"
 #include "providers/cloud_server_provider.h"
 #include "services/api_service.h"
@@ -16,12 +17,15 @@
 #include "support/fake_backend.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
+#include "widgets/overlay/modal_layer.h"
+#include "widgets/overlay/overlay_host.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace orvo;
@@ -309,6 +313,41 @@ TEST_F(FileUploadTest, TheListShowsCountAndCancelAllOnlyWithRows) {
     EXPECT_TRUE(list.countLabel()->isHidden());
     EXPECT_TRUE(list.emptyState()->isVisible());
     EXPECT_EQ(done, 0);
+}
+
+TEST(UploadTypeDialog, YieldsTheChoiceOrNothingWhenDismissed) {
+    TestContext ctx;
+    QWidget window;
+    window.resize(1280, 800);
+    auto* host = new OverlayHost(&window);
+    host->setAnimationsEnabled(false);
+    host->registerIn(ctx.context());
+    window.show();
+    struct Case {
+        const char* what;
+        std::function<void(UploadTypeDialog&)> act;
+        std::optional<UploadType> result;
+    };
+    const Case cases[] = {
+        {"files", [](UploadTypeDialog& d) { QTest::mouseClick(d.filesOption(), Qt::LeftButton); },
+         UploadType::files},
+        {"folder", [](UploadTypeDialog& d) { QTest::mouseClick(d.folderOption(), Qt::LeftButton); },
+         UploadType::folder},
+        {"cancel", [](UploadTypeDialog& d) { d.choose(UploadType::cancel); }, UploadType::cancel},
+        {"dismissed", [host](UploadTypeDialog& d) { host->closeModal(&d); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QCoro::Task<std::optional<UploadType>> shown = UploadTypeDialog::show(&window);
+        QCoreApplication::processEvents();
+        ASSERT_NE(host->topModal(), nullptr);
+        auto* dialog = window.findChild<UploadTypeDialog*>();
+        ASSERT_NE(dialog, nullptr);
+        c.act(*dialog);
+        EXPECT_EQ(runTask(std::move(shown)), c.result);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(FileMoveRoutes, ResolvesTargetsAgainstTheFolder) {
