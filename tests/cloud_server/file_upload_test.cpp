@@ -15,6 +15,7 @@
 #include "services/cloud_server/uploading_files_notifier.h"
 #include "signed_addresses.h"
 #include "support/fake_backend.h"
+#include "support/manual_clock.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
 #include "widgets/overlay/modal_layer.h"
@@ -348,6 +349,58 @@ TEST(UploadTypeDialog, YieldsTheChoiceOrNothingWhenDismissed) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The signed upload endpoint, called as both backends call it.
+TEST(FileUploadRoutes, TheSignedEndpointWritesSafeNamesOnly) {
+    ManualClock clock;
+    dev::SignedAddresses addresses(clock);
+    dev::FakeHosting hosting(clock);
+    hosting.addServer("s1",
+                      [](dev::FakeFileTree& tree, const QDateTime& now) { tree.seedFolder("/w/", now); });
+    dev::addFileUploadRoutes(hosting, addresses);
+    dev::DevRequest ask;
+    ask.method = "GET";
+    ask.params.insert("serverId", "s1");
+    ask.headers.insert("host", "127.0.0.1:1");
+    const auto route =
+        std::find_if(hosting.apiRoutes().begin(), hosting.apiRoutes().end(),
+                     [](const dev::DevRoute& r) { return r.pattern.contains("getUploadFile"); });
+    ASSERT_NE(route, hosting.apiRoutes().end());
+    const QUrl address(
+        QString::fromStdString(Json::parse(route->handler(ask).body)["body"].get<std::string>()));
+    ASSERT_EQ(address.path(), "/dev/signed/upload");
+
+    const auto post = [&](const QByteArray& name, const QUrlQuery& signature) {
+        dev::DevRequest upload;
+        upload.method = "POST";
+        upload.params.insert("resource", "upload");
+        upload.query = signature;
+        upload.query.addQueryItem("directory", "/w/");
+        upload.headers.insert("content-type", "multipart/form-data; boundary=XX");
+        upload.body =
+            "--XX\r\nContent-Disposition: form-data; name=\"name\"\r\n\r\n" + name +
+            "\r\n--XX\r\nContent-Disposition: form-data; name=\"files\"; filename=\"f\"\r\n\r\nbytes"
+            "\r\n--XX--\r\n";
+        return addresses.resolve(upload).httpStatus;
+    };
+    const QUrlQuery signature(address);
+    struct Case {
+        QByteArray name;
+        int status;
+    };
+    const Case cases[] = {{"in/new/x.txt", 200}, {"../x.txt", 400}, {"in/../../x", 400},
+                          {"/etc/x", 400},       {"", 400},         {QByteArray("a\0b", 3), 400}};
+    for (const Case& c : cases)
+        EXPECT_EQ(post(c.name, signature), c.status) << c.name.toStdString();
+    EXPECT_EQ(hosting.tree("s1")->read("/w/in/new/x.txt"), "bytes");
+    QUrlQuery forged = signature;
+    forged.removeQueryItem("expires");
+    forged.addQueryItem("expires", "9999999999");
+    EXPECT_EQ(post("y.txt", forged), 403);
+    EXPECT_EQ(post("y.txt", QUrlQuery()), 403);
+    clock.advance(std::chrono::seconds(601));
+    EXPECT_EQ(post("y.txt", signature), 403);
 }
 
 TEST(FileMoveRoutes, ResolvesTargetsAgainstTheFolder) {
