@@ -73,18 +73,22 @@ DevReply storeUpload(FakeHosting& hosting, const QString& serverId, const DevReq
 
 } // namespace
 
-void addFileUploadRoutes(FakeHosting& hosting, SignedAddresses& addresses) {
+void addFileUploadRoutes(FakeHosting& hosting, SignedAddresses& addresses,
+                         std::function<std::optional<quint16>()> uploadPort) {
     hosting.addApiRoute("GET", QStringLiteral("/servers/files/getUploadFile/:serverId"),
-                        [&hosting, &addresses](const DevRequest& r) {
+                        [&hosting, &addresses, uploadPort](const DevRequest& r) {
                             const QString serverId = r.params.value(QStringLiteral("serverId"));
                             if (!hosting.tree(serverId))
                                 return fail(404, QStringLiteral("没有这台服务器: %1").arg(serverId));
-                            return ok(Json(addresses
-                                               .issue(r, "POST", QStringLiteral("upload"), kAddressLifetime,
-                                                      [&hosting, serverId](const DevRequest& upload) {
-                                                          return storeUpload(hosting, serverId, upload);
-                                                      })
-                                               .toStdString()));
+                            DevRequest on = r;
+                            if (const std::optional<quint16> port = uploadPort ? uploadPort() : std::nullopt)
+                                on.headers.insert("host", "127.0.0.1:" + QByteArray::number(*port));
+                            const QString address =
+                                addresses.issue(on, "POST", QStringLiteral("upload"), kAddressLifetime,
+                                                [&hosting, serverId](const DevRequest& upload) {
+                                                    return storeUpload(hosting, serverId, upload);
+                                                });
+                            return ok(Json(address.toStdString()));
                         });
 }
 

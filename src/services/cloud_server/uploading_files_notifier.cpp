@@ -2,12 +2,12 @@
 
 #include "app/app_context.h"
 #include "foundation/diag.h"
-
-#include <QTimer>
+#include "foundation/update_coalescer.h"
 
 namespace orvo {
 
-UploadingFilesNotifier::UploadingFilesNotifier(QObject* parent) : QAbstractListModel(parent) {}
+UploadingFilesNotifier::UploadingFilesNotifier(QObject* parent)
+    : QAbstractListModel(parent), m_notifications(new UpdateCoalescer(this, [this] { emitChanged(); })) {}
 
 UploadingFilesNotifier& UploadingFilesNotifier::of(AppContext& context) {
     if (auto* rows = context.find<UploadingFilesNotifier>())
@@ -65,15 +65,10 @@ void UploadingFilesNotifier::clear() {
 }
 
 void UploadingFilesNotifier::notify() {
-    if (m_pending)
-        return;
-    m_pending = true;
-    QTimer::singleShot(0, this, [this] { emitChanged(); });
+    m_notifications->request();
 }
 
 void UploadingFilesNotifier::emitChanged() {
-    m_pending = false;
-    ++m_notifications;
     try {
         emit changed();
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 namespace orvo {
 
 class AppContext;
+class UpdateCoalescer;
 
 // The application-wide rows of the upload list, in the order of adding, one per name, as the
 // model of every view of them (the list in the toolbar's popup, the button's badge). Views follow
@@ -36,7 +37,6 @@ public:
 
     // Schedules one `changed()` for the end of the current turn.
     void notify();
-    int notifications() const { return m_notifications; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -50,8 +50,7 @@ private:
 
     QList<UploadingFileInfo> m_rows;
     QSet<QString> m_names;
-    bool m_pending = false;
-    int m_notifications = 0;
+    UpdateCoalescer* m_notifications;
 };
 
 } // namespace orvo
