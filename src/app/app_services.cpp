@@ -33,6 +33,8 @@
 #include "services/channel/channel_unread_ws_setup.h"
 #include "services/channel/member_list_service.h"
 #include "services/cloud_server/cloud_server_websocket_service.h"
+#include "services/cloud_server/file_upload_service.h"
+#include "services/cloud_server/uploading_files_notifier.h"
 #include "services/exit_preference_service.h"
 #include "services/game/elevated_restart.h"
 #include "services/game/game_broadcast_service.h"
@@ -156,6 +158,8 @@ void provideAppServices(AppContext& context) {
         std::make_unique<FriendSessionRepository>(database, context.session()));
     context.provide<CloudServerWebSocketService>(
         std::make_unique<CloudServerWebSocketService>(context.get<ApiService>(), context.session()));
+    context.provide<ServerFileUploads>(std::make_unique<FileUploadService>(
+        context, context.get<ApiService>(), UploadingFilesNotifier::of(context)));
     context.provide<CloudServerProvider>(std::make_unique<CloudServerProvider>());
     context.provide<ChannelProvider>(std::make_unique<ChannelProvider>());
     context.provide<UnreadProvider>(std::make_unique<UnreadProvider>());

@@ -79,6 +79,8 @@ void AppSessionHooks::clearUserState() {
     if (auto* servers = m_context.find<CloudServerProvider>()) {
         servers->disconnectAll();
         servers->resetServers();
+        // The upload queue is the user's too: nothing queued in one sign-in runs in the next.
+        servers->cancelAllFileUploads();
     }
 }
 

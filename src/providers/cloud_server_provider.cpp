@@ -13,9 +13,13 @@ CloudServerWebSocketService* contextConnections() {
     return AppContext::hasCurrent() ? AppContext::current().find<CloudServerWebSocketService>() : nullptr;
 }
 
+ServerFileUploads* contextUploads() {
+    return AppContext::hasCurrent() ? AppContext::current().find<ServerFileUploads>() : nullptr;
+}
+
 } // namespace
 
-CloudServerProvider::CloudServerProvider() : CloudServerProvider(contextConnections()) {}
+CloudServerProvider::CloudServerProvider() : CloudServerProvider(contextConnections(), contextUploads()) {}
 
 CloudServerProvider::CloudServerProvider(CloudServerWebSocketService* connections, ServerFileUploads* uploads,
                                          QObject* parent)
@@ -84,7 +88,7 @@ ServerFileUploads& CloudServerProvider::uploads() const {
     return *m_uploads;
 }
 
-QCoro::Task<> CloudServerProvider::uploadFiles(QString serverId, QStringList files,
+QCoro::Task<> CloudServerProvider::uploadFiles(QString serverId, QList<PickedFile> files,
                                                std::function<void()> onComplete, QString targetFolder) {
     QCoro::Task<> queued = uploads().uploadFiles(std::move(serverId), std::move(files), std::move(onComplete),
                                                  std::move(targetFolder));

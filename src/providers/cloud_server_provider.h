@@ -2,6 +2,7 @@
 
 #include "foundation/guard.h"
 #include "foundation/notifier.h"
+#include "models/cloud_server/picked_file.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -58,7 +59,8 @@ public:
     // The list fetches: each takes a ticket, and only the newest one applies its answer.
     Generation& fetchGeneration() { return m_fetches; }
 
-    QCoro::Task<> uploadFiles(QString serverId, QStringList files, std::function<void()> onComplete,
+    // Queues through the context's upload queue (or none: nothing is queued).
+    QCoro::Task<> uploadFiles(QString serverId, QList<PickedFile> files, std::function<void()> onComplete,
                               QString targetFolder);
     void cancelFileUpload(const QString& fileName);
     void cancelAllFileUploads();

@@ -102,7 +102,9 @@ TEST(HasFileListChanges, ComparesPathsSizesAndTimesOnly) {
 // Counts what the page asks of the upload queue.
 class RecordingUploads final : public ServerFileUploads {
 public:
-    QCoro::Task<> uploadFiles(QString, QStringList, std::function<void()>, QString) override { co_return; }
+    QCoro::Task<> uploadFiles(QString, QList<PickedFile>, std::function<void()>, QString) override {
+        co_return;
+    }
     void cancelUpload(const QString&) override {}
     void cancelAllUploads() override { ++cancelAll; }
 

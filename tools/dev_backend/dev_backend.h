@@ -155,6 +155,8 @@ public:
     void setClock(const Clock& clock) { m_signed.setClock(clock); }
     // The answer of an API path (without "/api") sent at `bytesPerSecond`, as POST "/dev/slow" does.
     void answerSlowly(const QString& path, qint64 bytesPerSecond) { m_slow.insert(path, bytesPerSecond); }
+    // The rate POST "/dev/slow" set for a path; 0 when it is not slowed.
+    qint64 slowRate(const QString& path) const { return m_slow.value(path, 0); }
 
     // Command-line switches that areas read (e.g. "--update-available").
     void setFlags(QStringList flags) { m_flags = std::move(flags); }

@@ -3,6 +3,8 @@
 #include "dev_backend.h"
 #include "dev_routes.h"
 #include "fake_hosting.h"
+#include "file_upload_routes.h"
+#include "paced_upload_listener.h"
 
 #include <memory>
 
@@ -23,6 +25,18 @@ QStringList registerHostingRoutes(DevBackend& backend) {
         const auto picture = drawDemoMedia(QStringLiteral("server-banner"), QStringLiteral("srv-1001.png"));
         return picture ? picture->bytes : QByteArray();
     });
+    // While POST "/dev/slow" slows "/dev/signed/upload", uploads go to a listener that reads
+    // their bodies at that rate, so progress and cancelling can be watched.
+    auto* paced = new PacedUploadListener(
+        [&backend] { return backend.slowRate(QStringLiteral("/dev/signed/upload")); },
+        [&backend](const DevRequest& r) { return backend.signedAddresses().resolve(r); }, kMaxUploadBodyBytes,
+        &backend);
+    addFileUploadRoutes(state->hosting, backend.signedAddresses(),
+                        [&backend, paced]() -> std::optional<quint16> {
+                            if (backend.slowRate(QStringLiteral("/dev/signed/upload")) > 0)
+                                return paced->port();
+                            return std::nullopt;
+                        });
     for (const DevRoute& route : state->hosting.apiRoutes())
         backend.api(route.method, route.pattern,
                     backend.signedIn([state, handler = route.handler](const DevRequest& r, const QString&) {

@@ -1,6 +1,7 @@
 #include "fake_hosting.h"
 
 #include "file_edit_routes.h"
+#include "file_move_routes.h"
 
 #include "file_listing.h"
 #include "game_config_routes.h"
@@ -48,6 +49,7 @@ FakeHosting::FakeHosting(const Clock& clock) : m_clock(clock) {
     addApiRoute("GET", QStringLiteral("/servers/files/getFilesList"),
                 [this](const DevRequest& r) { return listFiles(*this, r); });
     addFileEditRoutes(*this);
+    addFileMoveRoutes(*this);
 }
 
 void FakeHosting::addServer(const QString& serverId, Seed seed) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "models/cloud_server/picked_file.h"
+
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 namespace orvo {
@@ -11,17 +13,20 @@ namespace orvo {
 class ServerFileUploads {
 public:
     virtual ~ServerFileUploads() = default;
-    // Completes once the files are queued; a failure to queue fails the task.
-    virtual QCoro::Task<> uploadFiles(QString serverId, QStringList files, std::function<void()> onComplete,
-                                      QString targetFolder) = 0;
+    // Completes once the files are queued; a failure to queue fails the task. `onComplete` runs
+    // after each file of the batch that completed.
+    virtual QCoro::Task<> uploadFiles(QString serverId, QList<PickedFile> files,
+                                      std::function<void()> onComplete, QString targetFolder) = 0;
     virtual void cancelUpload(const QString& fileName) = 0;
     virtual void cancelAllUploads() = 0;
 };
 
-// Until the upload queue exists: queues nothing and has nothing to cancel.
+// Where no upload queue exists (tests of other areas): queues nothing and has nothing to cancel.
 class NoServerFileUploads final : public ServerFileUploads {
 public:
-    QCoro::Task<> uploadFiles(QString, QStringList, std::function<void()>, QString) override { co_return; }
+    QCoro::Task<> uploadFiles(QString, QList<PickedFile>, std::function<void()>, QString) override {
+        co_return;
+    }
     void cancelUpload(const QString&) override {}
     void cancelAllUploads() override {}
 };

@@ -4,6 +4,8 @@
 #include "pages/cloud_server/server_manage/files/components/file_tool_icons.h"
 #include "pages/cloud_server/server_manage/files/components/file_toolbar_slot.h"
 #include "pages/cloud_server/server_manage/files/components/texts.h"
+#include "pages/cloud_server/server_manage/files/components/uploading_files_list.h"
+#include "services/cloud_server/uploading_files_notifier.h"
 #include "theme/theme_helper.h"
 #include "widgets/form/theme_watch.h"
 #include "widgets/form/tinted_icon.h"
@@ -15,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 namespace orvo {
 
@@ -125,6 +128,48 @@ private:
     bool m_hovered = false;
 };
 
+// The number of upload rows over the corner of the upload button; hidden while there is none.
+class UploadBadge : public QWidget {
+public:
+    explicit UploadBadge(QWidget* button) : QWidget(button) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        if (AppContext::hasCurrent()) {
+            m_rows = &UploadingFilesNotifier::of(AppContext::current());
+            connect(m_rows, &UploadingFilesNotifier::changed, this, [this] { refresh(); });
+        }
+        refresh();
+    }
+    int count() const { return m_rows ? int(m_rows->rows().size()) : 0; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath pill;
+        pill.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        p.fillPath(pill, ThemeHelper::errorColor());
+        QFont f = font();
+        f.setPixelSize(10);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    QString text() const { return count() > 99 ? QStringLiteral("99+") : QString::number(count()); }
+    void refresh() {
+        const int n = count();
+        setVisible(n > 0);
+        const int w = std::max(16, QFontMetrics(font()).horizontalAdvance(text()) + 8);
+        setGeometry(kUploadButtonSize - w + 4, 0, w, 16);
+        raise();
+        update();
+    }
+
+    QPointer<UploadingFilesNotifier> m_rows;
+};
+
 HoverContainer* surfaceOf(QWidget* button) {
     return static_cast<HoverContainer*>(button);
 }
@@ -187,12 +232,12 @@ FileToolbar::FileToolbar(QWidget* parent) : QWidget(parent) {
     options.panelWidth = kUploadPanelWidth;
     m_uploadPopup = new PopupOverlay(uploadSurface, options, this);
     m_uploadPopup->setController(m_controller);
-    // The upload rows join this panel with the upload queue; until then it is an empty list.
     m_uploadPopup->setPanelBuilder([](std::function<void()>) {
-        auto* area = new QWidget;
-        area->setFixedSize(kUploadPanelWidth, kUploadPanelHeight);
-        return area;
+        auto* list = new UploadingFilesList;
+        list->setFixedSize(kUploadPanelWidth, kUploadPanelHeight);
+        return list;
     });
+    m_badge = new UploadBadge(uploadSurface);
     row->addWidget(m_uploadPopup);
     row->addSpacing(8);
     row->addWidget(m_tooltips[int(Button::ToggleView)]);

@@ -44,6 +44,8 @@ public:
     QString tooltip(Button which) const;
     PopupOverlay* uploadListPopup() const { return m_uploadPopup; }
     PopupOverlayController* uploadListController() const { return m_controller; }
+    // The number over the upload button; hidden while no upload is listed.
+    QWidget* uploadBadge() const { return m_badge; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,6 +61,7 @@ private:
     QWidget* m_buttons[6] = {};
     CustomTooltip* m_tooltips[6] = {};
     QWidget* m_toggleGlyph = nullptr;
+    QWidget* m_badge = nullptr;
 };
 
 } // namespace orvo

@@ -245,35 +245,70 @@ void FileView::setDragOverFolder(const FileItem* folder) {
         m_handlers.onDragOverFolderChange(std::nullopt);
 }
 
+void FileView::enterDropRegion(const QMimeData* data) {
+    if (m_inDropRegion || !hasDropRegion())
+        return;
+    m_inDropRegion = true;
+    if (m_handlers.onDropEnter)
+        m_handlers.onDropEnter(data);
+}
+
+void FileView::leaveDropRegion() {
+    if (!m_inDropRegion)
+        return;
+    m_inDropRegion = false;
+    if (m_handlers.onDropLeave)
+        m_handlers.onDropLeave();
+}
+
 void FileView::dragEnterEvent(QDragEnterEvent* event) {
-    // Taken so the moves arrive; each move decides whether the view or the page answers.
+    // Taken so the moves arrive; each move decides whether a folder entry or the page answers.
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    setDragOverFolder(folderAt(event->position().toPoint()));
+    const FileItem* folder = folderAt(event->position().toPoint());
+    setDragOverFolder(folder);
+    if (!folder)
+        enterDropRegion(event->mimeData());
 }
 
 void FileView::dragMoveEvent(QDragMoveEvent* event) {
     const FileItem* folder = folderAt(event->position().toPoint());
     setDragOverFolder(folder);
     if (!folder) {
-        event->ignore(); // left to the page
+        if (!hasDropRegion()) {
+            event->ignore();
+            return;
+        }
+        enterDropRegion(event->mimeData());
+        event->setDropAction(m_handlers.onDropOver(event->mimeData()));
+        event->accept();
         return;
     }
+    leaveDropRegion(); // an entry is its own target: the page's region sees the drag leave
     event->setDropAction(Qt::CopyAction);
     event->accept(entryRect(entryAt(event->position().toPoint())));
 }
 
 void FileView::dragLeaveEvent(QDragLeaveEvent*) {
     setDragOverFolder(nullptr);
+    leaveDropRegion();
 }
 
 void FileView::dropEvent(QDropEvent* event) {
     const FileItem* target = folderAt(event->position().toPoint());
     if (!target) {
         setDragOverFolder(nullptr);
-        event->ignore();
+        const bool inRegion = std::exchange(m_inDropRegion, false);
+        if (!inRegion || !m_handlers.onPerformDrop) {
+            event->ignore();
+            return;
+        }
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        m_handlers.onPerformDrop(event->mimeData());
         return;
     }
+    leaveDropRegion();
     const FileItem folder = *target;
     const QList<FileItem> dropped =
         FileDragMimeData::droppedItems(event->mimeData(), m_model.items(), m_clock.now());

@@ -29,6 +29,12 @@ struct FileViewHandlers {
     std::function<void(const QList<FileItem>& files, const FileItem& folder)> onFilesDroppedOnFolder;
     // A drag entered a folder entry (its name) or left it (none).
     std::function<void(const std::optional<QString>& folderName)> onDragOverFolderChange;
+    // The page's drop region, for drags over no folder entry: it hears them enter, move (and
+    // answers the operation), leave and drop as if the view were not there.
+    std::function<void(const QMimeData*)> onDropEnter;
+    std::function<Qt::DropAction(const QMimeData*)> onDropOver;
+    std::function<void()> onDropLeave;
+    std::function<void(const QMimeData*)> onPerformDrop;
 };
 
 // What the list and the grid view share: a painted, scrolled view over the page's model (at most
@@ -103,6 +109,9 @@ private:
     void setDragOverFolder(const FileItem* folder);
     void setHovered(const QString& path);
     void startDrag();
+    bool hasDropRegion() const { return bool(m_handlers.onDropOver); }
+    void enterDropRegion(const QMimeData* data);
+    void leaveDropRegion();
 
     const FileItemModel& m_model;
     const Clock& m_clock;
@@ -111,6 +120,7 @@ private:
     FileViewHandlers m_handlers;
     QSet<QString> m_selected;
     QPointer<QWidget> m_origin;
+    bool m_inDropRegion = false;
     QString m_dragOverFolder;
     QString m_hoveredPath;
     QString m_pressedPath;

@@ -96,3 +96,34 @@ inline const QString kExistsAfter = QStringLiteral("”，是否覆盖？");
 inline const QString kCannotOpen = QStringLiteral("暂不支持打开此类型的文件");
 
 } // namespace orvo::file_dialog_texts
+
+namespace orvo::upload_list_texts {
+
+inline const QString kTitle = QStringLiteral("正在上传的文件");
+// Follows the number of rows: "3个文件".
+inline const QString kCountSuffix = QStringLiteral("个文件");
+inline const QString kCancelAll = QStringLiteral("取消所有");
+inline const QString kEmpty = QStringLiteral("没有正在上传的文件");
+inline const QString kAllCancelled = QStringLiteral("已取消所有上传任务");
+inline const QString kNoSpeed = QStringLiteral("0 B/s");
+inline const QString kPerSecond = QStringLiteral("/s");
+// The drop overlay.
+inline const QString kDropTitle = QStringLiteral("释放鼠标上传文件");
+inline const QString kDropHint = QStringLiteral("可以同时上传多个文件但");
+inline const QString kDropNoFolders = QStringLiteral("不支持文件夹");
+// The upload type dialog.
+inline const QString kTypeTitle = QStringLiteral("选择上传类型");
+inline const QString kUploadFiles = QStringLiteral("上传文件");
+inline const QString kUploadFilesHint = QStringLiteral("选择一个或多个文件进行上传");
+inline const QString kUploadFolder = QStringLiteral("上传文件夹");
+inline const QString kUploadFolderHint =
+    QStringLiteral("上传整个文件夹，将保留内部目录结构，但不包含外层文件夹本身");
+inline const QString kNotes = QStringLiteral("注意事项");
+inline const QString kNoteStay = QStringLiteral("文件上传过程中请勿离开当前页面，否则将导致上传任务中断。");
+inline const QString kNoteArchive = QStringLiteral(
+    "上传文件数量过多的文件夹时，建议打包成压缩文件上传，避免可能出现网络原因导致部分文件上传失败。");
+inline const QString kNoteDrop =
+    QStringLiteral("支持拖放文件上传，如果你是以“管理员身份”运行，那么这个功能会失效。");
+inline const QString kCancel = QStringLiteral("取消");
+
+} // namespace orvo::upload_list_texts
