@@ -5,7 +5,7 @@
 // ends), and every call is recorded. A waiting call goes on in the event-loop turn after the
 // answer, as a reply from the network would.
 #include "api/file/file_api.h"
-#include "services/platform/upload_cancel_token.h"
+#include "services/platform/cancel_token.h"
 
 #include <QObject>
 #include <QPointer>
@@ -46,7 +46,7 @@ public:
     ChunkCalls calls() {
         ChunkCalls c;
         c.uploadChunk = [this](QByteArray bytes, int number, QString name, int total,
-                               QPointer<UploadCancelToken> cancel) {
+                               QPointer<CancelToken> cancel) {
             return piece(std::move(bytes), number, std::move(name), total, std::move(cancel));
         };
         c.mergeChunks = [this](QString name, int total) { return merge(std::move(name), total); };
@@ -84,7 +84,7 @@ private:
     }
 
     QCoro::Task<bool> piece(QByteArray bytes, int number, QString name, int total,
-                            QPointer<UploadCancelToken> cancel) {
+                            QPointer<CancelToken> cancel) {
         pieces.push_back({int(bytes.size()), number, name, total, std::nullopt, false});
         const size_t index = pieces.size() - 1;
         if (answerAtOnce)
@@ -92,7 +92,7 @@ private:
         ++inFlight;
         maxInFlight = std::max(maxInFlight, inFlight);
         if (cancel && !ignoreCancel)
-            connect(cancel.data(), &UploadCancelToken::cancelRequested, this, [this, index] {
+            connect(cancel.data(), &CancelToken::cancelRequested, this, [this, index] {
                 pieces[index].aborted = true;
                 wake();
             });

@@ -1,6 +1,6 @@
 #include "foundation/safe_file_name.h"
+#include "services/platform/cancel_token.h"
 #include "services/platform/desktop/platform_service_desktop.h"
-#include "services/platform/download_cancel_token.h"
 #include "services/platform/texts.h"
 #include "support/run_task.h"
 #include "support/test_context.h"
@@ -64,7 +64,7 @@ struct Outcome {
     bool finished() const { return done + errors.size() > 0; }
 };
 
-DownloadRequest requestFor(const QUrl& url, Outcome& out, std::shared_ptr<DownloadCancelToken> cancel = {}) {
+DownloadRequest requestFor(const QUrl& url, Outcome& out, std::shared_ptr<CancelToken> cancel = {}) {
     DownloadRequest r;
     r.url = url;
     r.suggestedName = QStringLiteral("file.bin");
@@ -133,7 +133,7 @@ TEST_F(DownloadTest, AFailedDownloadLeavesNothingAndKeepsAnOlderFile) {
 
 TEST_F(DownloadTest, CancellingReportsOnceAndLeavesNoFile) {
     Outcome out;
-    auto cancel = std::make_shared<DownloadCancelToken>();
+    auto cancel = std::make_shared<CancelToken>();
     platform.downloadTo(requestFor(files.url("/stall"), out, cancel), target());
     // The first bytes are in, the rest never comes: the user gives up.
     ASSERT_TRUE(test::waitUntil([&] { return files.stalled; }));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/platform/download_cancel_token.h"
+#include "services/platform/cancel_token.h"
 #include "services/platform/platform_service.h"
 #include "services/platform/texts.h"
 
@@ -28,7 +28,7 @@ public:
             return; // the request and its callbacks go at once, none is called
         m_request = std::move(request);
         if (token) {
-            QObject::connect(token.get(), &DownloadCancelToken::cancelRequested, this, [this] {
+            QObject::connect(token.get(), &CancelToken::cancelRequested, this, [this] {
                 QTimer::singleShot(0, this, [this] { fail(platform_texts::downloadCancelled); });
             });
         }
@@ -59,7 +59,7 @@ public:
     int calls = 0;
     QUrl lastUrl;
     QString lastName;
-    std::shared_ptr<DownloadCancelToken> token;
+    std::shared_ptr<CancelToken> token;
 
 private:
     std::optional<DownloadRequest> m_request;

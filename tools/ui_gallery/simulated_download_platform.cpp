@@ -1,6 +1,6 @@
 #include "simulated_download_platform.h"
 
-#include "services/platform/download_cancel_token.h"
+#include "services/platform/cancel_token.h"
 #include "services/platform/texts.h"
 
 #include <QTimer>
@@ -31,7 +31,7 @@ void SimulatedDownloadPlatform::downloadFile(DownloadRequest request) {
             state->onError(error);
     };
     if (state->cancel) {
-        connect(state->cancel.get(), &DownloadCancelToken::cancelRequested, timer,
+        connect(state->cancel.get(), &CancelToken::cancelRequested, timer,
                 [finish] { finish(false, platform_texts::downloadCancelled); });
     }
     connect(timer, &QTimer::timeout, timer, [=] {

@@ -6,8 +6,8 @@
 #include "foundation/session.h"
 #include "foundation/url_encoding.h"
 #include "services/api_service.h"
+#include "services/platform/cancel_token.h"
 #include "services/platform/desktop/api_service_io.h"
-#include "services/platform/upload_cancel_token.h"
 #include "services/user/user_service.h"
 #include "utils/client_error.h"
 #include "widgets/toast_manager.h"
@@ -96,7 +96,7 @@ QCoro::Task<ImageUpload> FileApi::uploadImageData(QByteArray bytes) {
 }
 
 QCoro::Task<bool> FileApi::uploadChunk(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks,
-                                       QPointer<UploadCancelToken> cancel) {
+                                       QPointer<CancelToken> cancel) {
     return sendChunk(&m_context, std::move(bytes), chunkNumber, std::move(fileName), totalChunks,
                      std::move(cancel));
 }
@@ -107,7 +107,7 @@ QCoro::Task<QString> FileApi::mergeChunks(QString fileName, int totalChunks) {
 
 QCoro::Task<QString> FileApi::uploadFileInChunks(QString filePath, QString fileName,
                                                  std::function<void(const ChunkProgress&)> progress,
-                                                 QPointer<UploadCancelToken> cancel, ChunkCalls calls) {
+                                                 QPointer<CancelToken> cancel, ChunkCalls calls) {
     return wholeFile(&m_context, std::move(filePath), std::move(fileName), std::move(progress),
                      std::move(cancel), std::move(calls));
 }
@@ -167,7 +167,7 @@ QCoro::Task<ImageUpload> FileApi::sendImage(AppContext* context, QByteArray byte
 }
 
 QCoro::Task<bool> FileApi::sendChunk(AppContext* context, QByteArray bytes, int chunkNumber, QString fileName,
-                                     int totalChunks, QPointer<UploadCancelToken> cancel) {
+                                     int totalChunks, QPointer<CancelToken> cancel) {
     const auto token = tokenOf(*context);
     if (!token)
         co_return false;
@@ -207,10 +207,10 @@ QCoro::Task<QString> FileApi::merge(AppContext* context, QString fileName, int t
 
 QCoro::Task<QString> FileApi::wholeFile(AppContext* context, QString filePath, QString fileName,
                                         std::function<void(const ChunkProgress&)> progress,
-                                        QPointer<UploadCancelToken> cancel, ChunkCalls calls) {
+                                        QPointer<CancelToken> cancel, ChunkCalls calls) {
     if (!calls.uploadChunk)
         calls.uploadChunk = [context](QByteArray bytes, int number, QString name, int total,
-                                      QPointer<UploadCancelToken> token) {
+                                      QPointer<CancelToken> token) {
             return sendChunk(context, std::move(bytes), number, std::move(name), total, std::move(token));
         };
     if (!calls.mergeChunks)

@@ -9,7 +9,7 @@
 namespace orvo {
 
 class AppContext;
-class UploadCancelToken;
+class CancelToken;
 
 // The outcome of an image upload: nothing sent (too large, signed out; a toast said why), sent
 // but not stored (a toast said why), or stored at `address`.
@@ -31,7 +31,7 @@ struct ChunkProgress {
 // The two backend calls of a file in pieces. Left empty, FileApi's own are used; tests give fakes.
 struct ChunkCalls {
     std::function<QCoro::Task<bool>(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks,
-                                    QPointer<UploadCancelToken> cancel)>
+                                    QPointer<CancelToken> cancel)>
         uploadChunk;
     std::function<QCoro::Task<QString>(QString fileName, int totalChunks)> mergeChunks;
 };
@@ -53,7 +53,7 @@ public:
     // One piece (numbered from 1); true when the backend stored it. Shows nothing. A cancel of
     // `cancel` aborts the request in flight (false).
     QCoro::Task<bool> uploadChunk(QByteArray bytes, int chunkNumber, QString fileName, int totalChunks,
-                                  QPointer<UploadCancelToken> cancel = {});
+                                  QPointer<CancelToken> cancel = {});
     // The merged file's address; fails with the ClientError "文件合并失败" when the answer holds none.
     QCoro::Task<QString> mergeChunks(QString fileName, int totalChunks);
 
@@ -66,7 +66,7 @@ public:
     // `progress` hears after each stored piece how far the run has come.
     QCoro::Task<QString> uploadFileInChunks(QString filePath, QString fileName,
                                             std::function<void(const ChunkProgress&)> progress = {},
-                                            QPointer<UploadCancelToken> cancel = {}, ChunkCalls calls = {});
+                                            QPointer<CancelToken> cancel = {}, ChunkCalls calls = {});
 
     // The file name as it may stand inside the quoted multipart header: no CR, LF, quotes,
     // backslashes or path separators.
@@ -75,11 +75,11 @@ public:
 private:
     static QCoro::Task<ImageUpload> sendImage(AppContext* context, QByteArray bytes);
     static QCoro::Task<bool> sendChunk(AppContext* context, QByteArray bytes, int chunkNumber,
-                                       QString fileName, int totalChunks, QPointer<UploadCancelToken> cancel);
+                                       QString fileName, int totalChunks, QPointer<CancelToken> cancel);
     static QCoro::Task<QString> merge(AppContext* context, QString fileName, int totalChunks);
     static QCoro::Task<QString> wholeFile(AppContext* context, QString filePath, QString fileName,
                                           std::function<void(const ChunkProgress&)> progress,
-                                          QPointer<UploadCancelToken> cancel, ChunkCalls calls);
+                                          QPointer<CancelToken> cancel, ChunkCalls calls);
 
     AppContext& m_context;
 };

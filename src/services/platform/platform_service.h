@@ -8,14 +8,14 @@
 
 namespace orvo {
 
-class DownloadCancelToken;
+class CancelToken;
 
 // A file download to a place the user picks. Exactly one of onDone and onError is called,
 // unless the user cancels the save dialog (then none is).
 struct DownloadRequest {
     QUrl url;
     QString suggestedName;
-    std::shared_ptr<DownloadCancelToken> cancel;                   // may be null
+    std::shared_ptr<CancelToken> cancel;                           // may be null
     std::function<void(qint64 received, qint64 total)> onProgress; // total -1 when unknown
     std::function<void()> onDone;
     std::function<void(const QString& error)> onError;

@@ -2,7 +2,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/session.h"
-#include "services/platform/upload_cancel_token.h"
+#include "services/platform/cancel_token.h"
 #include "utils/error_text.h"
 #include "widgets/cloud_server/integration_dialog_texts.h"
 #include "widgets/toast_manager.h"
@@ -51,9 +51,9 @@ void IntegrationFileUpload::clearUploaded() {
 QCoro::Task<> IntegrationFileUpload::run(QString path, QString fileName) {
     cancel();
     const Guard<IntegrationFileUpload> guard(this, m_runs);
-    auto* token = new UploadCancelToken(this);
+    auto* token = new CancelToken(this);
     m_cancel = token;
-    const QPointer<UploadCancelToken> cancel(token);
+    const QPointer<CancelToken> cancel(token);
 
     resetCounts();
     m_state.uploading = true;

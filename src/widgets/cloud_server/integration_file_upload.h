@@ -13,7 +13,7 @@
 namespace orvo {
 
 class Clock;
-class UploadCancelToken;
+class CancelToken;
 
 // One zip's way to the backend for the integration upload dialog: runs FileApi's piecewise upload,
 // keeps its progress, counts and average speed, and cancels it. Every run has a number; a run that
@@ -61,7 +61,7 @@ private:
     ChunkCalls m_calls;
     State m_state;
     Generation m_runs;
-    QPointer<UploadCancelToken> m_cancel;
+    QPointer<CancelToken> m_cancel;
 };
 
 } // namespace orvo

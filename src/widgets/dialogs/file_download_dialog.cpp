@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "foundation/clock.h"
-#include "services/platform/download_cancel_token.h"
+#include "services/platform/cancel_token.h"
 #include "services/platform/platform_service.h"
 #include "services/platform/texts.h"
 #include "theme/theme_helper.h"
@@ -74,8 +74,7 @@ struct ReleaseNotice {
 FileDownloadDialog::FileDownloadDialog(QString fileName, QString url, PlatformService& platform,
                                        FileDownloadTimings timings, QWidget* parent)
     : DialogCard(12, parent), m_fileName(std::move(fileName)), m_url(std::move(url)), m_platform(platform),
-      m_clock(AppContext::current().clock()), m_timings(timings),
-      m_cancel(std::make_shared<DownloadCancelToken>()) {
+      m_clock(AppContext::current().clock()), m_timings(timings), m_cancel(std::make_shared<CancelToken>()) {
     setObjectName(QStringLiteral("FileDownloadDialog"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);

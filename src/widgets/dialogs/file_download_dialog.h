@@ -13,7 +13,7 @@ namespace orvo {
 
 class Clock;
 class ConfirmDialog;
-class DownloadCancelToken;
+class CancelToken;
 class PlatformService;
 class ThemedLabel;
 
@@ -74,7 +74,7 @@ private:
     PlatformService& m_platform;
     Clock& m_clock;
     FileDownloadTimings m_timings;
-    std::shared_ptr<DownloadCancelToken> m_cancel;
+    std::shared_ptr<CancelToken> m_cancel;
     QTimer m_tick;
 
     QString m_status;

@@ -2,7 +2,7 @@
 
 #include "app/app_context.h"
 #include "foundation/delete_later.h"
-#include "services/platform/upload_cancel_token.h"
+#include "services/platform/cancel_token.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QHttpMultiPart>
@@ -83,7 +83,7 @@ QString transportText(QNetworkReply::NetworkError code, Expiry expiry, const QSt
 
 struct HttpClient::Payload {
     std::variant<QByteArray, std::unique_ptr<QHttpMultiPart>> data;
-    QPointer<UploadCancelToken> cancel;
+    QPointer<CancelToken> cancel;
 };
 
 void MyHttpOverrides::configure(QNetworkRequest& request) const {
@@ -168,7 +168,7 @@ QCoro::Task<HttpResponse> HttpClient::send(QByteArray verb, QNetworkRequest requ
 
 QCoro::Task<HttpResponse> HttpClient::sendMultipart(QNetworkRequest request,
                                                     std::unique_ptr<QHttpMultiPart> multipart,
-                                                    QPointer<UploadCancelToken> cancel) {
+                                                    QPointer<CancelToken> cancel) {
     auto payload = std::make_shared<Payload>();
     payload->data = std::move(multipart);
     payload->cancel = std::move(cancel);
@@ -311,7 +311,7 @@ QCoro::Task<HttpResponse> HttpClient::run(QByteArray verb, QNetworkRequest reque
         r->abort();
     });
     if (payload->cancel)
-        QObject::connect(payload->cancel.data(), &UploadCancelToken::cancelRequested, reply.get(),
+        QObject::connect(payload->cancel.data(), &CancelToken::cancelRequested, reply.get(),
                          [r = reply.get()] { r->abort(); });
     if (!deadline.isForever())
         deadlineTimer.start(std::chrono::milliseconds(qMax<qint64>(0, deadline.remainingTime())));

@@ -23,7 +23,7 @@ class QHttpMultiPart;
 namespace orvo {
 
 class AppContext;
-class UploadCancelToken;
+class CancelToken;
 
 // What every HTTP client of the process is made with.
 //
@@ -138,7 +138,7 @@ public:
     // aborts the request (or keeps it from being sent) and fails it as "request cancelled".
     QCoro::Task<HttpResponse> sendMultipart(QNetworkRequest request,
                                             std::unique_ptr<QHttpMultiPart> multipart,
-                                            QPointer<UploadCancelToken> cancel = {});
+                                            QPointer<CancelToken> cancel = {});
 
     void rebuild();
     int rebuildCount() const { return m_rebuilds; }

@@ -5,10 +5,10 @@
 #include "foundation/diag.h"
 #include "foundation/safe_file_name.h"
 #include "os/registry.h"
+#include "services/platform/cancel_token.h"
 #include "services/platform/database_provider.h"
 #include "services/platform/database_service.h"
 #include "services/platform/desktop/http_service.h"
-#include "services/platform/download_cancel_token.h"
 #include "services/platform/process_monitor.h"
 #include "services/platform/texts.h"
 #include "services/websocket_service.h"
@@ -304,8 +304,7 @@ void DesktopPlatformService::downloadTo(DownloadRequest request, const QString& 
             state->onProgress(received, total < 0 ? -1 : total);
     });
     if (state->cancel)
-        QObject::connect(state->cancel.get(), &DownloadCancelToken::cancelRequested, reply,
-                         &QNetworkReply::abort);
+        QObject::connect(state->cancel.get(), &CancelToken::cancelRequested, reply, &QNetworkReply::abort);
     const int stallSeconds = static_cast<int>(std::max<qint64>(1, m_stallTimeout.count() / 1000));
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, file, state, writeError, stallSeconds] {
         reply->deleteLater();

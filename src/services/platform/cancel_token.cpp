@@ -1,8 +1,8 @@
-#include "services/platform/download_cancel_token.h"
+#include "services/platform/cancel_token.h"
 
 namespace orvo {
 
-void DownloadCancelToken::cancel() {
+void CancelToken::cancel() {
     if (m_cancelled)
         return;
     m_cancelled = true;
