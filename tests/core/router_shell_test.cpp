@@ -11,7 +11,6 @@
 #include "widgets/menu/menu.h"
 #include "widgets/title_bar.h"
 
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -107,7 +106,9 @@ TEST_F(RouterShellTest, CloudServerPagesStackAndPop) {
     EXPECT_EQ(page("CloudServerPage"), home);
 
     router.go("/cloud-server/select-package/3/x");
-    page("SelectPackagePage")->findChild<QPushButton*>()->click();
+    auto* packageBack = page("SelectPackagePage")->findChild<QWidget*>(QStringLiteral("backButton"));
+    ASSERT_TRUE(packageBack);
+    QTest::mouseClick(packageBack, Qt::LeftButton);
     EXPECT_EQ(router.currentLocation(), "/cloud-server/select-game");
 
     router.go("/cloud-server/manage/42");

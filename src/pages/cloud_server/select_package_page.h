@@ -39,12 +39,16 @@ struct PaymentQRCode;
 // leaves the price at "--" with "购买" disabled.
 class SelectPackagePage : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString gameId READ gameId CONSTANT)
+    Q_PROPERTY(QString gameName READ gameName CONSTANT)
 public:
     // `couponClock` (outliving the page) null: the coupon section's own steady clock.
     SelectPackagePage(const QString& gameId, const QString& gameName, std::function<void()> onBack,
                       const MonotonicClock* couponClock = nullptr, QWidget* parent = nullptr);
     ~SelectPackagePage() override;
 
+    QString gameId() const { return m_gameId; }
+    QString gameName() const { return m_gameName; }
     const ServerPurchaseForm& form() const { return m_form; }
     const ListLoad<ProcessorNode>& nodes() const { return m_nodes; }
     const ListLoad<ServerPackage>& packages() const { return m_packages; }

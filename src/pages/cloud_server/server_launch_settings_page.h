@@ -28,6 +28,7 @@ class WideWindowWatch;
 // 1200 px.
 class ServerLaunchSettingsPage : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString serverId READ serverId CONSTANT)
 public:
     explicit ServerLaunchSettingsPage(const QString& serverId, QWidget* parent = nullptr);
     ~ServerLaunchSettingsPage() override;
