@@ -78,7 +78,7 @@ void runCallback(const std::function<void()>& callback) {
 FileUploadService::FileUploadService(AppContext& context, ApiService& api, UploadingFilesNotifier& rows,
                                      QObject* parent)
     : QObject(parent), m_context(context), m_api(api), m_clock(context.clock()), m_session(context.session()),
-      m_rows(rows), m_http(createHttpClient(this)) {}
+      m_rows(rows) {}
 
 FileUploadService::~FileUploadService() {
     // Requests still running are children of the client, which goes with this object.
@@ -240,6 +240,9 @@ QCoro::Task<FileUploadService::Outcome> FileUploadService::uploadOne(std::shared
     QNetworkRequest request(url);
     MyHttpOverrides(MyHttpOverrides::current()).configure(request);
     request.setTransferTimeout(int(m_stallTimeout.count()));
+    // Made on the first upload: a start, and most sessions, never need it.
+    if (!m_http)
+        m_http = createHttpClient(this);
     QNetworkReply* reply = m_http->post(request, body);
     body->setParent(reply);
     handle->attach(reply);
