@@ -139,19 +139,19 @@ TEST_F(OrderingSectionsTest, AFailedCycleReloadShowsRetryAndKeepsTheFormerList) 
 
 TEST(PackageCardLines, TruncatedQuotientsAndOptionalLines) {
     ServerPackage p = ServerPackage::fromJson(package("p1"));
-    EXPECT_EQ(PackageCard::specificationLines(p),
+    EXPECT_EQ(PackageCard::hardwareLines(p),
               (QStringList{"Xeon", "CPU核心：1 核", "运行内存：1 G", "储存空间：20 G", "端口数量：2 个",
                            "适合小队"}));
     p.db = 3;
     p.backups = 0;
-    const QStringList eight = PackageCard::specificationLines(p);
+    const QStringList eight = PackageCard::hardwareLines(p);
     ASSERT_EQ(eight.size(), 8);
     EXPECT_EQ(eight[5], "数据库数量：3 个");
     EXPECT_EQ(eight[6], "备份数量：0 个");
     p.cpu = 199;
     p.memory = 2047;
     p.disk = 1023;
-    const QStringList low = PackageCard::specificationLines(p);
+    const QStringList low = PackageCard::hardwareLines(p);
     EXPECT_EQ(low[1], "CPU核心：1 核");
     EXPECT_EQ(low[2], "运行内存：1 G");
     EXPECT_EQ(low[3], "储存空间：0 G");

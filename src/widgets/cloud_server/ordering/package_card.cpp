@@ -30,7 +30,7 @@ QFont pixelFont(int pixels, bool bold) {
 
 } // namespace
 
-QStringList PackageCard::specificationLines(const ServerPackage& package) {
+QStringList PackageCard::hardwareLines(const ServerPackage& package) {
     QStringList lines{package.cpuModel, t::kCpuCores.arg(package.cpu / 100),
                       t::kMemory.arg(package.memory / 1024), t::kDisk.arg(package.disk / 1024),
                       t::kPorts.arg(package.port)};
@@ -43,7 +43,7 @@ QStringList PackageCard::specificationLines(const ServerPackage& package) {
 }
 
 PackageCard::PackageCard(const ServerPackage& package, QWidget* parent)
-    : QWidget(parent), m_package(package), m_lines(specificationLines(package)),
+    : QWidget(parent), m_package(package), m_lines(hardwareLines(package)),
       m_check(cloudServerIcon(QStringLiteral("check_circle"))) {
     const int title = QFontMetrics(pixelFont(15, true)).height();
     const int line = QFontMetrics(pixelFont(13, false)).height();

@@ -8,8 +8,8 @@
 
 namespace orvo {
 
-// One hardware package, 180 wide: the title (with a check circle while chosen) over the
-// specification lines: the processor model, whole cores, memory and storage in whole G, ports,
+// One hardware package, 180 wide: the title (with a check circle while chosen) over its
+// hardware lines: the processor model, whole cores, memory and storage in whole G, ports,
 // then databases and backups when the package has them, then its recommendation. Every line is
 // plain text in one line, cut with an ellipsis. A click reports the card.
 class PackageCard : public QWidget {
@@ -19,9 +19,9 @@ public:
 
     explicit PackageCard(const ServerPackage& package, QWidget* parent = nullptr);
 
-    // The specification lines under the title, in order (quotients truncated: 150 hundredths of a
+    // The hardware lines under the title, in order (quotients truncated: 150 hundredths of a
     // core are 1 core, 1536 MB are 1 G).
-    static QStringList specificationLines(const ServerPackage& package);
+    static QStringList hardwareLines(const ServerPackage& package);
 
     const ServerPackage& package() const { return m_package; }
     const QStringList& lines() const { return m_lines; }
